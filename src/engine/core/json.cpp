@@ -1,0 +1,248 @@
+#include "engine/core/json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace toepoke {
+namespace {
+
+// Copying and printing recurse, so text from outside must not nest without bound.
+constexpr int kDeepestNesting = 100;
+
+/// The double with the float's shortest decimal form, so that 0.1f is written as 0.1.
+double Widen(float value) {
+  const std::string text = fmt::format("{}", value);
+  double wide = value;
+  std::from_chars(text.data(), text.data() + text.size(), wide);
+  return wide;
+}
+
+/// Drops the library's "[json.exception...] " prefix.
+std::string_view Reason(const std::exception& error) {
+  const std::string_view text = error.what();
+  const size_t end = text.find("] ");
+  return end == std::string_view::npos ? text : text.substr(end + 2);
+}
+
+}  // namespace
+
+Json::Json(bool value) : Json(Holding(value)) {}
+Json::Json(int value) : Json(Holding(value)) {}
+Json::Json(std::int64_t value) : Json(Holding(value)) {}
+Json::Json(float value) : Json(Widen(value)) {}
+Json::Json(double value) : Json(Holding(value)) {}
+Json::Json(const char* value) : Json(Holding(value)) {}
+Json::Json(std::string_view value) : Json(Holding(value)) {}
+Json::Json(const std::string& value) : Json(Holding(value)) {}
+Json::Json(glm::vec2 value) : Json(std::vector{value.x, value.y}) {}
+Json::Json(glm::vec3 value) : Json(std::vector{value.x, value.y, value.z}) {}
+
+Json Json::Object() { return Holding(Value::object()); }
+Json Json::Array() { return Holding(Value::array()); }
+
+Json Json::FromColor(glm::vec4 color) {
+  std::string text = "#";
+  for (int i = 0; i < (color.a < 1 ? 4 : 3); ++i) {
+    text += fmt::format("{:02x}", std::lround(std::clamp(color[i], 0.f, 1.f) * 255));
+  }
+  return text;
+}
+
+Json Json::Parse(std::string_view text, std::string_view source) {
+  const auto limitDepth = [source](int depth, Value::parse_event_t, Value&) {
+    if (depth > kDeepestNesting) throw JsonError(fmt::format("{}: nested too deeply", source));
+    return true;
+  };
+  try {
+    Json json = Holding(Value::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
+    json._source = std::make_shared<std::string>(source);
+    return json;
+  } catch (const Value::exception& error) {
+    throw JsonError(fmt::format("{}: {:.200}", source, Reason(error)));
+  }
+}
+
+std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {
+  try {
+    return Parse(text, source);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+bool Json::IsNull() const { return value().is_null(); }
+bool Json::IsBool() const { return value().is_boolean(); }
+bool Json::IsNumber() const { return value().is_number(); }
+bool Json::IsInteger() const { return value().is_number_integer(); }
+bool Json::IsString() const { return value().is_string(); }
+bool Json::IsArray() const { return value().is_array(); }
+bool Json::IsObject() const { return value().is_object(); }
+
+bool Json::Has(std::string_view key) const { return IsObject() && !(*this)[key].IsNull(); }
+
+int Json::size() const { return value().is_structured() ? static_cast<int>(value().size()) : 0; }
+
+Json Json::operator[](std::string_view key) const {
+  if (!IsObject() && !IsNull()) Expected("an object");
+  const auto found = value().find(std::string(key));
+  return Child(found == value().end() ? nullptr : &*found,
+               _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key));
+}
+
+Json Json::operator[](int index) const {
+  if (!IsArray() && !IsNull()) Expected("a list");
+  return Child(index >= 0 && index < size() ? &value()[index] : nullptr, fmt::format("{}[{}]", _path, index));
+}
+
+std::vector<Json> Json::Items() const {
+  if (!IsArray() && !IsNull()) Expected("a list");
+  std::vector<Json> items;
+  items.reserve(size());
+  for (int i = 0; i < size(); ++i) items.push_back((*this)[i]);
+  return items;
+}
+
+std::vector<std::pair<std::string, Json>> Json::Members() const {
+  if (IsNull()) return {};
+  if (!IsObject()) Expected("an object");
+  std::vector<std::pair<std::string, Json>> members;
+  for (const auto& [key, member] : value().get_ref<const Value::object_t&>()) {
+    members.emplace_back(key, Child(&member, _path.empty() ? key : _path + "." + key));
+  }
+  return members;
+}
+
+int Json::OneOf(const std::vector<std::string_view>& names) const {
+  const auto found = std::find(names.begin(), names.end(), As<std::string>());
+  if (found == names.end()) Expected(fmt::format("one of {}", fmt::join(names, ", ")));
+  return static_cast<int>(found - names.begin());
+}
+
+void Json::AllowOnly(const std::vector<std::string_view>& keys) const {
+  for (const auto& [key, member] : Members()) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) member.Fail("unknown field");
+  }
+}
+
+void Json::Fail(std::string_view problem) const { throw JsonError(fmt::format("{}: {}", where(), problem)); }
+
+std::string Json::where() const {
+  const std::string source = _source ? *_source : "JSON";
+  return _path.empty() ? source : source + ": " + _path;
+}
+
+Json& Json::Set(std::string_view key, const Json& member) {
+  if (!IsObject() && !IsNull()) Expected("an object");
+  Value copy = member.value();
+  Edit()[std::string(key)] = std::move(copy);
+  return *this;
+}
+
+Json& Json::Add(const Json& item) {
+  if (!IsArray() && !IsNull()) Expected("a list");
+  Value copy = item.value();
+  Edit().push_back(std::move(copy));
+  return *this;
+}
+
+void Json::Remove(std::string_view key) {
+  if (IsObject()) Edit().erase(std::string(key));
+}
+
+std::string Json::Dump() const { return value().dump(-1, ' ', false, Value::error_handler_t::replace); }
+std::string Json::DumpPretty() const { return value().dump(2, ' ', false, Value::error_handler_t::replace); }
+
+bool Json::operator==(const Json& other) const { return value() == other.value(); }
+
+Json Json::Holding(Value value) {
+  Json json;
+  json._value = std::make_shared<Value>(std::move(value));
+  return json;
+}
+
+const Json::Value& Json::value() const {
+  static const Value kNull;
+  return _value ? *_value : kNull;
+}
+
+Json::Value& Json::Edit() {
+  if (_value.use_count() != 1) _value = std::make_shared<Value>(value());
+  return const_cast<Value&>(*_value);  // nobody else sees it, and every document is made non-const
+}
+
+Json Json::Child(const Value* child, std::string path) const {
+  Json json;
+  if (child) json._value = std::shared_ptr<const Value>(_value, child);
+  json._source = _source;
+  json._path = std::move(path);
+  return json;
+}
+
+void Json::Expected(std::string_view what) const {
+  Fail(_value ? fmt::format("expected {}, found {:.40}", what, Dump())
+              : fmt::format("missing, expected {}", what));
+}
+
+void Json::ReadInto(bool& out) const {
+  if (!IsBool()) Expected("true or false");
+  out = value().get<bool>();
+}
+
+void Json::ReadInto(int& out) const {
+  const auto wide = As<std::int64_t>();
+  if (!std::in_range<int>(wide)) Expected("a 32-bit whole number");
+  out = static_cast<int>(wide);
+}
+
+void Json::ReadInto(std::int64_t& out) const {
+  if (!IsNumber()) Expected("a whole number");
+  const double real = value().get<double>();
+  const bool fits = value().is_number_unsigned() ? std::in_range<std::int64_t>(value().get<std::uint64_t>())
+                                                 : IsInteger() || std::abs(real) < 0x1p63;
+  if (!fits || real != std::trunc(real)) Expected("a whole number");
+  out = value().get<std::int64_t>();
+}
+
+void Json::ReadInto(float& out) const {
+  out = static_cast<float>(As<double>());
+  if (!std::isfinite(out)) Expected("a smaller number");
+}
+
+void Json::ReadInto(double& out) const {
+  if (!IsNumber()) Expected("a number");
+  out = value().get<double>();
+}
+
+void Json::ReadInto(std::string& out) const {
+  if (!IsString()) Expected("a string");
+  out = value().get<std::string>();
+}
+
+void Json::ReadInto(glm::vec2& out) const {
+  if (!IsArray() || size() != 2) Expected("[x, y]");
+  for (int i = 0; i < 2; ++i) out[i] = (*this)[i].As<float>();
+}
+
+void Json::ReadInto(glm::vec3& out) const {
+  if (!IsArray() || size() != 3) Expected("[x, y, z]");
+  for (int i = 0; i < 3; ++i) out[i] = (*this)[i].As<float>();
+}
+
+void Json::ReadInto(glm::vec4& out) const {
+  const std::string text = IsString() ? As<std::string>() : "";
+  const char* end = text.data() + text.size();
+  std::uint32_t bits = 0;
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+      std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+    Expected("a colour like \"#rrggbb\"");
+  }
+  if (text.size() == 7) bits = bits << 8 | 0xff;
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(bits >> (24 - 8 * i) & 0xff) / 255;
+}
+
+}  // namespace toepoke
