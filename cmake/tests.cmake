@@ -1,0 +1,37 @@
+enable_testing()
+include(GoogleTest)
+
+# Fixtures named engine_* need only the engine, so that its tests build without the game.
+glob_sources(support_sources tests/support)
+set(engine_support_sources ${support_sources})
+list(FILTER engine_support_sources INCLUDE REGEX "/engine_[^/]*$")
+list(FILTER support_sources EXCLUDE REGEX "/engine_[^/]*$")
+
+add_library(engine_test_support STATIC ${engine_support_sources})
+target_include_directories(engine_test_support PUBLIC tests)
+target_link_libraries(engine_test_support PUBLIC engine GTest::gmock GTest::gtest_main)
+target_precompile_headers(engine_test_support PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+add_library(test_support STATIC ${support_sources} tests/support/engine_test.h)
+set_target_properties(test_support PROPERTIES LINKER_LANGUAGE CXX)
+target_link_libraries(test_support PUBLIC engine_test_support playtest_library)
+target_precompile_headers(test_support REUSE_FROM engine_test_support)
+
+# One program for each folder: tests/engine/physics gives test_engine_physics, tests/play gives test_play.
+file(GLOB test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/engine/*)
+list(REMOVE_ITEM test_folders engine support)
+foreach(folder ${test_folders})
+  glob_sources(sources tests/${folder})
+  if(NOT sources)
+    continue()
+  endif()
+  string(REPLACE "/" "_" name test_${folder})
+  add_executable(${name} ${sources})
+  if(folder MATCHES "^engine/")
+    target_link_libraries(${name} PRIVATE engine_test_support)
+  else()
+    target_link_libraries(${name} PRIVATE test_support)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM engine_test_support)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,32 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Without fused multiply-adds the simulation gives the same numbers on x86 and ARM.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pipe)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # When it optimises, GCC 12 raises these falsely inside the standard library's strings and optionals.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+
+# Thin archives: relinking after a change does not copy every object again.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # These settings let precompiled headers be cached, and checkouts in different folders share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-fpch-preprocess -fpch-deps)
+  endif()
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+namespace toepoke {
+
+void StartGame() {}
+
+}  // namespace toepoke

@@ -1,0 +1,46 @@
+#include "engine/core/curve.h"
+
+namespace toepoke {
+namespace {
+
+/// The index of the last key at or before `time`, which lies between the first and the last.
+template <class Key>
+size_t SegmentAt(const std::vector<Key>& keys, float time) {
+  return std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin() - 1;
+}
+
+float Slope(const Curve::Key& from, const Curve::Key& to) {
+  return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
+}
+
+/// The harmonic mean of the slopes on both sides keeps the line within its keys.
+float Tangent(const std::vector<Curve::Key>& keys, size_t index) {
+  if (index == 0) return Slope(keys[0], keys[1]);
+  const float before = Slope(keys[index - 1], keys[index]);
+  if (index + 1 == keys.size()) return before;
+  const float after = Slope(keys[index], keys[index + 1]);
+  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
+
+}  // namespace
+
+float Curve::Evaluate(float time) const {
+  if (keys.empty()) return 0;
+  if (!(time > keys.front().time)) return keys.front().value;
+  if (time >= keys.back().time) return keys.back().value;
+  const size_t i = SegmentAt(keys, time);
+  const float span = keys[i + 1].time - keys[i].time;
+  const float t = (time - keys[i].time) / span;
+  return SmoothStep(keys[i].value, keys[i + 1].value, t) +
+         span * t * (1 - t) * (Tangent(keys, i) * (1 - t) - Tangent(keys, i + 1) * t);
+}
+
+Color Gradient::Evaluate(float time) const {
+  if (keys.empty()) return kWhite;
+  if (!(time > keys.front().time)) return keys.front().color;
+  if (time >= keys.back().time) return keys.back().color;
+  const size_t i = SegmentAt(keys, time);
+  return Lerp(keys[i].color, keys[i + 1].color, InverseLerp(keys[i].time, keys[i + 1].time, time));
+}
+
+}  // namespace toepoke

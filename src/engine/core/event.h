@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/object.h"
+
+namespace toepoke {
+
+/// Names one subscription, for the rare owner that removes only one of several.
+enum class Subscription : uint32_t { None };
+
+namespace detail {
+
+/// The part of `Event` that does not depend on its payload, compiled once.
+class EventBase {
+ public:
+  EventBase() = default;
+  /// Subscribers belong to the original: a copy starts without any.
+  EventBase(const EventBase&) {}
+  EventBase& operator=(const EventBase&) { return *this; }
+  EventBase(EventBase&&) noexcept = default;
+  EventBase& operator=(EventBase&&) noexcept = default;
+
+  /// Removes every subscription of `owner`.
+  void Remove(Owner owner);
+  void Remove(Subscription subscription);
+  void Clear();
+  bool Contains(Owner owner) const;
+  bool empty() const;
+
+ protected:
+  using Callback = std::function<void(void* payload)>;
+  Subscription Subscribe(Owner owner, Callback callback);
+  void Dispatch(void* payload) const;
+
+ private:
+  struct Subscribers;
+  std::shared_ptr<Subscribers> _subscribers;
+};
+
+}  // namespace detail
+
+/// A multicast event whose subscriptions end with their owners. Subscribers run in the order added, and an
+/// error in one stops only that one. A subscriber may add, remove, or destroy the event itself: those added
+/// wait for the next `Invoke`, those removed are not called.
+template <class... Args>
+class Event : public detail::EventBase {
+ public:
+  /// `callback` takes the whole payload or nothing.
+  template <class F>
+    requires(!std::is_member_function_pointer_v<F>)
+  Subscription Add(Owner owner, F callback) {
+    return Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
+      if constexpr (std::is_invocable_v<F&, Args&...>) {
+        std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
+      } else {
+        callback();
+      }
+    });
+  }
+  template <class T, class Method>
+    requires std::is_member_function_pointer_v<Method>
+  Subscription Add(T* owner, Method method) {
+    if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
+      return Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
+    } else {
+      return Add(Owner(owner), [owner, method] { (owner->*method)(); });
+    }
+  }
+
+  void Invoke(Args... args) const {
+    std::tuple<Args&...> payload(args...);
+    Dispatch(&payload);
+  }
+};
+
+}  // namespace toepoke
