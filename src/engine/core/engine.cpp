@@ -56,7 +56,8 @@ void AdvanceTime() {
 }
 
 void RunPhases(Phase first, Phase last) {
-  for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase) run->phases[phase].Invoke();
+  for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase)
+    run->phases[phase].Invoke();
 }
 
 }  // namespace
@@ -139,13 +140,17 @@ float Time::deltaTime() { return inFixedStep() ? kFixedStep : static_cast<float>
 float Time::fixedTime() { return static_cast<float>(static_cast<double>(CurrentRun().fixedSteps) * kStep); }
 float Time::unscaledTime() { return static_cast<float>(CurrentRun().unscaledTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(CurrentRun().unscaledDelta); }
-double Time::realtimeSinceStartup() { return Engine::Current().settings().clock->Seconds() - CurrentRun().startedAt; }
+double Time::realtimeSinceStartup() {
+  return Engine::Current().settings().clock->Seconds() - CurrentRun().startedAt;
+}
 double Time::unixSeconds() { return Engine::Current().settings().clock->UnixSeconds(); }
 int64_t Time::frameCount() { return CurrentRun().frames; }
 bool Time::inFixedStep() { return CurrentRun().inFixedStep; }
 float Time::timeScale() { return CurrentRun().timeScale; }
 void Time::timeScale(float scale) { CurrentRun().timeScale = scale > 0 ? std::min(scale, 100.f) : 0; }
 int Time::targetFrameRate() { return CurrentRun().targetFrameRate; }
-void Time::targetFrameRate(int framesPerSecond) { CurrentRun().targetFrameRate = std::max(framesPerSecond, 1); }
+void Time::targetFrameRate(int framesPerSecond) {
+  CurrentRun().targetFrameRate = std::max(framesPerSecond, 1);
+}
 
 }  // namespace toepoke

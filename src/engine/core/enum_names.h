@@ -27,7 +27,8 @@ template <class E>
 const std::vector<std::string_view>& EnumeratorNames() {
   static const auto names = []<int... I>(std::integer_sequence<int, I...>) {
     return ParseEnumerators(SpellEnumerators<static_cast<E>(kFirstNamedValue + I)...>());
-  }(std::make_integer_sequence<int, kNamedValueCount>());
+  }
+  (std::make_integer_sequence<int, kNamedValueCount>());
   return names;
 }
 
@@ -35,11 +36,11 @@ const std::vector<std::string_view>& EnumeratorNames() {
 
 /// The enumerator's name, or the number of a value that has none.
 template <class E>
-  requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
   const long long index = static_cast<long long>(value) - detail::kFirstNamedValue;
   const auto& names = detail::EnumeratorNames<E>();
-  if (index >= 0 && index < detail::kNamedValueCount && !names[index].empty()) return std::string(names[index]);
+  if (index >= 0 && index < detail::kNamedValueCount && !names[index].empty())
+    return std::string(names[index]);
   return std::to_string(static_cast<long long>(value));
 }
 
@@ -48,7 +49,8 @@ template <class E>
 std::vector<E> EnumValues() {
   std::vector<E> values;
   for (int i = 0; i < detail::kNamedValueCount; ++i) {
-    if (!detail::EnumeratorNames<E>()[i].empty()) values.push_back(static_cast<E>(detail::kFirstNamedValue + i));
+    if (!detail::EnumeratorNames<E>()[i].empty())
+      values.push_back(static_cast<E>(detail::kFirstNamedValue + i));
   }
   return values;
 }

@@ -50,8 +50,7 @@ class Event : public detail::EventBase {
  public:
   /// `callback` takes the whole payload or nothing.
   template <class F>
-    requires(!std::is_member_function_pointer_v<F>)
-  Subscription Add(Owner owner, F callback) {
+  requires(!std::is_member_function_pointer_v<F>) Subscription Add(Owner owner, F callback) {
     return Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
       if constexpr (std::is_invocable_v<F&, Args&...>) {
         std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
@@ -61,8 +60,7 @@ class Event : public detail::EventBase {
     });
   }
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Subscription Add(T* owner, Method method) {
+  requires std::is_member_function_pointer_v<Method> Subscription Add(T* owner, Method method) {
     if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
       return Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
     } else {

@@ -36,7 +36,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   if (level < state.minimum) return;
   static constexpr const char* kPrefixes[] = {"debug: ", "", "warning: ", "error: "};
-  std::fprintf(stderr, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(text.size()),
+               text.data());
   if (std::exchange(state.inSink, true)) return;
   state.written.Invoke(level, text);
   state.inSink = false;

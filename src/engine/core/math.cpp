@@ -14,7 +14,9 @@ float LatticeSlope(int64_t x, int64_t y, float dx, float dy) {
   return std::cos(angle) * dx + std::sin(angle) * dy;
 }
 
-Vec3 AnyPerpendicular(Vec3 v) { return Normalized(Cross(v, std::abs(Normalized(v).y) < 0.9f ? kUp : kRight)); }
+Vec3 AnyPerpendicular(Vec3 v) {
+  return Normalized(Cross(v, std::abs(Normalized(v).y) < 0.9f ? kUp : kRight));
+}
 
 float WrapDegrees(float radians) {
   const float degrees = radians * kRadToDeg;
@@ -51,20 +53,24 @@ bool Approximately(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
 }
 
-float Damp(float dampTime, float seconds) { return dampTime > 0 ? 1 - std::pow(0.01f, seconds / dampTime) : 1; }
+float Damp(float dampTime, float seconds) {
+  return dampTime > 0 ? 1 - std::pow(0.01f, seconds / dampTime) : 1;
+}
 
 float PerlinNoise(float x, float y) {
   const int64_t column = FloorToInt(x), row = FloorToInt(y);
   const float dx = x - std::floor(x), dy = y - std::floor(y);
   const auto fade = [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); };
   const auto along = [&](int up) {
-    return Lerp(LatticeSlope(column, row + up, dx, dy - up), LatticeSlope(column + 1, row + up, dx - 1, dy - up),
-                fade(dx));
+    return Lerp(LatticeSlope(column, row + up, dx, dy - up),
+                LatticeSlope(column + 1, row + up, dx - 1, dy - up), fade(dx));
   };
   return Clamp01(0.5f + 0.7071f * Lerp(along(0), along(1), fade(dy)));
 }
 
-int TruncateToInt(double value) { return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
+int TruncateToInt(double value) {
+  return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, INT_MIN, INT_MAX));
+}
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
@@ -86,7 +92,8 @@ Vec2 ClampLength(Vec2 v, float maxLength) { return ClampLength(Vec3(v, 0), maxLe
 
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
   const float distance = Distance(current, target);
-  return distance <= maxDistance || distance == 0 ? target : current + (target - current) * (maxDistance / distance);
+  return distance <= maxDistance || distance == 0 ? target
+                                                  : current + (target - current) * (maxDistance / distance);
 }
 
 Vec3 Project(Vec3 v, Vec3 onto) {
@@ -98,9 +105,13 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 
 Vec3 Reflect(Vec3 v, Vec3 normal) { return v - normal * (2 * Dot(v, normal)); }
 
-float Angle(Vec3 from, Vec3 to) { return std::atan2(Length(Cross(from, to)), Dot(from, to) + 0.f) * kRadToDeg; }
+float Angle(Vec3 from, Vec3 to) {
+  return std::atan2(Length(Cross(from, to)), Dot(from, to) + 0.f) * kRadToDeg;
+}
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+  return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Vec3 RotateTowards(Vec3 current, Vec3 target, float maxRadians) {
   Vec3 axis = Normalized(Cross(Normalized(current), Normalized(target)));
@@ -162,7 +173,8 @@ float Angle(Quat a, Quat b) {
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+          Vec4(position, 1)};
 }
 
 bool Bounds::Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }
@@ -175,7 +187,8 @@ void Bounds::Encapsulate(Vec3 point) {
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Vec3 middle = matrix * Vec4(center(), 1);
   const Vec3 half = extents();
-  const Vec3 reach = glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
+  const Vec3 reach =
+      glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
   return {middle - reach, middle + reach};
 }
 

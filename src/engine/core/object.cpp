@@ -42,8 +42,8 @@ void Object::EndLifetime() {
 std::string Object::Describe() const { return TypeName(typeid(*this)); }
 
 std::string TypeName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                         std::free);
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   std::string name = demangled ? demangled.get() : type.name();
   for (std::string_view noise : {"toepoke::", "(anonymous namespace)::"}) {
     for (size_t at; (at = name.find(noise)) != name.npos;) name.erase(at, noise.size());
@@ -54,11 +54,13 @@ std::string TypeName(const std::type_info& type) {
 void detail::ThrowEmptyHandle(const std::type_info& pointerType, bool destroyed) {
   std::string name = TypeName(pointerType);
   name.pop_back();
-  throw EmptyHandleError(fmt::format("Used a handle to a {} that {}", name, destroyed ? "is gone" : "was never set"));
+  throw EmptyHandleError(
+      fmt::format("Used a handle to a {} that {}", name, destroyed ? "is gone" : "was never set"));
 }
 
 Lifetime detail::LifetimeOfInterface(const Object* object, const std::type_info& type) {
-  if (!object) throw std::logic_error(fmt::format("This {} is not an Object, so it has no handle", TypeName(type)));
+  if (!object)
+    throw std::logic_error(fmt::format("This {} is not an Object, so it has no handle", TypeName(type)));
   return object->lifetime();
 }
 

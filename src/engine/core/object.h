@@ -70,8 +70,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(U* target) : _target(target) {
+  requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
     if (!target) return;
     if constexpr (std::derived_from<U, Object>) {
       _lifetime = target->lifetime();
@@ -80,11 +79,10 @@ class Ref {
     }
   }
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(U& target) : Ref(&target) {}
+  requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : _target(other.get()), _lifetime(other.lifetime()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : _target(other.get()), _lifetime(other.lifetime()) {}
 
   explicit operator bool() const { return _lifetime.alive(); }
   /// Null when empty. Not to be kept across a frame.

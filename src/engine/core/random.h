@@ -8,8 +8,8 @@
 
 namespace toepoke {
 
-/// A seeded sequence that is the same on every machine. Looks (particles, scenery) use one of their own, so that
-/// drawing never changes the game.
+/// A seeded sequence that is the same on every machine. Looks (particles, scenery) use one of their own, so
+/// that drawing never changes the game.
 class RandomSource {
  public:
   explicit RandomSource(uint64_t seed = 1) : _state(seed) {}

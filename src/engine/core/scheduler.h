@@ -4,8 +4,8 @@
 
 namespace toepoke::detail {
 
-/// Keeps every unfinished coroutine and resumes those that are due, oldest first. Only the frame calls it, so no
-/// coroutine is running when it frees one.
+/// Keeps every unfinished coroutine and resumes those that are due, oldest first. Only the frame calls it, so
+/// no coroutine is running when it frees one.
 class Scheduler {
  public:
   ~Scheduler() { AbandonAll(); }

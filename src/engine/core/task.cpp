@@ -106,7 +106,9 @@ void Job::Finish(std::exception_ptr error) {
   for (const auto& continuation : std::exchange(_continuations, {})) continuation();
 }
 
-Job::Status Job::status() const { return _status == Status::Pending && IsStopped() ? Status::Cancelled : _status; }
+Job::Status Job::status() const {
+  return _status == Status::Pending && IsStopped() ? Status::Cancelled : _status;
+}
 
 std::exception_ptr Job::CollectError() {
   _errorCollected = _errorCollected || _error;

@@ -134,9 +134,9 @@ struct Coroutine<void> : CoroutineBase<void> {
 
 }  // namespace detail
 
-/// Work that ends later with a value or an error. A function returning one starts at once. When it is a method
-/// of an `Object`, or its first parameter is an `Object&` or an `Owner`, it is dropped with that owner. The task
-/// may be ignored, kept, copied and awaited by many; an error that nobody collects is logged.
+/// Work that ends later with a value or an error. A function returning one starts at once. When it is a
+/// method of an `Object`, or its first parameter is an `Object&` or an `Owner`, it is dropped with that
+/// owner. The task may be ignored, kept, copied and awaited by many; an error that nobody collects is logged.
 /// Take other parameters by value: a reference dangles after the first wait.
 template <class T = void>
 class Task {

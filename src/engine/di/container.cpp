@@ -28,7 +28,9 @@ Container::~Container() {
   while (!_made.empty()) _made.pop_back();
 }
 
-detail::Binding& Container::AddBinding() { return *_bindings.emplace_back(std::make_unique<detail::Binding>()); }
+detail::Binding& Container::AddBinding() {
+  return *_bindings.emplace_back(std::make_unique<detail::Binding>());
+}
 
 void Container::WhenInstalled(std::function<void()> action) {
   if (_installing) {
@@ -48,11 +50,13 @@ void Container::FinishInstalling() {
   // Each hook is taken off its binding, so that finishing again after further bindings repeats nothing.
   for (size_t i = 0; i < _bindings.size(); ++i) {
     detail::Binding& binding = *_bindings[i];
-    if (const auto cast = std::exchange(binding.asDisposable, nullptr)) _disposables.push_back(cast(InstanceOf(binding)));
+    if (const auto cast = std::exchange(binding.asDisposable, nullptr))
+      _disposables.push_back(cast(InstanceOf(binding)));
     if (const auto cast = std::exchange(binding.asTickable, nullptr)) {
       OnPhase(Phase::Update).Add(this, [tickable = cast(InstanceOf(binding))] { tickable->Tick(); });
     }
-    if (const auto cast = std::exchange(binding.asInitializable, nullptr)) cast(InstanceOf(binding))->Initialize();
+    if (const auto cast = std::exchange(binding.asInitializable, nullptr))
+      cast(InstanceOf(binding))->Initialize();
   }
 }
 
@@ -81,7 +85,8 @@ void* detail::Find(Container& container, const Request& request) {
     // The last binding wins, so that a test can replace a service.
     for (size_t i = level->_bindings.size(); i-- > 0;) {
       Binding& binding = *level->_bindings[i];
-      if (const auto* contract = ContractFor(binding, request)) return contract->cast(level->InstanceOf(binding));
+      if (const auto* contract = ContractFor(binding, request))
+        return contract->cast(level->InstanceOf(binding));
     }
   }
   if (request.optional) return nullptr;

@@ -10,9 +10,9 @@
 
 // A class receives its services through one public method, `Inject`. To use another name, declare
 //   static constexpr auto kInjectionMethod = &MyClass::Init;
-// after it. Each parameter is resolved by its type: `T&` must be bound, `T*` may be null, `std::vector<T*>` is
-// every binding, `Named<T, "id">` the one with that id, and `Container&` the container itself.
-// A derived class's method hides its base's, so it takes the base's services too and passes them on.
+// after it. Each parameter is resolved by its type: `T&` must be bound, `T*` may be null, `std::vector<T*>`
+// is every binding, `Named<T, "id">` the one with that id, and `Container&` the container itself. A derived
+// class's method hides its base's, so it takes the base's services too and passes them on.
 namespace toepoke::di {
 
 class Container;
@@ -75,7 +75,10 @@ struct Parameter<Named<T, id>> {
 };
 
 template <class T>
-concept Injectable = requires { T::kInjectionMethod; } || requires { &T::Inject; };
+concept Injectable = requires {
+  T::kInjectionMethod;
+}
+|| requires { &T::Inject; };
 
 namespace detail {
 
@@ -83,7 +86,9 @@ template <class T, class Class, class... Args>
 void CallInjectionMethod(T& object, void (Class::*method)(Args...), [[maybe_unused]] Container& container) {
   // Braces fix the order of resolution, and with it the order in which lazy services are made.
   struct Call {
-    Call(T& object, void (Class::*method)(Args...), Args... args) { (object.*method)(std::forward<Args>(args)...); }
+    Call(T& object, void (Class::*method)(Args...), Args... args) {
+      (object.*method)(std::forward<Args>(args)...);
+    }
   };
   Call{object, method, Parameter<Args>::Resolve(container, &typeid(T))...};
 }
@@ -93,8 +98,7 @@ template <class Consumer>
 struct AnyService {
   Container& container;
   template <class T>
-    requires(std::is_class_v<T> && !std::is_base_of_v<std::remove_cv_t<T>, Consumer>)
-  operator T&() const {
+  requires(std::is_class_v<T> && !std::is_base_of_v<std::remove_cv_t<T>, Consumer>) operator T&() const {
     return Parameter<T&>::Resolve(container, &typeid(Consumer));
   }
 };

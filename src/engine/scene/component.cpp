@@ -45,7 +45,9 @@ void Component::InjectOnce() {
   }
 }
 
-bool Component::CanRun() const { return _gameObject->_activeInHierarchy && !_gameObject->_dormant && !_dying; }
+bool Component::CanRun() const {
+  return _gameObject->_activeInHierarchy && !_gameObject->_dormant && !_dying;
+}
 
 void Component::FollowSwitches() {
   if (!_enabled || !CanRun()) return Stop();

@@ -4,9 +4,9 @@
 
 namespace toepoke {
 
-/// A part of an object. Its life: constructed and given its fields, injected (even when inactive), `Awake` when
-/// its object is first active, `OnEnable`, `Start` before its first update or fixed step; later `OnDisable` and,
-/// if it was woken, `OnDestroy`. It has no object yet in its constructor.
+/// A part of an object. Its life: constructed and given its fields, injected (even when inactive), `Awake`
+/// when its object is first active, `OnEnable`, `Start` before its first update or fixed step; later
+/// `OnDisable` and, if it was woken, `OnDestroy`. It has no object yet in its constructor.
 class Component : public Object {
  public:
   Component() = default;

@@ -23,7 +23,8 @@ void Template::Build(GameObject& object) const {
   if (_recipe && _recipe->build) _recipe->build(object);
 }
 
-GameObject::GameObject(std::string name, Scene& scene) : _transform(*this), _scene(&scene), _name(std::move(name)) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : _transform(*this), _scene(&scene), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -69,13 +70,18 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::RefreshActiveFlags() {
-  const bool active = _activeSelf && (!_transform._parent || _transform._parent->gameObject()._activeInHierarchy);
+  const bool active =
+      _activeSelf && (!_transform._parent || _transform._parent->gameObject()._activeInHierarchy);
   if (std::exchange(_activeInHierarchy, active) == active) return;
   for (Transform* child : _transform.children()) child->gameObject().RefreshActiveFlags();
 }
 
 GameObject& GameObject::AddChild(std::string name, Vec3 localPosition) {
-  return Module<World>().Create(std::move(name), &_transform).transform().localPosition(localPosition).gameObject();
+  return Module<World>()
+      .Create(std::move(name), &_transform)
+      .transform()
+      .localPosition(localPosition)
+      .gameObject();
 }
 
 GameObject& GameObject::AddChild(const Template& recipe, Vec3 localPosition) {
@@ -137,9 +143,13 @@ std::vector<Ref<Component>> GameObject::ComponentsBeneath() const {
   return GetComponentsInChildren<Component>(Inactive::Include);
 }
 
-void GameObject::SendMessage(std::string_view message) { Component::Deliver(GetComponents<Component>(), message); }
+void GameObject::SendMessage(std::string_view message) {
+  Component::Deliver(GetComponents<Component>(), message);
+}
 
-void GameObject::BroadcastMessage(std::string_view message) { Component::Deliver(ComponentsBeneath(), message); }
+void GameObject::BroadcastMessage(std::string_view message) {
+  Component::Deliver(ComponentsBeneath(), message);
+}
 
 std::string GameObject::Describe() const {
   return (_transform._parent ? _transform._parent->Describe() : _scene->name()) + "/" + _name;
@@ -157,10 +167,13 @@ Ref<GameObject> Instantiate(const Template& recipe, Vec3 position, Quat rotation
 }
 
 Ref<GameObject> Clone(const GameObject& original, Ref<Transform> parent) {
-  if (!original.source()) throw std::logic_error(original.Describe() + " cannot be cloned: no template built it");
+  if (!original.source())
+    throw std::logic_error(original.Describe() + " cannot be cloned: no template built it");
   const Transform& pose = original.transform();
   return Module<World>().Build(original.source(), parent.get(), nullptr, [&](Transform& copy) {
-    copy.localPosition(pose.localPosition()).localRotation(pose.localRotation()).localScale(pose.localScale());
+    copy.localPosition(pose.localPosition())
+        .localRotation(pose.localRotation())
+        .localScale(pose.localScale());
   });
 }
 

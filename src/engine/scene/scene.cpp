@@ -14,13 +14,19 @@ GameObject& Scene::Add(std::string name) { return Module<World>().Create(std::mo
 
 GameObject& Scene::Add(const Template& recipe) { return *Module<World>().Build(recipe, nullptr, this); }
 
-void Scene::Install(std::function<void(di::Container&)> installer) { _installers.push_back(std::move(installer)); }
+void Scene::Install(std::function<void(di::Container&)> installer) {
+  _installers.push_back(std::move(installer));
+}
 
-di::Container& Scene::container() const { return _container ? *_container : Module<World>().NewestContainer(); }
+di::Container& Scene::container() const {
+  return _container ? *_container : Module<World>().NewestContainer();
+}
 
 namespace Scenes {
 
-void Register(std::string name, Builder build) { Module<World>().builders[std::move(name)] = std::move(build); }
+void Register(std::string name, Builder build) {
+  Module<World>().builders[std::move(name)] = std::move(build);
+}
 
 void RegisterFallback(Builder build) { Module<World>().fallbackBuilder = std::move(build); }
 

@@ -90,7 +90,8 @@ Transform& Transform::root() { return _parent ? _parent->root() : *this; }
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
   Transform* const newParent = parent.get();
   if (newParent == _parent || _gameObject._dying) return;
-  if (newParent && newParent->IsChildOf(*this)) throw std::logic_error("An object cannot be its own ancestor");
+  if (newParent && newParent->IsChildOf(*this))
+    throw std::logic_error("An object cannot be its own ancestor");
   const Vec3 oldPosition = position(), oldScale = lossyScale();
   const Quat oldRotation = rotation();
 

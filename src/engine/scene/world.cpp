@@ -9,8 +9,9 @@ namespace {
 
 bool WalkFrom(const Transform& node, Inactive inactive, const std::function<bool(GameObject&)>& visit) {
   if (inactive == Inactive::Skip && !node.gameObject().activeInHierarchy()) return true;
-  return visit(node.gameObject()) &&
-         std::ranges::all_of(node.children(), [&](Transform* child) { return WalkFrom(*child, inactive, visit); });
+  return visit(node.gameObject()) && std::ranges::all_of(node.children(), [&](Transform* child) {
+           return WalkFrom(*child, inactive, visit);
+         });
 }
 
 template <class F>
@@ -26,7 +27,9 @@ World::World() {
   persistent._container->FinishInstalling();
 
   OnPhase(Phase::SceneLoad).Add(this, &World::RunSceneRequests);
-  OnPhase(Phase::FixedUpdate).Add(this, [this] { RunHooks(Component::kFixedUpdate, &Component::FixedUpdate); });
+  OnPhase(Phase::FixedUpdate).Add(this, [this] {
+    RunHooks(Component::kFixedUpdate, &Component::FixedUpdate);
+  });
   OnPhase(Phase::Update).Add(this, [this] { RunHooks(Component::kUpdate, &Component::Update); });
   OnPhase(Phase::LateUpdate).Add(this, [this] { RunHooks(Component::kLateUpdate, &Component::LateUpdate); });
   OnPhase(Phase::Cleanup).Add(this, &World::Cleanup);
@@ -227,8 +230,8 @@ Scene& World::ActiveScene() { return chosenScene ? *chosenScene : *_scenes.back(
 
 di::Container& World::NewestContainer() {
   return *(*std::find_if(_scenes.rbegin(), _scenes.rend(), [](const auto& scene) {
-           return scene->_container != nullptr;
-         }))->_container;
+            return scene->_container != nullptr;
+          }))->_container;
 }
 
 void World::Walk(Inactive inactive, const std::function<bool(GameObject&)>& visit) const {

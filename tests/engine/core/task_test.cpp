@@ -25,7 +25,8 @@ TEST_F(TaskTest, ValuesErrorsAndCancellationReachTheWaiter) {
   Object owner;
   auto shortLived = std::make_unique<Object>();
   auto promise = std::make_unique<Promise<int>>();
-  const Task<std::string> reports[] = {Report(Answer(owner, NextFrame())), Report(Answer(owner, NextFrame(), true)),
+  const Task<std::string> reports[] = {Report(Answer(owner, NextFrame())),
+                                       Report(Answer(owner, NextFrame(), true)),
                                        Report(Answer(*shortLived, NextFrame())), Report(promise->task())};
   shortLived.reset();
   promise.reset();

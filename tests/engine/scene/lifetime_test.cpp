@@ -61,9 +61,10 @@ TEST_F(LifetimeTest, HooksRunStageByStageInHierarchyOrder) {
   });
   Destroy(root);
   RunFrames();
-  EXPECT_THAT(diary, ElementsAre("a inject", "b inject", "off inject", "a awake", "b awake", "a enable", "b enable",
-                                 "a start", "b start", "a fixed", "b fixed", "a update", "b update", "a late",
-                                 "b late", "a disable", "b disable", "a destroy", "b destroy"));
+  EXPECT_THAT(diary,
+              ElementsAre("a inject", "b inject", "off inject", "a awake", "b awake", "a enable", "b enable",
+                          "a start", "b start", "a fixed", "b fixed", "a update", "b update", "a late",
+                          "b late", "a disable", "b disable", "a destroy", "b destroy"));
   EXPECT_FALSE(root);
   EXPECT_THROW(root->name(), EmptyHandleError);
   EXPECT_EQ(Scenes::objectCount(), 0);
@@ -88,7 +89,9 @@ TEST_F(LifetimeTest, AnObjectMayDestroyItselfInsideAnythingThatItStarted) {
       [](Witness& self, auto body) { self.Work(body); },
       [](Witness& self, auto body) { self.Invoke(0.01f, body), self.Invoke(0.01f, body); },
       [&](Witness& self, auto body) { event.Add(self, body), event.Add(self, body); },
-      [](Witness& self, auto body) { self.react = [body](auto hook) { hook == "update" ? body() : void(); }; },
+      [](Witness& self, auto body) {
+        self.react = [body](auto hook) { hook == "update" ? body() : void(); };
+      },
   };
   for (const Starter& start : starters) {
     Witness& witness = AddWitness("doomed");
@@ -124,7 +127,8 @@ TEST_F(LifetimeTest, AnErrorIsLoggedWithThePathAndStopsOnlyItsCallback) {
   AddWitness("sound");
   RunFrames(2);
   EXPECT_EQ(std::ranges::count(diary, "sound update"), 2);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("boom (in Persistent/faulty: Witness)"), HasSubstr("boom")));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("boom (in Persistent/faulty: Witness)"), HasSubstr("boom")));
 }
 
 TEST_F(LifetimeTest, AChildMayDestroyItsParentWhileBeingDestroyed) {
@@ -172,7 +176,8 @@ TEST_F(LifetimeTest, ASceneThatFailsToBuildLeavesNothingBehind) {
 }
 
 TEST_F(LifetimeTest, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
-  Transform& parent = CreateObject("parent").transform().position({1, 2, 3}).eulerAngles({0, 90, 0}).localScale(2);
+  Transform& parent =
+      CreateObject("parent").transform().position({1, 2, 3}).eulerAngles({0, 90, 0}).localScale(2);
   Transform& child = AddWitness("child").transform().position({5, 2, 3});
   child.SetParent(parent);
   EXPECT_LT(Distance(child.localPosition(), {0, 0, 2}), 1e-5f);
