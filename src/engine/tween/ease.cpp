@@ -1,0 +1,63 @@
+#include "engine/tween/ease.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace toepoke {
+namespace {
+
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
+
+enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
+
+/// A ball dropped at 0 that lands on 1 four times.
+float Bounces(float t) {
+  const auto arc = [t](float middle, float top) {
+    const float x = t * 2.75f - middle;
+    return x * x + top;
+  };
+  if (t < 1 / 2.75f) return arc(0, 0);
+  if (t < 2 / 2.75f) return arc(1.5f, 0.75f);
+  if (t < 2.5f / 2.75f) return arc(2.25f, 0.9375f);
+  return arc(2.625f, 0.984375f);
+}
+
+float Spring(float t, float amplitude, float period) {
+  amplitude = std::max(amplitude, 1.0f);
+  if (period <= 0) period = kDefaultElasticPeriod;
+  const float phase = (t - 1) * 2 * kHalfTurn / period - std::asin(1 / amplitude);
+  return -amplitude * std::exp2(10 * (t - 1)) * std::sin(phase);
+}
+
+float EaseIn(Family family, float t, float overshoot, float period) {
+  switch (family) {
+    case Family::Sine: return 1 - std::cos(t * kHalfTurn / 2);
+    case Family::Quad: return t * t;
+    case Family::Cubic: return t * t * t;
+    case Family::Quart: return t * t * t * t;
+    case Family::Quint: return t * t * t * t * t;
+    case Family::Expo: return std::exp2(10 * (t - 1));
+    case Family::Circ: return 1 - std::sqrt(1 - t * t);
+    case Family::Elastic: return Spring(t, overshoot, period);
+    case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
+    case Family::Bounce: return 1 - Bounces(1 - t);
+  }
+  return t;
+}
+
+}  // namespace
+
+float Eased(Ease ease, float t, float overshoot, float period) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  if (ease == Ease::Linear) return t;
+
+  const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
+  const auto in = [&](float x) { return EaseIn(static_cast<Family>(index / 3), x, overshoot, period); };
+  if (index % 3 == 0) return in(t);
+  if (index % 3 == 1) return 1 - in(1 - t);
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+}  // namespace toepoke
