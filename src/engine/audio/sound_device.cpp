@@ -1,0 +1,190 @@
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+
+namespace toepoke {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr size_t kMostVoices = 48;
+/// An effect that could not start within this time, because the device was still opening, is dropped.
+constexpr auto kLatestStart = std::chrono::milliseconds(250);
+
+struct Order {
+  enum class Kind { Start, Change, Stop };
+
+  Kind kind;
+  VoiceId voice;
+  VoiceSettings settings;
+  std::shared_ptr<AudioClip> clip;
+  SteadyClock::time_point due;
+};
+
+/// The open device with its sources and buffers. It lives on the audio thread.
+class Speaker {
+ public:
+  Speaker() : _device(alcOpenDevice(nullptr)) {
+    if (_device) _context = alcCreateContext(_device, nullptr);
+    if (_context) alcMakeContextCurrent(_context);
+  }
+  Speaker(const Speaker&) = delete;
+  Speaker& operator=(const Speaker&) = delete;
+
+  ~Speaker() {
+    if (_context) {
+      for (const auto& [voice, source] : _sources) alDeleteSources(1, &source);
+      for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(_context);
+    }
+    if (_device) alcCloseDevice(_device);
+  }
+
+  void Obey(const Order& order) {
+    if (!_context) return;
+    if (order.kind == Order::Kind::Start) return Start(order);
+    const auto playing = _sources.find(order.voice);
+    if (playing == _sources.end()) return;
+    if (order.kind == Order::Kind::Change) return Apply(playing->second, order.settings);
+    alDeleteSources(1, &playing->second);
+    _sources.erase(playing);
+  }
+
+ private:
+  static ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+  }
+
+  static void Apply(ALuint source, VoiceSettings settings) {
+    alSourcef(source, AL_GAIN, settings.gain);
+    alSourcef(source, AL_PITCH, settings.pitch);
+    alSourcei(source, AL_LOOPING, settings.loop);
+    const ALint state = StateOf(source);
+    if (settings.paused && state == AL_PLAYING) alSourcePause(source);
+    if (!settings.paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(source);
+  }
+
+  void Start(const Order& order) {
+    if (!order.settings.loop && SteadyClock::now() - order.due > kLatestStart) return;
+    ReleaseUnused();
+    if (!order.settings.loop && _sources.size() >= kMostVoices) return;
+
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(order.clip)));
+    Apply(source, order.settings);
+    _sources[order.voice] = source;
+  }
+
+  void ReleaseUnused() {
+    std::erase_if(_sources, [](const auto& entry) {
+      if (StateOf(entry.second) != AL_STOPPED) return false;
+      alDeleteSources(1, &entry.second);
+      return true;
+    });
+    std::erase_if(_buffers, [](const auto& entry) {
+      if (!entry.first.expired()) return false;
+      alDeleteBuffers(1, &entry.second);  // refused while a source still plays it
+      return !alIsBuffer(entry.second);
+    });
+  }
+
+  ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    ALuint& buffer = _buffers[clip];
+    if (buffer != 0) return buffer;
+
+    std::vector<std::int16_t> pcm;
+    for (const float sample : clip->MakeSamples()) {
+      pcm.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) * 32'767));
+    }
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])),
+                 AudioClip::kSampleRate);
+    return buffer;
+  }
+
+  ALCdevice* _device;
+  ALCcontext* _context = nullptr;
+  std::map<VoiceId, ALuint> _sources;
+  std::map<std::weak_ptr<AudioClip>, ALuint, std::owner_less<>> _buffers;
+};
+
+class SoundDevice : public AudioOutput {
+ public:
+  ~SoundDevice() override {
+    {
+      const std::lock_guard lock(_mutex);
+      _isClosing = true;
+    }
+    _hasNews.notify_one();
+    _thread.join();
+  }
+
+  void Start(VoiceId voice, std::shared_ptr<AudioClip> clip, VoiceSettings settings, double delay) override {
+    const auto wait = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delay));
+    Post({Order::Kind::Start, voice, settings, std::move(clip), SteadyClock::now() + wait});
+  }
+  void Change(VoiceId voice, VoiceSettings settings) override {
+    Post({Order::Kind::Change, voice, settings, nullptr, SteadyClock::now()});
+  }
+  void Stop(VoiceId voice) override { Post({Order::Kind::Stop, voice, {}, nullptr, SteadyClock::now()}); }
+
+ private:
+  /// Keeps at most one order for a voice: news of one that has not started yet goes into its start.
+  void Post(Order order) {
+    const std::lock_guard lock(_mutex);
+    const auto waiting = std::ranges::find(_orders, order.voice, &Order::voice);
+    if (waiting == _orders.end()) {
+      _orders.push_back(std::move(order));
+    } else if (order.kind == Order::Kind::Stop) {
+      *waiting = std::move(order);
+    } else {
+      waiting->settings = order.settings;
+    }
+    _hasNews.notify_one();
+  }
+
+  void Run() {
+    Speaker speaker;
+    std::unique_lock lock(_mutex);
+    while (!_isClosing) {
+      const auto next = std::ranges::min_element(_orders, {}, &Order::due);
+      if (next == _orders.end()) {
+        _hasNews.wait(lock);
+      } else if (const auto due = next->due; due > SteadyClock::now()) {
+        _hasNews.wait_until(lock, due);
+      } else {
+        const Order order = std::move(*next);
+        _orders.erase(next);
+        lock.unlock();
+        speaker.Obey(order);
+        lock.lock();
+      }
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _hasNews;
+  std::vector<Order> _orders;
+  bool _isClosing = false;
+  std::thread _thread{[this] { Run(); }};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSoundDevice() { return std::make_unique<SoundDevice>(); }
+
+}  // namespace toepoke

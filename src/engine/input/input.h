@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace toepoke {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger in one frame, in pixels from the bottom left of the screen.
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{0};
+  /// Since the last frame. A finger may also have moved in the frame in which it lifts.
+  Vec2 delta{0};
+
+  bool isDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+};
+
+/// Escape is also a phone's back key.
+enum class Key { None, Escape, Enter, Space, Left, Right, Up, Down };
+
+/// What the player is doing in this frame. The mouse is one finger. A finger is seen to begin in one frame
+/// and to end in a later one, however brief the tap.
+class Input {
+ public:
+  /// In the order in which the fingers came down.
+  static const std::vector<Touch>& touches();
+
+  /// The first finger came down, is down, or lifted.
+  static bool PointerDown();
+  static bool PointerHeld();
+  static bool PointerUp();
+  /// Where the first finger is, or last was.
+  static Vec2 pointerPosition();
+
+  static bool KeyDown(Key key);
+  static bool KeyHeld(Key key);
+};
+
+/// Where the window, or a program that stands in for the player, reports input. `Input` shows it from the
+/// next frame on.
+class InputFeed {
+ public:
+  static void Press(Vec2 position, int fingerId = 0);
+  static void Move(Vec2 position, int fingerId = 0);
+  static void Release(int fingerId = 0);
+  /// Takes every finger off without a tap or a flick, and lets go of every key.
+  static void CancelAll();
+
+  static void PressKey(Key key);
+  static void ReleaseKey(Key key);
+};
+
+}  // namespace toepoke

@@ -1,0 +1,118 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace toepoke {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FilesInMemory {
+  std::map<std::string, std::string, std::less<>> contents;
+};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// An environment variable that holds an absolute path, or else an empty one.
+fs::path PathVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? value : "";
+}
+
+}  // namespace
+
+std::string UserDataFolder() {
+  fs::path base = PathVariable("XDG_DATA_HOME");
+  if (const fs::path home = PathVariable("HOME"); base.empty() && !home.empty()) base = home / ".local/share";
+  if (base.empty()) {
+    Log::Warning("Neither XDG_DATA_HOME nor HOME is set: progress will not be saved");
+    return "";
+  }
+  const std::string folder = base / "toepoke";
+  CreateFolder(folder);
+  return folder;
+}
+
+std::optional<std::string> ReadDataFile(std::string_view name) {
+  const std::string& folder = Engine::Current().settings().dataFolder;
+  if (!folder.empty()) return ReadFile(fs::path(folder) / name);
+  const auto& files = Module<FilesInMemory>().contents;
+  const auto found = files.find(name);
+  return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool WriteDataFile(std::string_view name, std::string_view contents) {
+  const std::string& folder = Engine::Current().settings().dataFolder;
+  if (!folder.empty()) return Disk().Replace(fs::path(folder) / name, contents);
+  Module<FilesInMemory>().contents[std::string(name)] = contents;
+  return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
+  if (!file) return std::nullopt;
+  std::string contents;
+  char block[1 << 16];
+  while (const size_t count = std::fread(block, 1, sizeof block, file.get())) contents.append(block, count);
+  if (std::ferror(file.get())) return std::nullopt;
+  return contents;
+}
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+bool CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return fs::is_directory(path, error);
+}
+
+bool Disk::Write(const std::string& path, std::string_view contents) {
+  std::FILE* file = std::fopen(path.c_str(), "wbe");
+  if (!file) return false;
+  const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1;
+  return std::fclose(file) == 0 && written;
+}
+
+bool Disk::Sync(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+  close(file);
+  return synced;
+}
+
+bool Disk::Rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Disk::Replace(const std::string& path, std::string_view contents) {
+  const std::string folder = fs::absolute(path).parent_path();
+  const std::string draft = fmt::format("{}.{}.tmp", path, getpid());  // two games may share the folder
+  if (CreateFolder(folder) && Write(draft, contents) && Sync(draft) && Rename(draft, path))
+    return Sync(folder);
+  std::remove(draft.c_str());
+  return false;
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "toepoke-XXXXXX") {
+  if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot create " + _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+}  // namespace toepoke
