@@ -37,11 +37,12 @@ Subscription EventBase::Subscribe(Owner owner, Callback callback) {
   return id;
 }
 
-void EventBase::Dispatch(void* payload) const {
+void EventBase::Dispatch(void* payload, bool reachLatecomers) const {
   const std::shared_ptr<Subscribers> list = _subscribers;
   if (!list) return;
   ++list->dispatching;
-  for (size_t i = 0, count = list->entries.size(); i < count; ++i) {
+  for (size_t i = 0, count = list->entries.size(); i < (reachLatecomers ? list->entries.size() : count);
+       ++i) {
     Subscribers::Entry& entry = list->entries[i];
     if (entry.owner.alive()) Guarded(entry.owner, [&] { entry.callback(payload); });
   }

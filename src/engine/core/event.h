@@ -33,7 +33,8 @@ class EventBase {
  protected:
   using Callback = std::function<void(void* payload)>;
   Subscription Subscribe(Owner owner, Callback callback);
-  void Dispatch(void* payload) const;
+  /// With `reachLatecomers`, subscribers added during the pass are called in it too.
+  void Dispatch(void* payload, bool reachLatecomers = false) const;
 
  private:
   struct Subscribers;

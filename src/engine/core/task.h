@@ -145,7 +145,8 @@ class Task {
     promise_type() = default;
     template <class First, class... Rest>
     promise_type([[maybe_unused]] First& first, Rest&...) {
-      if constexpr (std::is_base_of_v<Object, First> || std::is_same_v<std::remove_cv_t<First>, Owner>) {
+      using Plain = std::remove_cvref_t<First>;
+      if constexpr (std::is_base_of_v<Object, Plain> || std::is_same_v<Plain, Owner>) {
         this->job->Own(first);
       }
     }
