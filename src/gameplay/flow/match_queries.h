@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/contexts.h"
+
+// Questions about the match that are safe to ask before the first level has loaded, when the answer is no.
+namespace toepoke {
+
+inline bool StateIs(const MetaContext& meta, GameState state) {
+  return meta.hasGameState() && meta.gameState().current == state;
+}
+
+inline bool ResultIs(const MetaContext& meta, GameResult result) {
+  return meta.hasGameResult() && meta.gameResult().value == result;
+}
+
+inline bool ModeIs(const MetaContext& meta, GameMode mode) {
+  return meta.hasGameMode() && meta.gameMode().value == mode;
+}
+
+inline bool IsLevelWon(const MetaContext& meta) {
+  return meta.hasGameResult() && IsWin(meta.gameResult().value);
+}
+
+/// The ball is in play on an undecided level of the normal mode.
+inline bool IsNormalPlay(const MetaContext& meta) {
+  return StateIs(meta, GameState::Dribble) && ModeIs(meta, GameMode::Normal) &&
+         ResultIs(meta, GameResult::InProgress);
+}
+
+}  // namespace toepoke
