@@ -1,0 +1,169 @@
+#include "engine/render/gl.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/core/engine.h"
+#include "engine/platform/assets.h"
+#include "engine/render/graphics.h"
+
+namespace toepoke::gl {
+namespace {
+
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+
+void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& defines) {
+  const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, ReadAsset(path));
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  GLint compiled = 0;
+  char log[1024] = {};
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("{}: {}", path, log));
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace
+
+Handle& Handle::operator=(const Handle&) {
+  Reset();
+  return *this;
+}
+
+unsigned Handle::Create(Kind kind) {
+  Reset();
+  _kind = kind;
+  _context = Module<Graphics>().context();
+  if (_context.expired()) throw std::logic_error("There is no graphics context");
+  switch (kind) {
+    case Kind::Buffer: glGenBuffers(1, &_id); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &_id); break;
+    case Kind::Texture: glGenTextures(1, &_id); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &_id); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &_id); break;
+    case Kind::Program: _id = glCreateProgram(); break;
+  }
+  return _id;
+}
+
+void Handle::Reset() {
+  if (!id()) return;
+  switch (_kind) {
+    case Kind::Buffer: glDeleteBuffers(1, &_id); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &_id); break;
+    case Kind::Texture: glDeleteTextures(1, &_id); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_id); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &_id); break;
+    case Kind::Program: glDeleteProgram(_id); break;
+  }
+  _id = 0;
+}
+
+void Program::Use() {
+  if (!_program) {
+    _locations.clear();
+    const GLuint id = _program.Create(Handle::Kind::Program);
+    AttachShader(id, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", _name), _defines);
+    AttachShader(id, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", _name), _defines);
+    glLinkProgram(id);
+    GLint linked = 0;
+    char log[1024] = {};
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    glGetProgramInfoLog(id, sizeof log, nullptr, log);
+    if (!linked) throw std::runtime_error(fmt::format("shaders/{}: {}", _name, log));
+  }
+  glUseProgram(_program.id());
+}
+
+int Program::Location(std::string_view uniform) {
+  for (const auto& [name, location] : _locations) {
+    if (name == uniform) return location;
+  }
+  const std::string name(uniform);
+  return _locations.emplace_back(name, glGetUniformLocation(_program.id(), name.c_str())).second;
+}
+
+void Program::Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+void Program::Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+void Program::Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, const Mat4& value) {
+  glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void VertexBuffer::Upload(std::span<const std::byte> vertices, size_t stride,
+                          std::span<const uint32_t> indices, std::initializer_list<Attribute> layout) {
+  const GLenum usage = uploaded() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  if (!uploaded()) {
+    _array.Create(Handle::Kind::VertexArray);
+    _vertices.Create(Handle::Kind::Buffer);
+    _indices.Create(Handle::Kind::Buffer);
+  }
+  glBindVertexArray(_array.id());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.id());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  _indexCount = indices.size();
+  _attributeCount = 0;
+  for (const Attribute& attribute : layout) {
+    glEnableVertexAttribArray(_attributeCount);
+    glVertexAttribPointer(_attributeCount++, attribute.components,
+                          attribute.bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, attribute.bytes, stride,
+                          Offset(attribute.offset));
+  }
+}
+
+void VertexBuffer::Draw(size_t firstIndex, size_t indexCount) {
+  glBindVertexArray(_array.id());
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(uint32_t)));
+  Module<Graphics>().CountDraw(indexCount / 3);
+}
+
+void VertexBuffer::DrawInstanced(std::span<const Vec4> instances, int vectorsEach) {
+  glBindVertexArray(_array.id());
+  const bool first = !_instances;
+  glBindBuffer(GL_ARRAY_BUFFER, first ? _instances.Create(Handle::Kind::Buffer) : _instances.id());
+  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+  for (int i = 0; first && i < vectorsEach; ++i) {
+    const int location = _attributeCount + i;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, vectorsEach * sizeof(Vec4),
+                          Offset(i * sizeof(Vec4)));
+    glVertexAttribDivisor(location, 1);
+  }
+  const size_t count = instances.size() / vectorsEach;
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
+  Module<Graphics>().CountDraw(_indexCount / 3 * count);
+}
+
+void RenderState::Apply() const {
+  Switch(GL_BLEND, blend != Blend::Off);
+  glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+  Switch(GL_DEPTH_TEST, depthTest);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(depthWrite);
+  Switch(GL_CULL_FACE, cull != Cull::Off);
+  glFrontFace(GL_CW);
+  glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+void Scissor(int x, int y, int width, int height) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, std::max(width, 0), std::max(height, 0));
+}
+
+void NoScissor() { glDisable(GL_SCISSOR_TEST); }
+
+}  // namespace toepoke::gl

@@ -1,0 +1,119 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+
+namespace toepoke {
+namespace {
+
+constexpr QualityPreset kPresets[Graphics::kQualityLevels] = {
+    {0, 0, 1}, {0, 1024, 1}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
+
+}  // namespace
+
+Graphics::Graphics() : _list(std::make_unique<DrawList>()) {
+  OnPhase(Phase::Draw).Add(this, [this] {
+    if (autoDraw) DrawFrame();
+  });
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Attach() {
+  _context = std::make_shared<char>();
+  _painter = std::make_unique<Painter>();
+  // What follows the name in brackets changes with every release of the driver.
+  const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+  Device::info().graphicsDeviceName = _software ? name.substr(0, name.find(" (")) : name;
+  if (!_qualityChosen) _quality = !_software ? 4 : std::thread::hardware_concurrency() >= 6 ? 2 : 1;
+}
+
+void Graphics::Detach() {
+  _painter.reset();
+  _context.reset();
+}
+
+void Graphics::quality(int level) {
+  _quality = Clamp(level, 0, kQualityLevels - 1);
+  _qualityChosen = true;
+}
+
+const QualityPreset& Graphics::preset() const { return kPresets[_quality]; }
+
+void Graphics::CountDraw(size_t triangles) {
+  ++_stats.draws;
+  _stats.triangles += static_cast<int>(triangles);
+}
+
+std::vector<Camera*> Graphics::CamerasInOrder() const {
+  std::vector<Camera*> cameras = _cameras;
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
+  });
+  return cameras;
+}
+
+DrawList& Graphics::Collect(const Camera& camera) {
+  _list->Begin(camera, preset().shadowMapSize);
+  for (Renderer* renderer : _renderers) {
+    if (camera.cullingMask & MaskOf(renderer->gameObject().layer())) {
+      Guarded(renderer, [&] { renderer->Submit(*_list); });
+    }
+  }
+  _list->Sort();
+  return *_list;
+}
+
+void Graphics::DrawToTarget(const Camera& camera) {
+  if (!attached()) return;
+  _painter->Begin(camera.target->framebuffer(), camera.pixelSize(), preset());
+  _painter->Draw(camera, Collect(camera));
+  _painter->End();
+}
+
+void Graphics::DrawFrame() {
+  if (!attached()) return;
+  _stats = {};
+  onBeforeDraw.Invoke();
+  const std::vector<Camera*> cameras = CamerasInOrder();
+  for (Camera* camera : cameras) camera->Render();
+  _painter->Begin(0, Screen::size(), preset());
+  for (Camera* camera : cameras) {
+    if (!camera->target) _painter->Draw(*camera, Collect(*camera));
+  }
+  _painter->End();
+  onOverlay.Invoke();
+}
+
+Image Graphics::CaptureFrame() {
+  if (!attached()) throw std::runtime_error("A frame cannot be captured without a graphics context");
+  DrawFrame();
+  Image frame = ReadFramebuffer(0, Screen::width(), Screen::height());
+  for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+  return frame;
+}
+
+FrameStats Graphics::CountFrame() {
+  if (attached()) {
+    DrawFrame();
+    return _stats;
+  }
+  FrameStats total;
+  for (const Camera* camera : CamerasInOrder()) {
+    const FrameStats one = Collect(*camera).Count();
+    total.draws += one.draws;
+    total.triangles += one.triangles;
+  }
+  return total;
+}
+
+}  // namespace toepoke

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/texture.h"
+
+namespace toepoke {
+
+class Camera;
+class DrawList;
+class Painter;
+class Renderer;
+
+struct FrameStats {
+  int draws = 0;
+  int triangles = 0;
+};
+
+/// What one quality level buys.
+struct QualityPreset {
+  int samples;        ///< Of multisampling; 0 for none.
+  int shadowMapSize;  ///< 0 for no shadows.
+  int shadowTaps;     ///< 1, 2 or 4: the more, the softer.
+};
+
+/// Draws the frame: `Module<Graphics>()`. Until `Attach` it costs nothing, and all that it would draw works
+/// on.
+class Graphics : public Object {
+ public:
+  static constexpr int kQualityLevels = 5;
+
+  Graphics();
+  ~Graphics() override;
+
+  /// To be called with an OpenGL ES 3.0 context current. Its framebuffer needs no depth and no samples.
+  void Attach();
+  /// To be called before that context goes.
+  void Detach();
+  bool attached() const { return _context != nullptr; }
+
+  /// Whether `Phase::Draw` calls `DrawFrame`.
+  bool autoDraw = true;
+  /// Raised before any camera draws, and only for frames that are drawn.
+  Event<> onBeforeDraw;
+  /// Raised after the world, with the screen bound and no depth buffer.
+  Event<> onOverlay;
+
+  /// Draws every camera and the overlays into framebuffer 0, at the size of `Screen`. The caller swaps.
+  void DrawFrame();
+  /// Draws a frame and reads it back. Throws without a context.
+  Image CaptureFrame();
+  /// What a frame would take now, shadows included. Without a context the overlays are left out.
+  FrameStats CountFrame();
+  /// Of the frame drawn last.
+  FrameStats stats() const { return _stats; }
+
+  /// 0..4. Until it is set, `Attach` picks the best level that the device should hold 60 frames a second at.
+  int quality() const { return _quality; }
+  void quality(int level);
+  const QualityPreset& preset() const;
+  /// Whether the processor does the GPU's work.
+  bool software() const { return _software; }
+
+  /// For the GL wrappers: what their objects live by, and where their draws are counted.
+  std::weak_ptr<void> context() const { return _context; }
+  void CountDraw(size_t triangles);
+
+ private:
+  friend class Camera;
+  friend class Renderer;
+
+  std::vector<Camera*> CamerasInOrder() const;
+  DrawList& Collect(const Camera& camera);
+  void DrawToTarget(const Camera& camera);
+
+  std::vector<Camera*> _cameras;  // the enabled ones; they and the renderers take themselves out
+  std::vector<Renderer*> _renderers;
+  std::shared_ptr<void> _context;
+  std::unique_ptr<DrawList> _list;
+  std::unique_ptr<Painter> _painter;
+  FrameStats _stats;
+  int _quality = 3;
+  bool _qualityChosen = false;
+  bool _software = false;
+};
+
+}  // namespace toepoke

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl.h"
+
+namespace toepoke {
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0};
+  Color color{1, 1, 1, 1};
+  float glow = 0;  ///< How far the colour ignores the light, 0..1.
+  Vec4 sway{0};    ///< Reach of an endless swing in xyz, and its phase in w.
+
+  Vec3 blendOffset{0};  ///< Movement under the blend shape at full weight.
+  uint16_t bone = 0;
+  uint16_t secondBone = 0;
+  float secondWeight = 0;
+};
+
+/// Indexed triangles, clockwise seen from outside. They reach the GPU when first drawn.
+class Mesh {
+ public:
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  Bounds bounds;
+  /// A coarser stand-in for the shadow pass, with the same bones.
+  std::shared_ptr<Mesh> shadowProxy;
+
+  /// To be called after editing the arrays: refits `bounds` and uploads again.
+  void Changed();
+  int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+  /// The GPU copy, brought up to date. Needs a context.
+  gl::VertexBuffer& Upload();
+
+ private:
+  gl::VertexBuffer _buffer;
+  bool _stale = true;
+};
+
+/// The mesh called `name`, built on first use and then shared, so that its renderers draw as one batch.
+std::shared_ptr<Mesh> SharedMesh(const std::string& name,
+                                 const std::function<std::shared_ptr<Mesh>()>& build);
+
+}  // namespace toepoke

@@ -1,0 +1,210 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+
+namespace toepoke {
+namespace {
+
+using Kind = gl::Handle::Kind;
+
+constexpr int kShadowUnit = 1;
+constexpr size_t kCanvasesKept = 4;
+
+void Clear(GLbitfield buffers, Color color = kBlack) {
+  gl::NoScissor();
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+void AttachStorage(gl::Handle& buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(Kind::Renderbuffer));
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+}
+
+/// The weights of distance, of its square and of 1 in the fog's depth, and whether that is an exponent.
+Vec4 FogTerms(const Lighting& lighting) {
+  if (!lighting.fogEnabled) return Vec4(0);
+  if (lighting.fogMode == FogMode::Exponential) return {lighting.fogDensity, 0, 0, 1};
+  if (lighting.fogMode == FogMode::ExponentialSquared)
+    return {0, lighting.fogDensity * lighting.fogDensity, 0, 1};
+  const float span = std::max(lighting.fogEnd - lighting.fogStart, 0.01f);
+  return {1 / span, 0, -lighting.fogStart / span, 0};
+}
+
+}  // namespace
+
+void Painter::Begin(unsigned destination, Vec2 size, const QualityPreset& preset) {
+  _destination = destination;
+  _size = glm::max(size, Vec2(1));
+  _preset = preset;
+  _drawn = false;
+}
+
+void Painter::BindCanvas() {
+  // Samples can be resolved only into a buffer of the same format.
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, _destination);
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  const GLenum format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+
+  const auto found = std::find_if(_canvases.begin(), _canvases.end(), [&](const Canvas& canvas) {
+    return canvas.size == _size && canvas.samples == _preset.samples && canvas.format == format;
+  });
+  if (found != _canvases.end()) {
+    _canvases.splice(_canvases.begin(), _canvases, found);
+    glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer.id());
+  } else {
+    // The screen has a new size or quality, so the canvas that it had is of no more use.
+    if (_destination == 0) _canvases.clear();
+    if (_canvases.size() == kCanvasesKept) _canvases.pop_back();
+    Canvas& canvas = _canvases.emplace_front(Canvas{_size, _preset.samples, format});
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer.Create(Kind::Framebuffer));
+    AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, _size, canvas.samples);
+    AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, canvas.samples);
+  }
+  glViewport(0, 0, _size.x, _size.y);
+}
+
+void Painter::End() {
+  gl::NoScissor();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _destination);
+  if (_drawn) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvases.front().framebuffer.id());
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  } else {
+    Clear(GL_COLOR_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _destination);
+  glViewport(0, 0, _size.x, _size.y);
+  gl::RenderState{}.Apply();
+}
+
+void Painter::Draw(const Camera& camera, const DrawList& list) {
+  ++_pass;
+  if (list._shadows) DrawShadows(list);
+  BindCanvas();
+  const bool clearsColor = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Depth && !_drawn);
+  Clear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0), camera.background);
+  _drawn = true;
+  for (const DrawList::MeshBatch& batch : list._opaque) DrawBatch(list, batch);
+  DrawLayers(list);
+}
+
+void Painter::BindShadowMap() {
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  if (std::exchange(_shadowMapSize, _preset.shadowMapSize) != _preset.shadowMapSize) {
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.Create(Kind::Texture));
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, _shadowMapSize, _shadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Create(Kind::Framebuffer));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.id(), 0);
+  }
+  glBindTexture(GL_TEXTURE_2D, _shadowMap.id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.id());
+  glViewport(0, 0, _shadowMapSize, _shadowMapSize);
+}
+
+void Painter::DrawShadows(const DrawList& list) {
+  BindShadowMap();
+  Clear(GL_DEPTH_BUFFER_BIT);
+  // An empty border leaves everything beyond the map in the sun.
+  gl::Scissor(1, 1, _shadowMapSize - 2, _shadowMapSize - 2);
+  _shadowProgram.Use();
+  _shadowProgram.Set("uViewProjection", list._sunView.viewProjection);
+  for (const DrawList::MeshBatch& batch : list._casters) {
+    // The far side casts, so a lit surface never shades itself.
+    gl::RenderState{gl::Blend::Off, true, true, batch.mirrored ? gl::Cull::Back : gl::Cull::Front}.Apply();
+    batch.mesh->Upload().DrawInstanced(batch.instances, DrawList::kInstanceVectors);
+  }
+}
+
+gl::Program& Painter::UseSurfaceProgram(const DrawList& list, const Material& material) {
+  const int taps = list._shadows && material.receiveShadows && !material.blended() ? _preset.shadowTaps : 0;
+  const std::pair key(taps, material.texture != nullptr);
+  auto found = _surfaceShaders.find(key);
+  if (found == _surfaceShaders.end()) {
+    const std::string defines =
+        fmt::format("#define SHADOW_TAPS {}\n#define TEXTURED {:d}\n", taps, key.second);
+    found = _surfaceShaders.emplace(key, Shader{gl::Program("surface", defines)}).first;
+  }
+  Shader& shader = found->second;
+  shader.program.Use();
+  if (std::exchange(shader.pass, _pass) != _pass) SetEnvironment(shader.program, list);
+  return shader.program;
+}
+
+void Painter::SetEnvironment(gl::Program& program, const DrawList& list) const {
+  const Lighting& light = list._lighting;
+  const auto ambient = [&](Color color) {
+    return Vec3(light.ambientMode == AmbientMode::Flat ? light.ambientColor : color) * light.ambientIntensity;
+  };
+  program.Set("uViewProjection", list._view.viewProjection);
+  program.Set("uEye", list._view.position);
+  program.Set("uToSun", -light.sunDirection);
+  program.Set("uSunColor", Vec3(light.sunColor));
+  program.Set("uAmbientUp", ambient(light.skyColor));
+  program.Set("uAmbientSide", ambient(light.equatorColor));
+  program.Set("uAmbientDown", ambient(light.groundColor));
+  program.Set("uFogColor", Vec3(light.fogColor));
+  program.Set("uFogTerms", FogTerms(light));
+  program.Set("uSunViewProjection", list._sunView.viewProjection);
+  program.Set("uShadowMap", kShadowUnit);
+  program.Set("uShadowTexel", 1.f / std::max(_shadowMapSize, 1));
+}
+
+void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) {
+  const Material& material = *batch.material;
+  gl::Program& program = UseSurfaceProgram(list, material);
+  program.Set("uFinish", Vec4(material.gloss, material.rim, material.glow, material.GetFloat("_Desaturate")));
+  program.Set("uEffects", Vec4(std::fmod(Time::time() * material.swaySpeed, 2 * kPi), material.swayScale,
+                               material.fog, !material.additive));
+  if (material.texture) material.texture->Bind();
+  const gl::Cull cull = material.twoSided ? gl::Cull::Off : batch.mirrored ? gl::Cull::Front : gl::Cull::Back;
+  const bool blended = material.blended();
+  gl::RenderState{blended ? gl::Blend::Premultiplied : gl::Blend::Off, true, !blended, cull}.Apply();
+  batch.mesh->Upload().DrawInstanced(batch.instances, DrawList::kInstanceVectors);
+}
+
+void Painter::DrawLayers(const DrawList& list) {
+  using EffectVertex = DrawList::EffectVertex;
+  if (!list._effectIndices.empty()) {
+    _effects.Upload(list._effectVertices, list._effectIndices,
+                    {{3, offsetof(EffectVertex, position)},
+                     {2, offsetof(EffectVertex, uv)},
+                     {4, offsetof(EffectVertex, color)}});
+  }
+  for (const DrawList::Layer& layer : list._layers) {
+    if (layer.batch.mesh) {
+      DrawBatch(list, layer.batch);
+    } else if (layer.custom) {
+      Guarded(layer.custom, [&] { layer.custom->Draw(list._view); });
+    } else {
+      _effectProgram.Use();
+      _effectProgram.Set("uViewProjection", list._view.viewProjection);
+      layer.texture->Bind();
+      gl::RenderState{.depthTest = !layer.onTop}.Apply();
+      _effects.Draw(layer.firstIndex, layer.indexCount);
+    }
+  }
+}
+
+Image ReadFramebuffer(unsigned framebuffer, int width, int height) {
+  Image image(width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  const auto row = [&](int y) { return image.rgba.begin() + size_t{4} * width * y; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+  return image;
+}
+
+}  // namespace toepoke

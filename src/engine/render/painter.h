@@ -1,0 +1,56 @@
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "engine/render/draw_list.h"
+
+namespace toepoke {
+
+/// Turns draw lists into GL calls. It exists only while there is a context.
+class Painter {
+ public:
+  /// Cameras draw between these two. `End` puts the picture into `destination` and leaves that bound.
+  void Begin(unsigned destination, Vec2 size, const QualityPreset& preset);
+  void Draw(const Camera& camera, const DrawList& list);
+  void End();
+
+ private:
+  /// Colour and depth to draw into, multisampled if the quality says so.
+  struct Canvas {
+    glm::ivec2 size{0};
+    int samples = 0;
+    unsigned format = 0;
+    gl::Handle framebuffer{}, color{}, depth{};
+  };
+  struct Shader {
+    gl::Program program;
+    int64_t pass = -1;  // the last one whose camera and light it was given
+  };
+
+  void BindCanvas();
+  void BindShadowMap();
+  void DrawShadows(const DrawList& list);
+  void DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch);
+  void DrawLayers(const DrawList& list);
+  gl::Program& UseSurfaceProgram(const DrawList& list, const Material& material);
+  void SetEnvironment(gl::Program& program, const DrawList& list) const;
+
+  QualityPreset _preset{};
+  unsigned _destination = 0;
+  glm::ivec2 _size{0};
+  bool _drawn = false;
+  int64_t _pass = 0;
+  std::list<Canvas> _canvases;  // the most recently used first
+  gl::Handle _shadowFramebuffer, _shadowMap;
+  int _shadowMapSize = 0;
+  std::map<std::pair<int, bool>, Shader> _surfaceShaders;  // by shadow taps and whether textured
+  gl::Program _shadowProgram{"shadow"};
+  gl::Program _effectProgram{"effect"};
+  gl::VertexBuffer _effects;
+};
+
+/// Top row first.
+Image ReadFramebuffer(unsigned framebuffer, int width, int height);
+
+}  // namespace toepoke

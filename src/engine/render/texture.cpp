@@ -1,0 +1,126 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
+
+#include <bit>
+#include <cstring>
+
+#include "engine/render/painter.h"
+
+namespace toepoke {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+Image Image::Paint(int width, int height, const std::function<Color(Vec2)>& colorAt) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.Set(x, y, colorAt({(x + 0.5f) / width, (y + 0.5f) / height}));
+  }
+  return image;
+}
+
+Image Image::Decode(std::string_view bytes) {
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1), SDL_FreeSurface);
+  const Surface pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+  if (!pixels) throw std::runtime_error(fmt::format("Not a picture: {}", SDL_GetError()));
+  Image image(pixels->w, pixels->h);
+  const size_t rowBytes = size_t{4} * image.width;
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(&image.rgba[rowBytes * y], static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                rowBytes);
+  }
+  return image;
+}
+
+Color Image::at(int x, int y) const {
+  const uint8_t* pixel = &rgba.at(size_t{4} * (y * width + x));
+  return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
+}
+
+void Image::Set(int x, int y, Color color) {
+  uint8_t* pixel = &rgba.at(size_t{4} * (y * width + x));
+  for (int i = 0; i < 4; ++i) pixel[i] = static_cast<uint8_t>(Clamp01(color[i]) * 255 + 0.5f);
+}
+
+void Image::SavePng(const std::string& path) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
+                                                           32, 4 * width, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+Texture::Texture(Image image, TextureOptions options)
+    : _width(image.width), _height(image.height), _options(options) {
+  _pending.push_back({0, 0, std::move(image)});
+}
+
+Texture::Texture(std::function<Image()> paint, TextureOptions options)
+    : _options(options), _paint(std::move(paint)) {}
+
+Texture::Texture(int width, int height) : _width(width), _height(height) {}
+
+void Texture::Resolve() {
+  if (!_paint) return;
+  Image image = std::exchange(_paint, nullptr)();
+  _width = image.width;
+  _height = image.height;
+  _pending.insert(_pending.begin(), {0, 0, std::move(image)});
+}
+
+int Texture::width() {
+  Resolve();
+  return _width;
+}
+
+int Texture::height() {
+  Resolve();
+  return _height;
+}
+
+void Texture::Update(int x, int y, const Image& pixels) { _pending.push_back({x, y, pixels}); }
+
+void Texture::Bind(int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (_texture) {
+    glBindTexture(GL_TEXTURE_2D, _texture.id());
+  } else {
+    const int wide = std::max(width(), 1), high = std::max(height(), 1);
+    const int levels = _options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(wide, high))) : 1;
+    const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, _texture.Create(gl::Handle::Kind::Texture));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, wide, high);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const bool filled =
+        !_pending.empty() && _pending[0].pixels.width == wide && _pending[0].pixels.height == high;
+    if (!filled) _pending.insert(_pending.begin(), {0, 0, Image(wide, high)});
+  }
+  if (_pending.empty()) return;
+  for (const auto& [x, y, pixels] : std::exchange(_pending, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.rgba.data());
+  }
+  if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+unsigned RenderTarget::framebuffer() {
+  if (!_framebuffer) {
+    Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Create(gl::Handle::Kind::Framebuffer));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.id(), 0);
+  }
+  return _framebuffer.id();
+}
+
+Image RenderTarget::Read() { return ReadFramebuffer(framebuffer(), width(), height()); }
+
+}  // namespace toepoke

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl.h"
+
+namespace toepoke {
+
+/// Pixels in memory: four bytes each, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+
+  Image() = default;
+  /// Transparent black.
+  Image(int width, int height) : width(width), height(height), rgba(size_t{4} * width * height) {}
+  /// Asks for each pixel's colour; `uv` is its centre, 0..1 from the top left.
+  static Image Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
+  /// From the bytes of a PNG or JPEG file. Throws when they are neither.
+  static Image Decode(std::string_view bytes);
+
+  Color at(int x, int y) const;
+  void Set(int x, int y, Color color);
+  /// Throws when the file cannot be written.
+  void SavePng(const std::string& path) const;
+};
+
+struct TextureOptions {
+  bool mipmaps = false;
+  bool repeat = false;
+};
+
+/// A picture on the GPU, made when first bound. v = 0 is the top row of its image.
+class Texture {
+ public:
+  explicit Texture(Image image, TextureOptions options = {});
+  /// The pixels are not computed unless the texture is drawn.
+  explicit Texture(std::function<Image()> paint, TextureOptions options = {});
+  /// Transparent, to be filled by `Update`.
+  Texture(int width, int height);
+  virtual ~Texture() = default;
+
+  /// For a texture that is painted on demand these paint it.
+  int width();
+  int height();
+
+  /// Overwrites a region, (x, y) being its top left. Works without a context.
+  void Update(int x, int y, const Image& pixels);
+  void Bind(int unit = 0);
+
+ protected:
+  gl::Handle _texture;
+
+ private:
+  struct Patch {
+    int x, y;
+    Image pixels;
+  };
+  void Resolve();
+
+  int _width = 0;
+  int _height = 0;
+  TextureOptions _options;
+  std::function<Image()> _paint;
+  std::vector<Patch> _pending;
+};
+
+/// A texture that a camera draws into. Its colours are premultiplied, and v = 0 is its *bottom* row.
+class RenderTarget : public Texture {
+ public:
+  RenderTarget(int width, int height) : Texture(width, height) {}
+
+  /// The framebuffer whose colour is this texture.
+  unsigned framebuffer();
+  Image Read();
+
+ private:
+  gl::Handle _framebuffer;
+};
+
+/// A region of a texture. Empty, it draws as a plain square.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  Vec2 uvMin{0};  ///< Top left.
+  Vec2 uvMax{1};
+
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+/// White shapes for particles and trails. They share a texture, so any mix of them is one draw.
+enum class SpriteShape { Square, Disc, Glow, Ring, Star, Sparkle, Puff, Streak };
+Sprite BuiltinSprite(SpriteShape shape);
+
+}  // namespace toepoke
