@@ -1,0 +1,200 @@
+#include "engine/platform/app_window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/console.h"
+#include "engine/platform/console_panel.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+
+namespace toepoke {
+namespace {
+
+constexpr int kTallestWindow = 960;
+constexpr int kPausedWaitMilliseconds = 100;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+bool HasVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+/// Left to choose, SDL falls back on an invisible driver, and the game would run unseen.
+void ChooseVisibleDriver() {
+  if (HasVariable("SDL_VIDEODRIVER")) return;
+  std::vector<std::string_view> drivers;
+  if (HasVariable("DISPLAY")) drivers.push_back("x11");
+  if (HasVariable("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+  if (drivers.empty()) throw DisplayError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, fmt::format("{}", fmt::join(drivers, ",")).c_str());
+}
+
+Key KeyOf(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_RETURN: return Key::Enter;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    default: return Key::None;
+  }
+}
+
+Vec2 PositionOf(const SDL_TouchFingerEvent& finger) { return Vec2(finger.x, 1 - finger.y) * Screen::size(); }
+
+/// Never 0, which is the mouse.
+int IdOf(const SDL_TouchFingerEvent& finger) { return static_cast<int>(finger.fingerId & 0xffffff) + 1; }
+
+}  // namespace
+
+struct AppWindow::Video {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("the display cannot be opened");
+  }
+  ~Video() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  void Open(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+      SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+  }
+};
+
+AppWindow::AppWindow(const std::string& title) {
+  ChooseVisibleDriver();
+  _video = std::make_unique<Video>();
+
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::min({kTallestWindow, desktop.h * 9 / 10, desktop.w * 16 / 9});
+  _video->Open(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(_video->window, 180, 320);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+
+  MeasureScreen();
+  Module<Graphics>().Attach();
+  _console = std::make_unique<ConsolePanel>();
+}
+
+AppWindow::AppWindow(Offscreen) : _isOffscreen(true) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  _video = std::make_unique<Video>();
+  _video->Open("", Screen::width(), Screen::height(), 0);
+  Module<Graphics>().Attach();
+}
+
+AppWindow::~AppWindow() {
+  _console.reset();
+  Module<Graphics>().Detach();
+}
+
+void AppWindow::PumpEvents() {
+  if (_isPaused) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void AppWindow::Present() {
+  if (_isOffscreen) {
+    glFinish();
+  } else {
+    _console->Draw();
+    SDL_GL_SwapWindow(_video->window);
+  }
+}
+
+void AppWindow::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: return Engine::Current().RequestQuit();
+    case SDL_APP_WILLENTERBACKGROUND: return Pause(true);
+    case SDL_APP_DIDENTERFOREGROUND: return Pause(false);
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event);
+    default:
+      if (!_console || !_console->Takes(event)) HandleInput(event);
+  }
+}
+
+void AppWindow::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+    case SDL_WINDOWEVENT_MINIMIZED: return Pause(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return Pause(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); return Engine::Current().focused.Invoke(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::CancelAll(); return Engine::Current().focused.Invoke(false);
+    default: return;
+  }
+}
+
+void AppWindow::HandleInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        InputFeed::Press(MousePosition(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Release();
+      return;
+    case SDL_MOUSEMOTION: return InputFeed::Move(MousePosition(event.motion.x, event.motion.y));
+    case SDL_FINGERDOWN: return InputFeed::Press(PositionOf(event.tfinger), IdOf(event.tfinger));
+    case SDL_FINGERMOTION: return InputFeed::Move(PositionOf(event.tfinger), IdOf(event.tfinger));
+    case SDL_FINGERUP: return InputFeed::Release(IdOf(event.tfinger));
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) InputFeed::PressKey(KeyOf(event.key.keysym.scancode));
+      return;
+    case SDL_KEYUP: return InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
+    default: return;
+  }
+}
+
+void AppWindow::Pause(bool paused) {
+  if (std::exchange(_isPaused, paused) == paused) return;
+  InputFeed::CancelAll();
+  Engine::Current().Pause(paused);
+}
+
+void AppWindow::MeasureScreen() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(_video->window, &width, &height);
+  Screen::Resize(width, height);
+}
+
+Vec2 AppWindow::MousePosition(int x, int y) const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(_video->window, &width, &height);
+  return Vec2(x, height - y) / Vec2(width, height) * Screen::size();
+}
+
+}  // namespace toepoke
