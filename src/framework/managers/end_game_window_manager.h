@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "model/listeners.h"
+
+namespace toepoke {
+
+class Contexts;
+
+/// After a won level, shows a chain of windows one after the other and then the success screen. Each window
+/// hands on by raising the bus's window-close event, at once if it has nothing to show.
+class EndGameWindowManager : public Behaviour, public IAnyGameStateListener {
+ public:
+  /// In chain order. An empty entry is passed over.
+  std::vector<Ref<GameObject>> windows;
+  int currentWindow = 0;
+  Ref<GameObject> gameOverSuccesUI;
+
+  void Inject(Contexts& contexts);
+  void OnAnyGameState(MetaEntity& entity, GameState current, GameState previous) override;
+  void OpenNewWindow(int index);
+
+ private:
+  void Start() override;
+  void OnEnable() override;
+  void HandleWindowClose();
+  void HandleNewLevelStart() { currentWindow = 0; }
+
+  bool IsInChain(int index) const { return index >= 0 && index < std::ssize(windows); }
+  void ShowSuccessScreen(bool isShown);
+
+  Contexts* _contexts = nullptr;
+};
+
+}  // namespace toepoke

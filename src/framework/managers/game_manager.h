@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace toepoke {
+
+class BossDefenderManager;
+class EnemyCosmeticManager;
+class FreekickManager;
+class FreekickStreakUI;
+class Magnet;
+class PenaltyManager;
+class PenaltyStreakUI;
+class SingularMissionsManager;
+class SingularZoneMissionRewardView;
+class SkinPopupWindow;
+class TrophyRoomManager;
+class WindowManager;
+
+namespace Kestwin {
+class Window;
+}
+
+/// Where the managers, popups and widgets find each other. Each writes itself into its field, so any of the
+/// handles may be empty.
+class GameManager : public Behaviour {
+ public:
+  /// The one in the loaded scenes, or else a new one in the active scene.
+  static GameManager& Instance();
+
+  Ref<SkinPopupWindow> skinPopupWindow;
+  Ref<SingularZoneMissionRewardView> singularMissionZoneRewardWindow;
+  Ref<SingularMissionsManager> singularMissionManager;
+  Ref<Kestwin::Window> zoneRewardWindow;
+  Ref<WindowManager> windowManager;
+  std::vector<Ref<Kestwin::Window>> magnetScreens;
+  Ref<Kestwin::Window> reinforcedBallUI;
+  Ref<Magnet> magnet;
+  Ref<TrophyRoomManager> trophyRoomManager;
+  Ref<PenaltyManager> penaltyManager;
+  Ref<PenaltyStreakUI> penaltyStreakUI;
+  Ref<EnemyCosmeticManager> enemyCosmeticManager;
+  Ref<FreekickManager> freekickManager;
+  Ref<FreekickStreakUI> freekickStreakUI;
+  Ref<BossDefenderManager> bossDefenderManager;
+
+  bool isBonusLevel = false;
+  /// The player asked to retry; the next level load that can offer the reinforced ball clears it.
+  bool isLevelRetry = false;
+
+  bool IsSwipeBlocked() const { return _isInputBlocked; }
+  void BlockInput(bool isBlocked) { _isInputBlocked = isBlocked; }
+
+  /// True during a bonus, penalty, free-kick or tournament level, in which missions and cosmetics rest.
+  bool CheckFeatureConditions() const;
+
+ private:
+  void OnEnable() override;
+
+  void HandleApplicationStarted();
+  void HandleLevelLoad();
+  void HandleLevelEndedWithGoal();
+  void HandleLevelFailed();
+  void HandleZoneCompleted();
+  void HandleLevelRetry() { isLevelRetry = true; }
+
+  bool _isInputBlocked = false;
+};
+
+}  // namespace toepoke

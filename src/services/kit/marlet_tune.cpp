@@ -1,0 +1,41 @@
+#include "services/kit/marlet_tune.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace toepoke {
+
+constexpr char kLocalFile[] = "remote_config.json";
+
+void MarletTune::LoadLocalFile() {
+  if (const std::optional<std::string> text = ReadDataFile(kLocalFile)) Apply(*text, kLocalFile);
+}
+
+bool MarletTune::Apply(std::string_view text, std::string_view source) {
+  try {
+    const Json items = Json::Parse(text, source);
+    if (!items.IsObject()) items.Fail("expected an object of configuration classes");
+    _items = items;
+    _checkedItems.clear();
+    return true;
+  } catch (const JsonError& error) {
+    Log::Warning("{}; none of it is used", error.what());
+    return false;
+  }
+}
+
+void MarletTune::WarnAboutUnknownItems() {
+  for (const auto& [name, item] : _items.Members()) {
+    if (_checkedItems.insert(name).second)
+      Log::Warning("{}: unknown configuration class; ignored", item.where());
+  }
+}
+
+void MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fields) {
+  const bool isFirstRead = _checkedItems.insert(name).second;
+  ReadFields(_items[name], fields, [isFirstRead](const JsonError& error) {
+    if (isFirstRead) Log::Warning("{}; ignored", error.what());
+  });
+}
+
+}  // namespace toepoke

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+
+namespace toepoke {
+
+/// The store of remote items, a module: one JSON object whose members are named after configuration classes.
+/// Whatever is wrong in it costs one warning and leaves the default.
+class MarletTune {
+ public:
+  /// Takes the items from `remote_config.json` in the data folder, if there is such a file.
+  void LoadLocalFile();
+  /// Replaces the items. Text that is no JSON object changes nothing and gives false. `source` names the text
+  /// in warnings.
+  bool Apply(std::string_view text, std::string_view source);
+
+  template <Record Config>
+  Config GetItemOrDefault() {
+    Config item;
+    ReadItem(TypeName(typeid(Config)), FieldsOf(item));
+    return item;
+  }
+
+  /// For when every class has been asked for: an item that nobody wanted is most likely misspelt.
+  void WarnAboutUnknownItems();
+
+ private:
+  void ReadItem(const std::string& name, const std::vector<Field>& fields);
+
+  Json _items;
+  std::set<std::string> _checkedItems;
+};
+
+}  // namespace toepoke
