@@ -1,0 +1,97 @@
+#include "engine/ui/atlas.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+
+namespace toepoke::ui {
+namespace {
+
+constexpr int kLargestPicture = 512;
+/// Clear pixels between neighbours.
+constexpr int kGap = 2;
+constexpr int kShelfStep = 8;
+
+int Quarters(float pixels) { return Clamp(RoundToInt(pixels * 4), 0, 1023); }
+
+}  // namespace
+
+template <class Make>
+Region Atlas::Find(Kind kind, uint32_t what, int size, int detail, Make make) {
+  const uint64_t key =
+      static_cast<uint64_t>(kind) << 60 | uint64_t{what} << 32 | uint64_t(size) << 22 | detail;
+  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+  const Region region = Pack(make());
+  return _regions[key] = region;
+}
+
+Region Atlas::White() {
+  Region region = Find(Kind::White, 0, 0, 0, [] { return GlyphBitmap{RasteriseDisc(2, 0, 0)}; });
+  region.uv = Rect::Around(region.uv.center(), Vec2(0));
+  return region;
+}
+
+Region Atlas::Disc(int radius, float thickness, float blur) {
+  return Find(Kind::Disc, radius, 0, Quarters(thickness) << 10 | Quarters(blur / 4),
+              [&] { return GlyphBitmap{RasteriseDisc(radius, thickness, blur)}; });
+}
+
+const Atlas::IconInfo& Atlas::Info(const std::string& name) {
+  const auto [entry, isNew] = _icons.try_emplace(name, IconInfo{static_cast<uint32_t>(_icons.size())});
+  IconInfo& info = entry->second;
+  if (isNew) Guarded({}, [&] { info.aspect = ui::IconAspect(name); });
+  return info;
+}
+
+float Atlas::IconAspect(const std::string& name) {
+  const float aspect = Info(name).aspect;
+  return aspect > 0 ? aspect : 1;
+}
+
+Region Atlas::Icon(const std::string& name, int width) {
+  const IconInfo& info = Info(name);
+  if (info.aspect == 0) return {};
+  width = Clamp(width, 1, static_cast<int>(kLargestPicture * std::min(info.aspect, 1.9f)));
+  return Find(Kind::Icon, info.id, width, 0, [&] { return GlyphBitmap{RasteriseIcon(name, width)}; });
+}
+
+Region Atlas::Emoji(char32_t codePoint, int pixels) {
+  pixels = Clamp(pixels, 1, 128);
+  return Find(Kind::Emoji, codePoint, pixels, 0,
+              [&] { return GlyphBitmap{Module<Fonts>().RasteriseEmoji(codePoint, pixels)}; });
+}
+
+Region Atlas::Glyph(FontWeight weight, char32_t codePoint, int pixels, float outline, int drop) {
+  return Find(Kind::Glyph, codePoint << 2 | static_cast<uint32_t>(weight), pixels,
+              Quarters(outline) << 10 | drop,
+              [&] { return Module<Fonts>().Rasterise(weight, codePoint, pixels, outline, drop); });
+}
+
+Region Atlas::Pack(const GlyphBitmap& bitmap) {
+  const Bitmap& pixels = bitmap.pixels;
+  const int width = pixels.width + kGap;
+  const int height = (pixels.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+  if (pixels.rgba.empty() || std::max(width, height) + kGap > _side) return {};
+
+  auto shelf = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& one) {
+    return one.height >= height && one.height <= height * 3 / 2 && one.used + width <= _side;
+  });
+  if (shelf == _shelves.end()) {
+    const auto nextY = [&] { return _shelves.empty() ? kGap : _shelves.back().y + _shelves.back().height; };
+    if (nextY() + height > _side) Reset();
+    shelf = _shelves.insert(_shelves.end(), {nextY(), height, kGap});
+  }
+  _texture->Update(shelf->used, shelf->y, pixels);
+  const Vec2 corner(std::exchange(shelf->used, shelf->used + width), shelf->y);
+  const Vec2 size(pixels.width, pixels.height);
+  const float side = static_cast<float>(_side);
+  return {{(corner + Vec2(0, size.y)) / side, (corner + Vec2(size.x, 0)) / side}, size, bitmap.topLeft};
+}
+
+void Atlas::Reset() {
+  _side = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
+  _texture = std::make_shared<Texture>(_side, _side);
+  _shelves.clear();
+  _regions.clear();
+}
+
+}  // namespace toepoke::ui

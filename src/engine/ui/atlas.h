@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/font.h"
+
+namespace toepoke::ui {
+
+/// A picture in the atlas. Its texture coordinates run from its bottom left to its top right.
+struct Region {
+  Rect uv;
+  Vec2 size{0};     ///< In pixels; zero when there is nothing to draw.
+  Vec2 topLeft{0};  ///< Of a glyph, from the pen.
+};
+
+/// The one texture that holds every glyph, icon and shape in use, each at the size at which it is shown, so
+/// that a whole screen is one draw with a trivial shader. When it is full it starts afresh with a new
+/// texture.
+class Atlas {
+ public:
+  Atlas() { Reset(); }
+
+  /// It can change with any call below: read it after the region.
+  const std::shared_ptr<Texture>& texture() const { return _texture; }
+
+  Region White();
+  Region Disc(int radius, float thickness, float blur);
+  /// A missing icon is logged once and draws nothing.
+  Region Icon(const std::string& name, int width);
+  float IconAspect(const std::string& name);
+  Region Emoji(char32_t codePoint, int pixels);
+  Region Glyph(FontWeight weight, char32_t codePoint, int pixels, float outline = 0, int drop = 0);
+
+ private:
+  struct IconInfo {
+    uint32_t id = 0;
+    float aspect = 0;  // zero when missing
+  };
+  enum class Kind : uint64_t { White, Disc, Icon, Emoji, Glyph };
+
+  template <class Make>
+  Region Find(Kind kind, uint32_t what, int size, int detail, Make make);
+  const IconInfo& Info(const std::string& name);
+  Region Pack(const GlyphBitmap& bitmap);
+  void Reset();
+
+  struct Shelf {
+    int y, height, used;
+  };
+  int _side = 0;
+  std::shared_ptr<Texture> _texture;
+  std::vector<Shelf> _shelves;
+  std::unordered_map<uint64_t, Region> _regions;
+  std::unordered_map<std::string, IconInfo> _icons;
+};
+
+}  // namespace toepoke::ui

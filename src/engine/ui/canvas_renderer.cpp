@@ -1,0 +1,78 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+
+namespace toepoke::ui {
+namespace {
+
+class WorldCanvasRenderer : public CustomRenderer {
+ public:
+  explicit WorldCanvasRenderer(Canvas& canvas) : _canvas(canvas) { order = canvas.sortingOrder; }
+
+  void Draw(const View& view) override {
+    if (_canvas && _canvas->isRootCanvas()) Module<CanvasRenderer>().DrawWorldCanvas(*_canvas, view);
+  }
+
+ private:
+  Ref<Canvas> _canvas;
+};
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer() {
+  Module<Graphics>().onOverlay.Add(this, [this] {
+    PaintScreen();
+    Submit(Compose({-1, -1, 0}, kNoRotation, Vec3(2.f / Screen::size(), 0)), false);
+  });
+}
+
+const Painter& CanvasRenderer::PaintScreen() {
+  _painter.Clear();
+  for (const Ref<Canvas>& canvas : Module<ScreenCanvases>().InDrawOrder()) {
+    _painter.PaintTree(canvas->gameObject(), Canvas::scaleFactor(), true);
+  }
+  return _painter;
+}
+
+void CanvasRenderer::DrawWorldCanvas(Canvas& canvas, const View& view) {
+  const Transform& pose = canvas.transform();
+  const Vec3 position = pose.position();
+  const Vec4 center = view.viewProjection * Vec4(position, 1);
+  const Vec4 above = view.viewProjection * Vec4(position + view.up * std::abs(pose.lossyScale().y), 1);
+  if (center.w <= 0) return;
+  // Rasterising at a few sizes only lets a moving label reuse its glyphs.
+  const float pixelsPerUnit = Clamp((above.y - center.y) / center.w * Screen::height() / 2, 1.f / 8, 2.f);
+  const float rounded = std::exp2(std::ceil(2 * std::log2(pixelsPerUnit)) / 2);
+
+  const Quat turn =
+      canvas.faceCamera ? LookRotation(view.forward, view.up) * Inverse(pose.rotation()) : kNoRotation;
+  const Mat4 toView = Compose(position - turn * position, turn, Vec3(1));
+  _painter.Clear();
+  _painter.PaintTree(canvas.gameObject(), rounded, false, &toView);
+  Submit(view.viewProjection, true);
+}
+
+void CanvasRenderer::Submit(const Mat4& toClip, bool depthTest) {
+  using Vertex = Painter::Vertex;
+  if (_painter.batches().empty()) return;
+  _program.Use();
+  _program.Set("toClip", toClip);
+  _buffer.Upload(
+      _painter.vertices(), _painter.indices(),
+      {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color), true}});
+  for (const Painter::Batch& batch : _painter.batches()) {
+    gl::RenderState{.depthTest = depthTest && !batch.onTop}.Apply();
+    _program.Set("straightAlpha", batch.straightAlpha ? 1.f : 0.f);
+    batch.texture->Bind();
+    _buffer.Draw(batch.firstIndex, batch.indexCount);
+  }
+}
+
+void DrawInWorld(Canvas& canvas) { canvas.gameObject().AddComponent<WorldCanvasRenderer>(canvas); }
+
+}  // namespace toepoke::ui

@@ -1,0 +1,100 @@
+#include "engine/ui/scene_views.h"
+
+#include "engine/core/engine.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/painter.h"
+
+namespace toepoke::ui {
+namespace {
+
+/// Stages stand in a row far below the world, further apart than their cameras see.
+constexpr float kStageDepth = -2000;
+constexpr float kStageReach = 50;
+
+struct Stages {
+  int count = 0;
+};
+
+}  // namespace
+
+void ParticleGraphic::Awake() {
+  Graphic::Awake();
+  GetComponent<ParticleSystem>()->drawnInWorld = false;
+}
+
+void ParticleGraphic::Paint(Painter& painter) {
+  const ParticleSystem& system = *GetComponent<ParticleSystem>();
+  if (system.particles().empty()) return;
+  const ParticleSettings& settings = system.settings;
+  const Picture picture = sprite.kind == Picture::Kind::Plain ? Picture(system.sprite()) : sprite;
+  // Every particle shows the same picture, scaled.
+  const float largest = std::max(settings.size.max, 1.f);
+  for (const Particle& particle : system.particles()) {
+    const Vec2 center =
+        settings.worldSpace ? transform().InverseTransformPoint(particle.position) : particle.position;
+    const float size = system.SizeOf(particle) / (settings.worldSpace ? transform().lossyScale().x : 1);
+    Vec2 scale = Vec2(1, settings.aspect) * size / largest;
+    float degrees = particle.rotation;
+    if (settings.facing == ParticleFacing::Tumble) scale.y *= std::cos(degrees * kDegToRad * 2.3f);
+    if (settings.facing == ParticleFacing::Velocity) {
+      degrees = std::atan2(-particle.velocity.x, particle.velocity.y) * kRadToDeg;
+    }
+    painter.SetColor(color * system.ColorOf(particle));
+    painter.DrawPosed(picture, Vec2(largest), Compose(Vec3(center, 0), Euler(0, 0, degrees), Vec3(scale, 1)));
+  }
+}
+
+ParticleSystem& AddParticles(GameObject& parent, std::string name, const ParticleSettings& settings,
+                             Picture sprite) {
+  GameObject& object = AddRect(parent, std::move(name)).gameObject();
+  ParticleSystem& system = object.AddComponent<ParticleSystem>(settings);
+  system.settings.worldSpace = false;
+  object.AddComponent<ParticleGraphic>().sprite = std::move(sprite);
+  return system;
+}
+
+GameObject& ModelView::CreateStage(Vec3 eye, Vec3 focus, float fieldOfView) {
+  Destroy(_stage);
+  _stage = gameObject().scene().Add(name() + " Stage");
+  _stage->transform().localPosition({2 * kStageReach * Module<Stages>().count++, kStageDepth, 0});
+  GameObject& viewpoint = _stage->AddChild("Camera", eye);
+  viewpoint.transform().localRotation(LookRotation(focus - eye));
+  camera = viewpoint.AddComponent<Camera>();
+  camera->enabled(false);
+  camera->clear = ClearMode::Color;
+  camera->fieldOfView = fieldOfView;
+  camera->farClip = kStageReach;
+  return _stage->SetActive(isActiveAndEnabled());
+}
+
+void ModelView::Awake() {
+  RawImage::Awake();
+  Module<Graphics>().onBeforeDraw.Add(this, &ModelView::Refresh);
+}
+
+void ModelView::OnEnable() {
+  if (_stage) _stage->SetActive(true);
+}
+
+void ModelView::OnDisable() {
+  if (_stage) _stage->SetActive(false);
+}
+
+void ModelView::OnDestroy() { Destroy(_stage); }
+
+void ModelView::Refresh() {
+  if (!camera || !isActiveAndEnabled() || !IsShown(gameObject())) return;
+  const glm::ivec2 pixels = glm::max(glm::round(rectTransform().size() * Canvas::scaleFactor()), 1.f);
+  if (!camera->target || camera->target->width() != pixels.x || camera->target->height() != pixels.y) {
+    camera->target = std::make_shared<RenderTarget>(pixels.x, pixels.y);
+  }
+  texture = camera->target;
+  camera->enabled(false);
+  camera->Render();
+}
+
+}  // namespace toepoke::ui

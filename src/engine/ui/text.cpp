@@ -1,0 +1,168 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text_layout.h"
+
+namespace toepoke::ui {
+namespace {
+
+constexpr int kLargestGlyph = 256;
+constexpr float kWorldTextSize = 100;
+
+/// Draws a glyph, or with `outline` its outline, with the pen at `pen`.
+void DrawGlyph(Painter& painter, const Letter& letter, Vec2 pen, float size, float outline, float drop) {
+  const int pixels = Clamp(RoundToInt(size * painter.pixelsPerUnit()), 1, kLargestGlyph);
+  const Region glyph = Module<Atlas>().Glyph(letter.weight, letter.codePoint, pixels, outline * pixels,
+                                             RoundToInt(drop * pixels));
+  const float unit = pixels < kLargestGlyph ? 1 / painter.pixelsPerUnit() : size / pixels;
+  const Vec2 corner = pen + (glyph.topLeft - Vec2(0, glyph.size.y)) * unit;
+  // Half a clear pixel all round keeps the edges smooth between pixels.
+  const Vec2 texel = glyph.uv.size() / glm::max(glyph.size, 1.f);
+  painter.Draw(Region{{glyph.uv.min - texel / 2.f, glyph.uv.max + texel / 2.f}, glyph.size},
+               {corner - unit / 2, corner + glyph.size * unit + unit / 2});
+}
+
+}  // namespace
+
+/// Where the laid-out text stands in the rectangle.
+struct Text::Placement {
+  const TextLayout& layout;
+  Rect box;
+  float scale;
+  float alignment;
+
+  Vec2 Pen(const Letter& letter) const {
+    const TextLayout::Line& line = layout.lines[letter.line];
+    return box.At(kTopLeft) +
+           Vec2((layout.size.x - line.width) * alignment + letter.x, -line.baseline) * scale;
+  }
+};
+
+Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(style) {}
+Text::~Text() = default;
+
+Text& Text::text(std::string text) {
+  if (text == _text) return *this;
+  _text = std::move(text);
+  return Invalidate();
+}
+
+Text& Text::style(const TextStyle& style) {
+  _style = style;
+  return Invalidate();
+}
+
+Text& Text::fontSize(float size) {
+  _style.size = size;
+  return Invalidate();
+}
+
+Text& Text::fit(TextFit fit) {
+  _fit = fit;
+  return Invalidate();
+}
+
+Text& Text::maxWidth(float width) {
+  _maxWidth = width;
+  return Invalidate();
+}
+
+Text& Text::Invalidate() {
+  _layout.reset();
+  if (isActiveAndEnabled()) MarkLayoutDirty();
+  return *this;
+}
+
+void Text::OnEnable() {
+  Module<LayoutPass>().Add(*this, [this] { Resize(); });
+}
+
+const TextLayout& Text::Layout() {
+  const float wrapWidth = _fit == TextFit::Wrap ? rectTransform().size().x : 0;
+  if (!_layout || _layout->wrapWidth != wrapWidth)
+    _layout = std::make_unique<TextLayout>(_text, _style, wrapWidth);
+  return *_layout;
+}
+
+Vec2 Text::preferredSize() { return Layout().size; }
+
+void Text::Resize() {
+  if (_fit == TextFit::Shrink) return;
+  RectTransform& rect = rectTransform();
+  const Vec2 wanted(std::min(Layout().size.x, _maxWidth), Layout().size.y);
+  Vec2 delta = rect.sizeDelta();
+  if (rect.anchorMin().x == rect.anchorMax().x && _fit == TextFit::Resize) delta.x = wanted.x;
+  if (rect.anchorMin().y == rect.anchorMax().y) delta.y = wanted.y;
+  if (delta != rect.sizeDelta()) rect.sizeDelta(delta);
+}
+
+Text::Placement Text::Place() {
+  const TextLayout& layout = Layout();
+  const Rect rect = rectTransform().rect();
+  const float scale = layout.size.x > rect.width() + 0.1f ? std::max(rect.width(), 0.f) / layout.size.x : 1;
+  const Vec2 corner = rect.min + (rect.size() - layout.size * scale) * alignment;
+  return {layout, {corner, corner + layout.size * scale}, scale, alignment.x};
+}
+
+std::optional<std::string> Text::LinkAt(Vec2 pixel) {
+  const Placement placement = Place();
+  const Vec2 point = rectTransform().ScreenToLocal(pixel);
+  for (const Letter& letter : placement.layout.letters) {
+    const Vec2 pen = placement.Pen(letter);
+    const float size = letter.size * placement.scale;
+    const Rect cell{pen - Vec2(0, size * 0.3f), pen + Vec2(letter.advance * placement.scale, size)};
+    if (letter.link >= 0 && cell.Contains(point)) return placement.layout.links[letter.link];
+  }
+  return std::nullopt;
+}
+
+void Text::Paint(Painter& painter) {
+  const Placement placement = Place();
+  const float capHeight = Module<Fonts>().CapHeight(_style.weight);
+  const auto forEachLetter = [&](auto draw) {
+    for (const Letter& letter : placement.layout.letters) {
+      if (letter.codePoint == ' ' || letter.codePoint == '\n') continue;
+      const float size = letter.size * placement.scale;
+      // The letters rise by half the drop, so that letters and drop together are centred.
+      const Vec2 pen = placement.Pen(letter) + Vec2(0, _style.drop * size / 2);
+      draw(letter, Vec2(pen.x, painter.Snap(pen).y), size);
+    }
+  };
+
+  if (_style.outline > 0 || _style.drop > 0) {
+    // Fading faster than the letters keeps the outline from showing through them.
+    painter.SetColor(WithAlpha(_style.outlineColor, _style.outlineColor.a * color.a * color.a));
+    forEachLetter([&](const Letter& letter, Vec2 pen, float size) {
+      if (letter.kind == Letter::Kind::Glyph)
+        DrawGlyph(painter, letter, pen, size, _style.outline, _style.drop);
+    });
+  }
+  forEachLetter([&](const Letter& letter, Vec2 pen, float size) {
+    if (letter.kind == Letter::Kind::Glyph) {
+      const Color face = color * letter.color;
+      painter.SetColor(face, face * shade, {pen - Vec2(0, size * 0.25f), pen + Vec2(0, size * capHeight)});
+      return DrawGlyph(painter, letter, pen, size, 0, 0);
+    }
+    painter.SetColor(WithAlpha(kWhite, color.a));
+    const Vec2 middle(letter.advance * placement.scale / 2, size * (capHeight - _style.drop) / 2);
+    painter.Draw(letter.kind == Letter::Kind::Icon ? Icon(letter.icon) : Emoji(letter.codePoint),
+                 Rect::Around(pen + middle, Vec2(size * 1.04f)));
+  });
+}
+
+Text& AddWorldText(GameObject& parent, std::string text, float height, const TextStyle& style,
+                   bool faceCamera) {
+  GameObject& root = AddRect(parent, "WorldText").gameObject();
+  root.transform().localScale(height / kWorldTextSize);
+  root.AddComponent<Canvas>(Space::World).faceCamera = faceCamera;
+  return AddRect(root, "Text")
+      .gameObject()
+      .AddComponent<Text>(std::move(text), style)
+      .fontSize(kWorldTextSize);
+}
+
+}  // namespace toepoke::ui

@@ -1,0 +1,93 @@
+#include "canvas_test.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+
+namespace toepoke::ui {
+namespace {
+
+using LayoutTest = CanvasTest;
+
+TEST_F(LayoutTest, TheReferenceAreaFitsEveryWindowAndAnchorsFollow) {
+  GameObject& safe = AddRect(root, "Safe").gameObject();
+  safe.AddComponent<SafeArea>();
+  RectTransform& corner = AddRect(safe, "Corner").size({200, 100}).Anchor(kTopRight, {-40, -40});
+  RectTransform& bar = AddRect(safe, "Bar").Dock(kBottom, 150, {.left = 20, .bottom = 10});
+
+  for (const auto& [window, canvas] : {std::pair{Vec2(540, 960), Vec2(1080, 1920)},
+                                       {Vec2(450, 1000), Vec2(1080, 2400)},
+                                       {Vec2(768, 1024), Vec2(1440, 1920)}}) {
+    Screen::Resize(window.x, window.y, {.top = 30});
+    RunFrames();
+    const float scale = window.x / canvas.x;
+    EXPECT_THAT(RectOf(root).size(), IsAt(canvas));
+    EXPECT_THAT(corner.screenBounds().max, IsAt(window - 40 * scale - Vec2(0, 30)));
+    EXPECT_THAT(bar.screenBounds().min, IsAt(Vec2(20, 10) * scale));
+    EXPECT_THAT(bar.screenBounds().max, IsAt(Vec2(window.x, 160 * scale)));
+  }
+}
+
+TEST_F(LayoutTest, MovingTheTransformAndTheAnchoredPositionAreTheSameThing) {
+  RectTransform& rect = AddRect(root, "Rect").Anchor(kTop, {0, -10});
+  rect.transform().position(rect.transform().position() + Vec3(5, 0, 0));
+  EXPECT_THAT(rect.anchoredPosition(), IsAt(Vec2(10, -10)));
+  rect.size({100, 300});
+  EXPECT_THAT(rect.WorldPoint(kTop), IsAt(Vec2(275, 955)));
+  rect.offsetMin({rect.offsetMin().x, -500});
+  EXPECT_THAT(rect.size(), IsAt(Vec2(100, 490)));
+}
+
+TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndFollowTextAndVisibility) {
+  LayoutGroup& column = Add<LayoutGroup>(root, "Column", {}, {}, Axis::Vertical);
+  LayoutGroup& row = Add<LayoutGroup>(column.gameObject(), "Row", {}, {});
+  row.spacing = 10;
+  RectTransform& icon = AddRect(row.gameObject(), "Icon");
+  Text& text = Add<Text>(row.gameObject(), "Text", {}, {}, "5");
+  RectTransform& footer = AddRect(column.gameObject(), "Footer").size({50, 40});
+  text.text("1234567");
+  RunFrames();
+  const float width = 110 + text.preferredSize().x;
+  EXPECT_THAT(column.rectTransform().size(), IsAt(Vec2(width, 140)));
+  EXPECT_THAT(icon.WorldPoint(kTopLeft), IsAt(kMiddle + Vec2(-width / 4, 35)));
+  EXPECT_THAT(footer.WorldPoint(kBottom), IsAt(kMiddle - Vec2(0, 35)));
+
+  icon.gameObject().SetActive(false);
+  RunFrames();
+  EXPECT_NEAR(text.transform().position().x, kMiddle.x, 0.01f);
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
+  GridLayoutGroup& grid = Add<GridLayoutGroup>(root, "Grid", {}, {});
+  grid.spacing = Vec2(20);
+  for (int i = 0; i < 4; ++i) AddRect(grid.gameObject(), "Cell");
+  RunFrames();
+  EXPECT_THAT(grid.rectTransform().size(), IsAt(Vec2(340, 220)));
+  EXPECT_THAT(grid.transform().GetChild(3).localPosition(), IsAt(Vec2(-120, -60)));
+}
+
+TEST_F(LayoutTest, MarkupIsReadInEitherCaseAndOtherwiseShownAsWritten) {
+  const TextStyle style{.size = 40};
+  const TextLayout text("<SIZE=-5>x</SIZE><color=#ff0000>2</color><sprite=\"Coins\" name=\"Coin\">😀", style,
+                        0);
+  ASSERT_EQ(text.letters.size(), 4u);
+  EXPECT_EQ(text.letters[0].size, 35);
+  EXPECT_EQ(text.letters[1].size, 40);
+  EXPECT_EQ(text.letters[1].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(text.letters[2].icon, "coin");
+  EXPECT_EQ(text.letters[3].kind, Letter::Kind::Emoji);
+
+  for (std::string_view plain : {"1 < 2 > 0", "<size=>", "<color=#12>", "<b", "\xF0\x9F"}) {
+    EXPECT_EQ(TextLayout(plain, style, 0).letters.size(), plain.size()) << plain;
+  }
+}
+
+TEST_F(LayoutTest, WrappingBreaksAtSpacesAndLinksAreFoundUnderTheFinger) {
+  Text& text = Add<Text>(root, "Text", {}, {400, 0}, "Read the rules <link=\"rules\">everybody</link>");
+  text.fit(TextFit::Wrap);
+  RunFrames();
+  EXPECT_NEAR(text.rectTransform().size().y, 2 * 48 * text.style().lineSpacing, 0.01f);
+  EXPECT_EQ(text.LinkAt(kMiddle - Vec2(0, 14)), "rules");
+  EXPECT_EQ(text.LinkAt(kMiddle + Vec2(0, 16)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace toepoke::ui

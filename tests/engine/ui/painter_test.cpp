@@ -1,0 +1,70 @@
+#include "canvas_test.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/text.h"
+
+namespace toepoke::ui {
+namespace {
+
+class PainterTest : public CanvasTest {
+ protected:
+  const Painter& Paint() {
+    RunFrames();
+    return Module<CanvasRenderer>().PaintScreen();
+  }
+  /// In square pixels, on one side of the screen's middle if `side` is given.
+  float PaintedArea(Vec2 side = {}) {
+    const Painter& painter = Paint();
+    float area = 0;
+    for (size_t i = 0; i < painter.indices().size(); i += 3) {
+      const auto corner = [&](size_t n) { return painter.vertices()[painter.indices()[i + n]].position; };
+      if (Dot(Vec2(corner(0) + corner(1) + corner(2)) / 3.f - kMiddle, side) < 0) continue;
+      area += Length(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+  }
+};
+
+TEST_F(PainterTest, FillsWipesAndMasksCutTheTriangles) {
+  Mask& mask = Add<Mask>(root, "Mask", {}, {400, 400});
+  Image& image = Add<Image>(mask.gameObject(), "Image", {}, {200, 200});
+  EXPECT_NEAR(PaintedArea(), 10000, 1);
+  image.fillAmount = 0.25f;
+  EXPECT_NEAR(PaintedArea({-1, 0}), 2500, 1);
+  image.fillMethod = FillMethod::Radial;
+  image.fillAmount = 0.75f;
+  EXPECT_NEAR(PaintedArea({1, 0}), 5000, 1);
+  EXPECT_NEAR(PaintedArea({-1, 0}), 2500, 1);
+
+  image.fillAmount = 1;
+  image.material = MakeMaterial();
+  image.material->SetFloat("_Transition", 0.5f);
+  EXPECT_NEAR(PaintedArea(), 5000, 1);
+  image.material = nullptr;
+  mask.rectTransform().size({100, 400});
+  EXPECT_NEAR(PaintedArea(), 5000, 1);
+  root.AddComponent<CanvasGroup>().alpha = 0;
+  EXPECT_EQ(PaintedArea(), 0);
+}
+
+TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
+  Add<Image>(root, "Panel", {}, {600, 300}, Rounded(40));
+  Image& icon = Add<Image>(root, "Icon", {}, {90, 90}, Icon("coin"));
+  Add<Text>(root, "Text", {}, {}, "+5 <sprite name=\"gem\"> 😀", TextStyle{.outline = 0.1f});
+  const std::shared_ptr<Texture> first = Paint().batches().at(0).texture;
+  for (float side = 700; side < 1030; side += 32) {
+    icon.rectTransform().size(Vec2(side));
+    Paint();
+  }
+  ASSERT_EQ(Paint().batches().size(), 1u);
+  EXPECT_NE(Paint().batches()[0].texture, first);
+}
+
+TEST_F(PainterTest, AMissingIconIsReportedOnce) {
+  Add<Image>(root, "Icon", {}, {90, 90}, Icon("no_such_icon"));
+  Paint();
+  EXPECT_EQ(PaintedArea(), 0);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_icon")));
+}
+
+}  // namespace
+}  // namespace toepoke::ui
