@@ -1,7 +1,33 @@
 #include "app/game.h"
 
+#include "app/game_controller.h"
+#include "app/installers.h"
+#include "content/levels/level_reader.h"
+#include "content/scenes/scenes.h"
+#include "framework/boot/project_installer.h"
+
 namespace toepoke {
 
-void StartGame() {}
+void StartGame() {
+  di::Container& project = Scenes::persistent().container();
+  project.Install<ProjectInstaller>();
+  project.FinishInstalling();
+
+  Scenes::Register(kCoreScene, [](Scene& scene) {
+    scene.Add("GameController").AddComponent<GameController>();
+    Install<CoreInstaller>(scene);
+    BuildCoreScene(scene);
+  });
+  Scenes::Register(kUiScene, [](Scene& scene) {
+    Install<UIInstaller>(scene);
+    BuildUiScene(scene);
+  });
+  Scenes::RegisterFallback(BuildLevelScene);
+
+  Scenes::Load(kBootScene, [](Scene& scene) {
+    Install<BootInstaller>(scene);
+    BuildBootScene(scene);
+  });
+}
 
 }  // namespace toepoke

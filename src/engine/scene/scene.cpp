@@ -87,6 +87,8 @@ Event<Scene&>& OnLoaded() { return Module<World>().loaded; }
 
 Event<const std::string&>& OnUnloaded() { return Module<World>().unloaded; }
 
+void InjectNow(GameObject& object) { World::Inject(object); }
+
 int objectCount() { return Module<World>().objectCount(); }
 
 uint32_t hierarchyVersion() { return Module<World>().version(); }

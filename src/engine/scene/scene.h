@@ -72,6 +72,9 @@ Event<Scene&>& OnLoaded();
 /// Given the name, once the objects are gone.
 Event<const std::string&>& OnUnloaded();
 
+/// Injects the components beneath an object that have not been injected yet.
+void InjectNow(GameObject& object);
+
 int objectCount();
 /// Changes whenever an object or component is added, removed, moved in the hierarchy or switched on or off.
 uint32_t hierarchyVersion();

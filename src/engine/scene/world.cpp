@@ -94,21 +94,22 @@ void World::Wake(const Objects& made) {
     const Transform* parent = object ? object->_transform._parent : nullptr;
     if (object && !(parent && parent->gameObject()._dormant)) tops.push_back(object);
   }
-  const auto componentsOfTops = [&] {
-    std::vector<Ref<Component>> all;
-    for (const Ref<GameObject>& top : tops) {
-      if (top) std::ranges::copy(top->ComponentsBeneath(), std::back_inserter(all));
-    }
-    return all;
-  };
-  for (const Ref<Component>& component : componentsOfTops()) {
+  for (const Ref<GameObject>& top : tops) {
+    if (top) Inject(*top);
+  }
+  std::vector<Ref<Component>> components;
+  for (const Ref<GameObject>& top : tops) {
+    if (!top) continue;
+    ForSubtree(*top, [](GameObject& object) { object._dormant = false; });
+    std::ranges::copy(top->ComponentsBeneath(), std::back_inserter(components));
+  }
+  Component::Synchronise(components);
+}
+
+void World::Inject(GameObject& object) {
+  for (const Ref<Component>& component : object.ComponentsBeneath()) {
     if (component) component->InjectOnce();
   }
-  for (const Ref<GameObject>& top : tops) {
-    if (top) ForSubtree(*top, [](GameObject& object) { object._dormant = false; });
-  }
-  // Collected again, because injection may have added some.
-  Component::Synchronise(componentsOfTops());
 }
 
 void World::Destroy(GameObject& object) {

@@ -18,6 +18,7 @@ class World : public Object {
   /// `place` runs after the template and before any hook.
   Ref<GameObject> Build(const Template& recipe, Transform* parent, Scene* scene,
                         const std::function<void(Transform&)>& place = {});
+  static void Inject(GameObject& object);
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   void MoveToScene(GameObject& root, Scene& scene);

@@ -1,0 +1,52 @@
+#include "app/installers.h"
+
+#include "app/game_controller.h"
+#include "app/step_lists.h"
+#include "engine/di/container.h"
+#include "framework/boot/frame_timer.h"
+#include "framework/common/component_cache.h"
+#include "model/contexts.h"
+
+namespace toepoke {
+
+void BootInstaller::InstallBindings(di::Container& container) const {
+  container.BindInstance(Contexts::sharedInstance());
+
+  // TODO container.Install<StorageInstaller>();
+
+  // TODO container.Install<GameStateInstaller>();
+
+  // TODO container.Install<LevelInstaller>();
+
+}
+
+void CoreInstaller::InstallBindings(di::Container& container) const {
+  container.Bind<VariableStepSystems>();
+  container.Bind<FixedStepSystems>();
+  container.Bind<FrameTimer>();
+  container.BindInstance(*FindObjectOfType<GameController>());
+  InstallFeatures(container);
+}
+
+void CoreInstaller::InstallFeatures(di::Container& container) const {
+  // TODO container.Install<AnalyticsInstaller>();
+
+  // TODO container.Install<AdsSettingsInstaller>();
+
+  container.Install<ComponentCacheInstaller>();
+
+  // TODO container.Install<CameraInstaller>();
+
+  // TODO container.Install<HapticFeedbackInstaller>();
+
+  // TODO container.Install<BoardRandomizationInstaller>();
+
+  // TODO container.Install<ResourceInstaller>();
+
+  // TODO container.Install<SkinInstaller>();
+
+  // TODO container.Install<SoundInstaller>();
+
+}
+
+}  // namespace toepoke

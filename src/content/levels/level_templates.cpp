@@ -1,0 +1,17 @@
+#include "content/levels/level_templates.h"
+
+namespace toepoke {
+
+LevelTemplates::LevelTemplates() {
+  Add("Group", [](GameObject&) {});
+}
+
+void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {
+  _entries[std::move(name)] = {std::move(settings), std::move(build)};
+}
+
+void LevelTemplates::Add(std::string name, Template::Builder build) {
+  Add(std::move(name), {}, [build](GameObject& object, const Json&) { build(object); });
+}
+
+}  // namespace toepoke

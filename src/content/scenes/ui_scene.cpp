@@ -1,0 +1,7 @@
+#include "content/scenes/scenes.h"
+
+namespace toepoke {
+
+void BuildUiScene(Scene&) {}
+
+}  // namespace toepoke
