@@ -3,12 +3,14 @@
 #include "app/game_controller.h"
 #include "app/installers.h"
 #include "content/levels/level_reader.h"
+#include "content/physics_setup.h"
 #include "content/scenes/scenes.h"
 #include "framework/boot/project_installer.h"
 
 namespace toepoke {
 
 void StartGame() {
+  SetUpPhysics();
   di::Container& project = Scenes::persistent().container();
   project.Install<ProjectInstaller>();
   project.FinishInstalling();

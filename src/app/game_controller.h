@@ -10,7 +10,8 @@ class VariableStepSystems;
 /// Drives the two step lists from the engine's frame.
 class GameController : public Behaviour {
  public:
-  void Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems, di::Container& container);
+  void Init(VariableStepSystems& variableStepSystems, FixedStepSystems& fixedStepSystems,
+            di::Container& container);
   static constexpr auto kInjectionMethod = &GameController::Init;
 
   void ActivateReactiveSystems();

@@ -17,7 +17,6 @@ void BootInstaller::InstallBindings(di::Container& container) const {
   // TODO container.Install<GameStateInstaller>();
 
   // TODO container.Install<LevelInstaller>();
-
 }
 
 void CoreInstaller::InstallBindings(di::Container& container) const {
@@ -46,7 +45,6 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
   // TODO container.Install<SkinInstaller>();
 
   // TODO container.Install<SoundInstaller>();
-
 }
 
 }  // namespace toepoke

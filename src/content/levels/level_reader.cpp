@@ -14,7 +14,8 @@ const LevelTemplates::Entry& TemplateOf(const Json& entry) {
   const auto found = known.find(entry.Get<std::string>("template"));
   if (found == known.end()) entry["template"].Fail("there is no template " + entry["template"].Dump());
   std::vector<std::string_view> fields = found->second.settings;
-  fields.insert(fields.end(), {"template", "name", "at", "yaw", "rotation", "scale", "children", "repeat", "step"});
+  fields.insert(fields.end(),
+                {"template", "name", "at", "yaw", "rotation", "scale", "children", "repeat", "step"});
   entry.AllowOnly(fields);
   return found->second;
 }
@@ -23,7 +24,8 @@ void Place(const Json& entry, Scene& scene, GameObject* parent) {
   const LevelTemplates::Entry& recipe = TemplateOf(entry);
   const std::string name = entry.Get("name", entry.Get<std::string>("template"));
   const int copies = entry.Get("repeat", 1);
-  if (copies < 1 || copies > kMostCopies) entry["repeat"].Fail("expected 1 to " + std::to_string(kMostCopies));
+  if (copies < 1 || copies > kMostCopies)
+    entry["repeat"].Fail("expected 1 to " + std::to_string(kMostCopies));
   const Vec3 scale = entry["scale"].IsArray() ? entry.Get<Vec3>("scale") : Vec3(entry.Get("scale", 1.f));
 
   for (int copy = 0; copy < copies; ++copy) {

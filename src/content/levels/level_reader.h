@@ -10,8 +10,9 @@ namespace toepoke {
 ///      "objects": [{"template": "Pitch", "at": [0, 0, 25], "size": [20, 60]},
 ///                  {"template": "Group", "at": [4, 0, 20], "yaw": 90, "children": [...]}]}
 ///
-/// Besides its template's own settings, every entry may have "name", "at", "yaw" or "rotation" (degrees), "scale"
-/// (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row of copies.
+/// Besides its template's own settings, every entry may have "name", "at", "yaw" or "rotation" (degrees),
+/// "scale" (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row of
+/// copies.
 void BuildLevelScene(Scene& scene);
 
 }  // namespace toepoke

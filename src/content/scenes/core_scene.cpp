@@ -19,8 +19,6 @@ void AddFramework(Scene& scene) {
 
 }  // namespace
 
-void BuildCoreScene(Scene& scene) {
-  AddFramework(scene);
-}
+void BuildCoreScene(Scene& scene) { AddFramework(scene); }
 
 }  // namespace toepoke

@@ -15,6 +15,13 @@ const detail::Binding::Contract* ContractFor(const detail::Binding& binding, con
   return found == binding.contracts.end() ? nullptr : &*found;
 }
 
+/// "Wallet" for `Key<Wallet>`.
+std::string NameOfKey(const std::type_info& key) {
+  const std::string name = TypeName(key);
+  const size_t first = name.find('<') + 1;
+  return name.substr(first, name.size() - first - 1);
+}
+
 }  // namespace
 
 Container::Container(Container* parent) : _parent(parent) {}
@@ -90,7 +97,7 @@ void* detail::Find(Container& container, const Request& request) {
     }
   }
   if (request.optional) return nullptr;
-  throw std::logic_error(fmt::format("Nothing is bound as {}{}{}", TypeName(request.type),
+  throw std::logic_error(fmt::format("Nothing is bound as {}{}{}", NameOfKey(request.type),
                                      request.consumer ? ", which is needed by " : "",
                                      request.consumer ? TypeName(*request.consumer) : ""));
 }

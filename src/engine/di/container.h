@@ -82,7 +82,8 @@ class Binder {
   template <class... Interfaces>
   Binder& AlsoAs() {
     (_binding.contracts.push_back(
-         {typeid(Interfaces), [](void* object) -> void* { return detail::Upcast<T, Interfaces>(object); }}),
+         {detail::KeyOf<Interfaces>(),
+          [](void* object) -> void* { return detail::Upcast<T, Interfaces>(object); }}),
      ...);
     return *this;
   }

@@ -30,6 +30,14 @@ struct Named {
 
 namespace detail {
 
+template <class T>
+struct Key {};
+/// Stands for a service's type, which may be only declared.
+template <class T>
+const std::type_info& KeyOf() {
+  return typeid(Key<std::remove_cv_t<T>>);
+}
+
 struct Request {
   const std::type_info& type;
   const std::type_info* consumer;
@@ -46,7 +54,7 @@ struct Parameter;
 template <class T>
 struct Parameter<T&> {
   static T& Resolve(Container& container, const std::type_info* consumer) {
-    return *static_cast<T*>(detail::Find(container, {typeid(T), consumer}));
+    return *static_cast<T*>(detail::Find(container, {detail::KeyOf<T>(), consumer}));
   }
 };
 template <>
@@ -56,21 +64,22 @@ struct Parameter<Container&> {
 template <class T>
 struct Parameter<T*> {
   static T* Resolve(Container& container, const std::type_info* consumer) {
-    return static_cast<T*>(detail::Find(container, {typeid(T), consumer, {}, true}));
+    return static_cast<T*>(detail::Find(container, {detail::KeyOf<T>(), consumer, {}, true}));
   }
 };
 template <class T>
 struct Parameter<std::vector<T*>> {
   static std::vector<T*> Resolve(Container& container, const std::type_info* consumer) {
     std::vector<T*> all;
-    for (void* one : detail::FindAll(container, {typeid(T), consumer})) all.push_back(static_cast<T*>(one));
+    for (void* one : detail::FindAll(container, {detail::KeyOf<T>(), consumer}))
+      all.push_back(static_cast<T*>(one));
     return all;
   }
 };
 template <class T, Id id>
 struct Parameter<Named<T, id>> {
   static Named<T, id> Resolve(Container& container, const std::type_info* consumer) {
-    return {*static_cast<T*>(detail::Find(container, {typeid(T), consumer, id.text}))};
+    return {*static_cast<T*>(detail::Find(container, {detail::KeyOf<T>(), consumer, id.text}))};
   }
 };
 

@@ -8,8 +8,8 @@
 
 namespace toepoke {
 
-/// Waits for the remote configuration, loads the scenes, runs the boot operations and removes itself. An error
-/// is logged and ends the sequence where it is.
+/// Waits for the remote configuration, loads the scenes, runs the boot operations and removes itself. An
+/// error is logged and ends the sequence where it is.
 class BootStrapper : public Behaviour {
  public:
   std::string coreScene;

@@ -14,6 +14,8 @@ ComponentCache::Answers& ComponentCache::AnswersFor(const GameObject& object, Lo
   return found->second.byLookup[static_cast<int>(cache)];
 }
 
-void ComponentCacheInstaller::InstallBindings(di::Container& container) const { container.Bind<ComponentCache>(); }
+void ComponentCacheInstaller::InstallBindings(di::Container& container) const {
+  container.Bind<ComponentCache>();
+}
 
 }  // namespace toepoke

@@ -24,7 +24,8 @@ class ComponentCache {
   /// Searches now and stores the answer.
   template <class T>
   void CacheComponent(const GameObject& object, LookupType cache) {
-    CacheComponent(object, cache == LookupType::Self ? object.GetComponent<T>() : object.GetComponentInParent<T>(),
+    CacheComponent(object,
+                   cache == LookupType::Self ? object.GetComponent<T>() : object.GetComponentInParent<T>(),
                    cache);
   }
   template <class T>

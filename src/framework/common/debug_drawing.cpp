@@ -25,10 +25,12 @@ void DrawRing(Vec3 centre, Vec3 across, Vec3 along, Color color) {
 
 Event<Vec3, Vec3, Color>& OnDebugLine() { return Module<DebugLines>().drawn; }
 
-void DebugExt::DrawBox2D(Vec2 origin, Vec2 size, Color color) { GizmosExt::DrawBox(Vec3(origin, 0), size, color); }
+void DebugExt::DrawBox2D(Vec2 origin, Vec2 size, Color color) {
+  GizmosExt::DrawBox(Vec3(origin, 0), size, color);
+}
 
 void DebugExt::DarwCross(Vec3 point, float size, Color color) {
-  for (const Vec3 axis : {kRight, kUp}) DrawLine(point - axis * size, point + axis * size, color);
+  for (const Vec3& axis : {kRight, kUp}) DrawLine(point - axis * size, point + axis * size, color);
 }
 
 void DebugExt::DrawCircle(Vec3 origin, float radius, Color color) {
@@ -47,7 +49,8 @@ void GizmosExt::DrawHorizontalCircle(Vec3 position, float radius, Color color) {
   DrawRing(position, kRight * radius, kForward * radius, color);
 }
 
-void GizmosExt::DrawArrow(Vec3 pos, Vec3 direction, Color color, float arrowHeadLength, float arrowHeadAngle) {
+void GizmosExt::DrawArrow(Vec3 pos, Vec3 direction, Color color, float arrowHeadLength,
+                          float arrowHeadAngle) {
   const Vec3 tip = pos + direction;
   DrawLine(pos, tip, color);
   for (const float turn : {180 + arrowHeadAngle, 180 - arrowHeadAngle}) {

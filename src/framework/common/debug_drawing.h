@@ -20,7 +20,8 @@ namespace GizmosExt {
 void DrawLine(Vec3 from, Vec3 to, Color color);
 void DrawBox(Vec3 origin, Vec2 size, Color color);
 void DrawHorizontalCircle(Vec3 position, float radius, Color color);
-void DrawArrow(Vec3 pos, Vec3 direction, Color color, float arrowHeadLength = 0.25f, float arrowHeadAngle = 20);
+void DrawArrow(Vec3 pos, Vec3 direction, Color color, float arrowHeadLength = 0.25f,
+               float arrowHeadAngle = 20);
 }  // namespace GizmosExt
 
 }  // namespace toepoke

@@ -5,7 +5,9 @@
 namespace toepoke {
 
 namespace MathUtil {
-inline Vec2 Vector2FromAngle(float degrees) { return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)}; }
+inline Vec2 Vector2FromAngle(float degrees) {
+  return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+}
 }  // namespace MathUtil
 
 namespace Splines {

@@ -8,7 +8,8 @@
 namespace toepoke {
 
 template <class T>
-std::vector<Ref<T>> GetComponentsOnlyInChildren(const Component& component, Inactive inactive = Inactive::Skip) {
+std::vector<Ref<T>> GetComponentsOnlyInChildren(const Component& component,
+                                                Inactive inactive = Inactive::Skip) {
   std::vector<Ref<T>> found = component.GetComponentsInChildren<T>(inactive);
   found.erase(found.begin(), found.begin() + component.GetComponents<T>().size());
   return found;
@@ -16,7 +17,8 @@ std::vector<Ref<T>> GetComponentsOnlyInChildren(const Component& component, Inac
 
 /// Nearest first.
 template <class T>
-std::vector<Ref<T>> GetComponentsOnlyInParents(const Component& component, Inactive inactive = Inactive::Skip) {
+std::vector<Ref<T>> GetComponentsOnlyInParents(const Component& component,
+                                               Inactive inactive = Inactive::Skip) {
   std::vector<Ref<T>> found;
   for (Ref<Transform> above = component.transform().parent(); above; above = above->parent()) {
     if (inactive == Inactive::Skip && !above->gameObject().activeInHierarchy()) continue;

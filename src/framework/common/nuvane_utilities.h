@@ -36,7 +36,8 @@ void GiveRewardsFromList(const Rewards& rewards) {
   for (const auto& entry : rewards) entry.reward->GiveReward(entry.value, entry.rewardParam);
 }
 
-inline Ref<GameObject> InstantiateInParentGeneric(const Template& recipe, Transform& parent, bool setAsLastSibling) {
+inline Ref<GameObject> InstantiateInParentGeneric(const Template& recipe, Transform& parent,
+                                                  bool setAsLastSibling) {
   const Ref<GameObject> object = Instantiate(recipe, parent);
   if (object && setAsLastSibling) object->transform().SetAsLastSibling();
   return object;

@@ -53,7 +53,8 @@ class Singleton : public Behaviour {
     State& state = Module<State>();
     if (state.applicationIsQuitting) {
       Log::Warning(
-          "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
+          "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
+          "null.",
           TypeName(typeid(T)));
       return {};
     }
@@ -76,7 +77,8 @@ class Singleton : public Behaviour {
     const std::vector<Ref<T>> found = FindObjectsOfType<T>();
     if (found.size() > 1) {
       Log::Error(
-          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
+          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+          "Reopenning the "
           "scene might fix it.");
     } else if (found.size() == 1) {
       Log::Info("[Singleton] Using instance already created: {}", found.front()->name());
@@ -87,8 +89,9 @@ class Singleton : public Behaviour {
     GameObject& object = CreateObject(type + " (Singleton)");
     DontDestroyOnLoad(object);
     T& instance = object.AddComponent<T>();
-    Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
-              type, object.name());
+    Log::Info(
+        "[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
+        type, object.name());
     return instance;
   }
 };

@@ -17,8 +17,8 @@ bool Timer::Task::Abort() const {
 
 Timer::Task Timer::InvokeDelayed(float delay, std::function<void()> callback, bool timeScaleIndependent) {
   Task task;
-  task._coroutine =
-      Instance()->StartRoutine(CallAfter(timeScaleIndependent ? RealSeconds(delay) : Seconds(delay), callback));
+  task._coroutine = Instance()->StartRoutine(
+      CallAfter(timeScaleIndependent ? RealSeconds(delay) : Seconds(delay), callback));
   return task;
 }
 
@@ -31,7 +31,8 @@ Scheduler::Handle Scheduler::InvokeInTime(float time, std::function<void()> hand
 }
 
 Scheduler::Handle Scheduler::Schedule(std::function<void()> handler, float every) {
-  return AddTask(std::make_shared<Task>(Task{.Handler = std::move(handler), .OneTimeOnly = false, .Period = every}));
+  return AddTask(
+      std::make_shared<Task>(Task{.Handler = std::move(handler), .OneTimeOnly = false, .Period = every}));
 }
 
 void Scheduler::RemoveTask(const Handle& task) {
@@ -69,7 +70,8 @@ void Scheduler::FindNextStop() {
   for (const Handle& task : _tasks) _nextStop = std::min(_nextStop, task->Time);
 }
 
-void AsyncHelper::Series(const std::vector<AsyncFunction>& functions, std::function<void(bool)> finishedCallback) {
+void AsyncHelper::Series(const std::vector<AsyncFunction>& functions,
+                         std::function<void(bool)> finishedCallback) {
   const auto done = [finishedCallback, left = std::make_shared<size_t>(functions.size())](bool success) {
     if (*left == 0) return;
     *left = success ? *left - 1 : 0;

@@ -15,7 +15,9 @@ class Timer : public Manager<Timer> {
   class Task {
    public:
     /// True once the callback has returned.
-    bool isDone() const { return _coroutine.IsCompleted() && !_coroutine.IsFaulted() && !_coroutine.IsCancelled(); }
+    bool isDone() const {
+      return _coroutine.IsCompleted() && !_coroutine.IsFaulted() && !_coroutine.IsCancelled();
+    }
     /// False when it is too late.
     bool Abort() const;
 
