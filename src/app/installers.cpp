@@ -5,6 +5,8 @@
 #include "engine/di/container.h"
 #include "framework/boot/frame_timer.h"
 #include "framework/common/component_cache.h"
+#include "framework/lists/scrolled_list_item_factory.h"
+#include "framework/storage/save_system.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -12,7 +14,7 @@ namespace toepoke {
 void BootInstaller::InstallBindings(di::Container& container) const {
   container.BindInstance(Contexts::sharedInstance());
 
-  // TODO container.Install<StorageInstaller>();
+  container.Install<StorageInstaller>();
 
   // TODO container.Install<GameStateInstaller>();
 
@@ -32,6 +34,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
 
   // TODO container.Install<AdsSettingsInstaller>();
 
+  container.Install<ScrolledListInstaller>();
   container.Install<ComponentCacheInstaller>();
 
   // TODO container.Install<CameraInstaller>();

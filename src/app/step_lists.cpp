@@ -1,5 +1,6 @@
 #include "app/step_lists.h"
 
+#include "framework/storage/save_system.h"
 #include "model/contexts.h"
 #include "model/systems.h"
 
@@ -65,7 +66,7 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
 
   // TODO Add<HapticFeedbackVariableStepSystem>(contexts);
 
-  // TODO Add<SaveSystem>(contexts);
+  Add<SaveSystem>(contexts);
 
   // TODO Add<QualitySystem>(contexts);
 

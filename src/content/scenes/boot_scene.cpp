@@ -1,7 +1,10 @@
 #include "content/scenes/scenes.h"
 #include "framework/boot/boot_strapper.h"
 #include "framework/boot/game_configuration.h"
+#include "framework/localization/localization_service.h"
+#include "framework/remote_config/features.h"
 #include "framework/remote_config/remote_configs_loader.h"
+#include "services/kit/marlet_pennon.h"
 
 namespace toepoke {
 namespace {
@@ -16,7 +19,10 @@ GameConfiguration LoadGameConfiguration() {
 
 void BuildBootScene(Scene& scene) {
   Install(scene, LoadGameConfiguration());
+  Install<LocalizationInstaller>(scene);
 
+  scene.Add("MarletPennon").AddComponent<MarletPennonBehaviour>();
+  scene.Add("FeatureManager").AddComponent<FeatureManager>();
   scene.Add("RemoteConfigsLoader").AddComponent<RemoteConfigsLoader>();
 
   auto& boot = scene.Add("BootStrapper").AddComponent<BootStrapper>();

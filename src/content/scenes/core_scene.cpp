@@ -2,7 +2,11 @@
 #include "framework/events/application_events.h"
 #include "framework/events/timers.h"
 #include "framework/events/update_manager.h"
+#include "framework/managers/game_manager.h"
+#include "framework/managers/screen_behaviours.h"
+#include "framework/managers/window_manager.h"
 #include "framework/pools/object_pool.h"
+#include "framework/storage/save_system.h"
 
 namespace toepoke {
 namespace {
@@ -14,11 +18,21 @@ void AddFramework(Scene& scene) {
   Install(scene, UpdateManagerInstaller{framework.AddComponent<UpdateManager>(),
                                         framework.AddComponent<LateUpdateManager>()});
   Install(scene, AppEventsInstaller{framework.AddComponent<ApplicationEventManager>()});
+  Install<AutoSaveInstaller>(scene);
   Install(scene, ObjectPoolInstaller{scene.Add("Pools").transform()});
+}
+
+void AddManagers(Scene& scene) {
+  scene.Add("GameManager").AddComponent<GameManager>();
+  scene.Add("WindowManager").AddComponent<WindowManager>();
+  scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
 }
 
 }  // namespace
 
-void BuildCoreScene(Scene& scene) { AddFramework(scene); }
+void BuildCoreScene(Scene& scene) {
+  AddFramework(scene);
+  AddManagers(scene);
+}
 
 }  // namespace toepoke

@@ -31,6 +31,13 @@ fs::path PathVariable(const char* name) {
   return value && value[0] == '/' ? value : "";
 }
 
+bool WriteFile(const std::string& path, const char* mode, std::string_view contents) {
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (!file) return false;
+  const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1;
+  return std::fclose(file) == 0 && written;
+}
+
 }  // namespace
 
 std::string UserDataFolder() {
@@ -60,6 +67,13 @@ bool WriteDataFile(std::string_view name, std::string_view contents) {
   return true;
 }
 
+bool AppendDataFile(std::string_view name, std::string_view contents) {
+  const std::string& folder = Engine::Current().settings().dataFolder;
+  if (!folder.empty()) return CreateFolder(folder) && WriteFile(fs::path(folder) / name, "abe", contents);
+  Module<FilesInMemory>().contents[std::string(name)] += contents;
+  return true;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
   const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
   if (!file) return std::nullopt;
@@ -79,10 +93,7 @@ bool CreateFolder(const std::string& path) {
 }
 
 bool Disk::Write(const std::string& path, std::string_view contents) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (!file) return false;
-  const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1;
-  return std::fclose(file) == 0 && written;
+  return WriteFile(path, "wbe", contents);
 }
 
 bool Disk::Sync(const std::string& path) {

@@ -13,6 +13,8 @@ std::string UserDataFolder();
 std::optional<std::string> ReadDataFile(std::string_view name);
 /// Leaves the file wholly old or wholly new, and says which. It waits for the disk.
 bool WriteDataFile(std::string_view name, std::string_view contents);
+/// For logs: it does not wait for the disk, and a failure may leave a part written.
+bool AppendDataFile(std::string_view name, std::string_view contents);
 
 /// Nothing if the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/behaviour.h"
+#include "framework/events/better_event.h"
 
 namespace toepoke {
 
@@ -22,7 +23,7 @@ class RemoteConfigsLoader : public Behaviour {
   void OnMarletPennonInitFinished();
 
   bool _isInitialized = false;
-  Event<> _onInitFinishedEvent;
+  BetterEvent<> _onInitFinishedEvent;
 };
 
 }  // namespace toepoke

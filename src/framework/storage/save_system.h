@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ecs/systems.h"
+#include "framework/boot/injectable_feature.h"
+#include "framework/storage/storage.h"
+#include "model/contexts.h"
+
+namespace toepoke {
+
+class IApplicationEventService;
+
+struct StorageInstaller {
+  void InstallBindings(di::Container& container) const;
+};
+
+/// Saves when the application is paused and when it quits.
+class AutoSaveSystem : public Object {
+ public:
+  AutoSaveSystem(IApplicationEventService& applicationEvents, IStorageService& storageService);
+};
+
+/// For a scene that binds the application's events.
+struct AutoSaveInstaller {
+  void InstallBindings(di::Container& container) const;
+};
+
+/// Saves once for all the requests of a frame.
+class HandleSaveRequestSystem : public ecs::ReactiveSystem<MetaEntity> {
+ public:
+  explicit HandleSaveRequestSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.meta, MetaMatcher::SaveRequest), _contexts(contexts) {}
+
+  void Inject(IStorageService& storage) { _storage = &storage; }
+
+ private:
+  void Execute(const Entities&) override;
+
+  Contexts& _contexts;
+  IStorageService* _storage = nullptr;
+};
+
+class SaveSystem : public InjectableFeature {
+ public:
+  explicit SaveSystem(Contexts& contexts) : InjectableFeature("Save System") {
+    Add<HandleSaveRequestSystem>(contexts);
+  }
+};
+
+/// Keeps one component kind stored under a key, and deletes the key when the component goes.
+template <class TEntity>
+class SaveComponentSystem : public ecs::ReactiveSystem<TEntity> {
+ public:
+  SaveComponentSystem(Contexts& contexts, ecs::Context<TEntity>& context, ecs::Matcher<TEntity> matcher,
+                      std::string saveKey)
+      : ecs::ReactiveSystem<TEntity>(context, matcher.AddedOrRemoved()),
+        _contexts(contexts),
+        _matcher(matcher),
+        _saveKey(std::move(saveKey)) {}
+
+  void Inject(IStorageService& storage) { _storage = &storage; }
+
+ protected:
+  /// The watched component of an entity that has it.
+  virtual StoredObject ComponentOf(const TEntity& entity) const = 0;
+
+ private:
+  void Execute(const std::vector<TEntity*>& entities) override {
+    SaveState(entities);
+    _contexts.meta.flagSaveRequest(true);
+  }
+
+  void SaveState(const std::vector<TEntity*>& entities) {
+    for (const TEntity* entity : entities) {
+      if (entity->Matches(_matcher.query())) return _storage->SetStoredObject(_saveKey, ComponentOf(*entity));
+    }
+    _storage->DeleteKey(_saveKey);
+  }
+
+  Contexts& _contexts;
+  ecs::Matcher<TEntity> _matcher;
+  std::string _saveKey;
+  IStorageService* _storage = nullptr;
+};
+
+}  // namespace toepoke

@@ -1,0 +1,81 @@
+#include "framework/windows/window.h"
+
+#include <algorithm>
+
+namespace toepoke {
+
+void CanvasGroupExtensions::SetActive(ui::CanvasGroup& canvasGroup, bool isActive) {
+  canvasGroup.alpha = isActive ? 1 : 0;
+  canvasGroup.interactable = isActive;
+  canvasGroup.blocksRaycasts = isActive;
+}
+
+namespace GUI {
+
+void Window::Init(UpdateManager* updateManager) {
+  if (std::exchange(_initialized, true)) return;
+  canvasGroup();
+  const Ref<Transform> parent = transform().parent();
+  if (const Ref<Window> above = parent ? parent->gameObject().GetComponentInParent<Window>() : nullptr) {
+    above->Subscribe(this);
+  } else if (updateManager) {
+    updateManager->Subscribe(this);
+  }
+}
+
+void Window::Open() {
+  SetActive(true);
+  _openedEvent.Invoke(*this);
+}
+
+void Window::Close() {
+  if (!IsActive()) return;
+  SetActive(false);
+  _closedEvent.Invoke(*this);
+}
+
+Window& Window::SetActive(bool isActive) {
+  CanvasGroupExtensions::SetActive(canvasGroup(), isActive);
+  if (const auto raycaster = GetComponent<ui::GraphicRaycaster>()) raycaster->enabled(isActive);
+  return *this;
+}
+
+ui::CanvasGroup& Window::canvasGroup() const {
+  if (!_canvasGroup) _canvasGroup = gameObject().GetOrAddComponent<ui::CanvasGroup>();
+  return *_canvasGroup;
+}
+
+void Window::Unsubscribe(Ref<IUpdateable> updateListener) {
+  // Emptied instead of erased, so that a pass in progress skips nobody.
+  const auto found = std::ranges::find(_updateListeners, updateListener);
+  if (found != _updateListeners.end()) *found = nullptr;
+}
+
+void Window::UpdateCallback() {
+  if (_updateListeners.empty() || !IsActive()) return;
+  std::erase(_updateListeners, nullptr);
+  for (size_t i = 0; i < _updateListeners.size(); ++i) {
+    if (_updateListeners[i]) _updateListeners[i]->UpdateCallback();
+  }
+}
+
+}  // namespace GUI
+
+void SingleWindowGroup::Awake() {
+  for (Transform* child : transform().children()) {
+    const auto window = child->gameObject().GetComponent<GUI::Window>();
+    if (window && child->gameObject().activeSelf()) _windows.push_back(window);
+  }
+  _windows.insert(_windows.end(), additionalWindows.begin(), additionalWindows.end());
+  for (const Ref<GUI::Window>& window : _windows) {
+    if (window) window->Opened().Add(this, &SingleWindowGroup::CloseAllBut);
+  }
+}
+
+void SingleWindowGroup::CloseAllBut(GUI::Window& opened) {
+  for (const Ref<GUI::Window>& window : _windows) {
+    if (window && window.get() != &opened) window->Close();
+  }
+}
+
+}  // namespace toepoke
