@@ -7,6 +7,9 @@
 #include "framework/common/component_cache.h"
 #include "framework/lists/scrolled_list_item_factory.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/levels/board_randomization.h"
+#include "gameplay/levels/level_installer.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -16,9 +19,9 @@ void BootInstaller::InstallBindings(di::Container& container) const {
 
   container.Install<StorageInstaller>();
 
-  // TODO container.Install<GameStateInstaller>();
+  container.Install<GameStateInstaller>();
 
-  // TODO container.Install<LevelInstaller>();
+  container.Install<LevelInstaller>();
 }
 
 void CoreInstaller::InstallBindings(di::Container& container) const {
@@ -41,7 +44,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
 
   // TODO container.Install<HapticFeedbackInstaller>();
 
-  // TODO container.Install<BoardRandomizationInstaller>();
+  container.Install<BoardRandomizationInstaller>();
 
   // TODO container.Install<ResourceInstaller>();
 

@@ -1,6 +1,11 @@
 #include "app/step_lists.h"
 
+#include "framework/actors/actor_systems.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/levels/board_randomization.h"
+#include "gameplay/levels/level_systems.h"
+#include "gameplay/rules/gameplay_systems.h"
+#include "gameplay/score/score_systems.h"
 #include "model/contexts.h"
 #include "model/systems.h"
 
@@ -11,7 +16,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<InputSystems>(contexts);
 
-  // TODO Add<SkipFirstMainMenuSystem>(contexts);
+  Add<SkipFirstMainMenuSystem>(contexts);
 
   // TODO Add<PhysicsSystem>(contexts);
 
@@ -19,7 +24,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<AISystems>(contexts);
 
-  // TODO Add<GamePlaySystems>(contexts);
+  Add<GamePlaySystems>(contexts);
 
   // TODO Add<NoInputMovementHint>(contexts);
 
@@ -27,9 +32,9 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<LevelTimerSystem>(contexts);
 
-  // TODO Add<LevelSystems>(contexts);
+  Add<LevelSystems>(contexts);
 
-  // TODO Add<BoardRandomizationSystems>(contexts);
+  Add<BoardRandomizationSystems>(contexts);
 
   // TODO Add<LevelStarsSystem>(contexts);
 
@@ -37,9 +42,9 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<HapticFeedbackFixedStepSystem>(contexts);
 
-  // TODO Add<ScoreSystems>(contexts);
+  Add<ScoreSystems>(contexts);
 
-  // TODO Add<LevelCoinsSystem>(contexts);
+  Add<LevelCoinsSystem>(contexts);
 
   // TODO Add<ResourceSystems>(contexts);
 
@@ -60,9 +65,9 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 }
 
 VariableStepSystems::VariableStepSystems(Contexts& contexts) {
-  // TODO Add<ActorFixedStepSystems>(contexts);
+  Add<ActorFixedStepSystems>(contexts);
 
-  // TODO Add<ActorVariableStepSystems>(contexts);
+  Add<ActorVariableStepSystems>(contexts);
 
   // TODO Add<HapticFeedbackVariableStepSystem>(contexts);
 

@@ -1,3 +1,4 @@
+#include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
 #include "framework/boot/boot_strapper.h"
 #include "framework/boot/game_configuration.h"
@@ -12,6 +13,7 @@ namespace {
 /// The designer assets that behaviours and systems are injected with.
 GameConfiguration LoadGameConfiguration() {
   GameConfiguration configuration;
+  configuration.SetConfig(LoadLevelsDatabaseVariants());
   return configuration;
 }
 

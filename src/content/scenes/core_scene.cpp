@@ -7,6 +7,7 @@
 #include "framework/managers/window_manager.h"
 #include "framework/pools/object_pool.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/modes/interlude_managers.h"
 
 namespace toepoke {
 namespace {
@@ -25,6 +26,8 @@ void AddFramework(Scene& scene) {
 void AddManagers(Scene& scene) {
   scene.Add("GameManager").AddComponent<GameManager>();
   scene.Add("WindowManager").AddComponent<WindowManager>();
+  scene.Add("PenaltyManager").AddComponent<PenaltyManager>();
+  scene.Add("FreekickManager").AddComponent<FreekickManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
 }
 

@@ -1,0 +1,278 @@
+#include "gameplay/levels/level_systems.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/prefs.h"
+#include "framework/bus/bus_system.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/levels.h"
+#include "framework/remote_config/menus.h"
+#include "framework/storage/save_keys.h"
+#include "framework/storage/storage.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
+#include "gameplay/levels/level_service.h"
+#include "gameplay/modes/interlude_managers.h"
+#include "gameplay/modes/tournament_keys.h"
+#include "gameplay/restorable.h"
+
+namespace toepoke {
+namespace {
+
+constexpr double kPauseBeforeRestore = 0.35;
+
+void RefillLevelTimer(MetaContext& meta) {
+  const auto& timer = Remote<LevelTimerConfig>();
+  if (timer.isEnabled) meta.ReplaceLevelTimeLeft(timer.timeLimit);
+}
+
+class InitLevelsDatabaseSystem : public ContextSystem {
+ public:
+  using ContextSystem::ContextSystem;
+  void Inject(LevelsDatabaseVariantsConfig& variantsConfig) {
+    _levelsDatabaseVariantsConfig = &variantsConfig;
+  }
+
+  void Initialize() override {
+    Log::Info("Initializing levels database...");
+    const FeatureConfiguration& features = FeatureManager::Config();
+    const std::string& name = features.overrideRemoteConfigLevels
+                                  ? features.overrideLevelsDatabaseName
+                                  : Remote<OverrideLevelsDatabaseConfig>().levelsDatabaseConfigName;
+    auto database = _levelsDatabaseVariantsConfig->GetVariant(name);
+    if (!database) {
+      Log::Error("Couldn't get levels database variant from variants config! Variant name: {}", name);
+      if (_levelsDatabaseVariantsConfig->variants.empty()) return;
+      database = _levelsDatabaseVariantsConfig->variants.front();
+    }
+    _contexts.meta.ReplaceLevelsDatabase(database);
+    Log::Info("Levels database variant {} loaded!", database->name);
+  }
+
+ private:
+  LevelsDatabaseVariantsConfig* _levelsDatabaseVariantsConfig = nullptr;
+};
+
+class SaveLevelSystem : public MetaReactiveSystem {
+ public:
+  explicit SaveLevelSystem(Contexts& contexts) : MetaReactiveSystem(contexts, MetaMatcher::CurrentLevel) {}
+  void Inject(IStorageService& storageService) { _storageService = &storageService; }
+
+ private:
+  void Execute(const Entities&) override {
+    MetaContext& meta = _contexts.meta;
+    const bool isTournament =
+        ModeIs(meta, GameMode::Tournament) || Prefs::GetInt(TournamentKeys::kIsActive) == 1;
+    if (isTournament || ActivePenalty() || ActiveFreekick()) return;
+    _storageService->SetInt(SaveKeys::level, meta.currentLevel().value);
+    _storageService->SetInt(SaveKeys::stage, meta.currentStage().value);
+    meta.flagSaveRequest(true);
+  }
+
+  IStorageService* _storageService = nullptr;
+};
+
+/// Answers a request with a load. A request that comes during another load is dropped.
+class LoadRequestSystem : public InputReactiveSystem {
+ public:
+  void Inject(LevelService& levelService) { _levelService = &levelService; }
+
+ protected:
+  using InputReactiveSystem::InputReactiveSystem;
+
+  virtual bool Accepts() const { return true; }
+  virtual Task<> Load() { return _levelService->LoadNextLevel(); }
+
+  LevelService* _levelService = nullptr;
+
+ private:
+  void Execute(const Entities&) final {
+    if (Accepts() && !_levelService->IsLoading()) _contexts.meta.ReplaceLevelLoading(Load());
+  }
+};
+
+class StartLevelSystem : public LoadRequestSystem {
+ public:
+  explicit StartLevelSystem(Contexts& contexts)
+      : LoadRequestSystem(contexts, InputMatcher::StartGameRequest) {}
+
+ private:
+  bool Accepts() const override { return IsLevelWon(_contexts.meta); }
+};
+
+class SkipLevelSystem : public LoadRequestSystem {
+ public:
+  explicit SkipLevelSystem(Contexts& contexts) : LoadRequestSystem(contexts, InputMatcher::SkipRequest) {}
+};
+
+class RestartZoneSystem : public LoadRequestSystem {
+ public:
+  explicit RestartZoneSystem(Contexts& contexts)
+      : LoadRequestSystem(contexts, InputMatcher::RestartZoneRequest) {}
+
+ private:
+  bool Accepts() const override { return _contexts.meta.hasCurrentLevel(); }
+  Task<> Load() override { return Restart(); }
+
+  Task<> Restart() {
+    if (_contexts.meta.currentLevel().value <= 0 || IsTournament()) return Restore();
+    return _levelService->LoadLevel(_contexts.meta.currentStage().value, 0);
+  }
+
+  /// True until the state has changed for the first time.
+  bool IsTournament() const {
+    const auto& [current, previous] = _contexts.meta.gameState();
+    return current == GameState::None || previous == GameState::None;
+  }
+
+  /// Puts everything back where it began, without reloading the scene.
+  Task<> Restore() {
+    co_await RealSeconds(kPauseBeforeRestore);
+    for (const auto& restorable : FindObjectsOfType<IRestorable>()) {
+      if (restorable) Guarded(restorable.As<Object>(), [&] { restorable->RestorePosition(); });
+    }
+    _contexts.game.CreateEntity()->isRestoreGameplayRequest(true);
+    _contexts.meta.isLevelOver(false);
+    _contexts.meta.ReplaceStarsCollected(0);
+    RefillLevelTimer(_contexts.meta);
+  }
+};
+
+class ReviveSystem : public InputReactiveSystem {
+ public:
+  explicit ReviveSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::ReviveRequest) {}
+  void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+
+ private:
+  void Execute(const Entities&) override {
+    MetaContext& meta = _contexts.meta;
+    const auto ball = _contexts.game.ballEntity();
+    if (!ball || !ball->rigidBody().value) return;
+    _gameStateService->ChangeGameState(GameState::Dribble);
+    meta.ReplaceGameResult(GameResult::InProgress);
+    PutBack(*ball);
+    if (meta.hasLostWinsInARow()) meta.ReplaceWinsInARow(meta.lostWinsInARow().value);
+    RefillLevelTimer(meta);
+    meta.isIsBallReinforced(true);
+  }
+
+  static void PutBack(GameEntity& ball) {
+    const Vec3 place =
+        ball.hasLastSafeGroundedPosition() ? ball.lastSafeGroundedPosition().value : Vec3(0, 1, 0);
+    ball.rigidBody().value->isKinematic(false).useGravity(true).position(place).velocity(Vec3(0));
+  }
+
+  GameStateService* _gameStateService = nullptr;
+};
+
+class WaitForLevelLoadSystem : public ContextSystem {
+ public:
+  using ContextSystem::ContextSystem;
+  void Inject(GameStateService& gameStateService, LevelService& levelService) {
+    _gameStateService = &gameStateService;
+    _levelService = &levelService;
+  }
+
+  void Execute() override {
+    MetaContext& meta = _contexts.meta;
+    if (!meta.hasLevelLoading() || !meta.levelLoading().task.IsCompleted()) return;
+    if (const auto error = meta.levelLoading().task.error()) return Recover(error);
+
+    _gameStateService->SetGameResult(GameResult::InProgress);
+    const bool isMidZone = meta.currentLevel().value != 0 && !ModeIs(meta, GameMode::Tournament);
+    if (isMidZone || meta.isSkipMainMenuAfterLevelLoaded()) {
+      meta.isSkipMainMenuAfterLevelLoaded(false);
+      _gameStateService->ChangeGameState(GameState::Dribble);
+      BusSystem::CallNewLevelStart();
+    } else {
+      _gameStateService->ChangeGameState(GameState::MainMenu);
+    }
+    meta.RemoveLevelLoading();
+    BusSystem::CallNewLevelLoad();
+  }
+
+ private:
+  void Recover(const std::exception_ptr& error) {
+    Log::Error("A level failed to load: {}", MessageOf(error));
+    _contexts.meta.RemoveLevelLoading();
+    if (!_levelService->SkipFailedLevel()) Log::Error("None of the levels can be loaded.");
+  }
+
+  GameStateService* _gameStateService = nullptr;
+  LevelService* _levelService = nullptr;
+};
+
+class SetCurrentBiomeSystem : public MetaReactiveSystem {
+ public:
+  explicit SetCurrentBiomeSystem(Contexts& contexts)
+      : MetaReactiveSystem(contexts, MetaMatcher::CurrentStage) {}
+
+ private:
+  void Execute(const Entities&) override {
+    if (const auto& biome = _contexts.meta.currentStage().levelSet->biome)
+      _contexts.meta.ReplaceCurrentBiome(biome);
+  }
+};
+
+class OverrideBonusBiomeSystem : public MetaReactiveSystem {
+ public:
+  explicit OverrideBonusBiomeSystem(Contexts& contexts)
+      : MetaReactiveSystem(contexts, MetaMatcher::BonusLevel) {}
+
+ private:
+  void Execute(const Entities&) override {
+    const auto& biome = _contexts.meta.currentStage().levelSet->bonusLevelOverrideBiome;
+    if (biome) _contexts.meta.ReplaceCurrentBiome(biome);
+  }
+};
+
+class BiomeSystems : public InjectableFeature {
+ public:
+  explicit BiomeSystems(Contexts& contexts) {
+    Add<SetCurrentBiomeSystem>(contexts);
+    Add<OverrideBonusBiomeSystem>(contexts);
+  }
+};
+
+void ResetLevelCoins(Contexts& contexts) { contexts.meta.ReplaceLevelCoinsCollected(0); }
+
+using ResetLevelCoinsCollectedOnZoneChangeSystem =
+    WhenAdded<MetaReactiveSystem, MetaMatcher::CurrentStage, ResetLevelCoins>;
+using ResetLevelCoinsCollectedOnZoneRestartedSystem =
+    WhenAdded<InputReactiveSystem, InputMatcher::RestartZoneRequest, ResetLevelCoins>;
+using ResetLevelCoinsCollectedOnRestoreGameplayRequestSystem =
+    WhenAdded<GameReactiveSystem, GameMatcher::RestoreGameplayRequest, ResetLevelCoins>;
+
+}  // namespace
+
+LevelSystems::LevelSystems(Contexts& contexts) {
+  Add<InitLevelsDatabaseSystem>(contexts);
+  Add<SaveLevelSystem>(contexts);
+  Add<StartLevelSystem>(contexts);
+  Add<RestartZoneSystem>(contexts);
+  Add<SkipLevelSystem>(contexts);
+  Add<ReviveSystem>(contexts);
+  Add<WaitForLevelLoadSystem>(contexts);
+  Add<BiomeSystems>(contexts);
+}
+
+void SkipFirstMainMenuSystem::Inject(IStorageService& storageService, GameStateService& gameStateService) {
+  _storageService = &storageService;
+  _gameStateService = &gameStateService;
+}
+
+void SkipFirstMainMenuSystem::OnEnter(GameState) {
+  if (!Remote<SkipFirstMainMenuConfig>().isEnabled || _contexts.meta.currentStage().value != 0) return;
+  if (_storageService->GetBool(SaveKeys::firstMainMenuSkipped)) return;
+  _gameStateService->ChangeGameState(GameState::Dribble);
+  _storageService->SetBool(SaveKeys::firstMainMenuSkipped, true);
+  _contexts.meta.flagSaveRequest(true);
+}
+
+LevelCoinsSystem::LevelCoinsSystem(Contexts& contexts) {
+  Add<ResetLevelCoinsCollectedOnZoneChangeSystem>(contexts);
+  Add<ResetLevelCoinsCollectedOnZoneRestartedSystem>(contexts);
+  Add<ResetLevelCoinsCollectedOnRestoreGameplayRequestSystem>(contexts);
+}
+
+}  // namespace toepoke

@@ -1,0 +1,113 @@
+#include "gameplay/rules/out_rules.h"
+
+#include "engine/physics/physics.h"
+#include "engine/platform/prefs.h"
+#include "framework/bus/bus_system.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/levels.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
+#include "gameplay/modes/interlude_managers.h"
+#include "gameplay/modes/tournament_keys.h"
+#include "model/layers.h"
+
+namespace toepoke {
+namespace {
+
+/// How far back along its path a crossing ball is taken to have been inside.
+constexpr float kStepBackInside = 1.5f;
+
+bool IsOutTrigger(const InputEntity& entity, bool isEnter) {
+  if (!entity.hasTrigger() || entity.trigger().isEnter != isEnter) return false;
+  const TriggerType type = entity.trigger().type;
+  return type == TriggerType::Out || type == TriggerType::PenaltyMiss || type == TriggerType::FreekickMiss;
+}
+
+bool IsUndecided(const MetaContext& meta) {
+  return ResultIs(meta, GameResult::InProgress) && !StateIs(meta, GameState::GameOver) &&
+         !StateIs(meta, GameState::ChestSelection);
+}
+
+bool IsBeyondLevelBounds(const GameEntity& ball) {
+  const auto& bounds = Remote<LevelBoundsConfig>();
+  const float height = ball.position().value.y;
+  return height <= bounds.killZBottom || height >= bounds.killZTop;
+}
+
+void EndAsOut(GameStateService& states) {
+  states.SetGameResult(GameResult::Out);
+  states.ChangeGameState(GameState::GameOver);
+}
+
+}  // namespace
+
+bool DetectBallOutSystem::Filter(const InputEntity& entity) { return IsOutTrigger(entity, true); }
+
+void DetectBallOutSystem::Execute(const Entities& entities) {
+  const Ref<GameEntity> ball = entities.front()->trigger().otherEntity;
+  if (!IsUndecided(_contexts.meta) || !ball || !ball->isBall()) return;
+  if (!FeatureManager::Config().FailureOnGround) return Fail();
+  if (ball->hasOnOut()) return;
+  const Vec3 heading = ball->hasVelocity() ? Normalized(ball->velocity().value) : Vec3(0);
+  ball->AddOnOut(ball->position().value - heading * kStepBackInside);
+}
+
+void DetectBallOutSystem::Fail() {
+  BusSystem::CallLevelFailed();
+  if (Prefs::GetInt(TournamentKeys::kIsActive) == 0) EndAsOut(*_gameStateService);
+
+  // A missed interlude counts as won, so that its continue button leads on to the next level.
+  if (const auto penalty = ActivePenalty()) {
+    const bool isFinal = penalty->isRewardAdShown;
+    _gameStateService->SetGameResult(GameResult::Scored);
+    _gameStateService->ChangeGameState(isFinal ? GameState::PenaltyGameOver : GameState::PenaltyTryAgain);
+    if (isFinal) BusSystem::CallPenaltyMissed();
+  }
+  if (const auto freekick = ActiveFreekick()) {
+    const bool isFinal = freekick->isRewardAdShown;
+    _gameStateService->SetGameResult(GameResult::Scored);
+    _gameStateService->ChangeGameState(isFinal ? GameState::FreekickGameOver : GameState::FreekickTryAgain);
+    if (isFinal) BusSystem::CallFreekickyMissed();
+  }
+}
+
+bool DetectBallOutExitSystem::Filter(const InputEntity& entity) { return IsOutTrigger(entity, false); }
+
+void DetectBallOutExitSystem::Execute(const Entities& entities) {
+  const auto ball = _contexts.game.ballEntity();
+  if (!FeatureManager::Config().FailureOnGround || !IsUndecided(_contexts.meta)) return;
+  if (!ball || !ball->hasOnOut() || !_contexts.game.isGoal()) return;
+  for (const InputEntity* exit : entities) {
+    if (!exit->trigger().reportingEntity) return;
+  }
+  const bool isStillOut = Physics::Linecast(ball->position().value, ball->onOut().outStartPosition,
+                                            MaskOf(Layers::kBallTriggers), QueryTriggers::Hit)
+                              .has_value();
+  if (!isStillOut) ball->RemoveOnOut();
+}
+
+void KillZBallSystem::Execute() {
+  const auto ball = _contexts.game.ballEntity();
+  if (!ball || !StateIs(_contexts.meta, GameState::Dribble) || !IsUndecided(_contexts.meta)) return;
+  if (FeatureManager::Config().FailureOnGround || !IsBeyondLevelBounds(*ball)) return;
+  BusSystem::CallLevelFailed();
+  EndAsOut(*_gameStateService);
+}
+
+void FailureOnGroundHitSystem::Execute() {
+  const auto ball = _contexts.game.ballEntity();
+  if (!ball || !FeatureManager::Config().FailureOnGround || !IsUndecided(_contexts.meta)) return;
+  const bool hasLandedOut =
+      ball->hasOnOut() && ball->position().value.y <= Remote<FailureOnGroundConfig>().groundY;
+  if (!hasLandedOut && !IsBeyondLevelBounds(*ball)) return;
+
+  if (const auto body = ball->rigidBody().value; body && hasLandedOut) {
+    body->Stop();
+    body->useGravity(false).isKinematic(true);
+  }
+  BusSystem::CallLevelFailed();
+  EndAsOut(*_gameStateService);
+  if (ball->hasOnOut()) ball->RemoveOnOut();
+}
+
+}  // namespace toepoke
