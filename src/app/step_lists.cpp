@@ -8,6 +8,7 @@
 #include "gameplay/score/score_systems.h"
 #include "model/contexts.h"
 #include "model/systems.h"
+#include "opponents/emotes/emote_systems.h"
 
 namespace toepoke {
 
@@ -38,7 +39,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<LevelStarsSystem>(contexts);
 
-  // TODO Add<EmoteSystems>(contexts);
+  Add<EmoteSystems>(contexts);
 
   // TODO Add<HapticFeedbackFixedStepSystem>(contexts);
 

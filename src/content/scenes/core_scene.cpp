@@ -1,4 +1,7 @@
+#include "content/opponents/cosmetics.h"
+#include "content/opponents/footballer.h"
 #include "content/scenes/scenes.h"
+#include "opponents/cosmetics/enemy_cosmetic_manager.h"
 #include "framework/events/application_events.h"
 #include "framework/events/timers.h"
 #include "framework/events/update_manager.h"
@@ -28,6 +31,8 @@ void AddManagers(Scene& scene) {
   scene.Add("WindowManager").AddComponent<WindowManager>();
   scene.Add("PenaltyManager").AddComponent<PenaltyManager>();
   scene.Add("FreekickManager").AddComponent<FreekickManager>();
+  scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
+  Install<FootballerInstaller>(scene);
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
 }
 

@@ -1,0 +1,53 @@
+#include "content/opponents/emotes.h"
+
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/picture.h"
+
+namespace toepoke {
+namespace {
+
+class PopIn : public Component {
+  void OnEnable() override { ScaleTo(transform(), 1, 0.3f).From(0.2f).Ease(Ease::OutBack, 2.5f); }
+};
+
+}  // namespace
+
+std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attitude) {
+  auto config = std::make_shared<EmoteConfig>();
+  config->emoteDuration = 1.1f;
+  config->emoteDelay = 0.25f;
+  const auto add = [&](MoodType mood, std::u32string_view faces) {
+    auto& entry = config->entries.emplace_back(EmoteConfigEntry{mood, attitude, {}});
+    for (const char32_t face : faces) entry.emotes.push_back(ui::ToSprite(ui::Emoji(face)));
+  };
+  add(MoodType::Start, U"😏😎");
+  add(MoodType::Missed, U"😂😜");
+  add(MoodType::Out, U"🤣😆😝");
+  add(MoodType::Seek, U"😠😈😤");
+  add(MoodType::Tackle, U"😵😖🥴");
+  add(MoodType::Success, U"😭😩😡");
+  add(MoodType::Perfect, U"🤯😱😲");
+  return config;
+}
+
+void AddEmoteBubble(GameObject& root, Transform& hips) {
+  GameObject& emote = root.AddChild("Emote", {0, 3, 0});
+  GameObject& bubble = emote.AddChild("Bubble", {1.35f, 0.1f, -0.6f});
+  bubble.AddComponent<PopIn>();
+  auto& balloon = bubble.AddComponent<SpriteRenderer>();
+  balloon.sprite = ui::ToSprite(ui::Icon("emote_bubble"));
+  balloon.size = Vec2(1.75f);
+  auto& face = bubble.AddChild("Face", {0.03f, 0.03f, -0.05f}).AddComponent<SpriteRenderer>();
+  face.size = Vec2(1.2f);
+  face.order = 1;
+
+  auto& renderer = emote.AddComponent<EmoteRenderer>();
+  renderer.emojiImage = face;
+  renderer.hipBone = hips;
+  root.AddComponent<AddEmoteRendererComponent>();
+}
+
+}  // namespace toepoke

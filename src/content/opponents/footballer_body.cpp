@@ -1,0 +1,84 @@
+#include "content/opponents/footballer_body.h"
+
+#include "content/opponents/footballer_figure.h"
+#include "content/opponents/footballer_skeleton.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "opponents/ragdoll/bone.h"
+#include "opponents/ragdoll/ragdoll_get_up.h"
+
+namespace toepoke {
+namespace {
+
+using enum HumanBone;
+using BoneType = Bone::BoneType;
+
+const PhysicsMaterial kCloth{.friction = 0.8f, .bounciness = 0.1f};
+
+/// A limb's capsule, in its bone's space.
+struct LimbShape {
+  Vec3 center;
+  float radius;
+  float length;
+  CapsuleCollider::Direction direction = CapsuleCollider::Direction::Y;
+};
+
+GameObject& AddLimb(GameObject& root, HumanBone bone, float mass, const LimbShape& shape) {
+  GameObject& limb = *root.FindChild(kHumanBoneNames[static_cast<int>(bone)]);
+  limb.AddComponent<Rigidbody>().mass(mass).drag(0.2f).angularDrag(1.5f).isKinematic(true);
+  limb.AddComponent<CapsuleCollider>(shape.radius, shape.length, shape.direction)
+      .center(shape.center)
+      .material(kCloth)
+      .isTrigger(true);
+  return limb;
+}
+
+/// The ranges are about x, y and z, as in the clips.
+GameObject& Limit(GameObject& limb, AngleRange x, AngleRange y = {}, AngleRange z = {}) {
+  auto& joint = limb.AddComponent<Joint>();
+  joint.bend = x;
+  joint.twist = y;
+  joint.swing = z;
+  return limb;
+}
+
+AngleRange Outwards(BodySide side, float inwards, float outwards) {
+  return side.sign > 0 ? AngleRange{-inwards, outwards} : AngleRange{-outwards, inwards};
+}
+
+void AddLimbs(GameObject& root) {
+  constexpr auto kAcross = CapsuleCollider::Direction::X;
+  AddLimb(root, Hips, 7, {{0, 0, 0}, 0.36f, 1, kAcross}).AddComponent<Bone>(BoneType::Hips);
+  Limit(AddLimb(root, Spine, 6, {{0, 0.36f, 0}, 0.38f, 1, kAcross}), {-20, 35}, {-25, 25}, {-20, 20});
+  Limit(AddLimb(root, Head, 3, {kHeadCentre - RestPosition(Head), 0.5f, 1}), {-35, 35}, {-40, 40}, {-25, 25})
+      .AddComponent<Bone>(BoneType::Head);
+
+  for (const BodySide side : kBothSides) {
+    Limit(AddLimb(root, side(RightUpperArm), 1.5f, {side({0.08f, -0.17f, 0}), 0.17f, 0.5f}), {-90, 60}, {-35, 35},
+          Outwards(side, 5, 145));
+    Limit(AddLimb(root, side(RightLowerArm), 1.5f, {side({0.05f, -0.26f, 0}), 0.17f, 0.62f}), {-110, 0})
+        .AddComponent<Bone>(BoneType::Hand);
+    Limit(AddLimb(root, side(RightUpperLeg), 2.5f, {{0, -0.2f, 0}, 0.21f, 0.55f}), {-90, 35}, {-40, 40},
+          Outwards(side, 10, 50));
+    Limit(AddLimb(root, side(RightLowerLeg), 2, {{0, -0.3f, 0.03f}, 0.2f, 0.64f}), {0, 115})
+        .AddComponent<Bone>(BoneType::Feet);
+  }
+}
+
+}  // namespace
+
+RagdollGetUp& AddFootballerBody(FootballerFigure& figure) {
+  GameObject& root = figure.gameObject();
+  root.AddComponent<Rigidbody>().mass(70).drag(1).useGravity(false).freezeRotation(true).freezeHeight(true);
+  // It hangs clear of the grass, which would brake a slide.
+  Collider& capsule = root.AddComponent<CapsuleCollider>(0.65f, 2.95f).center({0, 1.52f, 0});
+  AddLimbs(root);
+
+  auto& ragdoll = root.AddComponent<RagdollGetUp>();
+  ragdoll.ragdollRoot = figure.hips;
+  ragdoll.standingCollider = capsule;
+  ragdoll.getUpAnimationStateNames = {"GetUpFromBack", "GetUpFromFront"};
+  return ragdoll;
+}
+
+}  // namespace toepoke
