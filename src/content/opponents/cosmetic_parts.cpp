@@ -32,7 +32,12 @@ void Beard(MeshBuilder& mesh, Color color, float length) {
       .Rotate({-22, 0, 0})
       .At({0, -0.32f, 0.36f})
       .Paint(color);
-  mesh.Sphere(0.12f, 6).Scale({1.6f, 0.65f, 0.7f}).Rotate({0, 18, -22}).At({0.15f, -0.17f, 0.54f}).Paint(color).MirrorX();
+  mesh.Sphere(0.12f, 6)
+      .Scale({1.6f, 0.65f, 0.7f})
+      .Rotate({0, 18, -22})
+      .At({0.15f, -0.17f, 0.54f})
+      .Paint(color)
+      .MirrorX();
 }
 
 }  // namespace
@@ -50,7 +55,10 @@ void CowboyHat(MeshBuilder& mesh) {
 
 void Neckerchief(MeshBuilder& mesh) {
   mesh.Torus(0.36f, 0.09f, 10, 4).At({0, 0.36f, 0.02f}).Paint(Rgb(0x2f7df6));
-  mesh.Extrude({{-0.32f, 0}, {0.32f, 0}, {0, -0.42f}}, 0.06f).Rotate({-14, 0, 0}).At({0, 0.34f, 0.37f}).Paint(Rgb(0x2f7df6));
+  mesh.Extrude({{-0.32f, 0}, {0.32f, 0}, {0, -0.42f}}, 0.06f)
+      .Rotate({-14, 0, 0})
+      .At({0, 0.34f, 0.37f})
+      .Paint(Rgb(0x2f7df6));
 }
 
 void Lasso(MeshBuilder& mesh) {
@@ -62,8 +70,9 @@ void Lasso(MeshBuilder& mesh) {
 void PirateHat(MeshBuilder& mesh) {
   MeshBuilder hat;
   hat.Dome(0.6f, 10).At({0, 0.16f, 0}).Scale({0.98f, 0.85f, 0.98f}).Paint(kCrimson);
-  const std::vector<Vec2> outline = {{-0.92f, 0.42f}, {-0.6f, 0.27f}, {0.6f, 0.27f},   {0.92f, 0.42f}, {0.55f, 0.62f},
-                                     {0.32f, 0.92f},  {0, 1},         {-0.32f, 0.92f}, {-0.55f, 0.62f}};
+  const std::vector<Vec2> outline = {{-0.92f, 0.42f}, {-0.6f, 0.27f},  {0.6f, 0.27f},
+                                     {0.92f, 0.42f},  {0.55f, 0.62f},  {0.32f, 0.92f},
+                                     {0, 1},          {-0.32f, 0.92f}, {-0.55f, 0.62f}};
   hat.Extrude(outline, 0.3f).At({0, 0, 0.37f}).Paint(kInk);
   hat.Extrude(outline, 0.2f).Scale({1.05f, 1.06f, 1}).At({0, 0, 0.35f}).Paint(kGold);
   hat.Sphere(0.14f, 6).Scale({1, 1, 0.4f}).At({0, 0.7f, 0.53f}).Paint(kWhite).Glow(0.4f);
@@ -78,7 +87,8 @@ void EyePatch(MeshBuilder& mesh) {
 
 void Cutlass(MeshBuilder& mesh) {
   MeshBuilder sword;
-  sword.Extrude({{-0.07f, 0.2f}, {0.07f, 0.2f}, {0.2f, 0.85f}, {0.02f, 1.2f}, {-0.02f, 0.8f}}, 0.05f).Paint(kSteel);
+  sword.Extrude({{-0.07f, 0.2f}, {0.07f, 0.2f}, {0.2f, 0.85f}, {0.02f, 1.2f}, {-0.02f, 0.8f}}, 0.05f)
+      .Paint(kSteel);
   sword.Cylinder(0.19f, 0.06f, 8).At({0, 0.19f, 0}).Paint(kGold);
   mesh.Add(sword).Rotate(kGrip);
 }
@@ -100,7 +110,9 @@ void CurlyMoustache(MeshBuilder& mesh) {
 void FryingPan(MeshBuilder& mesh) {
   MeshBuilder pan;
   pan.Rod({0, -0.2f, 0}, {0, 0.4f, 0}, 0.055f).Paint(kWood);
-  const auto inPan = [](MeshBuilder::Part part, float lift) { return part.Rotate({90, 0, 0}).At({0, 0.74f, lift}); };
+  const auto inPan = [](MeshBuilder::Part part, float lift) {
+    return part.Rotate({90, 0, 0}).At({0, 0.74f, lift});
+  };
   inPan(pan.Lathe({{0, -0.05f}, {0.32f, -0.05f}, {0.4f, 0.07f}, {0.32f, 0}, {0, 0}}, 10), 0).Paint(kInk);
   inPan(pan.Disc(0.23f, 0, 8), 0.015f).Paint(kWhite);
   inPan(pan.Dome(0.09f, 6), 0.015f).Paint(kGold);
@@ -120,7 +132,9 @@ void RedBeard(MeshBuilder& mesh) { Beard(mesh, Rgb(0xe8702a), 0.5f); }
 
 void RoundShield(MeshBuilder& mesh) {
   MeshBuilder shield;
-  shield.Cylinder(0.48f, 0.08f, 8).PaintFaces([](Vec3 p, Vec3) { return p.x * p.z > 0 ? Rgb(0x2f7df6) : kIvory; });
+  shield.Cylinder(0.48f, 0.08f, 8).PaintFaces([](Vec3 p, Vec3) {
+    return p.x * p.z > 0 ? Rgb(0x2f7df6) : kIvory;
+  });
   shield.Torus(0.48f, 0.06f, 8, 4).Paint(kWood);
   shield.Dome(0.15f, 6).Paint(kSteel);
   mesh.Add(shield).Rotate({115, 35, 0}).At({0.16f, -0.05f, 0.2f});
@@ -128,7 +142,14 @@ void RoundShield(MeshBuilder& mesh) {
 
 void SunHat(MeshBuilder& mesh) {
   MeshBuilder hat;
-  hat.Lathe({{0.5f, 0.3f}, {0.74f, 0.24f}, {0.74f, 0.24f}, {0.52f, 0.38f}, {0.52f, 0.38f}, {0.42f, 0.7f}, {0, 0.73f}}, 12)
+  hat.Lathe({{0.5f, 0.3f},
+             {0.74f, 0.24f},
+             {0.74f, 0.24f},
+             {0.52f, 0.38f},
+             {0.52f, 0.38f},
+             {0.42f, 0.7f},
+             {0, 0.73f}},
+            12)
       .Paint(Rgb(0x2fd3e0));
   hat.Lathe({{0.535f, 0.38f}, {0.5f, 0.49f}}, 12).Paint(kWhite);
   mesh.Add(hat).Rotate(kHatTilt);
@@ -152,7 +173,15 @@ void RubberDuckRing(MeshBuilder& mesh) {
 
 void WizardHat(MeshBuilder& mesh) {
   MeshBuilder hat;
-  hat.Lathe({{0.45f, 0.28f}, {0.85f, 0.28f}, {0.85f, 0.28f}, {0.52f, 0.38f}, {0.52f, 0.38f}, {0.33f, 0.8f}, {0.17f, 1.15f}, {0, 1.42f}}, 12)
+  hat.Lathe({{0.45f, 0.28f},
+             {0.85f, 0.28f},
+             {0.85f, 0.28f},
+             {0.52f, 0.38f},
+             {0.52f, 0.38f},
+             {0.33f, 0.8f},
+             {0.17f, 1.15f},
+             {0, 1.42f}},
+            12)
       .Warp([](Vec3 p) { return p + kRight * std::pow(std::max(p.y - 0.7f, 0.f), 2.f) * 0.6f; })
       .Paint(Rgb(0x3b3fd1), Rgb(0x8a5cf5));
   hat.Extrude(Star(0.19f), 0.05f).Rotate({-24, 0, 10}).At({0, 0.62f, 0.43f}).Paint(kGold).Glow(0.5f);
@@ -189,7 +218,9 @@ void BowTie(MeshBuilder& mesh) {
 }
 
 void Antennae(MeshBuilder& mesh) {
-  mesh.Tube({{0.2f, 0.42f, 0}, {0.28f, 0.75f, 0}, {0.46f, 0.98f, 0.05f}}, 0.045f, 5).Paint(Rgb(0x63d94a)).MirrorX();
+  mesh.Tube({{0.2f, 0.42f, 0}, {0.28f, 0.75f, 0}, {0.46f, 0.98f, 0.05f}}, 0.045f, 5)
+      .Paint(Rgb(0x63d94a))
+      .MirrorX();
   mesh.Sphere(0.15f, 8).At({0.5f, 1.03f, 0.05f}).Paint(Rgb(0xff5fd8)).Glow(0.7f).MirrorX();
 }
 
@@ -208,10 +239,14 @@ void Crown(MeshBuilder& mesh) {
   MeshBuilder hat;
   hat.Dome(0.44f, 8).At({0, 0.42f, 0}).Paint(kCrimson);
   hat.Torus(0.47f, 0.09f, 12, 4).At({0, 0.36f, 0}).Paint(kWhite);
-  hat.Surface(12, 1, [](float u, float v) {
-       const float rise = v * (RoundToInt(u * 12) % 2 ? 0.24f : 0.56f);
-       return Euler(0, -360 * u, 0) * Vec3(0, 0.38f + rise, 0.46f + rise * 0.25f);
-     }).Paint(kGold).Glow(0.3f).TwoSided();
+  hat.Surface(12, 1,
+              [](float u, float v) {
+                const float rise = v * (RoundToInt(u * 12) % 2 ? 0.24f : 0.56f);
+                return Euler(0, -360 * u, 0) * Vec3(0, 0.38f + rise, 0.46f + rise * 0.25f);
+              })
+      .Paint(kGold)
+      .Glow(0.3f)
+      .TwoSided();
   for (int point = 0; point < 6; ++point) {
     hat.Sphere(0.075f, 5).At({0, 0.96f, 0.6f}).Rotate({0, point * 60.f, 0}).Paint(kGold).Glow(0.3f);
   }
@@ -221,10 +256,13 @@ void Crown(MeshBuilder& mesh) {
 
 void RoyalCape(MeshBuilder& mesh) {
   mesh.Torus(0.44f, 0.14f, 10, 5).Scale({1.15f, 1, 0.9f}).At({0, 0.33f, -0.02f}).Paint(kWhite);
-  mesh.Surface(6, 2, [](float u, float v) {
-        const Vec3 out = Euler(0, Lerp(250.f, 110.f, u), 0) * kForward;
-        return out * Vec3(Lerp(1.f, 0.6f, v), 0, Lerp(0.8f, 0.48f, v)) + kUp * Lerp(-1.1f, 0.33f, v);
-      }).Paint(Rgb(0x6a2bd0)).TwoSided();
+  mesh.Surface(6, 2,
+               [](float u, float v) {
+                 const Vec3 out = Euler(0, Lerp(250.f, 110.f, u), 0) * kForward;
+                 return out * Vec3(Lerp(1.f, 0.6f, v), 0, Lerp(0.8f, 0.48f, v)) + kUp * Lerp(-1.1f, 0.33f, v);
+               })
+      .Paint(Rgb(0x6a2bd0))
+      .TwoSided();
 }
 
 void Sceptre(MeshBuilder& mesh) {

@@ -2,8 +2,8 @@
 
 #include "engine/render/mesh_builder.h"
 
-/// The shapes of what defenders can wear. Hats and things for the face are modelled about the middle of the head,
-/// clothes about the middle of the chest, and props about the right fist.
+/// The shapes of what defenders can wear. Hats and things for the face are modelled about the middle of the
+/// head, clothes about the middle of the chest, and props about the right fist.
 namespace toepoke::CosmeticParts {
 
 void CowboyHat(MeshBuilder& mesh);

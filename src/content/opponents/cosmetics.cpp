@@ -44,7 +44,8 @@ Template PartTemplate(const std::string& name, Shape shape, bool isHat = false) 
 
 /// A defender in the costume, with the middle of his body on the origin.
 void BuildPreview(GameObject& root, const Kestwin::EnemySkinConfig& costume, int person) {
-  auto& figure = FootballerFigure::AddTo(root.AddChild("Figure", {0, -1.9f, 0}), {DefenderKit(), SquadMember(person)});
+  auto& figure =
+      FootballerFigure::AddTo(root.AddChild("Figure", {0, -1.9f, 0}), {DefenderKit(), SquadMember(person)});
   figure.animator->realTime = true;
   figure.skin->material(costume.bodyMaterial);
   figure.skin->blendShapeWeight = costume.isFat ? 100 : 0;
@@ -59,7 +60,8 @@ void BuildPreview(GameObject& root, const Kestwin::EnemySkinConfig& costume, int
 
 void MakeSilhouette(GameObject& root) {
   const auto shadow = MakeMaterial({.color = {0.03f, 0.04f, 0.12f, 1}, .gloss = 0, .rim = 0, .glow = 1});
-  for (const auto& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->material(shadow);
+  for (const auto& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include))
+    renderer->material(shadow);
 }
 
 Cosmetic MakeCosmetic(const Costume& costume, int person) {

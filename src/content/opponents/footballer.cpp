@@ -72,7 +72,15 @@ ui::Text& AddNicknameLabel(GameObject& holder) {
 
 std::shared_ptr<Mesh> ArrowMesh() {
   MeshBuilder mesh;
-  mesh.Lathe({{0, 0}, {0.62f, 0.7f}, {0.62f, 0.7f}, {0.27f, 0.7f}, {0.27f, 0.7f}, {0.27f, 1.25f}, {0.27f, 1.25f}, {0, 1.25f}}, 6)
+  mesh.Lathe({{0, 0},
+              {0.62f, 0.7f},
+              {0.62f, 0.7f},
+              {0.27f, 0.7f},
+              {0.27f, 0.7f},
+              {0.27f, 1.25f},
+              {0.27f, 1.25f},
+              {0, 1.25f}},
+             6)
       .Faceted()
       .Paint(Rgb(0xff9d1c), Rgb(0xffe93d))
       .Glow(0.55f);

@@ -54,8 +54,8 @@ void AddLimbs(GameObject& root) {
       .AddComponent<Bone>(BoneType::Head);
 
   for (const BodySide side : kBothSides) {
-    Limit(AddLimb(root, side(RightUpperArm), 1.5f, {side({0.08f, -0.17f, 0}), 0.17f, 0.5f}), {-90, 60}, {-35, 35},
-          Outwards(side, 5, 145));
+    Limit(AddLimb(root, side(RightUpperArm), 1.5f, {side({0.08f, -0.17f, 0}), 0.17f, 0.5f}), {-90, 60},
+          {-35, 35}, Outwards(side, 5, 145));
     Limit(AddLimb(root, side(RightLowerArm), 1.5f, {side({0.05f, -0.26f, 0}), 0.17f, 0.62f}), {-110, 0})
         .AddComponent<Bone>(BoneType::Hand);
     Limit(AddLimb(root, side(RightUpperLeg), 2.5f, {{0, -0.2f, 0}, 0.21f, 0.55f}), {-90, 35}, {-40, 40},

@@ -11,12 +11,16 @@ FootballerFigure& FootballerFigure::AddTo(GameObject& root, const FootballerLook
   std::vector<Ref<Transform>> bones(kHumanBoneCount);
   const auto bone = [&](HumanBone which) -> Ref<Transform>& { return bones[static_cast<int>(which)]; };
   const auto addUnder = [&](HumanBone parent, std::string_view name, Vec3 position) -> Transform& {
-    return bone(parent)->gameObject().AddChild(std::string(name), position - RestPosition(parent)).transform();
+    return bone(parent)
+        ->gameObject()
+        .AddChild(std::string(name), position - RestPosition(parent))
+        .transform();
   };
   for (const RestBone& rest : FootballerSkeleton()) {
     const std::string_view name = kHumanBoneNames[static_cast<int>(rest.bone)];
-    bone(rest.bone) = rest.bone == HumanBone::Hips ? root.AddChild(std::string(name), rest.position).transform()
-                                                   : addUnder(rest.parent, name, rest.position);
+    bone(rest.bone) = rest.bone == HumanBone::Hips
+                          ? root.AddChild(std::string(name), rest.position).transform()
+                          : addUnder(rest.parent, name, rest.position);
   }
 
   auto& figure = root.AddComponent<FootballerFigure>();
@@ -25,7 +29,8 @@ FootballerFigure& FootballerFigure::AddTo(GameObject& root, const FootballerLook
   figure.headSlot = addUnder(HumanBone::Head, "HeadSlot", kHeadCentre);
   figure.faceSlot = addUnder(HumanBone::Head, "FaceSlot", kHeadCentre);
   figure.bodySlot = addUnder(HumanBone::Chest, "BodySlot", RestPosition(HumanBone::Chest));
-  figure.handSlot = addUnder(HumanBone::RightHand, "HandSlot", RestPosition(HumanBone::RightHand) - 0.1f * kUp);
+  figure.handSlot =
+      addUnder(HumanBone::RightHand, "HandSlot", RestPosition(HumanBone::RightHand) - 0.1f * kUp);
 
   figure.skin = root.AddChild("Body").AddComponent<SkinnedMeshRenderer>();
   figure.skin->Bind(FootballerMesh(look), bones);

@@ -88,11 +88,8 @@ void AddScalp(MeshBuilder& mesh, Color color, float thickness, float nape = -32,
 void AddHair(MeshBuilder& mesh, const FootballerPerson& person) {
   const Color color = person.hairColor;
   switch (person.hair) {
-    case Hair::Bald:
-      break;
-    case Hair::Crop:
-      AddScalp(mesh, color, 0.065f);
-      break;
+    case Hair::Bald: break;
+    case Hair::Crop: AddScalp(mesh, color, 0.065f); break;
     case Hair::Quiff:
       AddScalp(mesh, color, 0.065f);
       mesh.Sphere(0.22f, 8)
@@ -101,9 +98,7 @@ void AddHair(MeshBuilder& mesh, const FootballerPerson& person) {
           .At({0.04f, 0.48f, 0.27f})
           .Paint(color, Shade(color, 1.25f));
       break;
-    case Hair::Curls:
-      AddScalp(mesh, color, 0.16f, -28, 0.05f);
-      break;
+    case Hair::Curls: AddScalp(mesh, color, 0.16f, -28, 0.05f); break;
     case Hair::Mohawk:
       for (const float pitch : {52.f, 78.f, 104.f, 130.f, 156.f}) {
         mesh.Lathe({{0.16f, -0.05f}, {0.15f, 0.12f}, {0, 0.3f}}, 6)
@@ -139,7 +134,12 @@ MeshBuilder FootballerHead(const FootballerPerson& person) {
   MeshBuilder mesh;
   mesh.Sphere(kR, 14).Paint(person.skin).Glow(0.2f);
   mesh.Sphere(0.12f, 6).Scale({0.7f, 1.1f, 0.8f}).At({kR, -0.02f, 0}).Paint(flushed).Glow(0.2f).MirrorX();
-  mesh.Dome(0.08f, 6).Rotate({90, 0, 0}).Scale({1.15f, 0.9f, 1.3f}).At({0, -0.07f, kR - 0.02f}).Paint(flushed).Glow(0.2f);
+  mesh.Dome(0.08f, 6)
+      .Rotate({90, 0, 0})
+      .Scale({1.15f, 0.9f, 1.3f})
+      .At({0, -0.07f, kR - 0.02f})
+      .Paint(flushed)
+      .Glow(0.2f);
   AddEyes(mesh, person);
   AddMouth(mesh, person);
   AddFacialHair(mesh, person);

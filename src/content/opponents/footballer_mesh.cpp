@@ -30,22 +30,20 @@ Part& BendAt(Part& part, HumanBone upper, HumanBone lower, float jointHeight, fl
 }
 
 /// 1 at `middle`, falling smoothly to 0 at `reach` from it.
-float Bump(float value, float middle, float reach) { return SmoothStep(1, 0, std::abs(value - middle) / reach); }
+float Bump(float value, float middle, float reach) {
+  return SmoothStep(1, 0, std::abs(value - middle) / reach);
+}
 
 Color ShirtColor(const FootballerKit& kit, Vec3 p) {
   const float bearing = std::atan2(p.x, p.z / kTrunkShape.z) * kRadToDeg;
   const int panel = RoundToInt(std::abs(bearing) / (360.f / kTrunkSides));
   switch (kit.pattern) {
-    case ShirtPattern::Plain:
-      break;
-    case ShirtPattern::Stripes:
-      return panel % 2 ? kit.trim : kit.shirt;
+    case ShirtPattern::Plain: break;
+    case ShirtPattern::Stripes: return panel % 2 ? kit.trim : kit.shirt;
     case ShirtPattern::Hoops:
       return (p.y > 1.28f && p.y < 1.46f) || (p.y > 1.64f && p.y < 1.82f) ? kit.trim : kit.shirt;
-    case ShirtPattern::Halves:
-      return p.x > 0 ? kit.trim : kit.shirt;
-    case ShirtPattern::Band:
-      return p.y > 1.46f && p.y < 1.64f ? kit.trim : kit.shirt;
+    case ShirtPattern::Halves: return p.x > 0 ? kit.trim : kit.shirt;
+    case ShirtPattern::Band: return p.y > 1.46f && p.y < 1.64f ? kit.trim : kit.shirt;
   }
   return kit.shirt;
 }
@@ -59,11 +57,17 @@ void AddTrunk(MeshBuilder& mesh, const FootballerKit& kit) {
                          {0.5f, 1.82f},  {0.38f, 1.97f},  {0.2f, 2.04f}};
   // Stripes want a panel down the middle of the chest, halves a seam.
   const float turn = kit.pattern == ShirtPattern::Halves ? 180.f / kTrunkSides : 0;
-  BendAt(mesh.Lathe(shirt, kTrunkSides).Rotate({0, turn, 0}).Scale(kTrunkShape).PaintFaces([&](Vec3 centre, Vec3) {
-    return ShirtColor(kit, centre);
-  }), Chest, Hips, 1.4f, 0.3f).BlendShape(muscles);
+  BendAt(mesh.Lathe(shirt, kTrunkSides)
+             .Rotate({0, turn, 0})
+             .Scale(kTrunkShape)
+             .PaintFaces([&](Vec3 centre, Vec3) { return ShirtColor(kit, centre); }),
+         Chest, Hips, 1.4f, 0.3f)
+      .BlendShape(muscles);
   mesh.Lathe({{0.33f, 1.98f}, {0.26f, 2.08f}}, 10).Paint(kit.trim).Bone(Index(Chest)).BlendShape(muscles);
-  mesh.Lathe({{0, 0.84f}, {0.42f, 0.94f}, {0.51f, 1.2f}}, 10).Scale(kTrunkShape).Paint(kit.shorts).Bone(Index(Hips));
+  mesh.Lathe({{0, 0.84f}, {0.42f, 0.94f}, {0.51f, 1.2f}}, 10)
+      .Scale(kTrunkShape)
+      .Paint(kit.shorts)
+      .Bone(Index(Hips));
 }
 
 void AddLeg(MeshBuilder& mesh, const FootballerLook& look, BodySide side) {
@@ -85,7 +89,8 @@ void AddLeg(MeshBuilder& mesh, const FootballerLook& look, BodySide side) {
       .Warp(bootShape)
       .Paint([&](Vec3 p) { return p.y < 0.01f ? kWhite : kit.boots; })
       .At(axis + Vec3(0, 0, 0.11f))
-      .Bones(Index(side(RightFoot)), Index(side(RightToes)), [](Vec3 p) { return InverseLerp(0.2f, 0.4f, p.z); });
+      .Bones(Index(side(RightFoot)), Index(side(RightToes)),
+             [](Vec3 p) { return InverseLerp(0.2f, 0.4f, p.z); });
 }
 
 void AddArm(MeshBuilder& mesh, const FootballerLook& look, BodySide side) {
@@ -126,8 +131,8 @@ void AddArm(MeshBuilder& mesh, const FootballerLook& look, BodySide side) {
 std::shared_ptr<Mesh> ShadowProxy() {
   MeshBuilder mesh;
   mesh.Sphere(kHeadRadius, 8).At(kHeadCentre).Bone(Index(Head));
-  BendAt(mesh.Lathe({{0, 0.85f}, {0.52f, 1.05f}, {0.54f, 1.8f}, {0, 2.1f}}, 6).Scale(kTrunkShape), Chest, Hips,
-         1.4f, 0.3f)
+  BendAt(mesh.Lathe({{0, 0.85f}, {0.52f, 1.05f}, {0.54f, 1.8f}, {0, 2.1f}}, 6).Scale(kTrunkShape), Chest,
+         Hips, 1.4f, 0.3f)
       .BlendShape([](Vec3 p) { return p * Vec3(1.35f, 1, 1.3f); });
   for (const BodySide side : kBothSides) {
     BendAt(mesh.Lathe({{0, -0.05f}, {0.22f, 0.1f}, {0.2f, 0.62f}, {0.26f, 1.1f}}, 4).At(side({0.27f, 0, 0})),

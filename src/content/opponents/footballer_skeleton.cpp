@@ -34,9 +34,9 @@ const std::array<RestBone, kHumanBoneCount>& FootballerSkeleton() {
 
 Vec3 RestPosition(HumanBone bone) {
   const auto& skeleton = FootballerSkeleton();
-  return std::find_if(skeleton.begin(), skeleton.end(), [bone](const RestBone& rest) {
-           return rest.bone == bone;
-         })->position;
+  return std::find_if(skeleton.begin(), skeleton.end(),
+                      [bone](const RestBone& rest) { return rest.bone == bone; })
+      ->position;
 }
 
 }  // namespace toepoke

@@ -1,7 +1,6 @@
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
 #include "content/scenes/scenes.h"
-#include "opponents/cosmetics/enemy_cosmetic_manager.h"
 #include "framework/events/application_events.h"
 #include "framework/events/timers.h"
 #include "framework/events/update_manager.h"
@@ -11,6 +10,7 @@
 #include "framework/pools/object_pool.h"
 #include "framework/storage/save_system.h"
 #include "gameplay/modes/interlude_managers.h"
+#include "opponents/cosmetics/enemy_cosmetic_manager.h"
 
 namespace toepoke {
 namespace {

@@ -12,8 +12,8 @@ class Contexts;
 class EnemyCosmeticNpc;
 class IStorageService;
 
-/// Dresses one defender of each level in the next cosmetic to be won, and unlocks it when he falls: at most one
-/// in a zone.
+/// Dresses one defender of each level in the next cosmetic to be won, and unlocks it when he falls: at most
+/// one in a zone.
 class EnemyCosmeticManager : public Behaviour {
  public:
   std::vector<Cosmetic> enemyCosmeticConfig;

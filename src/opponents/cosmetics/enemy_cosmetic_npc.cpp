@@ -56,7 +56,8 @@ void EnemyCosmeticNpc::OnDestroy() {
 
 void EnemyCosmeticNpc::Undress() {
   _cosmetic = nullptr;
-  for (const auto& part : {_bodyGraphics, _headGraphics, _handGraphics, _faceGraphics}) DestroyImmediate(part);
+  for (const auto& part : {_bodyGraphics, _headGraphics, _handGraphics, _faceGraphics})
+    DestroyImmediate(part);
   if (!_skin) return;
   _skin->material(defaultMaterial);
   _skin->blendShapeWeight = 0;

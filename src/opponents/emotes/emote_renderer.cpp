@@ -16,8 +16,8 @@ void EmoteRenderer::Display(const EmoteConfigEntry& entry) {
 }
 
 void EmoteRenderer::Show() {
-// PENDING   const auto boss = GetComponentInParent<BossDefender>();
-// PENDING   if (FeatureManager::Config().BossDefender && boss && boss->isBoss) return;
+  // PENDING   const auto boss = GetComponentInParent<BossDefender>();
+  // PENDING   if (FeatureManager::Config().BossDefender && boss && boss->isBoss) return;
   gameObject().SetActive(true);
   for (const auto& image : _images) image->color = kWhite;
 }

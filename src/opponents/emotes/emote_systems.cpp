@@ -9,12 +9,14 @@ namespace toepoke {
 namespace {
 
 void RequestMoodOfAll(Contexts& contexts, MoodType mood) {
-  for (GameEntity* defender : contexts.game.GetGroup(GameMatcher::Defender)) defender->ReplaceRequestMood(mood);
+  for (GameEntity* defender : contexts.game.GetGroup(GameMatcher::Defender))
+    defender->ReplaceRequestMood(mood);
 }
 
 class PickAttitudeForRoundSystem : public EnterGameStateSystem {
  public:
-  explicit PickAttitudeForRoundSystem(Contexts& contexts) : EnterGameStateSystem(contexts, GameState::Dribble) {}
+  explicit PickAttitudeForRoundSystem(Contexts& contexts)
+      : EnterGameStateSystem(contexts, GameState::Dribble) {}
   void Inject(Attitudes& allAttitudes) { _allAttitudes = &allAttitudes; }
 
  private:

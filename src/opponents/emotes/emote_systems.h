@@ -27,7 +27,8 @@ class EmoteSystems : public InjectableFeature {
 /// Has every defender greet the kick-off. It is in no feature.
 class ShowGameStartEmoteSystem : public EnterGameStateSystem {
  public:
-  explicit ShowGameStartEmoteSystem(Contexts& contexts) : EnterGameStateSystem(contexts, GameState::Dribble) {}
+  explicit ShowGameStartEmoteSystem(Contexts& contexts)
+      : EnterGameStateSystem(contexts, GameState::Dribble) {}
 
  private:
   void OnEnter(GameState previous) override;

@@ -6,7 +6,9 @@
 
 namespace toepoke {
 
-std::string NicknamesDatabase::GetRandomNickname() const { return nicknames.empty() ? "" : Random::Pick(nicknames); }
+std::string NicknamesDatabase::GetRandomNickname() const {
+  return nicknames.empty() ? "" : Random::Pick(nicknames);
+}
 
 void AddNicknameComponent::OnEntityCreated(Contexts&, GameEntity& entity) {
   entity.AddNickname(useRandom ? _nicknamesDatabase->GetRandomNickname() : value);
@@ -18,7 +20,8 @@ void NicknameBehaviour::OnEntityCreated(Contexts&, GameEntity& entity) {
 }
 
 void NicknameBehaviour::UpdateLabel(const GameEntity& entity, const std::string& value) {
-  const bool hidden = Remote<FakePVPConfig>().hideFieldDefenderNames && entity.isDefender() && !entity.isGoalie();
+  const bool hidden =
+      Remote<FakePVPConfig>().hideFieldDefenderNames && entity.isDefender() && !entity.isGoalie();
   label->text(hidden ? "" : value);
 }
 

@@ -17,8 +17,8 @@ struct SharedKeyframes {
   std::vector<Keyframe> _getUpAnimationKeyframesCatche;
 };
 
-/// The way someone with these hips would face on standing up: towards his feet from his back, towards his head
-/// from his front.
+/// The way someone with these hips would face on standing up: towards his feet from his back, towards his
+/// head from his front.
 Vec3 FlatHeading(Quat hips) {
   const Vec3 up = hips * kUp;
   const Vec3 forward = hips * kForward;
@@ -47,11 +47,13 @@ void GettingUpRagdoll::GetUp() {
 
 void GettingUpRagdoll::Awake() {
   RagdollBodies::Awake();
-  for (const std::string& state : getUpAnimationStateNames) _getUpAnimationKeyframes.push_back(KeyframeOf(state));
-  _getUpBlendTween = TweenProgress(*this, getUpAnimationBlendTime, [this](float progress) { Blend(progress); })
-                         .Ease(Ease::InSine)
-                         .OnComplete([this] { FinishBlend(); })
-                         .Reusable();
+  for (const std::string& state : getUpAnimationStateNames)
+    _getUpAnimationKeyframes.push_back(KeyframeOf(state));
+  _getUpBlendTween =
+      TweenProgress(*this, getUpAnimationBlendTime, [this](float progress) { Blend(progress); })
+          .Ease(Ease::InSine)
+          .OnComplete([this] { FinishBlend(); })
+          .Reusable();
 }
 
 // Read between two frames and put back, so that nobody is seen lying down for it.
@@ -84,7 +86,9 @@ void GettingUpRagdoll::ReadBones(std::array<Vec3, kHumanBoneCount>& positions,
   }
 }
 
-Transform& GettingUpRagdoll::bone(int index) { return *_animator->GetBoneTransform(static_cast<HumanBone>(index)); }
+Transform& GettingUpRagdoll::bone(int index) {
+  return *_animator->GetBoneTransform(static_cast<HumanBone>(index));
+}
 
 void GettingUpRagdoll::Blend(float progress) {
   const AnimationData& clip = *_currentGetUpAnimationKeyframe;
@@ -109,8 +113,10 @@ void GettingUpRagdoll::FinishBlend() {
 void GettingUpRagdoll::SnapUnderHips() {
   const AnimationData& clip = *_currentGetUpAnimationKeyframe;
   const Vec3 hips = ragdollRoot->position();
-  const Quat rotation = ragdollRoot->localRotation() * Inverse(clip.startRotations[0]) * transform().rotation();
-  transform().SetPositionAndRotation(hips - rotation * (clip.startPositions[0] * transform().lossyScale()), rotation);
+  const Quat rotation =
+      ragdollRoot->localRotation() * Inverse(clip.startRotations[0]) * transform().rotation();
+  transform().SetPositionAndRotation(hips - rotation * (clip.startPositions[0] * transform().lossyScale()),
+                                     rotation);
   ragdollRoot->localPosition(clip.startPositions[0]).localRotation(clip.startRotations[0]);
 }
 

@@ -14,8 +14,8 @@ namespace toepoke {
 class NavMeshAgent;
 struct AnimatorController;
 
-/// A ragdoll that can get up: it eases from however it lies into the first frame of a get-up clip, and then the
-/// animator takes over.
+/// A ragdoll that can get up: it eases from however it lies into the first frame of a get-up clip, and then
+/// the animator takes over.
 class GettingUpRagdoll : public RagdollBodies {
  public:
   /// The first frame of one get-up clip, shared by everyone with the same controller.
@@ -65,7 +65,8 @@ class GettingUpRagdoll : public RagdollBodies {
 /// The opponents' ragdoll. While he is animated his limbs are kinematic triggers and the agent may move him.
 class RagdollGetUp : public GettingUpRagdoll, public IRagdoll, public IRestorable {
  public:
-  /// Optional: the main body's collider. It is off while he is limp, so that the ball meets only what is seen.
+  /// Optional: the main body's collider. It is off while he is limp, so that the ball meets only what is
+  /// seen.
   Ref<Collider> standingCollider;
   /// The last get-up has finished. Kept only while the boss feature is on.
   bool isGotUp = false;
