@@ -1,5 +1,6 @@
 #include "content/physics_setup.h"
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "model/layers.h"
 
@@ -20,6 +21,8 @@ void SetUpPhysics() {
   Physics::SetLayerCollisions(kRagdollGroundOnly, MaskOf(kGround));
   Physics::SetLayerCollisions(kBall, solids | volumes | MaskOf(kRagdolls));
   Physics::SetLayerCollisions(kInHole, MaskOf(kDefault, kHoles));
+
+  Navigation::SetLayers(MaskOf(kGround), MaskOf(kDefault, kObstacles));
 }
 
 }  // namespace toepoke

@@ -5,6 +5,7 @@
 #include "framework/localization/localization_service.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/remote_configs_loader.h"
+#include "opponents/ai_systems.h"
 #include "services/kit/marlet_pennon.h"
 
 namespace toepoke {
@@ -14,6 +15,7 @@ namespace {
 GameConfiguration LoadGameConfiguration() {
   GameConfiguration configuration;
   configuration.SetConfig(LoadLevelsDatabaseVariants());
+  configuration.SetConfig(LoadConfig<AICollisionConfig>("ai_collision"));
   return configuration;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/pools/object_pool.h"
 #include "framework/storage/save_system.h"
 #include "gameplay/modes/interlude_managers.h"
+#include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
 
 namespace toepoke {
@@ -31,6 +32,7 @@ void AddManagers(Scene& scene) {
   scene.Add("WindowManager").AddComponent<WindowManager>();
   scene.Add("PenaltyManager").AddComponent<PenaltyManager>();
   scene.Add("FreekickManager").AddComponent<FreekickManager>();
+  scene.Add("BossDefenderManager").AddComponent<BossDefenderManager>();
   scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
   Install<FootballerInstaller>(scene);
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();

@@ -7,8 +7,8 @@
 #include "framework/remote_config/opponents.h"
 #include "framework/storage/storage.h"
 #include "model/contexts.h"
+#include "opponents/ai_injector.h"
 #include "opponents/cosmetics/enemy_cosmetic_npc.h"
-// PENDING #include "opponents/ai_injector.h"
 
 namespace toepoke {
 namespace {

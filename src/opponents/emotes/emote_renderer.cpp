@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "framework/remote_config/features.h"
-// PENDING #include "opponents/boss_defender.h"
+#include "opponents/boss_defender.h"
 
 namespace toepoke {
 
@@ -16,8 +16,8 @@ void EmoteRenderer::Display(const EmoteConfigEntry& entry) {
 }
 
 void EmoteRenderer::Show() {
-  // PENDING   const auto boss = GetComponentInParent<BossDefender>();
-  // PENDING   if (FeatureManager::Config().BossDefender && boss && boss->isBoss) return;
+  const auto boss = GetComponentInParent<BossDefender>();
+  if (FeatureManager::Config().BossDefender && boss && boss->isBoss) return;
   gameObject().SetActive(true);
   for (const auto& image : _images) image->color = kWhite;
 }

@@ -1,0 +1,66 @@
+#include "opponents/opponent_rig.h"
+
+#include "engine/animation/animator.h"
+#include "engine/behaviour_tree/behaviour_tree.h"
+#include "engine/physics/collider.h"
+#include "model/layers.h"
+#include "opponents/animator_parameters.h"
+#include "opponents/ragdoll/bone.h"
+
+namespace toepoke {
+
+using namespace OpponentAnimation;
+
+void DefenderAnimationController::RagdollReady() {
+  if (!enabled()) return;
+  for (const Ref<bt::BehaviourTree>& tree : GetComponents<bt::BehaviourTree>()) {
+    if (tree->enabled()) tree->SendEvent(kRagdollReady);
+  }
+}
+
+void DefenderAnimationController::RestorePosition() {
+  _animator->SetTrigger(kRestart);
+  // Being put back is not a run.
+  _previousPosition = transform().position();
+  _smoothedVelocity = Vec3(0);
+}
+
+void DefenderAnimationController::Awake() {
+  _animator = GetComponent<Animator>();
+  _previousPosition = transform().position();
+}
+
+void DefenderAnimationController::OnEnable() {
+  _animator->SetTrigger(kRestart);
+  _animator->SetInteger(kDancingAnimation, 0);
+}
+
+void DefenderAnimationController::Update() {
+  const float seconds = Time::deltaTime();
+  const Vec3 position = transform().position();
+  const Vec3 velocity = seconds > 0 ? (position - _previousPosition) / seconds : Vec3(0);
+  _smoothedVelocity = Lerp(_smoothedVelocity, velocity, speedDamp * seconds);
+  _previousPosition = position;
+  if (maxSpeed <= 0) return;
+
+  const Vec3 share = transform().InverseTransformDirection(_smoothedVelocity) / maxSpeed;
+  _animator->SetFloat(kVelocityForward, share.z);
+  _animator->SetFloat(kVelocityRight, share.x);
+  _animator->SetFloat(kVelocityUp, share.y);
+}
+
+void DefenderAnimationController::OnMessage(std::string_view message) {
+  if (message == kRagdollReady) RagdollReady();
+}
+
+void AICollisionController::RestorePosition() { gameObject().SetLayerRecursively(Layers::kRagdolls); }
+
+void AddBonesComponent::OnEntityCreated(Contexts&, GameEntity& entity) {
+  entity.AddBones(GetComponentsInChildren<Bone>());
+}
+
+void AddChildCollidersComponent::OnEntityCreated(Contexts&, GameEntity& entity) {
+  entity.AddChildColliders(GetComponentsInChildren<Collider>());
+}
+
+}  // namespace toepoke
