@@ -10,6 +10,7 @@
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_installer.h"
+#include "gameplay/cameras/camera_service.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -40,7 +41,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
   container.Install<ScrolledListInstaller>();
   container.Install<ComponentCacheInstaller>();
 
-  // TODO container.Install<CameraInstaller>();
+  container.Install<CameraInstaller>();
 
   // TODO container.Install<HapticFeedbackInstaller>();
 

@@ -1,3 +1,4 @@
+#include "content/cameras/match_cameras.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
 #include "content/scenes/scenes.h"
@@ -42,6 +43,7 @@ void AddManagers(Scene& scene) {
 
 void BuildCoreScene(Scene& scene) {
   AddFramework(scene);
+  AddMatchCameras(scene);
   AddManagers(scene);
 }
 
