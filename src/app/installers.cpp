@@ -7,10 +7,10 @@
 #include "framework/common/component_cache.h"
 #include "framework/lists/scrolled_list_item_factory.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/cameras/camera_service.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_installer.h"
-#include "gameplay/cameras/camera_service.h"
 #include "model/contexts.h"
 
 namespace toepoke {

@@ -30,7 +30,8 @@ Quat TurnTowards(Quat from, Quat to, float weight) {
 }
 
 CameraState Mix(const CameraState& from, const CameraState& to, float weight) {
-  return {LerpUnclamped(from.position, to.position, weight), TurnTowards(from.orientation, to.orientation, weight),
+  return {LerpUnclamped(from.position, to.position, weight),
+          TurnTowards(from.orientation, to.orientation, weight),
           Lerp(from.fieldOfView, to.fieldOfView, weight),
           Lerp(from.positionCorrection, to.positionCorrection, weight),
           Slerp(from.orientationCorrection, to.orientationCorrection, weight)};
@@ -42,7 +43,8 @@ Vec3 VirtualCamera::Trail::Follow(Vec3 newTarget, Vec3 damping, float seconds) {
   if (!IsFinite(newTarget)) return point;
   if (!target || Distance(*target, newTarget) > kJump) point = newTarget;
   target = newTarget;
-  for (int axis = 0; axis < 3; ++axis) point[axis] = Lerp(point[axis], newTarget[axis], Damp(damping[axis], seconds));
+  for (int axis = 0; axis < 3; ++axis)
+    point[axis] = Lerp(point[axis], newTarget[axis], Damp(damping[axis], seconds));
   return point;
 }
 

@@ -42,8 +42,8 @@ class VirtualCamera : public Component {
   /// How far up the screen the target is held, in 0..1.
   float screenY = 0.5f;
 
-  /// Moves the transform and returns the shot. A target that jumps, or a camera that was not shown in the last
-  /// frame, is not damped.
+  /// Moves the transform and returns the shot. A target that jumps, or a camera that was not shown in the
+  /// last frame, is not damped.
   CameraState Evaluate(float seconds);
 
  private:

@@ -17,7 +17,9 @@ Routine VistarigShakerExtension::Shake() {
   do {
     t += Time::deltaTime();
     const float power = powerCurve.Evaluate(InverseLerp(0, duration, t));
-    const auto noise = [&](float row) { return power * 2 * (PerlinNoise(Time::time() * frequency, row) - 0.5f); };
+    const auto noise = [&](float row) {
+      return power * 2 * (PerlinNoise(Time::time() * frequency, row) - 0.5f);
+    };
     _positionOffset = maxPositionOffset * Vec3(noise(0), noise(16), noise(23));
     _rotationOffset = Euler(maxRotationOffset * Vec3(noise(44), noise(51), noise(77)));
     co_await NextFrame();

@@ -21,7 +21,8 @@ Ref<Transform> TransformOf(Ref<GameEntity> entity) {
 
 void DribbleCameraLookAt::LateUpdate() {
   if (StateIs(*_contexts, GameState::GameOver)) return;
-  if (const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity())) transform().position(ball->position());
+  if (const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity()))
+    transform().position(ball->position());
 }
 
 void DribbleCameraPosition::LateUpdate() {

@@ -13,7 +13,9 @@ class Canvas;
 }
 
 /// Gives the canvas the orthographic camera in the listed states and menu panels, else the perspective one.
-class UICameraController : public Behaviour, public IAnyGameStateListener, public IAnyMainMenuV2StateListener {
+class UICameraController : public Behaviour,
+                           public IAnyGameStateListener,
+                           public IAnyMainMenuV2StateListener {
  public:
   Ref<Camera> perspectiveCamera;
   Ref<Camera> ortoCamera;
