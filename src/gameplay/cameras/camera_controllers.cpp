@@ -6,6 +6,7 @@
 #include "gameplay/cameras/camera_service.h"
 #include "gameplay/cameras/camera_targets.h"
 #include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
 
 namespace toepoke {
 
@@ -73,8 +74,7 @@ void SetVistarigBrainWhenCloseToTheGoal::Update() {
   const CameraConfig& config = Remote<CameraConfig>();
   if (!config.useCameraToGoalDistanceChange || config.cameraVersion < 2) return;
   const Ref<GameEntity> ball = _contexts->game.ballEntity(), goal = _contexts->game.goalEntity();
-  const MetaContext& meta = _contexts->meta;
-  if (!ball || !goal || !meta.hasGameResult() || meta.gameResult().value != GameResult::InProgress) return;
+  if (!ball || !goal || !ResultIs(_contexts->meta, GameResult::InProgress)) return;
 
   const float distance = Distance(ball->position().value, goal->position().value);
   if (!_isGoalCamera && distance < config.cameraToGoalDistanceChange) {

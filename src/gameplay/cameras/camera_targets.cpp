@@ -3,6 +3,7 @@
 #include "framework/remote_config/levels.h"
 #include "framework/remote_config/remote.h"
 #include "gameplay/flow/match_queries.h"
+#include "model/actor.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -20,7 +21,7 @@ Ref<Transform> TransformOf(Ref<GameEntity> entity) {
 }
 
 void DribbleCameraLookAt::LateUpdate() {
-  if (StateIs(*_contexts, GameState::GameOver)) return;
+  if (StateIs(_contexts->meta, GameState::GameOver)) return;
   if (const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity()))
     transform().position(ball->position());
 }
@@ -28,14 +29,14 @@ void DribbleCameraLookAt::LateUpdate() {
 void DribbleCameraPosition::LateUpdate() {
   const Ref<GameEntity> goalEntity = _contexts->game.goalEntity();
   const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity()), goal = TransformOf(goalEntity);
-  if (!ball || !goal || StateIs(*_contexts, GameState::GameOver)) return;
+  if (!ball || !goal || StateIs(_contexts->meta, GameState::GameOver)) return;
   const Vec3 aim = goalEntity->position().value - goal->forward() * lookBehingGoalAmount + Vec3(0, 0, 2);
   transform().position(Behind(ball->position(), aim, cameraDistance, cameraHeight));
 }
 
 void AimCameraPosition::Update() {
   const Ref<GameEntity> ball = _contexts->game.ballEntity(), goal = _contexts->game.goalEntity();
-  if (!goal || !StateIs(*_contexts, GameState::Dribble)) return;
+  if (!goal || !StateIs(_contexts->meta, GameState::Dribble)) return;
   const Vec3 from = ball && ball->hasInterpolatedPosition() ? ball->interpolatedPosition().value : Vec3(0);
   transform().position(Behind(from, goal->position().value, cameraDistance, cameraHeight));
 }
