@@ -88,7 +88,7 @@ void LayoutGroup::Arrange() {
     content[along] += child->size()[along];
     content[across] = std::max(content[across], child->size()[across]);
   }
-  if (fitContent && !shareSpace) FitTo(rectTransform(), content + padding.total());
+  if (fitContent && !shareSpace) FitTo(rectTransform(), glm::max(content + padding.total(), minSize));
 
   const Rect inner = rectTransform().rect().Shrunk(padding);
   if (shareSpace) content = inner.size();

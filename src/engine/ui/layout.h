@@ -52,6 +52,7 @@ class LayoutGroup : public LayoutController {
   Vec2 alignment = kCenter;
   /// Takes the size of its contents, in each direction in which it is not stretched.
   bool fitContent = true;
+  Vec2 minSize{0};
   /// Gives the children equal shares of its length, and its whole breadth.
   bool shareSpace = false;
 

@@ -1,0 +1,70 @@
+#include "content/ui/game_ui.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/scene/scene.h"
+#include "framework/managers/screen_behaviours.h"
+#include "gameplay/flow/game_state_window.h"
+#include "ui/menu/menu_layout.h"
+#include "ui/menu/top_bar_visibility.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+constexpr int kKeySlots = 3;
+
+Widget AddCanvas(Scene& scene) {
+  GameObject& canvas = scene.Add("Canvas");
+  ui::RectOf(canvas).size(ui::kReferenceSize);
+  canvas.AddComponent<ui::Canvas>();
+  return canvas;
+}
+
+Widget AddSafeLayer(Widget canvas, const std::string& name) {
+  return AddBox(AddBox(canvas, name + "SafeArea").With<ui::SafeArea>(), name).Fill({.bottom = kBannerHeight});
+}
+
+Widget AddTopBar(Widget canvas) {
+  const Widget strip = AddGroup(AddSafeLayer(canvas, "Header"), "TopBarStrip").Dock(ui::kTop, kTopBarHeight);
+  strip.With<OverrideTopBarHeight>().With<TopBar>();
+  const LayoutWidget row = AddRow(AddGroup(strip, "Slider").With<TopBarVisibility>(), "TopBar", 20);
+  return row.At(ui::kLeft, {kMargin, -8});
+}
+
+Widget AddKeySlots(Widget topBar) {
+  const LayoutWidget slots = AddPill(topBar, "Keys");
+  slots->spacing = 0;
+  slots->padding = ui::Insets::Sides(22, 6);
+  for (int i = 0; i < kKeySlots; ++i) {
+    const Widget slot =
+        AddIcon(slots, "key_slot", 66, WithAlpha(kWhite, 0.3f)).Named("Slot" + std::to_string(i));
+    AddIcon(slot, "key", 74).Hidden();
+  }
+  return slots;
+}
+
+}  // namespace
+
+GameUi::GameUi(Scene& scene)
+    : canvas(AddCanvas(scene)),
+      touch(AddBox(canvas, "Touch")),
+      underlay(AddBox(canvas, "Underlay")),
+      screens(AddSafeLayer(canvas, "Screens").With<SingleWindowGroup>()),
+      overlay(AddSafeLayer(canvas, "Overlay")),
+      popups(AddSafeLayer(canvas, "Popups")),
+      topBar(AddTopBar(canvas)),
+      flights(AddSafeLayer(canvas, "Flights")),
+      cover(AddBox(canvas, "Cover")),
+      coins(AddCounter(topBar, "Coins", "coin", 300)),
+      gems(AddCounter(topBar, "Gems", "gem", 250)),
+      keys(AddKeySlots(topBar)) {}
+
+WindowWidget GameUi::screen(GameState state) {
+  if (const auto found = _windows.find(state); found != _windows.end()) return found->second;
+  const WindowWidget window = AddWindow(screens, std::string(EnumName(state)) + "Screen");
+  window.Add<GameStateWindow>().gameState = state;
+  return _windows.emplace(state, window).first->second;
+}
+
+}  // namespace toepoke

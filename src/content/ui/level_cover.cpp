@@ -1,0 +1,58 @@
+#include "content/ui/level_cover.h"
+
+#include "content/ui/game_ui.h"
+#include "gameplay/levels/loading_window.h"
+#include "ui/effects/looping_motion.h"
+#include "ui/windows/transition_effect_view.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+constexpr float kHoleSize = 620;
+/// Enough to reach the corners of the tallest screen at any angle.
+constexpr float kCurtainSize = 3200;
+
+/// A curtain with a star-shaped hole.
+Widget AddIris(Widget parent, Color color) {
+  const Widget iris = AddBox(parent, "Iris").Size(Vec2(kCurtainSize));
+  const float reach = (kCurtainSize - kHoleSize) / 2 + 4;
+  AddIcon(iris, "star_hole", kHoleSize, color);
+  for (const Vec2& side : {ui::kTop, ui::kBottom}) AddImage(iris, "Curtain", {}, color).Dock(side, reach);
+  for (const Vec2& side : {ui::kLeft, ui::kRight}) {
+    AddImage(iris, "Curtain", {}, color).Dock(side, reach, ui::Insets::Sides(0, reach - 4));
+  }
+  return iris;
+}
+
+void AddWipe(Widget layer) {
+  const Widget wipe = AddGroup(layer, "Wipe");
+  AddDim(wipe, kClear);
+  auto& view = wipe.Add<TransitionEffectView>();
+  view.globalCanvas = wipe;
+  view.globalRectTransform = AddIris(wipe, kBlue.base);
+  view.image = AddIcon(wipe, "badge", kHoleSize * 1.1f);
+  view.disableResetOnStart = true;
+  // All is covered within the quarter of a second for which a finished level lingers.
+  view.fadeInShapeAnimDuration = 0.3f;
+  view.fadeInScaleEase = view.fadeInRotationEase = Ease::OutCubic;
+  view.fadeInAlphaDuration = 0.04f;
+  view.fadeInArtOffset = 0.14f;
+  view.fadeInArtDuration = 0.12f;
+  view.minimumShowTime = 0.36f;
+}
+
+void AddLoadingWindow(Widget layer) {
+  const Widget window = AddWindow(layer, "LoadingWindow").With<LoadingWindow>();
+  AddLabel(window, "MENU_LOADING", kHeading).At(ui::kCenter, {0, -kHoleSize * 0.75f}).With<FadeIn>(0.6f);
+}
+
+}  // namespace
+
+void AddLevelCover(GameUi& ui) {
+  AddWipe(ui.cover);
+  AddLoadingWindow(ui.cover);
+}
+
+}  // namespace toepoke
