@@ -1,5 +1,7 @@
 #include "engine/core/curve.h"
 
+#include "engine/core/json.h"
+
 namespace toepoke {
 namespace {
 
@@ -41,6 +43,39 @@ Color Gradient::Evaluate(float time) const {
   if (time >= keys.back().time) return keys.back().color;
   const size_t i = SegmentAt(keys, time);
   return Lerp(keys[i].color, keys[i + 1].color, InverseLerp(keys[i].time, keys[i + 1].time, time));
+}
+
+Curve Curve::FromJson(const Json& json) {
+  Curve curve;
+  for (const Vec2& key : json.As<std::vector<Vec2>>()) curve.keys.push_back({key.x, key.y});
+  return curve;
+}
+
+Json Curve::ToJson() const {
+  Json json = Json::Array();
+  for (const Key& key : keys) json.Add(Vec2(key.time, key.value));
+  return json;
+}
+
+Gradient Gradient::FromJson(const Json& json) {
+  Gradient gradient;
+  for (const Json& key : json.As<std::vector<Json>>()) {
+    const auto pair = key.As<std::vector<Json>>();
+    if (pair.size() != 2) key.Fail("expected [time, colour]");
+    gradient.keys.push_back({pair[0].As<float>(), pair[1].As<Color>()});
+  }
+  return gradient;
+}
+
+Json Gradient::ToJson() const {
+  Json json = Json::Array();
+  for (const Key& key : keys) {
+    Json pair = Json::Array();
+    pair.Add(key.time);
+    pair.Add(Json::FromColor(key.color));
+    json.Add(pair);
+  }
+  return json;
 }
 
 }  // namespace toepoke

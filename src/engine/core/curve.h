@@ -7,6 +7,8 @@
 
 namespace toepoke {
 
+class Json;
+
 /// A designer's function of one number: a smooth line through its keys that never overshoots them, and level
 /// beyond the ends. Two keys give a straight line; none give 0.
 struct Curve {
@@ -19,6 +21,10 @@ struct Curve {
   Curve() = default;
   Curve(std::initializer_list<Key> keys) : keys(keys) {}
   float Evaluate(float time) const;
+
+  /// As [[time, value], ...].
+  static Curve FromJson(const Json& json);
+  Json ToJson() const;
 };
 
 /// Colours blended linearly between keys; white without keys.
@@ -32,6 +38,10 @@ struct Gradient {
   Gradient() = default;
   Gradient(std::initializer_list<Key> keys) : keys(keys) {}
   Color Evaluate(float time) const;
+
+  /// As [[time, "#rrggbb"], ...].
+  static Gradient FromJson(const Json& json);
+  Json ToJson() const;
 };
 
 }  // namespace toepoke

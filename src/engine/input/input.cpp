@@ -28,6 +28,7 @@ class InputState : public Object {
   Vec2 pointerPosition{0};
   Keys keysDown;
   Keys keysHeld;
+  bool multiTouch = true;
 
   InputState() { OnPhase(Phase::Input).Add(this, &InputState::BeginFrame); }
 
@@ -51,8 +52,9 @@ class InputState : public Object {
   bool Apply(const Report& report) {
     const auto touch = std::ranges::find(touches, report.fingerId, &Touch::fingerId);
     if (touch == touches.end()) {
-      if (report.phase == TouchPhase::Began)
-        touches.push_back({report.fingerId, report.phase, report.position});
+      if (report.phase != TouchPhase::Began) return true;
+      if (!multiTouch && pointer()) return pointer()->isDown();
+      touches.push_back({report.fingerId, report.phase, report.position});
       return true;
     }
     if (touch->phase == TouchPhase::Began || !touch->isDown()) return false;
@@ -78,6 +80,8 @@ bool Input::PointerDown() { return State().pointer() && State().pointer()->phase
 bool Input::PointerHeld() { return State().pointer() && State().pointer()->isDown(); }
 bool Input::PointerUp() { return State().pointer() && State().pointer()->phase == TouchPhase::Ended; }
 Vec2 Input::pointerPosition() { return State().pointerPosition; }
+
+void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::KeyDown(Key key) { return State().keysDown[static_cast<size_t>(key)]; }
 bool Input::KeyHeld(Key key) { return State().keysHeld[static_cast<size_t>(key)]; }

@@ -36,6 +36,9 @@ class Input {
   /// Where the first finger is, or last was.
   static Vec2 pointerPosition();
 
+  /// While it is off, a finger that comes down beside another is never seen.
+  static void multiTouchEnabled(bool enabled);
+
   static bool KeyDown(Key key);
   static bool KeyHeld(Key key);
 };

@@ -36,6 +36,7 @@ Rigidbody& Rigidbody::mass(float kilograms) { return Change(_mass, std::max(kilo
 Rigidbody& Rigidbody::useGravity(bool value) { return Change(_useGravity, value); }
 Rigidbody& Rigidbody::drag(float value) { return Change(_drag, value); }
 Rigidbody& Rigidbody::angularDrag(float value) { return Change(_angularDrag, value); }
+Rigidbody& Rigidbody::rollingDrag(float value) { return Change(_rollingDrag, value); }
 Rigidbody& Rigidbody::maxAngularVelocity(float value) { return Change(_maxAngularVelocity, value); }
 Rigidbody& Rigidbody::freezeRotation(bool value) { return Change(_freezeRotation, value); }
 Rigidbody& Rigidbody::freezeHeight(bool value) { return Change(_freezeHeight, value); }

@@ -41,6 +41,10 @@ class Rigidbody : public Component {
   float angularDrag() const { return _angularDrag; }
   Rigidbody& angularDrag(float value);
 
+  /// More drag, on speed and spin alike, while a continuous sphere rolls on scenery.
+  float rollingDrag() const { return _rollingDrag; }
+  Rigidbody& rollingDrag(float value);
+
   /// In radians a second.
   float maxAngularVelocity() const { return _maxAngularVelocity; }
   Rigidbody& maxAngularVelocity(float value);
@@ -95,6 +99,7 @@ class Rigidbody : public Component {
   float _mass = 1;
   float _drag = 0;
   float _angularDrag = 0.05f;
+  float _rollingDrag = 0;
   float _maxAngularVelocity = 25;
   bool _useGravity = true;
   bool _isKinematic = false;

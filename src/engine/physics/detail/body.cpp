@@ -22,6 +22,9 @@ constexpr btScalar kLongestShove = 2;
 constexpr btScalar kLimbInertiaFactor = 3;
 constexpr btScalar kLimbTopSpeed = 45;
 
+/// A body that rises faster than this has left the ground that it rolled on.
+constexpr btScalar kFastestClimb = 2;
+
 constexpr btScalar kSleepSpeed = 0.2;
 constexpr btScalar kSleepSpin = 0.5;
 
@@ -220,6 +223,11 @@ void Body::BeginSlice(btScalar progress, btScalar seconds) {
     if (!rigid.isActive()) return;
     velocity = rigid.getLinearVelocity();
     spin = rigid.getAngularVelocity();
+    if (std::exchange(isRolling, false) && velocity.y() < kFastestClimb) {
+      const btScalar kept = std::exp(-settings->rollingDrag() * seconds);
+      velocity *= kept;
+      spin *= kept;
+    }
     if (!links.empty()) Limit(velocity, kLimbTopSpeed);
     Limit(spin, settings->freezeRotation() ? 0 : settings->maxAngularVelocity());
   } else {

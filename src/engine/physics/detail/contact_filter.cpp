@@ -12,12 +12,14 @@ namespace {
 
 /// How far a point may stand proud of a surface and still count as a part of it.
 constexpr btScalar kSeamHeight = 0.004;
+/// The upward share of a normal below which a surface is a wall.
+constexpr btScalar kSteepestFloor = 0.5;
 
 std::span<btPersistentManifold*> ManifoldsOf(btDispatcher& dispatcher) {
   return {dispatcher.getInternalManifoldPointer(), static_cast<size_t>(dispatcher.getNumManifolds())};
 }
 
-bool IsRolling(const btCollisionObject& object) {
+bool IsMovingSphere(const btCollisionObject& object) {
   return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE && object.isActive() &&
          Body::Of(object).isDynamic() && Body::Of(object).settings->continuous();
 }
@@ -81,7 +83,7 @@ void Record(btPersistentManifold& manifold, Contacts& contacts) {
 
 void ForgetSphereContacts(btDispatcher& dispatcher) {
   for (btPersistentManifold* manifold : ManifoldsOf(dispatcher)) {
-    if (IsRolling(*manifold->getBody0()) || IsRolling(*manifold->getBody1())) manifold->clearManifold();
+    if (IsMovingSphere(*manifold->getBody0()) || IsMovingSphere(*manifold->getBody1())) manifold->clearManifold();
   }
 }
 
@@ -99,14 +101,17 @@ void FilterContacts(btDispatcher& dispatcher, const Simulation& simulation, Cont
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
       btManifoldPoint& point = manifold->getContactPoint(i);
       ApplyMaterials(point, a.collider.material(), b.collider.material());
-      if (IsRolling(first) && second.isStaticOrKinematicObject()) {
+      if (IsMovingSphere(first) && second.isStaticOrKinematicObject()) {
         sphereContacts.push_back(
             {&first, manifold, i, point.getPositionWorldOnB(), point.m_normalWorldOnB, point.getDistance()});
-      } else if (IsRolling(second) && first.isStaticOrKinematicObject()) {
+      } else if (IsMovingSphere(second) && first.isStaticOrKinematicObject()) {
         sphereContacts.push_back({&second, manifold, i, point.getPositionWorldOnA(), -point.m_normalWorldOnB,
                                   point.getDistance()});
       }
     }
+  }
+  for (const SphereContact& contact : sphereContacts) {
+    if (contact.normal.y() > kSteepestFloor) Body::Of(*contact.sphere).isRolling = true;
   }
   DropSeams(sphereContacts);
   for (btPersistentManifold* manifold : ManifoldsOf(dispatcher)) {
