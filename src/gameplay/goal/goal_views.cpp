@@ -29,7 +29,8 @@ void GoalAnimation::Init(Contexts& contexts, GFXConfig& config) {
   const auto paint = [this](float progress) { _material->color = animationGradient.Evaluate(progress); };
   paint(0);
   _tweener = TweenProgress(this, duration, paint).Ease(Ease::Linear).Reusable().OnStepComplete([this] {
-    _tweener.TimeScale(durationCurve.Evaluate(float(Clamp(_tweener.CompletedLoops(), 0, maxLoops)) / maxLoops));
+    _tweener.TimeScale(
+        durationCurve.Evaluate(float(Clamp(_tweener.CompletedLoops(), 0, maxLoops)) / maxLoops));
   });
 }
 

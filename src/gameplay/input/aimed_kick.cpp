@@ -34,7 +34,8 @@ std::optional<Vec3> CorrectGoalTarget(const Aim& aim) {
 
 /// Short passes stay on the grass; long ones are lofted.
 float ApexOfPass(float length, const SwipeConfig& config) {
-  const float loft = length >= config.minShotLengthForApex ? Clamp01(length / config.shotLengthForMaxApex) : 0;
+  const float loft =
+      length >= config.minShotLengthForApex ? Clamp01(length / config.shotLengthForMaxApex) : 0;
   return Lerp(kLowestApex, config.maxApexHeight, loft);
 }
 
@@ -53,7 +54,8 @@ Vec3 CurveForce(const std::vector<Vec2>& path, Vec3 way, const SwipeConfig& conf
 
   const float side = Sign(curvePoint.x - (start.x + end.x) / 2);
   const Vec3 left = Normalized(Cross(Normalized(WithY(way, 0)), kUp));
-  return left * (config.curveForceMultiplier * side * Clamp(bulge / Distance(start, end), 0, config.maxCurveValue));
+  return left *
+         (config.curveForceMultiplier * side * Clamp(bulge / Distance(start, end), 0, config.maxCurveValue));
 }
 
 }  // namespace
@@ -74,8 +76,8 @@ std::optional<AimedKick> PlanAimedKick(const Aim& aim) {
 
   // A shot reaches the goal at the top of its arc.
   const Vec3 way = *target - start;
-  const KickCalculation base =
-      TrajectoryCalculator::CalculateKickByApex(start, *target, isPass ? ApexOfPass(Length(way), config) : way.y);
+  const KickCalculation base = TrajectoryCalculator::CalculateKickByApex(
+      start, *target, isPass ? ApexOfPass(Length(way), config) : way.y);
   const float time = Length(base.initialVelocity) > config.maxShootSpeed
                          ? Length(WithY(way, 0)) / (config.maxShootSpeed * kCappedLevelShare)
                          : base.timeToTarget;
@@ -86,8 +88,9 @@ std::optional<AimedKick> PlanAimedKick(const Aim& aim) {
 
   const Vec3 force = config.swipeV3Curved ? CurveForce(aim.path, way, config) : Vec3(0);
   const float mass = aim.ballMass > kLightestBall ? aim.ballMass : 1;
-  return AimedKick{TrajectoryCalculator::CalculateCurvedKick(start, *target, time, force, mass).initialVelocity,
-                   force, time};
+  return AimedKick{
+      TrajectoryCalculator::CalculateCurvedKick(start, *target, time, force, mass).initialVelocity, force,
+      time};
 }
 
 }  // namespace toepoke

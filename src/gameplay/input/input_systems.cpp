@@ -93,14 +93,16 @@ class ResetInputSystem : public EnterGameStateSystem {
 
 class SetAirEnergySystem : public GameReactiveSystem {
  public:
-  explicit SetAirEnergySystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::Grounded.Removed()) {}
+  explicit SetAirEnergySystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, GameMatcher::Grounded.Removed()) {}
 
  private:
   bool Filter(const GameEntity& entity) override { return entity.alive() && !entity.isGrounded(); }
 
   void Execute(const Entities& entities) override {
     const auto& config = Remote<AirInputConfig>();
-    for (GameEntity* entity : entities) entity->ReplaceAirEnergy(config.energy, Time::time() + config.blockTime);
+    for (GameEntity* entity : entities)
+      entity->ReplaceAirEnergy(config.energy, Time::time() + config.blockTime);
   }
 };
 
@@ -154,7 +156,8 @@ class SwipeInputSystem : public InputReactiveSystem {
     Rigidbody& body = BodyOf(*ball);
     body.AddForce(kick + kUp * std::max(lift, 0.f), ForceMode::VelocityChange);
     if (lift > 0) {
-      _contexts.game.CreateEntity()->AddShoot(ball->actor().instance->GetTransform().position(), body.velocity());
+      _contexts.game.CreateEntity()->AddShoot(ball->actor().instance->GetTransform().position(),
+                                              body.velocity());
     }
     CountShot(_contexts.game, *ball);
     _contexts.input.ReplaceBlockInput(Time::time(), Time::time() + config.blockTime);
@@ -188,7 +191,8 @@ class SwipeV3InputSystem : public InputReactiveSystem {
 /// For the systems that steer a ball in flight.
 class FlightSteeringSystem : public InputReactiveSystem {
  public:
-  explicit FlightSteeringSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::DragInput) {}
+  explicit FlightSteeringSystem(Contexts& contexts)
+      : InputReactiveSystem(contexts, InputMatcher::DragInput) {}
 
   void Inject(CameraService& cameraService, InteractiveElementsConfig& elements, InputConfig& inputConfig) {
     _cameraService = &cameraService;
@@ -238,8 +242,10 @@ class TrampolineSteeringSystem : public FlightSteeringSystem {
     const Ref<GameEntity> ball = FlyingBall();
     if (!ball || !input.hasTrampolineMode() || !input.hasDirectionInput()) return;
     Rigidbody& body = BodyOf(*ball);
-    const Vec3 wanted = ToWorld(*_cameraService, input.directionInput().value) * _inputConfig->joystic.ballMaxSpeed;
-    body.AddForce(WithY(wanted - body.velocity(), 0) * InputModifier(input, *_inputConfig), ForceMode::Acceleration);
+    const Vec3 wanted =
+        ToWorld(*_cameraService, input.directionInput().value) * _inputConfig->joystic.ballMaxSpeed;
+    body.AddForce(WithY(wanted - body.velocity(), 0) * InputModifier(input, *_inputConfig),
+                  ForceMode::Acceleration);
   }
 };
 
@@ -260,7 +266,8 @@ class StopTrampolineModeSystem : public ContextSystem {
     const float timeInMode = input.trampolineMode().timeInMode + _frameTimer->FixedStep;
     input.ReplaceTrampolineMode(timeInMode);
     if (timeInMode < Remote<AirInputConfig>().minAirTimeTrampoline) return;
-    if (FindGround(ball->position().value, *_physicsConfig, *_ballConfig)) input.trampolineModeEntity()->Destroy();
+    if (FindGround(ball->position().value, *_physicsConfig, *_ballConfig))
+      input.trampolineModeEntity()->Destroy();
   }
 
  private:
@@ -282,7 +289,8 @@ class UpdateLastInputTimeSystem : public InputReactiveSystem {
 
 class RemoveLastInputTimeSystem : public MetaReactiveSystem {
  public:
-  explicit RemoveLastInputTimeSystem(Contexts& contexts) : MetaReactiveSystem(contexts, MetaMatcher::GameResult) {}
+  explicit RemoveLastInputTimeSystem(Contexts& contexts)
+      : MetaReactiveSystem(contexts, MetaMatcher::GameResult) {}
 
  private:
   void Execute(const Entities&) override {

@@ -38,7 +38,8 @@ void DribbleInputUI::OnDrag(ui::PointerEvent& event) {
     const float centimetresPerPixel = kCentimetresPerInch / Screen::dpi();
     _inputPower = Clamp01(Length(pull) * centimetresPerPixel / inputWidthCm);
     if (_moveTime > 0 && Time::time() > _moveTime) {
-      _cursorVelocity = (_touchLastPosition - event.position) * centimetresPerPixel / (Time::time() - _moveTime);
+      _cursorVelocity =
+          (_touchLastPosition - event.position) * centimetresPerPixel / (Time::time() - _moveTime);
     }
   }
   _touchLastPosition = event.position;

@@ -130,7 +130,8 @@ void FlickDetector::KickBallCurved(const RaycastHit& hit) {
 
   body->velocity(Vec3(0)).angularVelocity(Vec3(0));
   _contexts->input.CreateEntity()->AddSwipeV3(kick->velocity);
-  if (Length(kick->curveForce) > kWeakestCurveForce) StartRoutine(ApplyCurveForce(kick->curveForce, kick->duration));
+  if (Length(kick->curveForce) > kWeakestCurveForce)
+    StartRoutine(ApplyCurveForce(kick->curveForce, kick->duration));
 }
 
 Routine FlickDetector::ApplyCurveForce(Vec3 force, float duration) {
@@ -141,7 +142,9 @@ Routine FlickDetector::ApplyCurveForce(Vec3 force, float duration) {
   }
 }
 
-Event<bool>& CanvasSwipeDetectorV2::onInputStateChanged() { return Module<TouchEvent<CanvasSwipeDetectorV2>>(); }
+Event<bool>& CanvasSwipeDetectorV2::onInputStateChanged() {
+  return Module<TouchEvent<CanvasSwipeDetectorV2>>();
+}
 
 void CanvasSwipeDetectorV2::Update() {
   if (!isTouching() || !IsListening()) return;

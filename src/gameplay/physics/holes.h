@@ -34,7 +34,9 @@ class FallInHoleController : public Behaviour,
   void SetupChilds();
   void SetLayerRecursively(int layer);
 
-  void OnAnyCurrentSkin(MetaEntity&, const std::shared_ptr<SkinConfig>&) override { _markRebuildChilds = true; }
+  void OnAnyCurrentSkin(MetaEntity&, const std::shared_ptr<SkinConfig>&) override {
+    _markRebuildChilds = true;
+  }
   void OnAnyCurrentBiome(MetaEntity&, const std::shared_ptr<BiomeConfig>&) override { SetupChilds(); }
 
  private:

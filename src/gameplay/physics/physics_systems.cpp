@@ -103,7 +103,8 @@ class SetDeadEnemyCollisionSystem : public InputReactiveSystem {
   }
 
   void Execute(const Entities& entities) override {
-    if (_gameStateService->gameState() != GameState::Dribble || !_contexts.input.hasDeadEnemyCollision()) return;
+    if (_gameStateService->gameState() != GameState::Dribble || !_contexts.input.hasDeadEnemyCollision())
+      return;
     int& count = _contexts.input.deadEnemyCollision().count;
     // A contact that began while the defender was still standing ends without having been counted.
     for (const InputEntity* entity : entities) {
@@ -138,7 +139,8 @@ class SetLastSafeGroundedPostionSystem : public GroundSystem {
   }
 
   bool IsHoleBelow(Vec3 point, float depth) const {
-    return Physics::Raycast(point, -kUp, _physicsConfig->groundCheck.rayLength + depth, _physicsConfig->holeLayer)
+    return Physics::Raycast(point, -kUp, _physicsConfig->groundCheck.rayLength + depth,
+                            _physicsConfig->holeLayer)
         .has_value();
   }
 };

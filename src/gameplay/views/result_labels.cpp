@@ -8,13 +8,15 @@
 namespace toepoke {
 
 void ReviveButtonTextSetter::OnAnyGameResult(MetaEntity&, GameResult result) {
-  GetComponent<ui::Text>()->text(
-      result == GameResult::TimeOut ? fmt::format("+{0}s", Remote<LevelTimerConfig>().timeAddedForRV) : "REVIVE");
+  GetComponent<ui::Text>()->text(result == GameResult::TimeOut
+                                     ? fmt::format("+{0}s", Remote<LevelTimerConfig>().timeAddedForRV)
+                                     : "REVIVE");
 }
 
 void WindowLabel::Inject(Contexts& contexts) {
   const Ref<ui::Text> label = GetComponentInChildren<ui::Text>(Inactive::Include);
-  GetComponentInParent<GUI::Window>()->Opened().Add(this, [this, label, &contexts] { Write(*label, contexts.meta); });
+  GetComponentInParent<GUI::Window>()->Opened().Add(
+      this, [this, label, &contexts] { Write(*label, contexts.meta); });
 }
 
 void GoalStreakLabel::Write(ui::Text& label, const MetaContext& meta) {

@@ -83,7 +83,8 @@ void Record(btPersistentManifold& manifold, Contacts& contacts) {
 
 void ForgetSphereContacts(btDispatcher& dispatcher) {
   for (btPersistentManifold* manifold : ManifoldsOf(dispatcher)) {
-    if (IsMovingSphere(*manifold->getBody0()) || IsMovingSphere(*manifold->getBody1())) manifold->clearManifold();
+    if (IsMovingSphere(*manifold->getBody0()) || IsMovingSphere(*manifold->getBody1()))
+      manifold->clearManifold();
   }
 }
 
