@@ -143,7 +143,7 @@ TEST_F(SceneHelpersTest, ThePreloadCameraFacesItsObjectAndNeverTheScreen) {
 
 TEST_F(SceneHelpersTest, ASubSceneIsNamedAfterItsFileAndItsPresetRestoresTheLighting) {
   auto& subScene = Spawn<SubScene>();
-  subScene.path = "levels/v1.2/night.game.json";
+  subScene.Path = "levels/v1.2/night.game.json";
   EXPECT_EQ(subScene.SceneName(), "night.game");
 
   LightingPreset preset;

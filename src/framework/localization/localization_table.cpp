@@ -7,8 +7,15 @@
 namespace toepoke {
 namespace {
 
-LocalizationElement ReadRow(const std::string& code, const Json& texts) {
-  LocalizationElement row;
+using Row = LocalizationElement;
+
+/// In the order of `Language`.
+constexpr std::string Row::*kTexts[] = {&Row::textEN_US, &Row::textPL,   &Row::textDE,  &Row::textFR,
+                                        &Row::textES,    &Row::textPTBR, &Row::textZHT, &Row::textKO,
+                                        &Row::textRU,    &Row::textJA,   &Row::textIT,  &Row::textZHS};
+
+Row ReadRow(const std::string& code, const Json& texts) {
+  Row row;
   row.code = code;
   if (!texts.IsObject()) {
     row.SetText(Language::en_US, texts.As<std::string>());
@@ -26,12 +33,12 @@ LocalizationElement ReadRow(const std::string& code, const Json& texts) {
 
 std::string LocalizationElement::Localize(Language language) const {
   const auto index = static_cast<size_t>(language);
-  return index < _texts.size() ? _texts[index] : "";
+  return index < std::size(kTexts) ? this->*kTexts[index] : "";
 }
 
 void LocalizationElement::SetText(Language language, std::string value) {
   const auto index = static_cast<size_t>(language);
-  if (index < _texts.size()) _texts[index] = std::move(value);
+  if (index < std::size(kTexts)) this->*kTexts[index] = std::move(value);
 }
 
 LocalizationStorage LocalizationStorage::FromAssets() {

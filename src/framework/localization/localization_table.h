@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -10,16 +9,14 @@ namespace toepoke {
 enum class Language { en_US, PL, DE, FR, ES, PTBR, ZHT, KO, RU, JA, IT, ZHS, None };
 
 /// One text in every language.
-class LocalizationElement {
- public:
+struct LocalizationElement {
   std::string code;
+  std::string textEN_US, textZHT, textPL, textDE, textFR, textES, textPTBR, textKO, textRU, textJA, textIT,
+      textZHS;
 
   /// Empty for `None`, and for a language that has no translation.
   std::string Localize(Language language) const;
   void SetText(Language language, std::string value);
-
- private:
-  std::array<std::string, static_cast<size_t>(Language::None)> _texts;
 };
 
 struct LocalizationStorage {

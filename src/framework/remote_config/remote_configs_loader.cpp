@@ -13,10 +13,6 @@
 namespace toepoke {
 namespace {
 
-struct CurrentLoader {
-  Ref<RemoteConfigsLoader> instance;
-};
-
 template <typename... Configs>
 void Fill() {
   ((Remote<Configs>() = MarletPennon::GetItemOrDefault<Configs>()), ...);
@@ -42,12 +38,6 @@ void FillAll() {
 
 }  // namespace
 
-Ref<RemoteConfigsLoader> RemoteConfigsLoader::Instance() {
-  Ref<RemoteConfigsLoader>& instance = Module<CurrentLoader>().instance;
-  if (!instance) instance = FindObjectOfType<RemoteConfigsLoader>();
-  return instance;
-}
-
 void RemoteConfigsLoader::SubscribeOnInitFinishedEvent(Owner owner, std::function<void()> onInitFinished) {
   if (!onInitFinished) return;
   if (_isInitialized) {
@@ -57,14 +47,7 @@ void RemoteConfigsLoader::SubscribeOnInitFinishedEvent(Owner owner, std::functio
   }
 }
 
-void RemoteConfigsLoader::Awake() {
-  Ref<RemoteConfigsLoader>& instance = Module<CurrentLoader>().instance;
-  if (instance && instance.get() != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  DontDestroyOnLoad(gameObject());
+void RemoteConfigsLoader::Initialize() {
   MarletPennon::SubscribeOnInitFinishedEvent(this, [this](const auto&) { OnMarletPennonInitFinished(); });
 }
 

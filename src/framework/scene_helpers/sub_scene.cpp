@@ -28,7 +28,7 @@ void LightingPreset::Apply() const { CopyAmbientAndFog(*this, Module<Lighting>()
 
 const std::string& SubScene::SceneName() {
   if (_name.empty()) {
-    const std::string file = path.substr(path.rfind('/') + 1);
+    const std::string file = Path.substr(Path.rfind('/') + 1);
     _name = file.substr(0, file.rfind('.'));
   }
   return _name;

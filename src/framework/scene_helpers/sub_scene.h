@@ -37,9 +37,9 @@ class SubScene : public Behaviour {
  public:
   static constexpr char TAG[] = "SubScene";
 
-  std::string path;
+  std::string Path;
   std::shared_ptr<LightingPreset> lightingPreset;
-  Ref<GameObject> sceneObjects;
+  Ref<GameObject> SceneObjects;
 
   /// The file's name without its extension, as it was when first asked for.
   const std::string& SceneName();
