@@ -1,0 +1,89 @@
+#include "content/scenes/scenes.h"
+#include "framework/boot/boot_strapper.h"
+#include "framework/boot/frame_timer.h"
+#include "framework/boot/game_configuration.h"
+#include "framework/boot/injectable_feature.h"
+#include "framework/boot/project_installer.h"
+#include "support/engine_test.h"
+
+namespace toepoke {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using BootTest = EngineTest;
+
+struct FailingOperation : IBootOperation {
+  Task<> Invoke() override {
+    co_await NextFrame();
+    throw std::runtime_error("no first level");
+  }
+};
+
+TEST_F(BootTest, AFailingOperationIsLoggedAndStopsTheBoot) {
+  for (const char* name : {kCoreScene, kUiScene}) Scenes::Register(name, [](Scene&) {});
+  container().Bind<FailingOperation>().As<IBootOperation>();
+  BootStrapper::BootDone().Add(*engine, [] { FAIL() << "the boot went on"; });
+  Scenes::Load(kBootScene, BuildBootScene);
+  RunSeconds(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no first level")));
+  EXPECT_TRUE(FindObjectOfType<BootStrapper>());
+  EXPECT_EQ(Scenes::active().name(), kCoreScene);
+}
+
+struct Tuning {
+  int speed = 0;
+};
+
+template <class Base>
+struct Tuned : Base {
+  void Inject(Tuning& tuning) { speeds.push_back(tuning.speed); }
+  std::vector<int> speeds;
+};
+
+TEST_F(BootTest, NestedSystemsAreInjectedOnceAfterInstallation) {
+  GameConfiguration configuration;
+  configuration.SetConfig(Tuning{1});
+  configuration.SetConfig(Tuning{2});
+  InjectableFeature root;
+  const auto& system = root.Add<InjectableFeature>("inner").Add<Tuned<ecs::System>>();
+  di::Container services;
+  root.IncjectSelfAndChildren(services);
+  services.Install(configuration);
+  services.FinishInstalling();
+  root.IncjectSelfAndChildren(services);
+  EXPECT_THAT(system.speeds, ElementsAre(2));
+  EXPECT_EQ(services.Resolve<GameConfiguration>().GetConfig<Tuning>()->speed, 2);
+}
+
+TEST_F(BootTest, AnInstallerCanBindThePartsOfATemplate) {
+  using Panel = Tuned<Behaviour>;
+  struct Installer : NuvaneMonoInstaller {
+    Tuning& tuning;
+    Template panel;
+    Installer(Tuning& tuning, Template panel) : tuning(tuning), panel(panel) {}
+    void AddBindings() override {
+      BindFromInstance(tuning);
+      BindComponentsInChildrenFromPrefab<Panel>(panel);
+    }
+  };
+  static Tuning tuning{3};
+  const Template panel("Panel", [](GameObject& object) { object.AddComponent<Panel>(); });
+  container().Install<ProjectInstaller>();
+  container().Install(Installer(tuning, panel));
+  EXPECT_THAT(container().Resolve<Panel>().speeds, ElementsAre(3));
+  EXPECT_THAT(container().Resolve<IDependencyProvider>().Instantiate<Panel>(panel, {})->speeds,
+              ElementsAre(3));
+}
+
+TEST_F(BootTest, TheFrameTimerAllowsThreeStepsAFrame) {
+  FrameTimer timer;
+  clock.Advance(5);
+  timer.StartFrame();
+  while (timer.IsTimeLeftForSimulation()) timer.TickSimulation();
+  EXPECT_EQ(timer.StepsCount, 3);
+  EXPECT_NEAR(timer.BlendFactor, 3, 1e-3f);
+}
+
+}  // namespace
+}  // namespace toepoke
