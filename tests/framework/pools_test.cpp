@@ -1,3 +1,4 @@
+#include "engine/di/container.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "framework/common/component_cache.h"
