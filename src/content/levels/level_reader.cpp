@@ -1,6 +1,7 @@
 #include "content/levels/level_reader.h"
 
 #include "content/levels/level_templates.h"
+#include "content/world/surroundings.h"
 #include "engine/core/engine.h"
 #include "engine/platform/assets.h"
 
@@ -45,6 +46,7 @@ void BuildLevelScene(Scene& scene) {
   const Json level = ReadJsonAsset("levels/" + scene.name() + ".json");
   level.AllowOnly({"idea", "objects"});
   for (const Json& entry : level.Get<std::vector<Json>>("objects")) Place(entry, scene, nullptr);
+  scene.Add(Surroundings());
 }
 
 }  // namespace toepoke

@@ -1,9 +1,12 @@
 #include "content/levels/level_templates.h"
 
+#include "content/world/world_templates.h"
+
 namespace toepoke {
 
 LevelTemplates::LevelTemplates() {
   Add("Group", [](GameObject&) {});
+  AddWorldTemplates(*this);
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

@@ -1,5 +1,6 @@
 #include "content/levels/levels_database_reader.h"
 
+#include "content/world/biomes.h"
 #include "engine/platform/assets.h"
 
 namespace toepoke {
@@ -7,7 +8,7 @@ namespace {
 
 std::shared_ptr<BiomeConfig> ReadBiome(const Json& name) {
   if (name.IsNull()) return nullptr;
-  auto biome = std::make_shared<BiomeConfig>(BiomeConfig{name.As<std::string>()});
+  auto biome = FindBiome(name.As<std::string>());
   if (!biome) name.Fail("there is no such biome");
   return biome;
 }

@@ -34,6 +34,8 @@ struct Material {
   bool transparent = false;  ///< Needed when the alpha comes from the vertices or the texture.
   bool additive = false;
   bool twoSided = false;
+  /// Unseen itself, it hides whatever is drawn behind it later: the way to cut an opening in a surface.
+  bool depthOnly = false;
   bool fog = true;
   bool receiveShadows = true;
   /// Lower orders are drawn first, within the opaque or the transparent pass.

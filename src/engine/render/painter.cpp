@@ -172,7 +172,9 @@ void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) 
   const gl::Cull cull = material.twoSided ? gl::Cull::Off : batch.mirrored ? gl::Cull::Front : gl::Cull::Back;
   const bool blended = material.blended();
   gl::RenderState{blended ? gl::Blend::Premultiplied : gl::Blend::Off, true, !blended, cull}.Apply();
+  if (material.depthOnly) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   batch.mesh->Upload().DrawInstanced(batch.instances, DrawList::kInstanceVectors);
+  if (material.depthOnly) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Painter::DrawLayers(const DrawList& list) {

@@ -1,0 +1,81 @@
+#include "content/world/biomes.h"
+
+#include <map>
+
+#include "content/world/ball_look.h"
+#include "engine/core/engine.h"
+#include "engine/render/lighting.h"
+#include "gameplay/levels/levels_database.h"
+#include "model/contexts.h"
+
+namespace toepoke {
+namespace {
+
+struct BiomeFile {
+  std::vector<Biome> biomes;
+  FIELDS(biomes);
+};
+
+struct BiomeLibrary {
+  std::shared_ptr<BiomeFile> file = LoadConfig<BiomeFile>("biomes");
+  std::map<std::string, std::shared_ptr<BiomeConfig>> configs;
+
+  const Biome* Find(std::string_view name) const {
+    for (const Biome& biome : file->biomes) {
+      if (biome.name == name) return &biome;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<BiomeConfig> FindBiome(std::string_view name) {
+  BiomeLibrary& library = Module<BiomeLibrary>();
+  const Biome* biome = library.Find(name);
+  if (!biome) return nullptr;
+  std::shared_ptr<BiomeConfig>& config = library.configs[biome->name];
+  if (!config) {
+    config =
+        std::make_shared<BiomeConfig>(BiomeConfig{biome->name, GrassTrail(biome->trail, biome->trailSpecks)});
+  }
+  return config;
+}
+
+const Biome& CurrentBiomeLook(const Contexts& contexts) {
+  const BiomeLibrary& library = Module<BiomeLibrary>();
+  const BiomeConfig* config =
+      contexts.meta.hasCurrentBiome() ? contexts.meta.currentBiome().value.get() : nullptr;
+  const Biome* biome = config ? library.Find(config->name) : nullptr;
+  return biome ? *biome : library.file->biomes.at(0);
+}
+
+void ApplyLighting(const Biome& biome) {
+  Lighting& lighting = Module<Lighting>();
+  lighting.sunDirection = {0.5f, -0.8f, 0.3f};
+  lighting.sunColor = biome.sky.sun;
+  lighting.skyColor = biome.sky.ambient;
+  lighting.equatorColor = Shade(biome.sky.ambient, 1.14f);
+  lighting.groundColor = Shade(Lerp(biome.sky.ambient, biome.sky.nadir, 0.2f), 0.85f);
+  lighting.zenith = biome.sky.zenith;
+  lighting.horizon = biome.sky.horizon;
+  lighting.nadir = biome.sky.nadir;
+  lighting.fogColor = Lerp(biome.sky.horizon, biome.sky.nadir, 0.25f);
+  lighting.fogStart = 60;
+  lighting.fogEnd = 330;
+}
+
+BiomeMesh::BiomeMesh(std::string name, Builder build, std::shared_ptr<Material> material)
+    : BiomeMesh(
+          [name = std::move(name), build = std::move(build)](const Biome& biome) {
+            return SharedMesh(biome.name + "/" + name, [&] { return build(biome); });
+          },
+          std::move(material)) {}
+
+void BiomeMesh::Submit(DrawList& list) {
+  const Biome* biome = &CurrentBiomeLook(*_contexts);
+  if (std::exchange(_builtFor, biome) != biome) mesh = _build(*biome);
+  MeshRenderer::Submit(list);
+}
+
+}  // namespace toepoke

@@ -1,0 +1,169 @@
+#include "engine/render/graphics.h"
+
+#include "engine/platform/app_window.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/ribbons.h"
+#include "support/engine_test.h"
+
+namespace toepoke {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() {
+    Screen::Resize(90, 160);
+    camera->transform().position({0, 0, -10});
+    camera->clear = ClearMode::Color;
+    camera->background = kBlack;
+  }
+
+  static MeshRenderer& Cube(Vec3 position, Material material = {}) {
+    const auto mesh = SharedMesh("cube", [] {
+      MeshBuilder builder;
+      builder.Box(Vec3(2));
+      return builder.Build();
+    });
+    auto& cube = CreateObject("Cube").AddComponent<MeshRenderer>(mesh, MakeMaterial(material));
+    cube.transform().position(position);
+    return cube;
+  }
+
+  Graphics& graphics = Module<Graphics>();
+  Ref<Camera> camera = Spawn<Camera>();
+};
+
+TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
+  camera->transform().position({3, 9, -12}).LookAt({0, 0, 5});
+  for (bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    EXPECT_LT(Distance(Vec2(camera->WorldToScreenPoint({0, 0, 5})), Vec2(45, 80)), 0.01f);
+    const Vec3 world(2, 1, 9), screen = camera->WorldToScreenPoint(world);
+    EXPECT_GT(screen.x, 45);
+    EXPECT_GT(screen.y, 80);
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), world), 0.001f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(Length(Cross(ray.direction, world - ray.origin)), 0.001f);
+    const Vec4 clip = camera->view().viewProjection * Vec4(world, 1);
+    EXPECT_LT(Distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::size(), Vec2(screen)), 0.01f);
+  }
+}
+
+TEST_F(RenderTest, LikeMeshesShareADrawAndUnseenOnesCostNothing) {
+  Cube({0, 0, 0}, {.color = kRed});
+  Cube({0, 2, 0}, {.color = kBlue});
+  Cube({0, 0, -20});
+  Cube({0, 0, 0}).gameObject().SetActive(false);
+  Cube({0, 0, 0}).gameObject().layer(5);
+  DestroyImmediate(Cube({0, 0, 0}).gameObject());
+  camera->cullingMask = ~MaskOf(5);
+  EXPECT_EQ(graphics.CountFrame().draws, 1);
+  EXPECT_EQ(graphics.CountFrame().triangles, 24);
+
+  Cube({0, -2, 0}, {.glow = 1});
+  EXPECT_EQ(graphics.CountFrame().draws, 2);
+}
+
+TEST_F(RenderTest, ChangingARenderersMaterialLeavesTheSharedOneAlone) {
+  MeshRenderer& cube = Cube({});
+  const auto shared = cube.sharedMaterial;
+  cube.material()->color = kRed;
+  EXPECT_EQ(cube.material()->color, kRed);
+  EXPECT_EQ(shared->color, kWhite);
+}
+
+TEST_F(RenderTest, SkinFollowsItsBonesAndBlendShape) {
+  GameObject& body = CreateObject("Body");
+  body.transform().position({5, 0, 0});
+  Transform& arm = body.AddChild("Arm", {0, 1, 0}).transform();
+  MeshBuilder builder;
+  builder.Box(Vec3(0.01f)).At({0, 2, 0}).Bone(0).BlendShape([](Vec3 p) { return p + kUp; });
+  auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+  skin.Bind(builder.Build(), {arm});
+
+  arm.localEulerAngles({90, 0, 0});
+  EXPECT_LT(Distance(skin.Bake().bounds.center(), {5, 1, 1}), 0.001f);
+  skin.blendShapeWeight = 50;
+  EXPECT_LT(Distance(skin.Bake().bounds.center(), {5, 1, 1.5f}), 0.001f);
+  arm.position({0, 0, 100});
+  EXPECT_TRUE(skin.bounds().Contains({0, 0, 101}));
+}
+
+TEST_F(RenderTest, ATrailBreaksWhileNotEmittingAndFadesAway) {
+  auto& trail = Spawn<TrailRenderer>();
+  const auto move = [&](bool emitting) {
+    trail.emitting = emitting;
+    for (int i = 0; i < 3; ++i) {
+      trail.transform().position(trail.transform().position() + kUp * 0.5f);
+      RunFrames();
+    }
+  };
+  move(true);
+  move(false);
+  move(true);
+  EXPECT_EQ(graphics.CountFrame().triangles, 8);
+  trail.emitting = false;
+  RunSeconds(trail.time + 0.1);
+  EXPECT_EQ(trail.positionCount(), 0);
+}
+
+class PictureTest : public RenderTest {
+ protected:
+  Color Seen(Vec3 world) {
+    const Vec3 point = camera->WorldToScreenPoint(world);
+    return graphics.CaptureFrame().at(static_cast<int>(point.x),
+                                      Screen::height() - 1 - static_cast<int>(point.y));
+  }
+  static bool Near(Color a, Color b) { return glm::distance(a, b) < 0.02f; }
+
+  AppWindow window{AppWindow::Offscreen{}};
+};
+
+TEST_F(PictureTest, NearThingsHideFarOnesAndGlassBlendsAtEveryQuality) {
+  Cube({0, 3, 0}, {.color = kRed, .glow = 1}).transform().localScale({-1, 1, 1});
+  Cube({0, 4, 4}, {.color = kBlue, .glow = 1});
+  Cube({0, -3, 0}, {.color = WithAlpha(kRed, 0.5f), .glow = 1});
+  Cube({0, -4, 4}, {.color = WithAlpha(kBlue, 0.5f), .glow = 1});
+  for (int level = 0; level < Graphics::kQualityLevels; ++level) {
+    graphics.quality(level);
+    EXPECT_PRED2(Near, Seen({0, 3, 0}), kRed);
+    EXPECT_PRED2(Near, Seen({0, -3, 0}), Color(0.5f, 0, 0.25f, 1));
+    EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlack);
+  }
+}
+
+TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
+  camera->clear = ClearMode::Sky;
+  camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
+  Lighting& lighting = Module<Lighting>();
+  lighting.sunDirection = {0.5f, -1, 0};
+  Cube({0, -1, 0}).transform().localScale({20, 1, 20});
+  Cube({0, 5, 0});
+  graphics.quality(3);
+  EXPECT_LT(Seen({2.5f, 0, 0}).r, Seen({-2.5f, 0, 0}).r - 0.2f);
+  graphics.quality(0);
+  EXPECT_NEAR(Seen({2.5f, 0, 0}).r, Seen({-2.5f, 0, 0}).r, 0.05f);
+
+  lighting.fogEnabled = true;
+  lighting.fogColor = kRed;
+  lighting.fogStart = 1;
+  lighting.fogEnd = 5;
+  EXPECT_PRED2(Near, Seen({2.5f, 0, 0}), kRed);
+}
+
+TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {
+  Cube({0, 3, 0}, {.color = kBlue, .glow = 1});
+  camera->target = std::make_shared<RenderTarget>(32, 32);
+  camera->background = kClear;
+  camera->Render();
+  const Image picture = camera->target->Read();
+  EXPECT_PRED2(Near, picture.at(16, 7), kBlue);
+  EXPECT_PRED2(Near, picture.at(16, 25), kClear);
+}
+
+}  // namespace
+}  // namespace toepoke
