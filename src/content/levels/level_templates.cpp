@@ -1,12 +1,14 @@
 #include "content/levels/level_templates.h"
 
 #include "content/world/world_templates.h"
+#include "gameplay/levels/board_randomization.h"
 
 namespace toepoke {
 
 LevelTemplates::LevelTemplates() {
   Add("Group", [](GameObject&) {});
   AddWorldTemplates(*this);
+  Add("OneOf", [](GameObject& object) { object.AddComponent<PickOneRandomChild>(); });
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

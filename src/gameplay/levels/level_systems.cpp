@@ -9,12 +9,13 @@
 #include "framework/remote_config/menus.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
+#include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
 #include "gameplay/levels/level_service.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/modes/tournament_keys.h"
-#include "gameplay/restorable.h"
+#include "gameplay/physics/holes.h"
 
 namespace toepoke {
 namespace {
@@ -157,9 +158,14 @@ class ReviveSystem : public InputReactiveSystem {
   }
 
   static void PutBack(GameEntity& ball) {
-    const Vec3 place =
-        ball.hasLastSafeGroundedPosition() ? ball.lastSafeGroundedPosition().value : Vec3(0, 1, 0);
-    ball.rigidBody().value->isKinematic(false).useGravity(true).position(place).velocity(Vec3(0));
+    Rigidbody& body = ball.rigidBody().value->isKinematic(false).useGravity(true).velocity(Vec3(0));
+    if (ball.hasLastSafeGroundedPosition()) {
+      body.position(ball.lastSafeGroundedPosition().value);
+    } else {
+      ball.ballBehaviour().value->RestorePosition();
+    }
+    if (const auto hole = ball.collider().value->GetComponent<FallInHoleController>())
+      hole->RestorePosition();
   }
 
   GameStateService* _gameStateService = nullptr;

@@ -13,7 +13,7 @@ GamePlaySystems::GamePlaySystems(Contexts& contexts) {
   Add<InitGameStateSystem>(contexts);
   Add<InitWinsInARowSystem>(contexts);
   Add<InitGamesCountSystem>(contexts);
-  // TODO Add<ReduceSpawnedDefendersSystem>(contexts);
+  Add<ReduceSpawnedDefendersSystem>(contexts);
   Add<CalculateShootGoalPositionSystem>(contexts);
   Add<DetectGoalSystem>(contexts);
   Add<DetectBallOutSystem>(contexts);
@@ -21,7 +21,7 @@ GamePlaySystems::GamePlaySystems(Contexts& contexts) {
   // TODO Add<ApplyForceFieldSystem>(contexts);
   Add<KillZBallSystem>(contexts);
   Add<FailureOnGroundHitSystem>(contexts);
-  // TODO Add<DetectBallInterceptedSystem>(contexts);
+  Add<DetectBallInterceptedSystem>(contexts);
   Add<IncrementGamesCountSystem>(contexts);
   Add<IncrementWinsInARowSystem>(contexts);
   Add<SetLevelStartedTimeSystem>(contexts);

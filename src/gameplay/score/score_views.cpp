@@ -1,7 +1,7 @@
 #include "gameplay/score/score_views.h"
 
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
-#include "framework/pools/object_pool.h"
 #include "framework/remote_config/levels.h"
 #include "framework/remote_config/progression.h"
 #include "framework/windows/window.h"
@@ -31,6 +31,17 @@ void ScoreChangeLabel::OnAnyScoreChanged(MetaEntity&, int amount, ScoreChangeRea
                                                       : fmt::format("+{0}!", amount));
   popUp->transform().SetParent(transform(), false);
   gameObject().SetActive(true);
+}
+
+void ScorePopUp::OnEnable() {
+  constexpr float kLife = 1.1f, kFade = 0.3f, kRise = 90;
+  ui::Text& label = *GetComponentInChildren<ui::Text>();
+  KillTweens(this);
+  Sequence(this)
+      .Append(ScaleTo(label.transform(), 1, 0.3f).From(0).Ease(Ease::OutBack, 3))
+      .Join(LocalMoveYTo(label.transform(), kRise, kLife).From(0))
+      .Insert(kLife - kFade, label.FadeTo(0, kFade).From(1));
+  DespawnIn(kLife);
 }
 
 void ScoreLabel::Init(Contexts& contexts) {

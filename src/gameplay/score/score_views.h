@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "framework/pools/pooled_effects.h"
 #include "model/contexts.h"
 
 namespace toepoke {
 
-class IObjectPoolService;
 namespace GUI {
 class Window;
 }
@@ -29,6 +28,12 @@ class ScoreChangeLabel : public Behaviour, public IAnyScoreChangedListener {
 
  private:
   IObjectPoolService* _poolService = nullptr;
+};
+
+/// A pop-up's short life: its label springs up, drifts upwards and fades, and then it goes back to the pool.
+class ScorePopUp : public SelfDespawning {
+ public:
+  void OnEnable() override;
 };
 
 /// Writes the round's score into the label of its object when the window around it opens, and hides the label

@@ -1,0 +1,66 @@
+#include "content/ui/score_hud.h"
+
+#include <cmath>
+
+#include "content/ui/game_ui.h"
+#include "engine/audio/audio.h"
+#include "framework/remote_config/opponents.h"
+#include "gameplay/score/kill_streak_views.h"
+#include "gameplay/score/score_views.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+void BuildScorePopUp(GameObject& object) {
+  const Widget popUp = Widget(object).Size({400, 120}).With<ScorePopUp>();
+  Toned(AddText(popUp, "Points", "", Outlined(124)), kGold);
+}
+
+/// A bell whose pitch the streak raises.
+void SynthesiseChime(std::span<float> samples) {
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const float time = static_cast<float>(i) / AudioClip::kSampleRate;
+    const float phase = 2 * kPi * 660 * time;
+    samples[i] =
+        Clamp01(time * 400) * std::exp(-14 * time) * (0.4f * std::sin(phase) + 0.15f * std::sin(2 * phase));
+  }
+}
+
+TextWidget AddReadout(Widget parent, const std::string& name, const std::string& icon) {
+  const Widget pill = AddPill(parent, name);
+  AddIcon(pill, icon, 68);
+  return AddText(pill, name + "Label", "0", kBody);
+}
+
+void AddStreakAnnouncer(Widget parent) {
+  const TextWidget line =
+      Toned(AddText(parent, "KillStreak", "", kTitle), kRed).At(ui::kTop, {0, -400}).Tilt(4);
+  auto& announcer = line.With<ui::CanvasGroup>().Add<KilledEnemiesStreakLabel>();
+  const Widget icons = AddRow(line, "Icons", 4).At(ui::kBottom, {0, -84});
+  for (int i = 0; i < KilledEnemiesStreakLabel::kMostIcons; ++i) {
+    announcer.killedEnemiesIcons.push_back(AddIcon(icons, "skull", 76));
+  }
+  announcer.killedEnemiesCounterLabel = AddText(icons, "Count", "", kHeading);
+
+  const Widget chime = AddBox(parent, "KillStreakChime").With<KilledEnemiesStreakSfxPlayer>();
+  chime.Add<AudioSource>().clip = AudioClip::Create("KillStreakChime", 0.4f, SynthesiseChime);
+}
+
+}  // namespace
+
+void AddScoreHud(GameUi& ui) {
+  const Widget hud = AddBox(ui.screen(GameState::Dribble), "ScoreHud");
+  const Widget readouts = AddColumn(AddBox(hud, "Corner").With<SlideIn>(Vec2(300, 0)), "Readouts", kSmallGap)
+                              .At(ui::kTopRight, {-kMargin, -kMargin});
+  AddReadout(readouts, "Score", "trophy").With<IngameScoreLabel>();
+  if (Remote<KillingEnemiesJuiceConfig>().showStreakOnTopBarInGameplay) {
+    AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>();
+  }
+  AddColumn(hud, "ScorePopUps", 0).At(ui::kCenter, {0, 120}).Add<ScoreChangeLabel>().prefab =
+      Template("ScorePopUp", BuildScorePopUp);
+  AddStreakAnnouncer(hud);
+}
+
+}  // namespace toepoke
