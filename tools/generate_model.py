@@ -356,7 +356,8 @@ def context_source(context):
     yield from (method.definition(entity) for block in all_entity_methods(context) for method in block)
 
     yield f"\n{name}Context::{name}Context()"
-    yield f'    : Context({{"{name}", {lookup}::TotalComponents, {lookup}::componentNames, kSlotFactories}})'
+    yield f'    : Context({{"{name}", {lookup}::TotalComponents, {lookup}::componentNames,'
+    yield f"               {lookup}::componentTypes, kSlotFactories}})"
     for kind in context.indexed:
         yield (f'    , _{kind.getter}Index("{kind.name}", GetGroup({name}Matcher::{kind.name}), '
                f"[](const {entity}& entity) {{ return entity.{kind.getter}().{kind.fields[0].name}; }})")

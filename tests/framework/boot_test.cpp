@@ -1,9 +1,11 @@
 #include "content/scenes/scenes.h"
 #include "framework/boot/boot_strapper.h"
+#include "framework/boot/context_extensions.h"
 #include "framework/boot/frame_timer.h"
 #include "framework/boot/game_configuration.h"
 #include "framework/boot/injectable_feature.h"
 #include "framework/boot/project_installer.h"
+#include "model/contexts.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -74,6 +76,13 @@ TEST_F(BootTest, AnInstallerCanBindThePartsOfATemplate) {
   EXPECT_THAT(container().Resolve<Panel>().speeds, ElementsAre(3));
   EXPECT_THAT(container().Resolve<IDependencyProvider>().Instantiate<Panel>(panel, {})->speeds,
               ElementsAre(3));
+}
+
+TEST_F(BootTest, AComponentTypeIsFoundOnlyInItsOwnContext) {
+  const Contexts& contexts = Contexts::sharedInstance();
+  EXPECT_EQ(IContextExtensions::IndexOfComponentType<BallComponent>(contexts.game),
+            GameComponentsLookup::Ball);
+  EXPECT_EQ(IContextExtensions::IndexOfComponentType<BallComponent>(contexts.meta), -1);
 }
 
 TEST_F(BootTest, TheFrameTimerAllowsThreeStepsAFrame) {

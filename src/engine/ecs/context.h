@@ -14,6 +14,7 @@ struct ContextInfo {
   const char* name;
   int totalComponents;
   const char* const* componentNames;
+  const std::type_info* const* componentTypes;
   /// Each makes the storage of one component, which the context then owns. Null for a flag.
   Slot* (*const* slotFactories)();
 };
