@@ -6,6 +6,9 @@
 #include "gameplay/levels/level_systems.h"
 #include "gameplay/rules/gameplay_systems.h"
 #include "gameplay/score/score_systems.h"
+#include "gameplay/input/input_systems.h"
+#include "gameplay/physics/physics_systems.h"
+#include "gameplay/tutorial/movement_hint.h"
 #include "model/contexts.h"
 #include "model/systems.h"
 #include "opponents/emotes/emote_systems.h"
@@ -15,11 +18,11 @@ namespace toepoke {
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   // TODO Add<SkinSystems>(contexts);
 
-  // TODO Add<InputSystems>(contexts);
+  Add<InputSystems>(contexts);
 
   Add<SkipFirstMainMenuSystem>(contexts);
 
-  // TODO Add<PhysicsSystem>(contexts);
+  Add<PhysicsSystem>(contexts);
 
   // TODO Add<CollectibleSystems>(contexts);
 
@@ -27,7 +30,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<GamePlaySystems>(contexts);
 
-  // TODO Add<NoInputMovementHint>(contexts);
+  Add<NoInputMovementHint>(contexts);
 
   // TODO Add<FeverSystem>(contexts);
 

@@ -2,6 +2,7 @@
 
 #include "content/world/world_templates.h"
 #include "gameplay/levels/board_randomization.h"
+#include "content/ball.h"
 
 namespace toepoke {
 
@@ -9,6 +10,7 @@ LevelTemplates::LevelTemplates() {
   Add("Group", [](GameObject&) {});
   AddWorldTemplates(*this);
   Add("OneOf", [](GameObject& object) { object.AddComponent<PickOneRandomChild>(); });
+  AddBallTemplates(*this);
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

@@ -5,6 +5,12 @@
 #include "framework/localization/localization_service.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/remote_configs_loader.h"
+#include "gameplay/ball/ball_config.h"
+#include "gameplay/goal/goal_views.h"
+#include "gameplay/input/input_config.h"
+#include "gameplay/input/interactive_elements_config.h"
+#include "gameplay/physics/physics_config.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "opponents/ai_systems.h"
 #include "services/kit/marlet_pennon.h"
 
@@ -16,6 +22,11 @@ GameConfiguration LoadGameConfiguration() {
   GameConfiguration configuration;
   configuration.SetConfig(LoadLevelsDatabaseVariants());
   configuration.SetConfig(LoadConfig<AICollisionConfig>("ai_collision"));
+  configuration.SetConfig(LoadConfig<InputConfig>("input"));
+  configuration.SetConfig(LoadConfig<PhysicsConfig>("physics"));
+  configuration.SetConfig(LoadConfig<BallConfig>("ball"));
+  configuration.SetConfig(LoadConfig<InteractiveElementsConfig>("interactive_elements"));
+  configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   return configuration;
 }
 
@@ -24,6 +35,7 @@ GameConfiguration LoadGameConfiguration() {
 void BuildBootScene(Scene& scene) {
   Install(scene, LoadGameConfiguration());
   Install<LocalizationInstaller>(scene);
+  Install<TutorialManagerInstaller>(scene);
 
   scene.Add("MarletPennon").AddComponent<MarletPennonBehaviour>();
   scene.Add("FeatureManager").AddComponent<FeatureManager>();

@@ -2,12 +2,17 @@
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/score_hud.h"
+#include "content/ui/play_area.h"
+#include "content/ui/tutorial_overlay.h"
 
 namespace toepoke {
 
 void BuildUiScene(Scene& scene) {
   GameUi ui(scene);
   AddScoreHud(ui);
+  ui.screen(GameState::Dribble);
+  AddPlayArea(ui);
+  AddTutorialOverlay(ui);
   AddLevelCover(ui);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/scene.h"
 #include "framework/managers/screen_behaviours.h"
-#include "gameplay/flow/game_state_window.h"
+#include "gameplay/views/state_views.h"
 #include "ui/menu/menu_layout.h"
 #include "ui/menu/top_bar_visibility.h"
 

@@ -20,10 +20,8 @@ void GameStateView::Inject(Contexts& contexts) {
   contexts.meta.CreateEntity(*this)->AddAnyGameStateListener(*this);
 }
 
-void GameStateWindow::Awake() { _window = GetComponent<GUI::Window>(); }
-
 void GameStateWindow::OnAnyGameState(MetaEntity&, GameState current, GameState) {
-  if (current == gameState && _window) _window->Open();
+  if (current == gameState) GetComponent<GUI::Window>()->Open();
 }
 
 void FreeRVInZone1LabelController::OnAnyGameState(MetaEntity&, GameState current, GameState) {

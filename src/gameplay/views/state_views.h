@@ -6,9 +6,6 @@
 namespace toepoke {
 
 class GameStateService;
-namespace GUI {
-class Window;
-}
 
 /// Makes the button on its object lead to a game state.
 class GameStateButton : public Behaviour {
@@ -53,11 +50,7 @@ class GameStateWindow : public GameStateView {
 
   GameState gameState;
 
-  void Awake() override;
   void OnAnyGameState(MetaEntity&, GameState current, GameState) override;
-
- private:
-  Ref<GUI::Window> _window;
 };
 
 /// A window that stands in the world, and which no state opens.

@@ -1,0 +1,110 @@
+#include "content/ball.h"
+
+#include "content/levels/level_templates.h"
+#include "content/world/ball_look.h"
+#include "content/world/level_settings.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/ribbons.h"
+#include "framework/actors/actor_behaviour.h"
+#include "gameplay/ball/ball_behaviour.h"
+#include "gameplay/ball/ball_config.h"
+#include "gameplay/ball/ball_views.h"
+#include "gameplay/goal/goal_views.h"
+#include "gameplay/physics/contact_reporters.h"
+#include "gameplay/physics/holes.h"
+#include "gameplay/tutorial/tutorial.h"
+#include "gameplay/views/scene_helpers.h"
+#include "model/layers.h"
+
+namespace toepoke {
+namespace {
+
+/// A livelier surface, such as a wall or a bumper, has its own way.
+constexpr PhysicsMaterial kLeather{.friction = 0.7f, .bounciness = 0.4f, .bounceCombine = MaterialCombine::Maximum};
+constexpr PhysicsMaterial kSteel{.friction = 0.7f, .bounciness = 0.2f, .bounceCombine = MaterialCombine::Maximum};
+
+constexpr float kHintZoneHeight = 12;
+
+void AddBody(GameObject& ball) {
+  ball.AddComponent<SphereCollider>(kBallUnitRadius).material(kLeather);
+  // No drag in the air, where an aimed kick counts on a true parabola. On the grass a ball that is let go at
+  // dribbling speed stops within six metres.
+  ball.AddComponent<Rigidbody>()
+      .mass(0.5f)
+      .rollingDrag(2)
+      .angularDrag(0.3f)
+      .maxAngularVelocity(40)
+      .continuous(true)
+      .interpolate(true);
+}
+
+void AddLooks(GameObject& ball, BallBehaviour& behaviour) {
+  GameObject& graphics = ball.AddChild("Graphics");
+  GameObject& skin = graphics.AddChild("Skin");
+  skin.AddChild(BallGraphics());
+  behaviour.skin = skin.transform();
+  behaviour.reinforcedBall = graphics.AddChild(ReinforcedLook()).SetActive(false);
+  behaviour.reinforcedBallV2 = graphics.AddChild(ReinforcedLookV2()).SetActive(false);
+
+  auto& squish = ball.AddComponent<BallSquishBehaviour>();
+  squish.graphics = graphics.transform();
+  squish.depth = 0.22f;
+  squish.minImpactSpeed = 4;
+}
+
+void AddEffects(GameObject& ball, BallBehaviour& behaviour) {
+  GameObject& upright = ball.AddChild("Effects");
+  upright.AddComponent<LockRotation>();
+  const Vec3 onTheGrass{0, 0.03f - kBallUnitRadius, 0};
+  behaviour.airTrailRenderer = upright.AddChild(AirTrail()).GetComponent<TrailRenderer>();
+  behaviour.grassTrailRenderer = upright.AddChild(GrassTrail(), onTheGrass).GetComponent<TrailRenderer>();
+  behaviour.ballKickParticle = upright.AddChild(KickParticles()).GetComponent<ParticleSystem>();
+  ball.AddComponent<BallKickParticle>().particleSystem =
+      upright.AddChild(TackleParticles()).GetComponent<ParticleSystem>();
+}
+
+void BuildKickOffSpot(GameObject& spot) {
+  const Vec3 middle = kUp * LoadConfig<BallConfig>("ball")->radius();
+  spot.AddChild("SpawnPoint", middle).AddComponent<BallSpawnPointView>();
+  spot.AddChild(BallTemplate(), middle);
+  spot.AddChild(ScoreParticles()).AddComponent<ScoreParticleView>();
+}
+
+void BuildHintZone(GameObject& zone, const Json& settings) {
+  const Vec2 size = ReadSize(settings, "size", Vec2(30, 2));
+  zone.layer(Layers::kPickups);
+  zone.AddComponent<BoxCollider>(Vec3(size.x, kHintZoneHeight, size.y)).center(kUp * (kHintZoneHeight / 2)).isTrigger(true);
+  auto& trigger = zone.AddComponent<TutorialTrigger>();
+  trigger.isEnter = !settings.Get("onLeaving", false);
+  trigger.enable = !settings["gesture"].IsNull();
+  if (trigger.enable) trigger.tutorialType = FromJson<TutorialType>(settings["gesture"]);
+}
+
+}  // namespace
+
+Template BallTemplate() {
+  return {"Ball", [](GameObject& ball) {
+            ball.tag(Tags::kBall).layer(Layers::kBall);
+            AddBody(ball);
+            ball.AddComponent<ActorBehaviour>();
+            auto& behaviour = ball.AddComponent<BallBehaviour>();
+            behaviour.ballPhysicsMat = kLeather;
+            behaviour.reinforcedBallPhysicsMat = kSteel;
+            ball.AddComponent<AddBallEntity>();
+            ball.AddComponent<CollisionDetectorBehaviour>();
+            ball.AddComponent<FallInHoleController>();
+            AddLooks(ball, behaviour);
+            AddEffects(ball, behaviour);
+          }};
+}
+
+void AddBallTemplates(LevelTemplates& templates) {
+  templates.Add("Ball", BuildKickOffSpot);
+  templates.Add("Hint", {"gesture"}, [](GameObject& hint, const Json& settings) {
+    hint.AddComponent<EnableTutorialUI>().type = FromJson<TutorialType>(settings["gesture"]);
+  });
+  templates.Add("HintZone", {"size", "gesture", "onLeaving"}, BuildHintZone);
+}
+
+}  // namespace toepoke
