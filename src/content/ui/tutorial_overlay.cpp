@@ -1,6 +1,7 @@
 #include "content/ui/tutorial_overlay.h"
 
 #include "content/ui/game_ui.h"
+#include "engine/core/enum_names.h"
 #include "gameplay/tutorial/tutorial.h"
 
 namespace toepoke {
