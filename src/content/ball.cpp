@@ -20,9 +20,9 @@
 namespace toepoke {
 namespace {
 
-/// A livelier surface, such as a wall or a bumper, has its own way.
-constexpr PhysicsMaterial kLeather{.friction = 0.7f, .bounciness = 0.4f, .bounceCombine = MaterialCombine::Maximum};
-constexpr PhysicsMaterial kSteel{.friction = 0.7f, .bounciness = 0.2f, .bounceCombine = MaterialCombine::Maximum};
+/// Grass halves the bounce, and the net and the walls have their own say.
+constexpr PhysicsMaterial kLeather{.friction = 0.7f, .bounciness = 0.65f};
+constexpr PhysicsMaterial kSteel{.friction = 0.7f, .bounciness = 0.3f};
 
 constexpr float kHintZoneHeight = 12;
 
@@ -74,7 +74,9 @@ void BuildKickOffSpot(GameObject& spot) {
 void BuildHintZone(GameObject& zone, const Json& settings) {
   const Vec2 size = ReadSize(settings, "size", Vec2(30, 2));
   zone.layer(Layers::kPickups);
-  zone.AddComponent<BoxCollider>(Vec3(size.x, kHintZoneHeight, size.y)).center(kUp * (kHintZoneHeight / 2)).isTrigger(true);
+  zone.AddComponent<BoxCollider>(Vec3(size.x, kHintZoneHeight, size.y))
+      .center(kUp * (kHintZoneHeight / 2))
+      .isTrigger(true);
   auto& trigger = zone.AddComponent<TutorialTrigger>();
   trigger.isEnter = !settings.Get("onLeaving", false);
   trigger.enable = !settings["gesture"].IsNull();

@@ -12,7 +12,8 @@ Template BallTemplate();
 /// Adds these for level files:
 /// - "Ball": the ball, resting on the point given.
 /// - "Hint": shows its "gesture" when play begins.
-/// - "HintZone": a volume of "size" [width, length] that shows its "gesture" as the ball rolls in, or hides the
+/// - "HintZone": a volume of "size" [width, length] that shows its "gesture" as the ball rolls in, or hides
+/// the
 ///   hint if it has none. With "onLeaving" it acts as the ball rolls out.
 void AddBallTemplates(LevelTemplates& templates);
 

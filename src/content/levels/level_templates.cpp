@@ -3,6 +3,7 @@
 #include "content/world/world_templates.h"
 #include "gameplay/levels/board_randomization.h"
 #include "content/ball.h"
+#include "content/world/world_templates.h"
 
 namespace toepoke {
 

@@ -71,7 +71,7 @@ void AddGesture(Widget overlay, const Gesture& gesture) {
   whole->alpha = 0;
   AddLabel(whole, gesture.caption, theme::kHeading).At(ui::kBottom, {0, theme::kGap});
 
-  const auto finger = AddGroup(whole, "Finger").Size(Vec2(0)).At(ui::kBottom, {0, 330});
+  const auto finger = AddGroup(whole, "Finger").Size(Vec2(0)).At(ui::kBottom, {0, 385});
   auto& performance = whole.Add<Performance>();
   performance.path = gesture.path;
   performance.whole = whole;
@@ -81,19 +81,20 @@ void AddGesture(Widget overlay, const Gesture& gesture) {
     performance.tail.push_back(AddImage(finger, "Dot", ui::Rounded(), WithAlpha(kWhite, 0.6f * freshness))
                                    .Size(Vec2(Lerp(18.f, 56, freshness))));
   }
-  performance.ring = AddImage(finger, "Ring", ui::Outline(ui::kFullyRound, 10), theme::kGold.light).Size(Vec2(104));
+  performance.ring =
+      AddImage(finger, "Ring", ui::Outline(ui::kFullyRound, 10), theme::kGold.light).Size(Vec2(104));
   const ImageWidget hand = AddIcon(finger, "hand", kHandSize).Tilt(18);
   hand.rect().pivot(kFingertip);
   performance.hand = hand;
 
   auto& animation = whole.Add<TutorialAnimation>();
   animation.type = gesture.type;
-  animation.animationPlayer =
-      TweenProgress(performance, gesture.seconds, [&performance](float progress) { performance.Pose(progress); })
-          .Ease(Ease::Linear)
-          .Loops(kLoopForever)
-          .Reusable()
-          .OnRewind([&performance] { performance.whole->alpha = 0; });
+  animation.animationPlayer = TweenProgress(performance, gesture.seconds,
+                                            [&performance](float progress) { performance.Pose(progress); })
+                                  .Ease(Ease::Linear)
+                                  .Loops(kLoopForever)
+                                  .Reusable()
+                                  .OnRewind([&performance] { performance.whole->alpha = 0; });
 }
 
 }  // namespace
