@@ -1,9 +1,8 @@
 #include "content/levels/level_templates.h"
 
-#include "content/world/world_templates.h"
-#include "gameplay/levels/board_randomization.h"
 #include "content/ball.h"
 #include "content/world/world_templates.h"
+#include "gameplay/levels/board_randomization.h"
 
 namespace toepoke {
 

@@ -1,8 +1,8 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
-#include "content/ui/score_hud.h"
 #include "content/ui/play_area.h"
+#include "content/ui/score_hud.h"
 #include "content/ui/tutorial_overlay.h"
 
 namespace toepoke {
