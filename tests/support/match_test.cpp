@@ -22,8 +22,8 @@ void MatchTest::SetZones(const std::string& levelSets, bool bonusLevelsEnabled) 
 
 void MatchTest::SetLevel(const std::string& name, const std::string& objects) {
   const std::string plain = R"({"template": "Pitch", "at": [0, 0, 20], "size": [20, 50]},
-                               {"template": "Ball", "at": [0, 0.45, 5]},
-                               {"template": "Goal", "at": [0, 0, 40], "yaw": 180})";
+                               {"template": "Ball", "at": [0, 0, 5]},
+                               {"template": "Goal", "at": [0, 0, 40]})";
   SetAsset("levels/" + name + ".json",
            R"({"objects": [)" + plain + (objects.empty() ? "" : ",") + objects + "]}");
 }

@@ -185,7 +185,9 @@ class WaitForLevelLoadSystem : public ContextSystem {
     if (const auto error = meta.levelLoading().task.error()) return Recover(error);
 
     _gameStateService->SetGameResult(GameResult::InProgress);
-    const bool isMidZone = meta.currentLevel().value != 0 && !ModeIs(meta, GameMode::Tournament);
+    // A launch always opens in the menu, even when a broken first level had to be passed over.
+    const bool isMidZone = meta.currentLevel().value != 0 && !ModeIs(meta, GameMode::Tournament) &&
+                           !StateIs(meta, GameState::None);
     if (isMidZone || meta.isSkipMainMenuAfterLevelLoaded()) {
       meta.isSkipMainMenuAfterLevelLoaded(false);
       _gameStateService->ChangeGameState(GameState::Dribble);

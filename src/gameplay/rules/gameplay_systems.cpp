@@ -18,7 +18,7 @@ GamePlaySystems::GamePlaySystems(Contexts& contexts) {
   Add<DetectGoalSystem>(contexts);
   Add<DetectBallOutSystem>(contexts);
   Add<DetectBallOutExitSystem>(contexts);
-  // TODO Add<ApplyForceFieldSystem>(contexts);
+  Add<ApplyForceFieldSystem>(contexts);
   Add<KillZBallSystem>(contexts);
   Add<FailureOnGroundHitSystem>(contexts);
   Add<DetectBallInterceptedSystem>(contexts);
