@@ -11,6 +11,7 @@
 #include "gameplay/tutorial/movement_hint.h"
 #include "model/contexts.h"
 #include "model/systems.h"
+#include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
 
 namespace toepoke {
@@ -26,7 +27,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<CollectibleSystems>(contexts);
 
-  // TODO Add<AISystems>(contexts);
+  Add<AISystems>(contexts);
 
   Add<GamePlaySystems>(contexts);
 

@@ -1,6 +1,7 @@
 #include "content/levels/level_templates.h"
 
 #include "content/ball.h"
+#include "content/opponents/opponent_templates.h"
 #include "content/world/world_templates.h"
 #include "gameplay/levels/board_randomization.h"
 
@@ -11,6 +12,7 @@ LevelTemplates::LevelTemplates() {
   AddWorldTemplates(*this);
   Add("OneOf", [](GameObject& object) { object.AddComponent<PickOneRandomChild>(); });
   AddBallTemplates(*this);
+  AddOpponentTemplates(*this);
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

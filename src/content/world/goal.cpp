@@ -175,7 +175,8 @@ void AddVolumes(GameObject& goal) {
   // Clear of the net on every side, so that only a ball that came in by the front can touch it.
   const Vec3 inside(kGoalWidth - 0.4f, kNetBackHeight - 0.1f, kNetRoofDepth - kLineToVolume);
   GameObject& volume = goal.AddChild("GoalVolume", {0, inside.y / 2, -kLineToVolume - inside.z / 2});
-  volume.AddComponent<BoxCollider>(inside).isTrigger(true);
+  // It reaches into the ground, because a goalkeeper looks for it along a ray at the height of his soles.
+  volume.AddComponent<BoxCollider>(inside + kUp).center(-0.5f * kUp).isTrigger(true);
   MakeScoringVolume(volume, TriggerType::Goal);
 
   goal.AddChild("AimPlane", {0, 10, -0.3f})
