@@ -9,7 +9,7 @@
 namespace toepoke {
 namespace {
 
-class PopIn : public Component {
+class Inflate : public Component {
   void OnEnable() override { ScaleTo(transform(), 1, 0.3f).From(0.2f).Ease(Ease::OutBack, 2.5f); }
 };
 
@@ -36,7 +36,7 @@ std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attit
 void AddEmoteBubble(GameObject& root, Transform& hips) {
   GameObject& emote = root.AddChild("Emote", {0, 3, 0});
   GameObject& bubble = emote.AddChild("Bubble", {1.35f, 0.1f, -0.6f});
-  bubble.AddComponent<PopIn>();
+  bubble.AddComponent<Inflate>();
   auto& balloon = bubble.AddComponent<SpriteRenderer>();
   balloon.sprite = ui::ToSprite(ui::Icon("emote_bubble"));
   balloon.size = Vec2(1.75f);

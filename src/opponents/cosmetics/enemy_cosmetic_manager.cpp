@@ -63,7 +63,7 @@ void EnemyCosmeticManager::RandomChangeEnemySkin() {
 }
 
 void EnemyCosmeticManager::OnEnemyTackled(AIInjector& enemy) {
-  const auto npc = reinterpret_cast<Component&>(enemy).GetComponent<EnemyCosmeticNpc>();
+  const auto npc = enemy.GetComponent<EnemyCosmeticNpc>();
   if (isZoneCosmeticUnlocked || isEnemyTackled || !npc || !npc->isEnemyWithSkin) return;
   SetZoneCosmeticWon(true);
   npc->EnableArrow(false);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/ui/game_ui.h"
+
+namespace toepoke {
+
+/// The banner and confetti for winning a defender's look.
+void AddCosmeticNotice(GameUi& ui);
+
+/// The room with every look, won or not, and in `buttonParent` the button that opens it.
+Widget AddCosmeticRoom(GameUi& ui, Widget buttonParent);
+
+}  // namespace toepoke
