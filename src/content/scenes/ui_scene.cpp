@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/ui/cosmetic_screens.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/play_area.h"
@@ -13,6 +14,8 @@ void BuildUiScene(Scene& scene) {
   ui.screen(GameState::Dribble);
   AddPlayArea(ui);
   AddTutorialOverlay(ui);
+  AddCosmeticNotice(ui);
+  AddCosmeticRoom(ui, ui.screen(GameState::MainMenu)).At(ui::kLeft, {theme::kMargin, 0});
   AddLevelCover(ui);
 }
 

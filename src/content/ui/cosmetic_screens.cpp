@@ -67,8 +67,8 @@ void AddSlot(Widget shelf, const Cosmetic& cosmetic) {
   AddIcon(lockedPanel, "lock", 64).At(ui::kTopRight, {-8, -10});
   view.lockedBG = lockedPanel;
 
-  auto& picture = AddBox(slot, "Preview").Fill({0, 44, 0, 8}).Add<ui::ModelView>();
-  GameObject& stage = picture.CreateStage({0, 1.6f, -10}, {0, 0.2f, 0}, 23);
+  auto& picture = AddBox(slot, "Preview").Fill({0, 60, 0, 4}).Add<ui::ModelView>();
+  GameObject& stage = picture.CreateStage({0, 1.6f, -10}, {0, 0, 0}, 23);
   view.previewPivot = stage.AddChild("Pivot").transform();
   view.locked = stage.AddChild("Silhouette").SetActive(false);
   view.locked->transform().localEulerAngles(cosmetic->uiRotation);
