@@ -52,11 +52,11 @@ const Biome& CurrentBiomeLook(const Contexts& contexts) {
 
 void ApplyLighting(const Biome& biome) {
   Lighting& lighting = Module<Lighting>();
-  lighting.sunDirection = {0.5f, -0.8f, 0.3f};
+  lighting.sunDirection = {0.56f, -0.8f, 0.22f};
   lighting.sunColor = biome.sky.sun;
   lighting.skyColor = biome.sky.ambient;
-  lighting.equatorColor = Shade(biome.sky.ambient, 1.14f);
-  lighting.groundColor = Shade(Lerp(biome.sky.ambient, biome.sky.nadir, 0.2f), 0.85f);
+  lighting.equatorColor = Shade(Lerp(biome.sky.ambient, biome.sky.sun, 0.15f), 1.34f);
+  lighting.groundColor = Shade(Lerp(biome.sky.ambient, biome.sky.nadir, 0.2f), 0.95f);
   lighting.zenith = biome.sky.zenith;
   lighting.horizon = biome.sky.horizon;
   lighting.nadir = biome.sky.nadir;

@@ -38,6 +38,9 @@ enum class Prop {
   Trophy,
 };
 
+/// What is scattered over the turf.
+enum class Speck { Sprig, Pebble, Glint, Sprinkle };
+
 /// The palette and scenery of one entry of assets/config/biomes.json.
 struct Biome {
   struct Sky {
@@ -47,7 +50,8 @@ struct Biome {
   struct Pitch {
     Color grass, stripe, line, rim, soil, rock;
     std::optional<Color> land;
-    FIELDS(grass, stripe, line, rim, soil, rock, land, "The top of the islands, if it is not grass");
+    Speck specks = Speck::Sprig;
+    FIELDS(grass, stripe, line, rim, soil, rock, land, "The top of the islands, if it is not grass", specks);
   };
 
   std::string name;

@@ -24,7 +24,8 @@ struct NetTexture {
       [] {
         return Image::Paint(32, 32, [](Vec2 uv) {
           const float fromCord = std::min(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
-          return WithAlpha(kWhite, Lerp(0.14f, 1, (0.095f - fromCord) * 32));
+          // Dark between the cords, so that the goal's mouth stands out against the crowd.
+          return Lerp(Rgb(0x4a66a8, 0.34f), kWhite, (0.085f - fromCord) * 32);
         });
       },
       TextureOptions{.mipmaps = true, .repeat = true});

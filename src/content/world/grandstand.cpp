@@ -9,8 +9,8 @@ namespace toepoke {
 namespace {
 
 constexpr float kRadius = 30;
-constexpr float kHalfAngle = 30;
-constexpr int kBays = 10;
+constexpr float kHalfAngle = 23.5f;
+constexpr int kBays = 9;
 constexpr int kRows = 4;
 constexpr float kRowDepth = 1.7f;
 constexpr float kRowRise = 1.15f;
@@ -18,7 +18,7 @@ constexpr float kBoardHeight = 1.3f;
 constexpr float kFirstRow = 0.5f;
 constexpr float kBack = kFirstRow + kRows * kRowDepth;
 constexpr float kTop = kBoardHeight + kRows * kRowRise + 0.9f;
-constexpr float kMastHeight = 9.5f;
+constexpr float kMastHeight = 11.5f;
 
 /// `across` runs from 0 at the left end to 1 at the right; `section` is (distance behind the front, height).
 Vec3 OnArc(float across, Vec2 section) {
@@ -101,7 +101,7 @@ void AddAwning(MeshBuilder& m, const Biome& biome) {
   }
 }
 
-Vec3 MastFoot(float side) { return OnArc(0.5f + side * 0.57f, {1.5f, 0}); }
+Vec3 MastFoot(float side) { return OnArc(0.5f + side * 0.56f, {2.5f, 0}); }
 
 void AddFloodlight(MeshBuilder& m, const Biome& biome, float side) {
   MeshBuilder head;
@@ -119,7 +119,7 @@ void AddFloodlight(MeshBuilder& m, const Biome& biome, float side) {
 
 void AddRock(MeshBuilder& m, const Biome& biome) {
   RandomSource random(7);
-  m.Add(IslandModel(10, biome, random)).Scale({2.3f, 0.9f, 0.85f}).At({0, 0, 3.2f}).Warp([](Vec3 p) {
+  m.Add(IslandModel(10, biome, random)).Scale({1.85f, 0.9f, 0.72f}).At({0, 0, 3.8f}).Warp([](Vec3 p) {
     return p - kForward * (p.x * p.x / (2.4f * kRadius));
   });
 }
@@ -168,7 +168,7 @@ std::shared_ptr<Mesh> CrowdMesh(const Biome& biome) {
   RandomSource random(3);
   MeshBuilder crowd;
   for (int row = 0; row < kRows; ++row) {
-    const int seats = 23 + row;
+    const int seats = 19 + row;
     for (int seat = 0; seat < seats; ++seat) {
       const float across = Lerp(0.012f, 0.988f, (seat + 0.5f + random.Range(-0.12f, 0.12f)) / seats);
       const Vec2 place(kFirstRow + (row + random.Range(0.4f, 0.6f)) * kRowDepth,
@@ -182,7 +182,10 @@ std::shared_ptr<Mesh> CrowdMesh(const Biome& biome) {
           .Glow(0.7f);
     }
   }
-  return crowd.Build();
+  // Washed with the stand's own colour, so that the goal and the players stand out against them.
+  MeshBuilder washed;
+  washed.Add(crowd).Edit([&](Vertex& vertex) { vertex.color = Lerp(vertex.color, biome.structure, 0.2f); });
+  return washed.Build();
 }
 
 /// Has the fans jump, and their cameras flash, while the level stands won.
@@ -216,7 +219,7 @@ Template Grandstand() {
                 .AddComponent<ParticleSystem>(ParticleSettings{.looping = true,
                                                                .playOnAwake = true,
                                                                .shape = EmitShape::Box,
-                                                               .box = {26, 4.5f, 0},
+                                                               .box = {22, 4.5f, 0},
                                                                .lifetime = 0.22f,
                                                                .speed = 0,
                                                                .size = {1.2f, 2},

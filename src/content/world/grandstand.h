@@ -5,7 +5,7 @@
 namespace toepoke {
 
 /// How far the stand reaches to either side, and how far its ends curl forward.
-inline constexpr float kGrandstandHalfWidth = 19;
+inline constexpr float kGrandstandHalfWidth = 17;
 inline constexpr float kGrandstandCurl = 6;
 
 /// A curved stand on a floating rock, with floodlights and a crowd that leaps at a goal. Its origin is the

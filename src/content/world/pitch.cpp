@@ -2,7 +2,7 @@
 
 #include "content/world/biomes.h"
 #include "content/world/level_settings.h"
-#include "engine/core/random.h"
+#include "content/world/props.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "model/layers.h"
@@ -14,8 +14,8 @@ constexpr float kStripe = 4;
 constexpr float kThickness = 2;
 constexpr float kRimRadius = 0.42f;
 constexpr float kLineInset = 0.9f;
-constexpr float kLineWidth = 0.26f;
-constexpr float kLineLift = 0.012f;
+constexpr float kLineWidth = 0.22f;
+constexpr float kLineLift = 0.02f;
 
 Vec3 Flat(Vec2 point) { return {point.x, 0, point.y}; }
 
@@ -43,16 +43,46 @@ std::vector<Vec3> Clip(const std::vector<Vec3>& polygon, const std::function<flo
   return kept;
 }
 
-void AddStroke(MeshBuilder& mesh, const Biome& biome, Vec3 from, Vec3 to, Vec3 up) {
-  const Vec3 along = Normalized(to - from) * (kLineWidth * 0.3f),
-             side = Cross(up, Normalized(along)) * kLineWidth;
-  const Vec3 start = from - along + up * kLineLift, run = to - from + 2.f * along;
-  // Fog is worked out at the vertices, so a long line needs some on the way.
-  mesh.Surface(1, CeilToInt(Length(run) / 12),
-               [&](float u, float v) { return start + run * v + side * (u - 0.5f); })
-      .Paint(biome.pitch.line)
-      .Glow(biome.neon);
+/// Paints the line through `path`, mitred at its bends, with square caps unless it ends where it began.
+void AddStroke(MeshBuilder& mesh, const Biome& biome, std::vector<Vec3> path, Vec3 up) {
+  const int last = static_cast<int>(path.size()) - 1;
+  const bool closed = Distance(path[0], path[last]) < 0.01f;
+  const auto heading = [&](int from) {
+    from = closed ? (from + last) % last : Clamp(from, 0, last - 1);
+    return Normalized(path[from + 1] - path[from]);
+  };
+  if (!closed) {
+    path[0] -= heading(0) * (kLineWidth * 0.4f);
+    path[last] += heading(last) * (kLineWidth * 0.4f);
+  }
+  const auto edge = [&](float u, float v) {
+    const int i = RoundToInt(v * last);
+    const Vec3 along = Normalized(heading(i - 1) + heading(i));
+    const float width = kLineWidth / std::max(Dot(along, heading(i)), 0.5f);
+    return path[i] + Cross(up, along) * (width * (u - 0.5f)) + up * kLineLift;
+  };
+  mesh.Surface(1, last, edge).Paint(biome.pitch.line).Glow(biome.neon);
 }
+
+/// Fog is worked out at the vertices, so a long run needs some on the way.
+std::vector<Vec3> Divided(Vec3 from, Vec3 to) {
+  const int lengths = std::max(CeilToInt(Distance(from, to) / 12), 1);
+  std::vector<Vec3> path;
+  for (int i = 0; i <= lengths; ++i) path.push_back(Lerp(from, to, static_cast<float>(i) / lengths));
+  return path;
+}
+
+/// Gathers stretches that follow on from each other into one path.
+class Paths {
+ public:
+  void Add(Vec3 from, Vec3 to) {
+    if (all.empty() || Distance(all.back().back(), from) > 0.01f) all.push_back({from});
+    const std::vector<Vec3> run = Divided(from, to);
+    all.back().insert(all.back().end(), run.begin() + 1, run.end());
+  }
+
+  std::vector<std::vector<Vec3>> all;
+};
 
 /// Builds one piece's mesh, in world space so that it can match its neighbours.
 class PitchModeller {
@@ -64,9 +94,12 @@ class PitchModeller {
 
   std::shared_ptr<Mesh> Build() {
     for (size_t i = 0; i < _corners.size(); ++i) {
-      AddTouchline(_corners[i], _corners[(i + 1) % _corners.size()]);
-      AddRim(_corners[i], _corners[(i + 1) % _corners.size()]);
+      TraceTouchline(_corners[i], _corners[(i + 1) % _corners.size()]);
+      TraceRim(_corners[i], _corners[(i + 1) % _corners.size()]);
     }
+    for (const std::vector<Vec3>& path : _touchlines.all) AddStroke(_mesh, _biome, path, _up);
+    for (const std::vector<Vec3>& path : _rims.all) AddRim(path);
+    AddSpecks();
     AddTurf();
     AddCliff();
     const Transform& space = _piece.transform();
@@ -98,7 +131,7 @@ class PitchModeller {
     }
   }
 
-  void AddTouchline(Vec3 from, Vec3 to) {
+  void TraceTouchline(Vec3 from, Vec3 to) {
     const Vec3 out = Outward(from, to), along = Normalized(to - from);
     const bool round = _corners.size() > 4;
     // A straight side may run on past its end, to meet the line of a neighbour.
@@ -110,23 +143,42 @@ class PitchModeller {
              !(_ground.Covers(beyond + reach) && _ground.Covers(beyond - reach));
     };
     ForEachStretch(from - out * kLineInset - along * overrun, to - out * kLineInset + along * overrun,
-                   isOnBoundary, [&](Vec3 a, Vec3 b) { AddStroke(_mesh, _biome, a, b, _up); });
+                   isOnBoundary, [&](Vec3 a, Vec3 b) { _touchlines.Add(a, b); });
   }
 
-  void AddRim(Vec3 from, Vec3 to) {
+  void TraceRim(Vec3 from, Vec3 to) {
     const Vec3 out = Outward(from, to), sunk = -_up * (kRimRadius - 0.1f);
-    ForEachStretch(
-        from, to, [&](Vec3 point) { return !_ground.Covers(point + out * 0.05f); },
-        [&](Vec3 a, Vec3 b) {
-          const int lengths = CeilToInt(Distance(a, b) / 12);
-          std::vector<Vec3> path;
-          for (int i = 0; i <= lengths; ++i)
-            path.push_back(Lerp(a, b, static_cast<float>(i) / lengths) + sunk);
-          const float glow = _biome.neon ? 0.8f : 0;
-          _mesh.Tube(path, kRimRadius, 8).Paint(_biome.pitch.rim).Glow(glow);
-          if (_corners.size() == 4)
-            _mesh.Sphere(kRimRadius, 8).At(a + sunk).Paint(_biome.pitch.rim).Glow(glow);
-        });
+    const auto isExposed = [&](Vec3 point) { return !_ground.Covers(point + out * 0.05f); };
+    ForEachStretch(from, to, isExposed, [&](Vec3 a, Vec3 b) {
+      // A tube would pinch at a square corner, so there each side stands alone.
+      if (_corners.size() == 4) return _rims.all.push_back(Divided(a + sunk, b + sunk));
+      _rims.Add(a + sunk, b + sunk);
+    });
+  }
+
+  void AddRim(const std::vector<Vec3>& path) {
+    const float glow = _biome.neon ? 0.8f : 0;
+    _mesh.Tube(path, kRimRadius, 8).Paint(_biome.pitch.rim).Glow(glow);
+    _mesh.Sphere(kRimRadius, 8).At(path.front()).Paint(_biome.pitch.rim).Glow(glow);
+  }
+
+  /// Little marks all over the turf, by which the eye tells the ball's speed.
+  void AddSpecks() {
+    const Transform& space = _piece.transform();
+    const Vec3 size = _piece.bounds().size();
+    const float reach = Length(size) / 2;
+    RandomSource random(RoundToInt(space.position().z * 13 + reach));
+    const float spacing = std::max(2.6f, std::sqrt(size.x * size.z / 220));
+    for (float z = -reach; z < reach; z += spacing) {
+      for (float x = -reach; x < reach; x += spacing) {
+        const Vec3 root =
+            space.TransformPoint(Flat(Vec2(x, z) + random.insideUnitCircle() * (spacing * 0.48f)));
+        if (!_piece.Covers(root)) continue;
+        _mesh.Add(SpeckModel(_biome, random))
+            .Rotate(FromToRotation(kUp, _up))
+            .At(root + _up * (kLineLift / 2));
+      }
+    }
   }
 
   /// Layers of soil and rock that draw in to a keel.
@@ -176,6 +228,8 @@ class PitchModeller {
   const Ground _ground;
   const Vec3 _up;
   std::vector<Vec3> _corners;
+  Paths _touchlines;
+  Paths _rims;
   MeshBuilder _mesh;
 };
 
@@ -238,13 +292,17 @@ Bounds Ground::bounds() const {
   return all;
 }
 
-void PaintLine(MeshBuilder& mesh, const Ground& ground, const Biome& biome, Vec3 from, Vec3 to) {
+void PaintLine(MeshBuilder& mesh, const Ground& ground, const Biome& biome, const std::vector<Vec3>& path) {
   const auto isInside = [&](Vec3 point) {
     const std::array offsets{kRight, -kRight, kForward, -kForward};
     return std::all_of(offsets.begin(), offsets.end(),
                        [&](Vec3 offset) { return ground.Covers(point + offset * kLineInset); });
   };
-  ForEachStretch(from, to, isInside, [&](Vec3 a, Vec3 b) { AddStroke(mesh, biome, a, b, kUp); });
+  Paths inside;
+  for (size_t i = 1; i < path.size(); ++i) {
+    ForEachStretch(path[i - 1], path[i], isInside, [&](Vec3 a, Vec3 b) { inside.Add(a, b); });
+  }
+  for (const std::vector<Vec3>& stretch : inside.all) AddStroke(mesh, biome, stretch, kUp);
 }
 
 void BuildPitch(GameObject& object, const Json& settings) {

@@ -41,8 +41,8 @@ class Ground {
   std::vector<Ref<PitchPiece>> _pieces;
 };
 
-/// Paints the stretches of a straight line that lie within the touchlines.
-void PaintLine(MeshBuilder& mesh, const Ground& ground, const Biome& biome, Vec3 from, Vec3 to);
+/// Paints the stretches of a level line that lie within the touchlines.
+void PaintLine(MeshBuilder& mesh, const Ground& ground, const Biome& biome, const std::vector<Vec3>& path);
 
 /// Settings: "size": [width, length].
 void BuildPitch(GameObject& object, const Json& settings);

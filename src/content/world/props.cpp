@@ -229,6 +229,39 @@ MeshBuilder IslandModel(float radius, const Biome& biome, RandomSource& random) 
   return m;
 }
 
+MeshBuilder SpeckModel(const Biome& biome, RandomSource& random) {
+  const float size = random.Range(0.26f, 0.42f);
+  const Color pale = Lerp(biome.pitch.grass, biome.trail, 0.42f);
+  const Color color = random.value() < 0.45f ? pale : Shade(biome.pitch.stripe, 0.9f);
+  MeshBuilder m;
+  switch (biome.pitch.specks) {
+    case Speck::Sprig:
+      for (float angle : {-34, 0, 36}) {
+        m.Polygon({{-0.05f, 0, 0}, {0, 0, angle == 0 ? size * 1.3f : size}, {0.05f, 0, 0}})
+            .Rotate({0, angle, 0})
+            .At({angle * 0.002f, 0, 0})
+            .Paint(color);
+      }
+      break;
+    case Speck::Pebble:
+      m.Disc(size * 0.36f, 0, 6).Scale({1.3f, 1, 1}).Rotate({0, random.Range(-30.f, 30.f), 0}).Paint(color);
+      break;
+    case Speck::Glint:
+      for (Vec3 stretch : {Vec3(0.7f, 1, 0.2f), Vec3(0.16f, 1, 0.9f)}) {
+        m.Plane(Vec2(size)).Rotate({0, 45, 0}).Scale(stretch).Paint(pale);
+      }
+      break;
+    case Speck::Sprinkle: {
+      const std::array flavours{kWhite, biome.secondary, biome.structure, biome.primary};
+      m.Plane({0.1f, size})
+          .Rotate({0, random.Range(0.f, 180.f), 0})
+          .Paint(Lerp(biome.pitch.grass, flavours[random.Range(0, 4)], 0.7f));
+      break;
+    }
+  }
+  return m;
+}
+
 MeshBuilder CloudModel(const Biome& biome, RandomSource& random) {
   const Color shadow = Lerp(biome.sky.cloud, biome.sky.nadir, 0.4f);
   MeshBuilder m;

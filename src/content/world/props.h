@@ -11,6 +11,8 @@ namespace toepoke {
 MeshBuilder PropModel(Prop prop, const Biome& biome, RandomSource& random);
 /// A bare floating island with its top at y = 0.
 MeshBuilder IslandModel(float radius, const Biome& biome, RandomSource& random);
+/// A flat mark on the turf, a hand or two across.
+MeshBuilder SpeckModel(const Biome& biome, RandomSource& random);
 /// About 14 m long.
 MeshBuilder CloudModel(const Biome& biome, RandomSource& random);
 MeshBuilder BalloonModel(Color first, Color second);

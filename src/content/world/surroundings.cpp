@@ -40,12 +40,8 @@ struct Landmarks {
   std::optional<Vec3> ball;
 };
 
-void PaintPath(MeshBuilder& mesh, const Ground& ground, const Biome& biome, const std::vector<Vec3>& path) {
-  for (size_t i = 1; i < path.size(); ++i) PaintLine(mesh, ground, biome, path[i - 1], path[i]);
-}
-
 std::vector<Vec3> Arc(Vec3 centre, Quat rotation, float radius, float from, float to) {
-  const int steps = CeilToInt((to - from) / 9);
+  const int steps = CeilToInt((to - from) / 7.5f);
   std::vector<Vec3> path;
   for (int i = 0; i <= steps; ++i) {
     path.push_back(centre +
@@ -57,19 +53,19 @@ std::vector<Vec3> Arc(Vec3 centre, Quat rotation, float radius, float from, floa
 std::shared_ptr<Mesh> MarkingsMesh(const Ground& ground, const Landmarks& marks, const Biome& biome) {
   MeshBuilder mesh;
   const auto box = [&](float halfWidth, float depth) {
-    PaintPath(mesh, ground, biome,
+    PaintLine(mesh, ground, biome,
               {marks.FromGoal({-halfWidth, 0, 0}), marks.FromGoal({-halfWidth, 0, -depth}),
                marks.FromGoal({halfWidth, 0, -depth}), marks.FromGoal({halfWidth, 0, 0})});
   };
   const auto spot = [&](Vec3 place) {
     if (ground.Covers(place))
-      mesh.Disc(0.36f, 0, 14).At(place + kUp * 0.012f).Paint(biome.pitch.line).Glow(biome.neon);
+      mesh.Disc(0.36f, 0, 14).At(place + kUp * 0.02f).Paint(biome.pitch.line).Glow(biome.neon);
   };
-  PaintLine(mesh, ground, biome, marks.FromGoal({-20, 0, 0}), marks.FromGoal({20, 0, 0}));
+  PaintLine(mesh, ground, biome, {marks.FromGoal({-20, 0, 0}), marks.FromGoal({20, 0, 0})});
   box(kGoalWidth / 2 + 2, 11);
   box(3.6f, 4);
   spot(marks.FromGoal({0, 0, -8}));
-  PaintPath(mesh, ground, biome, Arc(marks.FromGoal({0, 0, -8}), marks.away, 5, 127, 233));
+  PaintLine(mesh, ground, biome, Arc(marks.FromGoal({0, 0, -8}), marks.away, 5, 127, 233));
 
   if (marks.ball && Distance(*marks.ball, marks.goal) > 19) {
     // The ball waits a little above the turf, whose height is whatever piece lies below it.
@@ -78,8 +74,8 @@ std::shared_ptr<Mesh> MarkingsMesh(const Ground& ground, const Landmarks& marks,
       const Vec3 below = WithY(centre, piece->transform().position().y);
       if (piece->Covers(below)) centre = below;
     }
-    PaintLine(mesh, ground, biome, centre - kRight * 20.f, centre + kRight * 20.f);
-    PaintPath(mesh, ground, biome, Arc(centre, kNoRotation, 3.4f, 0, 360));
+    PaintLine(mesh, ground, biome, {centre - kRight * 20.f, centre + kRight * 20.f});
+    PaintLine(mesh, ground, biome, Arc(centre, kNoRotation, 3.4f, 0, 360));
     spot(centre);
   }
   return mesh.Build();
@@ -165,18 +161,16 @@ class SceneryPlanner {
   }
 
   void PlaceGrandstand() {
-    float distance = 9;
+    float distance = 20;
     const auto collides = [&] {
       for (float x = -1; x <= 1; x += 0.25f) {
         const Vec3 front(x * kGrandstandHalfWidth, 0, distance - x * x * kGrandstandCurl);
-        if (_ground.IsNear(_marks.FromGoal(front), 5)) return true;
+        if (_ground.IsNear(_marks.FromGoal(front), 9)) return true;
       }
       return false;
     };
     while (distance < 200 && collides()) ++distance;
-    _root.AddChild(Grandstand(), _marks.FromGoal({0, -0.6f, distance}))
-        .transform()
-        .localRotation(_marks.away);
+    _root.AddChild(Grandstand(), _marks.FromGoal({0, 0.8f, distance})).transform().localRotation(_marks.away);
     _stand = _marks.FromGoal({0, 0, distance + 2});
   }
 
