@@ -111,9 +111,8 @@ TEST_F(MatchViewsTest, SceneHelpersFollowRelayAndResize) {
     object.AddComponent<SkinnedMeshRenderer>().localBounds = {Vec3(1), Vec3(3)};
     object.AddComponent<ResizeBoundingBox>().scale = 10;
   });
-  GameObject& label = Spawn("Label", [](GameObject& object) {
-    object.AddComponent<ChangeYPosOnGoalStreakABTest>().yPos = -80;
-  });
+  GameObject& label = Spawn(
+      "Label", [](GameObject& object) { object.AddComponent<ChangeYPosOnGoalStreakABTest>().yPos = -80; });
   GameObject& gate = Spawn<BoxCollider>().center({0, 0, 3}).isTrigger(true).gameObject();
   std::string heard;
   auto& relay = gate.AddComponent<TriggerEvents>();

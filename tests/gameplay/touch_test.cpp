@@ -67,9 +67,8 @@ TEST_F(TouchTest, TheTouchPadReportsAngleAndPower) {
   });
   DribbleInputUI& pad = *object.GetComponent<DribbleInputUI>();
   std::vector<Vec3> heard;
-  DribbleInputUI::OnInputChanged().Add(pad, [&](float angle, float power, Vec2 velocity) {
-    heard.emplace_back(angle, power, velocity.x);
-  });
+  DribbleInputUI::OnInputChanged().Add(
+      pad, [&](float angle, float power, Vec2 velocity) { heard.emplace_back(angle, power, velocity.x); });
   RunFrames();
 
   ui::PointerEvent finger{.position = {100, 100}};
@@ -112,7 +111,9 @@ TEST_F(TouchTest, AimedKicksChooseTheirArcOrSayWhyNot) {
     surface.gameObject().layer(layer);
     return PlanAimedKick({camera, path, path.back(), {surface, point}, {0, 0.45f, 0}, 0.5f, Vec3(0, 0, 40)});
   };
-  const auto apex = [&](float length) { return std::pow(plan(Layers::kGround, {0, 0, length})->velocity.y, 2) / 50; };
+  const auto apex = [&](float length) {
+    return std::pow(plan(Layers::kGround, {0, 0, length})->velocity.y, 2) / 50;
+  };
   Remote<SwipeConfig>().swipeV3Curved = true;
 
   EXPECT_NEAR(apex(10), 0.1f, 1e-3);

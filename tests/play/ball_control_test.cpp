@@ -3,7 +3,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "framework/managers/game_manager.h"
-#include "model/actor.h"
 #include "model/layers.h"
 #include "support/match_test.h"
 
@@ -21,7 +20,9 @@ class BallControlTest : public MatchTest {
     RunSeconds(1.5);
   }
   /// A place on the screen, measured from the thumb's.
-  static Vec2 Inches(float right, float up) { return kThumb + Vec2(right, up) * Screen::dpi() / Screen::size(); }
+  static Vec2 Inches(float right, float up) {
+    return kThumb + Vec2(right, up) * Screen::dpi() / Screen::size();
+  }
   static Vec2 OnScreen(Vec3 point) { return Camera::main()->WorldToViewportPoint(point); }
   void Flick(float right = 0, float up = 1) { Swipe(kThumb, Inches(right, up), 0.1); }
 
@@ -136,7 +137,7 @@ TEST_F(BallControlTest, ADragInTheAirBendsTheShot) {
   RunFrames();
   const float levelShare = Length(WithY(Camera::main()->transform().forward(), 0));
   EXPECT_NEAR(body().velocity().x, 0.2f * 35 * levelShare, 0.3f);
-  EXPECT_EQ(Outcome(), GameResult::Scored);
+  EXPECT_TRUE(IsWin(Outcome()));
   EXPECT_GT(body().position().x, 1.5f);
 }
 
@@ -155,6 +156,17 @@ TEST_F(BallControlTest, ABallDribbledIntoAHoleFallsOutAndARestartBringsItBack) {
   EXPECT_TRUE(IsUndecided());
   EXPECT_EQ(body().gameObject().layer(), Layers::kBall);
   EXPECT_LT(Distance(body().position(), Vec3(0, 0.45f, 5)), 0.05f);
+}
+
+TEST_F(BallControlTest, ADribbleUpARampBecomesAJump) {
+  SetLevel("a", R"({"template": "Ramp", "at": [0, 0, 15]})");
+  BootIntoPlay();
+  Press(kThumb);
+  Move(Inches(0, 0.28f), 0.2);
+  ASSERT_TRUE(RunUntil([this] { return !ball().isGrounded(); }, 2));
+  EXPECT_GT(body().position().z, 16) << "it does not trip at the foot";
+  EXPECT_GT(body().velocity().z, 9);
+  EXPECT_GT(body().velocity().y, 1);
 }
 
 TEST_F(BallControlTest, AnAimedKickLandsWhereTheSwipeEnded) {
@@ -227,7 +239,8 @@ TEST_F(BallControlTest, TheSameGestureGivesTheSamePathAtAnyFrameRate) {
       float nearest = 1e9f;
       for (size_t i = 1; i < reference.size(); ++i) {
         const Vec3 from = reference[i - 1], way = reference[i] - from;
-        nearest = std::min(nearest, Distance(point, from + way * Clamp01(Dot(point - from, way) / SqrLength(way))));
+        nearest =
+            std::min(nearest, Distance(point, from + way * Clamp01(Dot(point - from, way) / SqrLength(way))));
       }
       worst = std::max(worst, nearest);
     }

@@ -68,7 +68,8 @@ TEST_F(BallViewsTest, TrailsFollowTheGroundTheBiomeAndTheSkin) {
     return behaviour().grassTrailRenderer->style.colors.Evaluate(0);
   };
   EXPECT_NE(trailIn("frost"), trailIn("canyon"));
-  behaviour().skin->gameObject().AddChild("forced trail").AddComponent<TrailRenderer>().style.colors = {{0, kBlack}};
+  behaviour().skin->gameObject().AddChild("forced trail").AddComponent<TrailRenderer>().style.colors = {
+      {0, kBlack}};
   EXPECT_EQ(trailIn("frost"), kBlack);
   EXPECT_EQ(trailIn("canyon"), kBlack);
 }
@@ -105,7 +106,8 @@ TEST_F(BallViewsTest, ALevelsHintsFollowThePlayerAndEndWithTheGoal) {
 }
 
 TEST_F(BallViewsTest, AnIdlePlayerIsRemindedExceptOnTheFirstLevel) {
-  SetRemoteConfig(R"({"NoInputMovementHintConfig": {"isEnabled": true}, "TutorialConfig": {"isEnabled": false}})");
+  SetRemoteConfig(
+      R"({"NoInputMovementHintConfig": {"isEnabled": true}, "TutorialConfig": {"isEnabled": false}})");
   SetLevel("a", R"({"template": "Hint", "gesture": "Swipe"})");
   Boot();
   StartPlay();
