@@ -10,23 +10,15 @@
 namespace toepoke {
 
 void AddBallEntity::Awake() {
-  GameContext& game = _contexts->game;
-  _entity = game.isBall() ? game.ballEntity() : game.CreateEntity();
-  _entity->isBall(true);
-
   const Ref<BallBehaviour> ball = GetComponent<BallBehaviour>();
-  _entity->ReplaceActor(GetComponent<IActor>());
-  _entity->ReplacePosition(transform().position());
-  _entity->ReplaceInterpolatedPosition(transform().position());
-  _entity->ReplaceBallBehaviour(ball);
-  _entity->AddRigidBody(GetComponent<Rigidbody>());
-  _entity->AddCollider(GetComponent<Collider>());
-  _entity->AddGroundedListener(ball);
-  _entity->AddGroundedRemovedListener(ball);
-}
-
-void AddBallEntity::OnDestroy() {
-  if (_entity) _entity->Destroy();
+  GameEntity& entity = Claim(_game->ballEntity());
+  entity.isBall(true);
+  entity.ReplaceInterpolatedPosition(transform().position());
+  entity.ReplaceBallBehaviour(ball);
+  entity.AddRigidBody(GetComponent<Rigidbody>());
+  entity.AddCollider(GetComponent<Collider>());
+  entity.AddGroundedListener(ball);
+  entity.AddGroundedRemovedListener(ball);
 }
 
 void BallKickParticle::OnCollisionEnter(const Collision& collision) {

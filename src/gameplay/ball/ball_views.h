@@ -2,22 +2,16 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
-#include "model/contexts.h"
+#include "gameplay/landmark_entity.h"
 
 namespace toepoke {
 
 class ParticleSystem;
 
-/// Makes the game's one ball entity, which lives as long as its object.
-class AddBallEntity : public Behaviour {
+/// Makes the entity through which the systems find the ball.
+class AddBallEntity : public LandmarkEntity {
  public:
-  void Inject(Contexts& contexts) { _contexts = &contexts; }
   void Awake() override;
-  void OnDestroy() override;
-
- private:
-  Contexts* _contexts = nullptr;
-  Ref<GameEntity> _entity;
 };
 
 /// Plays its particles when the ball hits an opponent who is still on his feet.

@@ -8,18 +8,6 @@
 
 namespace toepoke {
 
-void AddGoalEntity::Awake() {
-  GameContext& game = _contexts->game;
-  _entity = game.isGoal() ? game.goalEntity() : game.CreateEntity();
-  _entity->isGoal(true);
-  _entity->ReplacePosition(transform().position());
-  _entity->ReplaceActor(GetComponent<IActor>());
-}
-
-void AddGoalEntity::OnDestroy() {
-  if (_entity) _entity->Destroy();
-}
-
 void GoalAnimation::Init(Contexts& contexts, GFXConfig& config) {
   _config = &config;
   _material = GetComponent<MeshRenderer>()->material();

@@ -4,7 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
-#include "model/contexts.h"
+#include "gameplay/landmark_entity.h"
 
 namespace toepoke {
 
@@ -25,16 +25,10 @@ struct GFXConfig {
   FIELDS(Gate, Net, animateVolume, "Fades the glow in the goal mouth away after a goal");
 };
 
-/// Makes the game's one goal entity, which lives as long as its object.
-class AddGoalEntity : public Behaviour {
+/// Makes the entity through which the systems find the goal.
+class AddGoalEntity : public LandmarkEntity {
  public:
-  void Inject(Contexts& contexts) { _contexts = &contexts; }
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  Contexts* _contexts = nullptr;
-  Ref<GameEntity> _entity;
+  void Awake() override { Claim(_game->goalEntity()).isGoal(true); }
 };
 
 enum class GoalAnimationElement { Gate, Net };

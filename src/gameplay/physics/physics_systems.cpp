@@ -10,22 +10,31 @@
 namespace toepoke {
 namespace {
 
-class VelocitySnapshotSystem : public ContextSystem {
+/// Visits every entity that has a body. The entities of an unloaded level outlive theirs by a step.
+class BodySystem : public ContextSystem {
  public:
   using ContextSystem::ContextSystem;
 
-  void Execute() override {
+  void Execute() final {
     for (GameEntity* entity : _bodies) {
-      const Ref<Rigidbody> body = entity->rigidBody().value;
-      if (!body) continue;
-      const RecentVelocities old =
-          entity->hasVelocitySnapshot() ? entity->velocitySnapshot().value : RecentVelocities{};
-      entity->ReplaceVelocitySnapshot({body->velocity(), old[0], old[1]});
+      if (const Ref<Rigidbody> body = entity->rigidBody().value) Visit(*entity, *body);
     }
   }
 
  private:
+  virtual void Visit(GameEntity& entity, const Rigidbody& body) = 0;
+
   ecs::Group<GameEntity>& _bodies = _contexts.game.GetGroup(GameMatcher::RigidBody);
+};
+
+class VelocitySnapshotSystem : public BodySystem {
+  using BodySystem::BodySystem;
+
+  void Visit(GameEntity& entity, const Rigidbody& body) override {
+    const RecentVelocities old =
+        entity.hasVelocitySnapshot() ? entity.velocitySnapshot().value : RecentVelocities{};
+    entity.ReplaceVelocitySnapshot({body.velocity(), old[0], old[1]});
+  }
 };
 
 /// For the systems that look under the ball.
@@ -69,21 +78,13 @@ class TickPhysicsSystem : public ecs::System {
   const FrameTimer* _frameTimer = nullptr;
 };
 
-class SyncRigidbodySystem : public ContextSystem {
- public:
-  using ContextSystem::ContextSystem;
+class SyncRigidbodySystem : public BodySystem {
+  using BodySystem::BodySystem;
 
-  void Execute() override {
-    for (GameEntity* entity : _bodies) {
-      const Ref<Rigidbody> body = entity->rigidBody().value;
-      if (!body) continue;
-      entity->ReplacePosition(body->position());
-      entity->ReplaceVelocity(body->velocity());
-    }
+  void Visit(GameEntity& entity, const Rigidbody& body) override {
+    entity.ReplacePosition(body.position());
+    entity.ReplaceVelocity(body.velocity());
   }
-
- private:
-  ecs::Group<GameEntity>& _bodies = _contexts.game.GetGroup(GameMatcher::RigidBody);
 };
 
 /// Counts the ball's contacts with fallen defenders.

@@ -80,6 +80,12 @@ TEST_F(RigidbodyTest, SettingsChangeWhileItRuns) {
   ground.isTrigger(true);
   Step(30);
   EXPECT_LT(ball.position().y, -1) << "a sleeping body wakes when its support goes";
+
+  Step(600);
+  EXPECT_TRUE(ball.IsSleeping()) << "it does not fall for ever";
+  ball.position({0, 50, 0});
+  Step(30);
+  EXPECT_NEAR(ball.position().y, 47, 0.5);
 }
 
 TEST_F(RigidbodyTest, LayersAndIgnoredPairsHoldForEachPartOfABody) {

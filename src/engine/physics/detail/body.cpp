@@ -12,7 +12,8 @@ namespace {
 /// A continuous body moves at most this share of its half thickness in a slice, so that its middle stays on
 /// the near side of whatever it meets.
 constexpr float kTravelPerSlice = 0.6f;
-constexpr int kMostSlices = 8;
+/// Enough for a football at 500 m/s, which a low aimed kick can reach.
+constexpr int kMostSlices = 32;
 
 /// A kinematic body that is put farther than this in one step has jumped, and flings nothing aside.
 constexpr btScalar kLongestShove = 2;
@@ -24,6 +25,9 @@ constexpr btScalar kLimbTopSpeed = 45;
 
 /// A body that rises faster than this has left the ground that it rolled on.
 constexpr btScalar kFastestClimb = 2;
+
+/// What has fallen this far is put to sleep, or it would go ever faster and cost ever more.
+constexpr float kLowestFall = -100;
 
 constexpr btScalar kSleepSpeed = 0.2;
 constexpr btScalar kSleepSpin = 0.5;
@@ -256,6 +260,10 @@ void Body::FinishStep() {
     if (const std::optional<Vec3> socket = link->SocketFor(*this)) shown.position = *socket;
   }
   Write(shown);
+  if (_pose.position.y < kLowestFall) {
+    rigid.setLinearVelocity({0, 0, 0});
+    rigid.forceActivationState(ISLAND_SLEEPING);
+  }
 }
 
 void Body::Show(float blend) {
