@@ -55,7 +55,7 @@ void ApplyLighting(const Biome& biome) {
   lighting.sunDirection = {0.56f, -0.8f, 0.22f};
   lighting.sunColor = biome.sky.sun;
   lighting.skyColor = biome.sky.ambient;
-  lighting.equatorColor = Shade(Lerp(biome.sky.ambient, biome.sky.sun, 0.15f), 1.34f);
+  lighting.equatorColor = Shade(Lerp(biome.sky.ambient, biome.sky.sun, 0.15f), 1.27f);
   lighting.groundColor = Shade(Lerp(biome.sky.ambient, biome.sky.nadir, 0.2f), 0.95f);
   lighting.zenith = biome.sky.zenith;
   lighting.horizon = biome.sky.horizon;

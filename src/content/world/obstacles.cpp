@@ -152,12 +152,11 @@ void BuildRamp(GameObject& object, const Json& settings) {
     hull.insert(hull.end(), {{x, -0.02f, -half.z}, {x, -0.02f, half.z}, {x, size.y, half.z}});
   object.AddComponent<MeshCollider>(hull);
   object.AddComponent<BiomeMesh>(Named("ramp", size), [size, half](const Biome& biome) {
+    const std::vector<Vec2> wedge{{-half.z, 0}, {half.z, size.y}, {half.z, 0}};
     MeshBuilder ramp;
-    ramp.Extrude({{-half.z, 0}, {half.z, size.y}, {half.z, 0}}, size.x)
-        .Rotate({0, -90, 0})
-        .PaintFaces([&](Vec3, Vec3 normal) {
-          return normal.y > 0.1f ? Lerp(biome.structure, kWhite, 0.12f) : Shade(biome.structure, 0.85f);
-        });
+    ramp.Extrude(wedge, size.x).Rotate({0, -90, 0}).PaintFaces([&](Vec3, Vec3 normal) {
+      return normal.y > 0.1f ? Lerp(biome.structure, kWhite, 0.12f) : Shade(biome.structure, 0.85f);
+    });
     ramp.Capsule({half.x, 0, -half.z}, {half.x, size.y, half.z}, 0.2f, 0.2f).MirrorX().Paint(kWhite);
     ramp.Rod({-half.x, size.y - 0.05f, half.z}, {half.x, size.y - 0.05f, half.z}, 0.12f).Paint(kWhite);
     const float width = std::min(size.x * 0.55f, 3.f);
@@ -169,7 +168,12 @@ void BuildRamp(GameObject& object, const Json& settings) {
           .Paint(biome.secondary)
           .Glow(0.6f);
     }
-    return ramp.Build();
+    // Sunk a little, or its thin end would shade itself.
+    MeshBuilder shadow;
+    shadow.Extrude(wedge, size.x).Rotate({0, -90, 0}).At({0, -0.15f, 0});
+    std::shared_ptr<Mesh> mesh = ramp.Build();
+    mesh->shadowProxy = shadow.Build();
+    return mesh;
   });
 }
 
