@@ -29,6 +29,7 @@ out vec3 vSunlight;
 out vec3 vShadowPoint;
 #endif
 #if TEXTURED
+uniform vec4 uTextureWindow;
 out vec2 vUv;
 #endif
 
@@ -71,6 +72,6 @@ void main() {
   vColor.rgb += sunlight;
 #endif
 #if TEXTURED
-  vUv = aUv;
+  vUv = aUv * uTextureWindow.xy + uTextureWindow.zw;
 #endif
 }

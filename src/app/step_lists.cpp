@@ -13,6 +13,7 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
+#include "ui/menu/menu_panels.h"
 
 namespace toepoke {
 
@@ -61,7 +62,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   // TODO Add<ObstaclesSystem>(contexts);
 
-  // TODO Add<InitMainMenuV2StateSystem>(contexts);
+  Add<InitMainMenuV2StateSystem>(contexts);
 
   // TODO Add<AdsSystem>(contexts);
 

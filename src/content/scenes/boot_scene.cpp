@@ -13,6 +13,7 @@
 #include "gameplay/tutorial/tutorial.h"
 #include "opponents/ai_systems.h"
 #include "services/kit/marlet_pennon.h"
+#include "ui/links/link_buttons.h"
 
 namespace toepoke {
 namespace {
@@ -27,6 +28,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<BallConfig>("ball"));
   configuration.SetConfig(LoadConfig<InteractiveElementsConfig>("interactive_elements"));
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
+  configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   return configuration;
 }
 

@@ -2,6 +2,7 @@
 #include "content/ui/cosmetic_screens.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
+#include "content/ui/main_menu.h"
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/tutorial_overlay.h"
@@ -10,12 +11,13 @@ namespace toepoke {
 
 void BuildUiScene(Scene& scene) {
   GameUi ui(scene);
+  AddMainMenu(ui);
   AddScoreHud(ui);
   ui.screen(GameState::Dribble);
   AddPlayArea(ui);
   AddTutorialOverlay(ui);
   AddCosmeticNotice(ui);
-  AddCosmeticRoom(ui, ui.screen(GameState::MainMenu)).At(ui::kLeft, {theme::kMargin, 0});
+  AddCosmeticRoom(ui);
   AddLevelCover(ui);
 }
 

@@ -1,6 +1,7 @@
 #include "content/ui/cosmetic_screens.h"
 
 #include "content/opponents/cosmetics.h"
+#include "content/ui/main_menu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scene_views.h"
 #include "opponents/cosmetics/enemy_cosmetic_views.h"
@@ -113,21 +114,19 @@ void AddCosmeticNotice(GameUi& ui) {
   banner.rect().transform().localScale(0);
 }
 
-Widget AddCosmeticRoom(GameUi& ui, Widget buttonParent) {
+void AddCosmeticRoom(GameUi& ui) {
   const Ref<GUI::Window> room = AddRoom(ui.popups);
-  const Widget holder = AddBox(buttonParent, "CosmeticRoomHolder").Size(kIconButton);
-  const ButtonWidget button = AddIconButton(holder, "CosmeticRoomButton", "cowboy_hat", kPurple);
+  const ButtonWidget button = AddRoomButton(ui, "CosmeticRoomButton", "cowboy_hat", "COSMETIC_ROOM");
   button->onClick.Add(room, [room] { room->Open(); });
 
   const Widget bubble = AddPanel(button, "Bubble", kRed, 28).Size({56, 62}).At(ui::kTopRight, {16, 18});
   AddText(bubble.Part("Face"), "Mark", "!", kCaption);
   bubble.Add<UIScalingAnimation>(1.2f, 0.5f);
 
-  auto& view = holder.Add<EnemyCosmeticRoomButton>();
+  auto& view = button->transform().parent()->gameObject().AddComponent<EnemyCosmeticRoomButton>();
   view.buttonContainer = button;
   view.enemyCosmeticRoomButton = button;
   view.notificationBubble = bubble;
-  return holder;
 }
 
 }  // namespace toepoke

@@ -7,7 +7,7 @@ namespace toepoke {
 /// The banner and confetti for winning a defender's look.
 void AddCosmeticNotice(GameUi& ui);
 
-/// The room with every look, won or not, and in `buttonParent` the button that opens it.
-Widget AddCosmeticRoom(GameUi& ui, Widget buttonParent);
+/// The room with every look, won or not, and the main menu's button that opens it.
+void AddCosmeticRoom(GameUi& ui);
 
 }  // namespace toepoke

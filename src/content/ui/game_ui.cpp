@@ -28,14 +28,14 @@ Widget AddSafeLayer(Widget canvas, const std::string& name) {
 Widget AddTopBar(Widget canvas) {
   const Widget strip = AddGroup(AddSafeLayer(canvas, "Header"), "TopBarStrip").Dock(ui::kTop, kTopBarHeight);
   strip.With<OverrideTopBarHeight>().With<TopBar>();
-  const LayoutWidget row = AddRow(AddGroup(strip, "Slider").With<TopBarVisibility>(), "TopBar", 20);
-  return row.At(ui::kLeft, {kMargin, -8});
+  const LayoutWidget row = AddRow(AddGroup(strip, "Slider").With<TopBarVisibility>(), "TopBar", kGap);
+  return row.At(ui::kCenter);
 }
 
 Widget AddKeySlots(Widget topBar) {
   const LayoutWidget slots = AddPill(topBar, "Keys");
-  slots->spacing = 0;
-  slots->padding = ui::Insets::Sides(22, 6);
+  slots->spacing = 14;
+  slots->padding = ui::Insets::Sides(30, 6);
   for (int i = 0; i < kKeySlots; ++i) {
     const Widget slot =
         AddIcon(slots, "key_slot", 66, WithAlpha(kWhite, 0.3f)).Named("Slot" + std::to_string(i));
@@ -56,8 +56,8 @@ GameUi::GameUi(Scene& scene)
       topBar(AddTopBar(canvas)),
       flights(AddSafeLayer(canvas, "Flights")),
       cover(AddBox(canvas, "Cover")),
-      coins(AddCounter(topBar, "Coins", "coin", 300)),
-      gems(AddCounter(topBar, "Gems", "gem", 250)),
+      coins(AddCounter(topBar, "Coins", "coin", 360)),
+      gems(AddCounter(topBar, "Gems", "gem", 300)),
       keys(AddKeySlots(topBar)) {}
 
 WindowWidget GameUi::screen(GameState state) {

@@ -2,7 +2,7 @@
 
 #include "content/ui/game_ui.h"
 #include "gameplay/levels/loading_window.h"
-#include "ui/effects/looping_motion.h"
+#include "ui/windows/scene_behaviours.h"
 #include "ui/windows/transition_effect_view.h"
 
 namespace toepoke {
@@ -28,7 +28,6 @@ Widget AddIris(Widget parent, Color color) {
 
 void AddWipe(Widget layer) {
   const Widget wipe = AddGroup(layer, "Wipe");
-  AddDim(wipe, kClear);
   auto& view = wipe.Add<TransitionEffectView>();
   view.globalCanvas = wipe;
   view.globalRectTransform = AddIris(wipe, kBlue.base);
@@ -43,8 +42,9 @@ void AddWipe(Widget layer) {
   view.minimumShowTime = 0.36f;
 }
 
+/// It is this, not the wipe, that stops touches, so a finger can start to play as soon as the level is there.
 void AddLoadingWindow(Widget layer) {
-  const Widget window = AddWindow(layer, "LoadingWindow").With<LoadingWindow>();
+  const Widget window = AddWindow(layer, "LoadingWindow").With<LoadingWindow>().With<BlankControl>();
   AddLabel(window, "MENU_LOADING", kHeading).At(ui::kCenter, {0, -kHoleSize * 0.75f}).With<FadeIn>(0.6f);
 }
 

@@ -2,8 +2,10 @@
 
 #include "framework/localization/localize_label.h"
 #include "framework/windows/window_buttons.h"
+#include "ui/activators/state_activators.h"
 #include "ui/effects/button_effects.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/settings/setting_toggles.h"
 #include "ui/windows/window_animation.h"
 
 namespace toepoke {
@@ -157,7 +159,7 @@ ButtonWidget AddBareButton(Widget parent, std::string name, Vec2 size) {
   button->repeatDelay = kDoubleTapSeconds;
   button->touchMargin = kSmallGap / 2;
   button.Add<ButtonAnimator>().rectTransform = AddBox(button, "Body");
-  return button;
+  return button.With<HapticFeedbackButton>();
 }
 
 ButtonWidget AddButton(Widget parent, std::string name, const ButtonLook& look) {
@@ -196,7 +198,8 @@ ButtonWidget AddTextButton(Widget parent, std::string name, const std::string& c
 
 Widget AddVideoBadge(Widget parent, float size) {
   const Widget badge = AddBox(parent, "VideoBadge").Size(Vec2(size));
-  AddIcon(badge, "video", size).With<AdIconView>();
+  ShowWhen<NotSkipitABTestOrHasNoSkipitsActivator>(AddIcon(badge, "video", size).With<AdIconView>());
+  ShowWhen<IsSkipitABTestAndHasSkipitsActivator>(AddIcon(badge, "ticket", size * 1.15f));
   return badge;
 }
 
@@ -214,12 +217,12 @@ Popup AddPopup(Widget parent, const std::string& name, const std::string& titleC
 
   const LayoutWidget card = AddCard(window, "Card").With<ui::CanvasGroup>();
   card->minSize.x = kCardWidth;
-  card->padding.top = 140;
+  card->padding.top = 124;
   animation.mainPanel = card;
-  AddRibbon(card, "Title", titleCode, tone).At(ui::kTop, {0, 92});
+  const Widget title = AddPanel(card, "Title", tone).Size({600, 156}).At(ui::kTop, {0, 76});
+  AddLabel(title.Part("Face"), titleCode, Outlined(80))->maxWidth(600 - 2 * kGap);
   if (closable) {
-    const Widget close =
-        AddIconButton(card, name + "Close", "close", kRed).At(ui::kBottom, {0, -kIconButton.y - kGap});
+    const Widget close = AddIconButton(card, name + "Close", "close", kRed).At(ui::kTopRight, {44, 56});
     close.With<ModalHardwareButton>().Add<CloseWindowButton>().window = window;
   }
   return {window, card};

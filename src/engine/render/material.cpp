@@ -25,7 +25,7 @@ bool Material::BatchesWith(const Material& other) const {
   const auto look = [](const Material& m) {
     return std::tuple(m.texture.get(), m.gloss, m.rim, m.glow, m.swaySpeed, m.swayScale, m.blended(),
                       m.additive, m.twoSided, m.depthOnly, m.fog, m.receiveShadows, m.order,
-                      m.GetFloat("_Desaturate"));
+                      m.GetFloat("_Desaturate"), m.textureWindow());
   };
   return look(*this) == look(other);
 }

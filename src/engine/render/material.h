@@ -24,6 +24,9 @@ struct Material {
   /// Multiplies the vertex colours. An alpha below 1 makes the surface transparent.
   Color color{1, 1, 1, 1};
   std::shared_ptr<Texture> texture;
+  /// The part of the texture that is shown, measured from its bottom left.
+  Vec2 textureOffset{0};
+  Vec2 textureScale{1};
 
   float gloss = 0.15f;  ///< Strength of the sun's highlight.
   float rim = 0.2f;     ///< Brightening towards the outline.
@@ -51,6 +54,8 @@ struct Material {
 
   /// `color` with "_Alpha" applied.
   Color tint() const;
+  /// The two above as scale (xy) and offset (zw) of coordinates that run from the top left.
+  Vec4 textureWindow() const { return {textureScale, textureOffset.x, 1 - textureScale.y - textureOffset.y}; }
   bool blended() const { return transparent || additive || tint().a < 1; }
   bool BatchesWith(const Material& other) const;
 

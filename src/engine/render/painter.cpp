@@ -168,7 +168,10 @@ void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) 
   program.Set("uFinish", Vec4(material.gloss, material.rim, material.glow, material.GetFloat("_Desaturate")));
   program.Set("uEffects", Vec4(std::fmod(Time::time() * material.swaySpeed, 2 * kPi), material.swayScale,
                                material.fog, !material.additive));
-  if (material.texture) material.texture->Bind();
+  if (material.texture) {
+    material.texture->Bind();
+    program.Set("uTextureWindow", material.textureWindow());
+  }
   const gl::Cull cull = material.twoSided ? gl::Cull::Off : batch.mirrored ? gl::Cull::Front : gl::Cull::Back;
   const bool blended = material.blended();
   gl::RenderState{blended ? gl::Blend::Premultiplied : gl::Blend::Off, true, !blended, cull}.Apply();

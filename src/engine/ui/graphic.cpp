@@ -15,24 +15,31 @@ void DrawWedge(Painter& painter, const Picture& picture, Rect rect, float from, 
   painter.Draw(picture, rect);
 }
 
+Sprite WindowOf(const Material& material) {
+  const Vec4 window = material.textureWindow();
+  const Vec2 topLeft(window.z, window.w);
+  return {material.texture, topLeft, topLeft + Vec2(window)};
+}
+
 }  // namespace
 
 void Image::Paint(Painter& painter) {
   const Rect rect = rectTransform().rect();
   const float fill = Clamp01(fillAmount);
   if (fill <= 0) return;
-  if (fill >= 1) return painter.Draw(sprite, rect);
+  const Picture& picture = material && material->texture ? Picture(WindowOf(*material)) : sprite;
+  if (fill >= 1) return painter.Draw(picture, rect);
 
   if (fillMethod == FillMethod::Radial) {
-    DrawWedge(painter, sprite, rect, 0, std::min(fill, 0.5f) * 360);
-    if (fill > 0.5f) DrawWedge(painter, sprite, rect, 180, (fill - 0.5f) * 360);
+    DrawWedge(painter, picture, rect, 0, std::min(fill, 0.5f) * 360);
+    if (fill > 0.5f) DrawWedge(painter, picture, rect, 180, (fill - 0.5f) * 360);
     return;
   }
   const bool fromMin = fillMethod == FillMethod::FromLeft || fillMethod == FillMethod::FromBottom;
   const bool sideways = fillMethod == FillMethod::FromLeft || fillMethod == FillMethod::FromRight;
   const Vec2 axis = sideways ? Vec2(1, 0) : Vec2(0, 1);
   const Painter::Clip edge(painter, rect.At(Vec2(fromMin ? fill : 1 - fill)), fromMin ? -axis : axis);
-  painter.Draw(sprite, rect);
+  painter.Draw(picture, rect);
 }
 
 void RawImage::Paint(Painter& painter) {

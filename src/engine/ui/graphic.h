@@ -27,7 +27,7 @@ class Graphic : public Element {
   /// Stops touches, and hands them to the pointer handlers on this object or above. Controls need no such
   /// graphic.
   bool raycastTarget = false;
-  /// Optional: its colour tints, and it may carry the numbers above.
+  /// Optional: its colour tints, its texture replaces an image's picture, and it may carry the numbers above.
   std::shared_ptr<Material> material;
 
   Tween FadeTo(float alpha, float seconds) { return TweenField(*this, color.a, alpha, seconds); }

@@ -1,0 +1,134 @@
+#include "content/ui/main_menu.h"
+
+#include "content/ui/navigation.h"
+#include "content/ui/settings_popup.h"
+#include "framework/managers/screen_behaviours.h"
+#include "gameplay/views/state_views.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/effects/looping_motion.h"
+#include "ui/menu/menu_layout.h"
+#include "ui/menu/menu_panels.h"
+#include "ui/menu/zone_trail_view.h"
+#include "ui/windows/scene_behaviours.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+constexpr int kZonesOnTrail = 5;
+const Vec2 kSideButton{168, 168};
+
+void AddLogo(Widget header) {
+  ui::TextStyle style = Outlined(144);
+  style.drop = 0.11f;
+  const Widget logo = AddBox(header, "Logo").Size({860, 176}).With<PopIn>(0.1f);
+  const Widget word = AddRow(logo, "Word", 4).Tilt(3).With<UIFloatingAnimation>(FloatAxis::Y, 10, 1.6f);
+  Toned(AddText(word, "Toe", "TOE", style), kPaper);
+  Toned(AddText(word, "P", "P", style), kGold);
+  const Widget ball = AddBox(word, "Ball").Size({124, 124});
+  AddImage(ball, "Shadow", ui::Rounded(), kInk).Fill({-8, -12, -8, 0});
+  AddIcon(ball, "ball", 136).At(ui::kCenter, {0, 10}).Add<Rotate>().amount = {0, 0, -30};
+  Toned(AddText(word, "Ke", "KE", style), kGold);
+}
+
+Widget AddStopFace(Widget stop, const std::string& name, const Tone& tone, float size) {
+  return AddPanel(stop, name, tone, ui::kFullyRound).Size(Vec2(size));
+}
+
+ZoneTrailView::Stop AddStop(Widget row) {
+  const Widget stop = AddBox(row, "Stop").Size(Vec2(76));
+  const Widget done = AddStopFace(stop, "Done", kGreen, 78);
+  const Widget current = AddStopFace(stop, "Current", kGold, 104).With<UIScalingAnimation>(1.08f, 0.7f);
+  const Widget ahead = AddStopFace(stop, "Ahead", kSlate, 78);
+  AddIcon(done.Part("Face"), "tick", 44);
+  const auto number = [](Widget face, const ui::TextStyle& style) -> Ref<ui::Text> {
+    return AddText(face.Part("Face"), "Number", "", style)->maxWidth(style.size * 1.4f);
+  };
+  return {done, current, ahead, {number(current, kBody), number(ahead, Outlined(36))}};
+}
+
+void AddZoneProgress(Widget header) {
+  const LayoutWidget progress = AddPill(header, "ZoneProgress").With<PopIn>(0.2f);
+  progress->spacing = kGap;
+  progress->padding.right = kSmallGap;
+  AddText(progress, "ZoneLabel", "ZONE {0}", kBody);
+
+  const Widget row = AddRow(progress, "Trail", 30);
+  const Bar path = AddBar(row, "Path", {0, 34});
+  path.root.Fill(ui::Insets::Sides(38, 23));
+  auto& trail = row.Add<ZoneTrailView>();
+  trail.path = path.fill;
+  for (int i = 0; i < kZonesOnTrail; ++i) trail.stops.push_back(AddStop(row));
+}
+
+void AddDragPrompt(Widget column) {
+  const Widget track = AddImage(column, "DragTrack", ui::Rounded(), WithAlpha(kWhite, 0.55f)).Size({360, 22});
+  AddIcon(track, "chevron", 64).At(ui::kRight, {64, 0});
+  AddIcon(track, "chevron", 64).At(ui::kLeft, {-64, 0}).Tilt(180);
+  const Widget hand = AddBox(track, "Hand").Size(Vec2(0)).At(ui::kCenter, {-150, 0});
+  AddIcon(hand, "hand", 116).At(ui::kCenter, {10, -44});
+  hand.Add<UIFloatingAnimation>(FloatAxis::X, 300, 0.9f);
+  AddBox(column, "Gap").Size({0, 104});
+  AddLabel(column, "MENU_DRAG_TO_PLAY", kHeading).With<UIScalingAnimation>(1.06f, 0.9f)->maxWidth(600);
+}
+
+/// A square button with a caption along its foot.
+ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::string& icon,
+                           const std::string& code, const Tone& tone) {
+  const ButtonWidget button = AddButton(parent, name, {.icon = icon, .tone = tone, .size = kSideButton});
+  button.Part("Content").At(ui::kCenter, {0, 20});
+  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 2})->maxWidth(kSideButton.x - kSmallGap);
+  return button;
+}
+
+/// The remote configuration chooses between the prompt and a large button, and may take the small one away.
+void AddPlayControls(Widget panel) {
+  const Widget strip =
+      AddBox(panel, "PlayButtons").Dock(ui::kBottom, kLargeButton.y, ui::Insets::Sides(kMargin));
+  strip.With<PlayButtonsPositionSetter>();
+
+  const Widget prompt = AddColumn(strip, "Prompt", 0).At(ui::kBottom).With<FadeIn>(0.25f);
+  AddDragPrompt(ShowWhen<MainMenuV3ABTestActivator>(prompt, false));
+
+  const Widget kickOff =
+      AddButton(strip, "KickOff", {.label = "MENU_KICK_OFF", .icon = "ball", .size = {580, 176}});
+  kickOff.At(ui::kBottom, {0, kSmallGap}).With<PopIn>(0.25f).With<GameStateButton>(GameState::Dribble);
+  ShowWhen<MainMenuV3ABTestActivator>(kickOff);
+
+  const Widget play = AddSideButton(strip, "Play", "play", "MENU_PLAY", kGreen).At(ui::kRight);
+  play.With<PopIn>(0.3f).With<GameStateButton>(GameState::Dribble);
+  ShowWhen<MainMenuV3HideOldPlayButtonABTestActivator>(play, false);
+
+  const Widget rooms = AddBox(strip, "RoomButtons").Size(kSideButton).At(ui::kLeft).With<PopIn>(0.3f);
+  rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kGap);
+}
+
+void AddStadiumPanel(Widget panels) {
+  const Widget panel = AddWindow(panels, "StadiumPanel");
+  panel.Add<MainMenuV2StateWindow>().state = MainMenuV2State::Stadium;
+  const Widget content = AddBox(panel, "Stadium");
+  const Widget header = AddColumn(content, "Header", 0).At(ui::kTop, {0, kSmallGap - kTopBarHeight});
+  AddLogo(header);
+  AddZoneProgress(header);
+  AddPlayControls(content);
+}
+
+}  // namespace
+
+void AddMainMenu(GameUi& ui) {
+  const Widget menu = AddGroup(ui.screen(GameState::MainMenu), "MainMenu").With<DisableWindowOnConsole>();
+  const Widget panels = AddBox(menu, "Panels").Fill({.bottom = kNavigationHeight});
+  panels.Add<ChangeRectYOffsetMinForHideAdBannerInMainMenuABTest>().yOffsetMin =
+      kNavigationHeight - kBannerHeight;
+  AddStadiumPanel(panels);
+  AddNavigation(menu, AddSettingsPopup(ui));
+}
+
+ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::string& icon,
+                           const std::string& code) {
+  const Widget holder = AddBox(ui.screen(GameState::MainMenu).Part("RoomButtons"), name + "Holder");
+  return AddSideButton(holder, name, icon, code, kPurple);
+}
+
+}  // namespace toepoke

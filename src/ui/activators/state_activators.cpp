@@ -1,0 +1,71 @@
+#include "ui/activators/state_activators.h"
+
+#include "framework/remote_config/ads.h"
+#include "framework/remote_config/menus.h"
+#include "framework/remote_config/progression.h"
+
+namespace toepoke {
+
+void GoalieEntityAliveActivator::Inject(Contexts& contexts) {
+  GOActivator::Inject(contexts);
+  const Ref<MetaEntity> listener = contexts.meta.CreateEntity(this);
+  listener->AddAnyGameStateListener(this);
+  listener->AddAnyCurrentLevelListener(this);
+  WatchLevel();
+}
+
+bool GoalieEntityAliveActivator::ShouldEnable() const {
+  return !_contexts->game.GetGroup(GameMatcher::Goalie).empty();
+}
+
+void GoalieEntityAliveActivator::OnAnyGameState(MetaEntity&, GameState current, GameState) {
+  if (current == GameState::Dribble) WatchLevel();
+}
+
+void GoalieEntityAliveActivator::WatchLevel() {
+  if (!_gameListener) {
+    _gameListener = _contexts->game.CreateEntity(this);
+    _gameListener->AddAnyGoalieListener(this);
+  }
+  UpdateVisibility();
+}
+
+void SkipTicketActivator::Inject(Contexts& contexts) {
+  GOActivator::Inject(contexts);
+  contexts.meta.CreateEntity(this)->AddAnyStoredResourcesListener(this);
+}
+
+bool SkipTicketActivator::HasUsableTicket() const {
+  const MetaContext& meta = _contexts->meta;
+  return Remote<SkipItsConfig>().isEnabled && meta.hasStoredResources() &&
+         meta.storedResources().values[ResourceType::SkipIt] > 0;
+}
+
+bool MainMenuTournamentUnlockableTestActivator::ShouldEnable() const {
+  const auto& unlock = Remote<UnlockableFeaturesProgressConfig>();
+  const MetaContext& meta = _contexts->meta;
+  const bool reached = meta.hasCurrentStage() && meta.currentStage().value >= unlock.tournamentMinZone;
+  return Remote<MainMenuV3Config>().newTournamentButton == activate && (!unlock.isEnabled || reached);
+}
+
+void MainMenuTournamentUnlockableTestActivator::Start() {
+  if (Remote<UnlockableFeaturesProgressConfig>().isEnabled) {
+    _contexts->meta.CreateEntity(this)->AddAnyCurrentStageListener(this);
+  } else {
+    UpdateVisibility();
+  }
+}
+
+bool MetaUpgradesABTestActivator::ShouldEnable() const {
+  const MetaUpgradesConfig& upgrades = Remote<MetaUpgradesConfig>();
+  const MetaContext& meta = _contexts->meta;
+  return upgrades.isEnabled == activate && meta.hasCurrentStage() &&
+         int64_t{meta.currentStage().value} + 1 >= upgrades.startFromZone;
+}
+
+void MetaUpgradesABTestActivator::Start() {
+  _contexts->meta.CreateEntity(this)->AddAnyCurrentStageListener(this);
+  UpdateVisibility();
+}
+
+}  // namespace toepoke

@@ -1,0 +1,29 @@
+#include "ui/links/link_buttons.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "framework/common/open_url.h"
+#include "services/kit/marlet_pennon.h"
+
+namespace toepoke {
+
+void HyperLinkOpener::Awake() { GetComponent<ui::Text>()->raycastTarget = true; }
+
+void HyperLinkOpener::OnPointerClick(ui::PointerEvent& event) {
+  if (const auto address = GetComponent<ui::Text>()->LinkAt(event.position)) OpenURL::Open(*address);
+}
+
+void EULAButton::OnClick() { OpenURL::Open(_links->eulaUrl); }
+
+void PrivacyPolicyButton::Awake() {
+  GetComponent<ui::Button>()->onClick.Add(this, [this] { OpenURL::Open(_links->privacyPolicyUrl); });
+  if (_links->privacyPolicyUrl.empty()) gameObject().SetActive(false);
+}
+
+void OpenMoreGamesLink::ShowURL() { OpenURL::Open(urlToShow); }
+
+void ShowPrivacyPolicyButtonBehaviour::Awake() {
+  GetComponent<ui::Button>()->onClick.Add(this, [] {});
+}
+
+}  // namespace toepoke

@@ -1,0 +1,131 @@
+#include "ui/menu/navigation_bar.h"
+
+#include "engine/tween/transform_tweens.h"
+#include "framework/localization/localize_label.h"
+#include "framework/windows/window.h"
+#include "services/kit/marlet_pennon.h"
+#include "ui/menu/menu_panels.h"
+
+namespace toepoke {
+
+void NavigationTab::Awake() {
+  toggle().onValueChanged.Add(this, &NavigationTab::SetTabActive);
+  SetTabActive(false);
+}
+
+void NavigationTab::Initialize(const std::string& tabName, bool isUnlocked) {
+  title->text(tabName);
+  if (const auto localized = title->GetComponent<LocalizeLabel>()) localized->SetLocalizedText(tabName);
+  SetUnlockedState(isUnlocked);
+}
+
+void NavigationTab::SetUnlockedState(bool isUnlocked) {
+  if (std::exchange(_isUnlocked, isUnlocked) == isUnlocked) return;
+  toggle().interactable = isUnlocked;
+  unlockedState->SetActive(isUnlocked);
+  lockedState->SetActive(!isUnlocked);
+}
+
+void NavigationTab::SetTabActive(bool active) {
+  if (std::exchange(_isActive, active) == active) return;
+  Transform& icon = image->transform();
+  _sequence.Kill();
+  KillTweens(icon);
+  if (active) {
+    _sequence = Sequence(*this)
+                    .Append(ScaleTo(icon, 0.9f, 0.15f).Ease(Ease::OutSine))
+                    .Append(ScaleTo(icon, 1.25f, 0.25f).Ease(Ease::OutBack));
+  } else {
+    ScaleTo(icon, 1, 0.15f);
+  }
+  if (activeState) activeState->SetActive(active);
+}
+
+void NavigationBarSelection::Animate(Ref<Transform> targetTransform, bool leftArrowEnabled,
+                                     bool rightArrowEnabled) {
+  StartRoutine(Slide(targetTransform, leftArrowEnabled, rightArrowEnabled));
+}
+
+Routine NavigationBarSelection::Slide(Ref<Transform> target, bool leftArrowEnabled, bool rightArrowEnabled) {
+  co_await NextFrame();
+  KillTweens(transform());
+  MoveXTo(transform(), target->position().x, Duration).Ease(Ease);
+  LeftArrow->SetActive(leftArrowEnabled);
+  RightArrow->SetActive(rightArrowEnabled);
+}
+
+void NavigationBar::Inject(Contexts& contexts, MarletAdService* ads) {
+  _contexts = &contexts;
+  _marletAds = ads;
+}
+
+void NavigationBar::Awake() {
+  for (const NavigationSet& set : navigationSets) {
+    ui::Toggle& toggle = set.tab->toggle();
+    if (!toggle.group) toggle.group = GetComponent<ui::ToggleGroup>();
+    toggle.onValueChanged.Add(this, [this, tab = set.tab](bool value) { OnToggleValueChanged(tab, value); });
+    set.tab->Initialize(set.Name, true);
+  }
+}
+
+void NavigationBar::Start() {
+  const auto first = std::find_if(navigationSets.begin(), navigationSets.end(),
+                                  [](const NavigationSet& set) { return set.ActivateOnStart; });
+  if (first != navigationSets.end()) OpenTab(static_cast<int>(first - navigationSets.begin()));
+}
+
+bool NavigationBar::CheckIndex(int index) const {
+  const bool inRange = index >= 0 && index < std::ssize(navigationSets);
+  if (!inRange) Log::Error("Tab index {0} is out of range", index);
+  return inRange;
+}
+
+void NavigationBar::OpenTab(int index) {
+  if (!CheckIndex(index)) return;
+  Show();
+  OnToggleValueChanged(navigationSets[index].tab, true);
+}
+
+void NavigationBar::OnToggleValueChanged(Ref<NavigationTab> tab, bool value) {
+  if (!value || tab == _activeTab) return;
+  _activeTab = tab;
+  // A tab opened from code must be on too, or the toggle of the one before would ignore its next tap.
+  tab->toggle().SetIsOnWithoutNotify(true);
+  for (size_t i = 0; i < navigationSets.size(); ++i) {
+    const NavigationSet& set = navigationSets[i];
+    set.tab->SetTabActive(set.tab == tab);
+    if (set.tab != tab) continue;
+    selection->Animate(tab->transform(), i > 0, i + 1 < navigationSets.size());
+    ShowMainMenuPanel(*_contexts, _marletAds, set.mainMenuState);
+  }
+}
+
+void NavigationBar::SetInteractable(bool active) {
+  for (const NavigationSet& set : navigationSets) {
+    if (set.tab->isUnlocked()) set.tab->toggle().interactable = active;
+  }
+}
+
+void NavigationBar::SetUnlockedState(int index, bool isUnlocked) {
+  if (CheckIndex(index)) navigationSets[index].tab->SetUnlockedState(isUnlocked);
+}
+
+void NavigationBar::Show() { SetVisible(true); }
+
+void NavigationBar::Hide(bool clean) {
+  if (clean) _activeTab = nullptr;
+  SetVisible(false);
+}
+
+void NavigationBar::SetVisible(bool visible) {
+  SetInteractable(visible);
+  GetComponent<ui::Canvas>()->enabled(visible);
+  CanvasGroupExtensions::SetActive(*GetComponent<ui::CanvasGroup>(), visible);
+  gameObject().SetActive(visible);
+}
+
+void NavigationBarHeightAdjuster::Start() {
+  rectTransform().anchoredY(_defaultAnchoredPositionY + (true ? bannerHeight : 0));
+}
+
+}  // namespace toepoke

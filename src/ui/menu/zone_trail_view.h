@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "model/contexts.h"
+
+namespace toepoke {
+
+/// A row of stops, one for each zone of the current run of zones: done, being played, or still to come.
+class ZoneTrailView : public Behaviour, public IAnyCurrentStageListener {
+ public:
+  struct Stop {
+    Ref<GameObject> done;
+    Ref<GameObject> current;
+    Ref<GameObject> ahead;
+    std::vector<Ref<ui::Text>> numbers;
+  };
+  std::vector<Stop> stops;
+  /// Filled from the first stop to the current one.
+  Ref<ui::Image> path;
+
+  void Inject(Contexts& contexts) { contexts.meta.CreateEntity(this)->AddAnyCurrentStageListener(this); }
+  void OnAnyCurrentStage(MetaEntity&, int stage, const std::shared_ptr<LevelSet>&) override;
+};
+
+}  // namespace toepoke

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "ui/paging/scroll_rect_swipe.h"
+
+// What goes around and inside a paged view.
+namespace toepoke {
+
+/// Marks a behaviour whose object is one page of a shop.
+class IShopPageView {
+ public:
+  virtual ~IShopPageView() = default;
+};
+
+/// Lays its children side by side, each as wide as the canvas, a frame after it is enabled.
+class HorizontalPageLayot : public ui::Element {
+  void OnEnable() override { StartRoutine(LayOut()); }
+  Routine LayOut();
+};
+
+/// A dot for each page. Its first child, built by a template, is the model; a dot's second child is its
+/// light.
+class PageDotsIndicator : public Behaviour {
+ public:
+  Ref<ScrollRectSwipe> scrollRectSwipe;
+
+  /// The first call builds the dots; a single page gets none.
+  void OnClick();
+  void SetPage(int pageIdx);
+
+ private:
+  std::vector<Ref<ui::Image>> _dots;
+  bool _isOpened = false;
+};
+
+/// The ways to pay under a shop page.
+class Footer : public Behaviour {
+ public:
+  Ref<GameObject> coinButton;
+  Ref<GameObject> rvButton;
+  Ref<ui::Text> priceLabel;
+
+  void SetupFooter(bool coinPurchase, int purchasePrice, bool rvPurchase);
+};
+
+class AdvancedGridLayout : public ui::GridLayoutGroup {};
+
+}  // namespace toepoke
