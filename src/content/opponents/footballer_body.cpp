@@ -72,6 +72,8 @@ RagdollGetUp& AddFootballerBody(FootballerFigure& figure) {
   root.AddComponent<Rigidbody>().mass(70).drag(1).useGravity(false).freezeRotation(true).freezeHeight(true);
   // It hangs clear of the grass, which would brake a slide.
   Collider& capsule = root.AddComponent<CapsuleCollider>(0.65f, 2.95f).center({0, 1.52f, 0});
+  // A tackle gives the ball a kick of its own; a bounce on top of that would always send it off the pitch.
+  capsule.material({.bounceCombine = MaterialCombine::Minimum});
   AddLimbs(root);
 
   auto& ragdoll = root.AddComponent<RagdollGetUp>();
