@@ -1,0 +1,182 @@
+#include "content/opponents/cosmetics.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "framework/managers/game_manager.h"
+#include "opponents/ai_injector.h"
+#include "opponents/cosmetics/enemy_cosmetic_manager.h"
+#include "opponents/cosmetics/enemy_cosmetic_npc.h"
+#include "opponents/cosmetics/enemy_cosmetic_views.h"
+#include "opponents/emotes/emote_renderer.h"
+#include "opponents/emotes/emote_systems.h"
+#include "opponents/emotes/nicknames.h"
+#include "support/match_test.h"
+
+namespace toepoke {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kOneDefender = R"({"template": "Defender", "at": [0, 0, 15]})";
+constexpr const char* kThreeDefenders = R"({"template": "Defender", "at": [-5, 0, 30], "repeat": 3, "step": [5, 0, 0]})";
+
+/// Every zone is the same level, twice.
+class DefenderLooksTest : public MatchTest {
+ protected:
+  void BootInZone(int zone, const std::string& opponents) {
+    SetZones(R"([{"scenes": ["drill", "drill"]}])");
+    SetLevel("drill", opponents);
+    Prefs::SetInt("vq.stage", zone);
+    Boot();
+    RunSeconds(1);
+  }
+
+  static std::vector<Ref<EnemyCosmeticNpc>> Defenders() { return FindObjectsOfType<EnemyCosmeticNpc>(); }
+  static EnemyCosmeticManager& manager() { return *GameManager::Instance().enemyCosmeticManager; }
+
+  /// What is worn on the pitch, in alphabetical order; a marked defender's look has a star.
+  static std::vector<std::string> Worn() {
+    std::vector<std::string> worn;
+    for (const auto& defender : Defenders()) {
+      if (!defender->EnemyCosmeticConfig()) continue;
+      const std::string& name = defender->EnemyCosmeticConfig()->enemyCosmeticName;
+      worn.push_back(name.substr(0, name.find(' ')) + (defender->isEnemyWithSkin ? "*" : ""));
+    }
+    std::sort(worn.begin(), worn.end());
+    return worn;
+  }
+
+  static void BringAllDown() {
+    for (const auto& defender : Defenders()) BusSystem::CallEnemyDown(*defender->GetComponent<AIInjector>());
+  }
+
+  static int EmotesShown() { return static_cast<int>(FindObjectsOfType<EmoteRenderer>().size()); }
+};
+
+TEST_F(DefenderLooksTest, NobodyIsMarkedBeforeTheFourthZone) {
+  BootInZone(2, kThreeDefenders);
+  EXPECT_THAT(Worn(), IsEmpty());
+}
+
+TEST_F(DefenderLooksTest, InTheFourthZoneTheMarkedDefendersFallWinsHisLookForGood) {
+  BootInZone(3, kOneDefender);
+  ASSERT_THAT(Worn(), ElementsAre("Cowboy*"));
+  const Ref<GameObject> arrow = Defenders()[0]->uiArrow;
+  const auto notice = FindObjectOfType<EnemyCosmeticNotificationView>()->notificationText;
+  EXPECT_TRUE(arrow->activeSelf());
+  EXPECT_FALSE(notice->activeSelf());
+
+  StartPlay();
+  ASSERT_TRUE(RunUntil([] { return Cosmetics()[0]->GetIsUnlocked(); }, 6));
+  EXPECT_FALSE(arrow->activeSelf());
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_TRUE(FindObjectOfType<EnemyCosmeticRoomButton>()->notificationBubble->activeSelf());
+  EXPECT_TRUE(RunUntil([&] { return !notice->activeSelf(); }, 3));
+
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(Worn(), IsEmpty());
+  Tap("CosmeticRoomButton");
+  const auto slots = FindObjectsOfType<EnemyCosmeticItemView>();
+  ASSERT_EQ(slots.size(), 9u);
+  EXPECT_TRUE(slots[0]->unlocked->activeSelf() && !slots[0]->locked->activeSelf());
+  EXPECT_TRUE(!slots[1]->unlocked->activeSelf() && slots[1]->locked->activeSelf());
+  EXPECT_EQ(slots[1]->zoneText->text(), "Zone 5");
+}
+
+TEST_F(DefenderLooksTest, OnlyOneLookIsWonInAZoneEvenAcrossLaunches) {
+  BootInZone(4, kThreeDefenders);
+  BringAllDown();
+  Restart();
+  ASSERT_THAT(Worn(), ElementsAre("Pirate*"));
+  BringAllDown();
+  EXPECT_FALSE(Cosmetics()[1]->GetIsUnlocked());
+  manager().OnZoneCompleted();
+  BringAllDown();
+  EXPECT_TRUE(Cosmetics()[1]->GetIsUnlocked());
+}
+
+TEST_F(DefenderLooksTest, TheRandomRedressLeavesTheMarkedDefenderAloneAndASpecialLevelUndressesAll) {
+  SetRemoteConfig(R"({"EnemyCosmeticConfig": {"chanceToChangeSkin": 10}})");
+  Prefs::SetInt("Cowboy Cosmetic", 1);
+  Prefs::SetInt("Pirate Cosmetic", 1);
+  BootInZone(6, kThreeDefenders);
+  EXPECT_EQ(Worn().size(), 2u);
+  for (int i = 0; i < 20; ++i) manager().RandomChangeEnemySkin();
+  EXPECT_THAT(Worn(), ElementsAre("Chef*", testing::_, testing::_));
+  for (const auto& defender : Defenders()) {
+    EXPECT_EQ(defender->_headTransform->childCount(), 1) << "one hat each";
+    EXPECT_EQ(defender->uiArrow->activeSelf(), defender->isEnemyWithSkin);
+  }
+
+  GameManager::Instance().isBonusLevel = true;
+  manager().SetEnemyCosmetic();
+  EXPECT_THAT(Worn(), IsEmpty());
+  BringAllDown();
+  EXPECT_FALSE(Cosmetics()[2]->GetIsUnlocked());
+}
+
+TEST_F(DefenderLooksTest, EveryMoodShowsAndFadesButNeverOnTheBoss) {
+  BootInZone(0, std::string(kThreeDefenders) + R"(, {"template": "Boss", "at": [0, 0, 35]})");
+  for (const MoodType mood : EnumValues<MoodType>()) {
+    for (GameEntity* each : contexts().game.GetGroup(GameMatcher::Defender)) each->ReplaceRequestMood(mood);
+    RunSeconds(0.4);
+    EXPECT_EQ(EmotesShown(), 3) << EnumName(mood);
+    RunSeconds(1.4);
+    EXPECT_EQ(EmotesShown(), 0) << EnumName(mood);
+  }
+}
+
+TEST_F(DefenderLooksTest, AResultGivesEveryDefenderItsMood) {
+  BootInZone(0, kThreeDefenders);
+  ShowGameStartEmoteSystem greeting(contexts());
+  const auto shows = [&](MoodType mood) {
+    RunSeconds(0.4);
+    const auto& faces = Resolve<EmoteConfig>().entries.at(static_cast<int>(mood)).emotes;
+    const auto emotes = FindObjectsOfType<EmoteRenderer>();
+    return std::count_if(emotes.begin(), emotes.end(), [&](const auto& emote) {
+      const auto same = [&](const Sprite& face) { return face.texture == emote->emojiImage->sprite.texture; };
+      return std::any_of(faces.begin(), faces.end(), same);
+    });
+  };
+  StartPlay();
+  static_cast<ecs::System&>(greeting).Execute();
+  EXPECT_EQ(shows(MoodType::Start), 3);
+  for (const auto& [result, mood] :
+       {std::pair{GameResult::Out, MoodType::Out}, std::pair{GameResult::ScoredPerfectly, MoodType::Perfect},
+        std::pair{GameResult::PenaltyMiss, MoodType::Success}}) {
+    contexts().meta.ReplaceGameResult(result);
+    EXPECT_EQ(shows(mood), 3) << EnumName(result);
+  }
+}
+
+TEST_F(DefenderLooksTest, TheKeeperKeepsHisNameWhenTheOthersAreHiddenAndTheScreenLabelFollowsHim) {
+  SetRemoteConfig(R"({"FakePVPConfig": {"hideFieldDefenderNames": true}})");
+  BootInZone(0, std::string(kOneDefender) + R"(, {"template": "Goalkeeper", "at": [0, 0, 36], "repeat": 2})");
+  const auto screenLabel = Instantiate({"Label", [](GameObject& label) {
+                                          label.AddComponent<ui::Text>();
+                                          label.AddComponent<GoalieNicknameLabel>();
+                                        }})->GetComponent<ui::Text>();
+  const auto rewriteResult = [&] {
+    contexts().meta.ReplaceGameResult(GameResult::InProgress);
+    RunFrames(2);
+    return State().entities;
+  };
+  const int entities = rewriteResult();
+  EXPECT_EQ(rewriteResult(), entities);
+
+  const auto names = FindObjectsOfType<NicknameBehaviour>();
+  EXPECT_EQ(names.at(0)->label->text(), "");
+  EXPECT_NE(names.at(1)->label->text(), "");
+  EXPECT_EQ(screenLabel->text(), names.at(1)->label->text());
+}
+
+TEST_F(DefenderLooksTest, WithoutNicknamesTheLabelsAreHidden) {
+  SetAsset("config/nicknames.json", R"({"nicknames": []})");
+  BootInZone(0, kOneDefender);
+  EXPECT_THAT(FindObjectsOfType<NicknameBehaviour>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace toepoke
