@@ -85,6 +85,7 @@ TEST_F(FootballerRagdollTest, TwoHundredKnockDownsLeaveHimWholeAndAboveTheGrass)
     }
 
     for (int frame = 0; frame < 150; ++frame) {
+      if (frame == 90) DestroyImmediate(ball);
       RunFrames();
       for (const RestBone& rest : FootballerSkeleton()) {
         const Vec3 position = bone(rest.bone).position();
@@ -98,7 +99,6 @@ TEST_F(FootballerRagdollTest, TwoHundredKnockDownsLeaveHimWholeAndAboveTheGrass)
     for (size_t i = 0; i < joints.size(); ++i)
       EXPECT_LT(Distance(socketOf(*joints[i]), sockets[i]), 0.05f * size);
     EXPECT_GT(figure->hips->position().y / size, 0.3f);
-    DestroyImmediate(ball);
   }
 }
 

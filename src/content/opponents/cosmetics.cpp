@@ -30,6 +30,14 @@ class Hat : public Component {
   }
 };
 
+class Dancer : public Component {
+  void OnEnable() override {
+    const auto animator = GetComponentInChildren<Animator>();
+    animator->SetInteger("dancingAnimation", 1);
+    animator->Play("Dance");
+  }
+};
+
 Template PartTemplate(const std::string& name, Shape shape, bool isHat = false) {
   if (!shape) return {};
   return {name, [=](GameObject& part) {
@@ -75,7 +83,7 @@ Cosmetic MakeCosmetic(const Costume& costume, int person) {
   auto cosmetic = std::make_shared<Kestwin::EnemyCosmeticConfig>();
   cosmetic->enemyCosmeticName = name + " Cosmetic";
   cosmetic->EnemySkinConfig = parts;
-  cosmetic->normalGraphics = {name, [=](GameObject& root) { BuildPreview(root, parts, person); }};
+  cosmetic->normalGraphics = {name, [=](GameObject& root) { BuildPreview(root, parts, person); root.AddComponent<Dancer>(); }};
   cosmetic->lockedGraphic = {name + " locked", [=](GameObject& root) {
                                BuildPreview(root, parts, person);
                                MakeSilhouette(root);

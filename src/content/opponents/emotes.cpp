@@ -35,13 +35,13 @@ std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attit
 
 void AddEmoteBubble(GameObject& root, Transform& hips) {
   GameObject& emote = root.AddChild("Emote", {0, 3, 0});
-  GameObject& bubble = emote.AddChild("Bubble", {1.35f, 0.1f, -0.6f});
+  GameObject& bubble = emote.AddChild("Bubble", {1.3f, 0.1f, -0.6f});
   bubble.AddComponent<Inflate>();
   auto& balloon = bubble.AddComponent<SpriteRenderer>();
   balloon.sprite = ui::ToSprite(ui::Icon("emote_bubble"));
-  balloon.size = Vec2(1.75f);
+  balloon.size = Vec2(1.45f);
   auto& face = bubble.AddChild("Face", {0.03f, 0.03f, -0.05f}).AddComponent<SpriteRenderer>();
-  face.size = Vec2(1.2f);
+  face.size = Vec2(1);
   face.order = 1;
 
   auto& renderer = emote.AddComponent<EmoteRenderer>();

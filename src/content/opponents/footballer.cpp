@@ -30,10 +30,7 @@ class OverHead : public Component {
  private:
   void LateUpdate() override {
     constexpr float kCatchUpSeconds = 0.5f;
-    const Vec3 target = hips->localPosition() + kHeadAboveHips * kUp;
-    // Kept in the world's axes, because the root jumps and turns when he gets up.
-    const Transform& root = *transform().parent();
-    const Vec3 goal = root.TransformPoint(target);
+    const Vec3 goal = hips->position() + kHeadAboveHips * hips->lossyScale() * kUp;
     _height = _started ? Lerp(_height, goal.y, Damp(kCatchUpSeconds, Time::deltaTime())) : goal.y;
     _started = true;
     transform().position(WithY(goal, _height));
@@ -62,12 +59,11 @@ void VaryFidgets(Animator& animator) {
   pick.dontRepeat = true;
 }
 
-ui::Text& AddNicknameLabel(GameObject& holder) {
+Transform& AddNicknameLabel(GameObject& holder) {
   const ui::TextStyle style{.outline = 0.12f, .drop = 0.05f, .outlineColor = Rgb(0x1d2447)};
-  ui::Text& label = ui::AddWorldText(holder, "", 0.52f, style);
-  label.transform().localPosition({0, 0.75f, 0});
-  holder.AddComponent<NicknameBehaviour>().label = label;
-  return label;
+  GameObject& label = holder.AddChild("Label", {0, 0.9f, 0});
+  holder.AddComponent<NicknameBehaviour>().label = ui::AddWorldText(label, "", 0.56f, style);
+  return label.transform();
 }
 
 std::shared_ptr<Mesh> ArrowMesh() {
@@ -95,11 +91,13 @@ FootballerParts BuildFootballer(GameObject& root, FootballerRole role) {
   VaryFidgets(*figure.animator);
   RagdollGetUp& ragdoll = AddFootballerBody(figure);
   root.AddComponent<AddRagdollComponent>();
+  // The boss is too soon on his way up again to be thrown into the air.
+  if (role != FootballerRole::Boss) AddTumble(figure);
 
   AddEmoteBubble(root, *figure.hips);
   root.AddComponent<AddNicknameComponent>();
   GameObject& holder = AddOverhead(figure, "Nickname");
-  return {figure, *figure.skin, ragdoll, holder.transform(), AddNicknameLabel(holder).transform()};
+  return {figure, *figure.skin, ragdoll, holder.transform(), AddNicknameLabel(holder)};
 }
 
 void AddCosmetics(const FootballerParts& parts) {
@@ -112,7 +110,7 @@ void AddCosmetics(const FootballerParts& parts) {
   npc._faceTransform = figure.faceSlot;
 
   npc.uiArrow = AddOverhead(figure, "Arrow").SetActive(false);
-  GameObject& arrow = npc.uiArrow->AddChild("Shape", {0, 1.3f, 0});
+  GameObject& arrow = npc.uiArrow->AddChild("Shape", {0, 1.35f, 0});
   arrow.AddComponent<MeshRenderer>(SharedMesh("marker arrow", ArrowMesh)).castShadows = false;
   arrow.AddComponent<Bobbing>();
 }

@@ -2,6 +2,8 @@
 
 #include "content/opponents/footballer_figure.h"
 #include "content/opponents/footballer_skeleton.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "opponents/ragdoll/bone.h"
@@ -13,7 +15,7 @@ namespace {
 using enum HumanBone;
 using BoneType = Bone::BoneType;
 
-const PhysicsMaterial kCloth{.friction = 0.8f, .bounciness = 0.1f};
+const PhysicsMaterial kCloth{.friction = 0.5f, .bounciness = 0.25f};
 
 /// A limb's capsule, in its bone's space.
 struct LimbShape {
@@ -25,7 +27,7 @@ struct LimbShape {
 
 GameObject& AddLimb(GameObject& root, HumanBone bone, float mass, const LimbShape& shape) {
   GameObject& limb = *root.FindChild(kHumanBoneNames[static_cast<int>(bone)]);
-  limb.AddComponent<Rigidbody>().mass(mass).drag(0.2f).angularDrag(1.5f).isKinematic(true);
+  limb.AddComponent<Rigidbody>().mass(mass).drag(0.2f).angularDrag(1.2f).isKinematic(true);
   limb.AddComponent<CapsuleCollider>(shape.radius, shape.length, shape.direction)
       .center(shape.center)
       .material(kCloth)
@@ -39,6 +41,7 @@ GameObject& Limit(GameObject& limb, AngleRange x, AngleRange y = {}, AngleRange 
   joint.bend = x;
   joint.twist = y;
   joint.swing = z;
+  joint.friction = 0.6f;
   return limb;
 }
 
@@ -49,7 +52,7 @@ AngleRange Outwards(BodySide side, float inwards, float outwards) {
 void AddLimbs(GameObject& root) {
   constexpr auto kAcross = CapsuleCollider::Direction::X;
   AddLimb(root, Hips, 7, {{0, 0, 0}, 0.36f, 1, kAcross}).AddComponent<Bone>(BoneType::Hips);
-  Limit(AddLimb(root, Spine, 6, {{0, 0.36f, 0}, 0.38f, 1, kAcross}), {-20, 35}, {-25, 25}, {-20, 20});
+  Limit(AddLimb(root, Spine, 6, {{0, 0.36f, 0}, 0.38f, 1, kAcross}), {-20, 25}, {-25, 25}, {-20, 20});
   Limit(AddLimb(root, Head, 3, {kHeadCentre - RestPosition(Head), 0.5f, 1}), {-35, 35}, {-40, 40}, {-25, 25})
       .AddComponent<Bone>(BoneType::Head);
 
@@ -58,12 +61,30 @@ void AddLimbs(GameObject& root) {
           {-35, 35}, Outwards(side, 5, 145));
     Limit(AddLimb(root, side(RightLowerArm), 1.5f, {side({0.05f, -0.26f, 0}), 0.17f, 0.62f}), {-110, 0})
         .AddComponent<Bone>(BoneType::Hand);
-    Limit(AddLimb(root, side(RightUpperLeg), 2.5f, {{0, -0.2f, 0}, 0.21f, 0.55f}), {-90, 35}, {-40, 40},
+    Limit(AddLimb(root, side(RightUpperLeg), 2.5f, {{0, -0.2f, 0}, 0.21f, 0.55f}), {-65, 35}, {-40, 40},
           Outwards(side, 10, 50));
     Limit(AddLimb(root, side(RightLowerLeg), 2, {{0, -0.3f, 0.03f}, 0.2f, 0.64f}), {0, 115})
         .AddComponent<Bone>(BoneType::Feet);
   }
 }
+
+/// His studs catch as he goes limp at the end of a slide, and throw him up and over.
+class Tumble : public Behaviour {
+  void OnMessage(std::string_view message) override {
+    if (message == "RagdollReady") After(this, NextFixedStep(), [this] { Trip(); });
+  }
+
+  void Trip() {
+    const auto& figure = *GetComponent<FootballerFigure>();
+    if (figure.animator->enabled() || !figure.animator->GetCurrentAnimatorStateInfo().IsName("Tackle")) return;
+    const float side = Random::value() < 0.5f ? -1 : 1;
+    const Vec3 spin = transform().TransformDirection({Random::Range(-5.f, -1.f), 3 * side, 9 * side});
+    const Vec3 centre = figure.hips->TransformPoint(0.3f * kUp);
+    for (const auto& limb : figure.hips->gameObject().GetComponentsInChildren<Rigidbody>()) {
+      limb->velocity(limb->velocity() + 6.f * kUp + Cross(spin, limb->position() - centre)).angularVelocity(spin);
+    }
+  }
+};
 
 }  // namespace
 
@@ -82,5 +103,7 @@ RagdollGetUp& AddFootballerBody(FootballerFigure& figure) {
   ragdoll.getUpAnimationStateNames = {"GetUpFromBack", "GetUpFromFront"};
   return ragdoll;
 }
+
+void AddTumble(FootballerFigure& figure) { figure.gameObject().AddComponent<Tumble>(); }
 
 }  // namespace toepoke

@@ -9,4 +9,7 @@ class RagdollGetUp;
 /// between them.
 RagdollGetUp& AddFootballerBody(FootballerFigure& figure);
 
+/// Makes his slides end in a roll, in place of a flop.
+void AddTumble(FootballerFigure& figure);
+
 }  // namespace toepoke

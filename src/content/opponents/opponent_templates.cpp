@@ -74,7 +74,7 @@ void BuildGoalkeeper(GameObject& root) {
 void AddPips(BossDefender& boss) {
   GameObject& health = boss.nickNameTransform->gameObject().AddChild("Health");
   // The row hovers two metres above the grid.
-  GameObject& grid = health.AddChild("Grid", {0, -2.3f, 0});
+  GameObject& grid = health.AddChild("Grid", {0, -1.8f, 0});
   GameObject& row = grid.AddChild("Row");
   row.AddComponent<MuscleBehaviour>();
 

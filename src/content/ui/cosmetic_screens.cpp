@@ -99,7 +99,8 @@ WindowWidget AddRoom(Widget parent) {
 }  // namespace
 
 void AddCosmeticNotice(GameUi& ui) {
-  const Widget root = AddBox(ui.overlay, "CosmeticNotice").Size({900, 200}).At(ui::kTop, {0, -330});
+  const Widget root = AddBox(ui.overlay, "CosmeticNotice").Size({900, 200}).At(ui::kTop, {0, -170});
+  root.rect().transform().localScale(0.85f);
   const Widget notice = AddBox(root, "Notice");
   // The confetti is for any fall, but is seen only while the notice around it is.
   auto& confetti = root.Add<EnemyCosmeticConfettiView>();
