@@ -19,7 +19,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kOneDefender = R"({"template": "Defender", "at": [0, 0, 15]})";
-constexpr const char* kThreeDefenders = R"({"template": "Defender", "at": [-5, 0, 30], "repeat": 3, "step": [5, 0, 0]})";
+constexpr const char* kThreeDefenders =
+    R"({"template": "Defender", "at": [-5, 0, 30], "repeat": 3, "step": [5, 0, 0]})";
 
 /// Every zone is the same level, twice.
 class DefenderLooksTest : public MatchTest {
@@ -154,10 +155,12 @@ TEST_F(DefenderLooksTest, AResultGivesEveryDefenderItsMood) {
 TEST_F(DefenderLooksTest, TheKeeperKeepsHisNameWhenTheOthersAreHiddenAndTheScreenLabelFollowsHim) {
   SetRemoteConfig(R"({"FakePVPConfig": {"hideFieldDefenderNames": true}})");
   BootInZone(0, std::string(kOneDefender) + R"(, {"template": "Goalkeeper", "at": [0, 0, 36], "repeat": 2})");
-  const auto screenLabel = Instantiate({"Label", [](GameObject& label) {
+  const auto screenLabel = Instantiate({"Label",
+                                        [](GameObject& label) {
                                           label.AddComponent<ui::Text>();
                                           label.AddComponent<GoalieNicknameLabel>();
-                                        }})->GetComponent<ui::Text>();
+                                        }})
+                               ->GetComponent<ui::Text>();
   const auto rewriteResult = [&] {
     contexts().meta.ReplaceGameResult(GameResult::InProgress);
     RunFrames(2);

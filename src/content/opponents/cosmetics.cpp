@@ -83,7 +83,10 @@ Cosmetic MakeCosmetic(const Costume& costume, int person) {
   auto cosmetic = std::make_shared<Kestwin::EnemyCosmeticConfig>();
   cosmetic->enemyCosmeticName = name + " Cosmetic";
   cosmetic->EnemySkinConfig = parts;
-  cosmetic->normalGraphics = {name, [=](GameObject& root) { BuildPreview(root, parts, person); root.AddComponent<Dancer>(); }};
+  cosmetic->normalGraphics = {name, [=](GameObject& root) {
+                                BuildPreview(root, parts, person);
+                                root.AddComponent<Dancer>();
+                              }};
   cosmetic->lockedGraphic = {name + " locked", [=](GameObject& root) {
                                BuildPreview(root, parts, person);
                                MakeSilhouette(root);

@@ -76,12 +76,14 @@ class Tumble : public Behaviour {
 
   void Trip() {
     const auto& figure = *GetComponent<FootballerFigure>();
-    if (figure.animator->enabled() || !figure.animator->GetCurrentAnimatorStateInfo().IsName("Tackle")) return;
+    if (figure.animator->enabled() || !figure.animator->GetCurrentAnimatorStateInfo().IsName("Tackle"))
+      return;
     const float side = Random::value() < 0.5f ? -1 : 1;
     const Vec3 spin = transform().TransformDirection({Random::Range(-5.f, -1.f), 3 * side, 9 * side});
     const Vec3 centre = figure.hips->TransformPoint(0.3f * kUp);
     for (const auto& limb : figure.hips->gameObject().GetComponentsInChildren<Rigidbody>()) {
-      limb->velocity(limb->velocity() + 6.f * kUp + Cross(spin, limb->position() - centre)).angularVelocity(spin);
+      limb->velocity(limb->velocity() + 6.f * kUp + Cross(spin, limb->position() - centre))
+          .angularVelocity(spin);
     }
   }
 };
