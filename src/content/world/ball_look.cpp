@@ -57,7 +57,8 @@ void AddShockwave(GameObject& burst, float size, bool playOnAwake = false) {
                                                      .size = size,
                                                      .sizeOverLife = {{0, 0.2f}, {0.4f, 0.8f}, {1, 1}},
                                                      .colorOverLife = kFadeOut,
-                                                     .look = SpriteShape::Ring});
+                                                     .look = SpriteShape::Ring,
+                                                     .onTop = true});
 }
 
 }  // namespace

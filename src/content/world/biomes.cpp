@@ -28,6 +28,21 @@ struct BiomeLibrary {
   }
 };
 
+/// Holds the meshes of one biome at a time, so that memory does not grow from zone to zone.
+class BiomeMeshCache {
+ public:
+  std::shared_ptr<Mesh> Get(const Biome& biome, const std::string& name, const BiomeMesh::Builder& build) {
+    if (std::exchange(_biome, &biome) != &biome) _meshes.clear();
+    std::shared_ptr<Mesh>& mesh = _meshes[name];
+    if (!mesh) mesh = build(biome);
+    return mesh;
+  }
+
+ private:
+  const Biome* _biome = nullptr;
+  std::map<std::string, std::shared_ptr<Mesh>> _meshes;
+};
+
 }  // namespace
 
 std::shared_ptr<BiomeConfig> FindBiome(std::string_view name) {
@@ -66,11 +81,9 @@ void ApplyLighting(const Biome& biome) {
 }
 
 BiomeMesh::BiomeMesh(std::string name, Builder build, std::shared_ptr<Material> material)
-    : BiomeMesh(
-          [name = std::move(name), build = std::move(build)](const Biome& biome) {
-            return SharedMesh(biome.name + "/" + name, [&] { return build(biome); });
-          },
-          std::move(material)) {}
+    : BiomeMesh([name = std::move(name), build = std::move(build)](
+                    const Biome& biome) { return Module<BiomeMeshCache>().Get(biome, name, build); },
+                std::move(material)) {}
 
 void BiomeMesh::Submit(DrawList& list) {
   const Biome* biome = &CurrentBiomeLook(*_contexts);

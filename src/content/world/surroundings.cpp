@@ -309,7 +309,8 @@ Template Surroundings() {
                                  .spin = {-60, 60},
                                  .gravity = 0.9f,
                                  .drag = 0.6f,
-                                 .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}});
+                                 .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
+                                 .nearest = 14});
             air.AddComponent<Atmosphere>();
           }};
 }

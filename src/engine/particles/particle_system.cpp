@@ -170,10 +170,11 @@ void ParticleSystem::Submit(DrawList& list) {
   const Mat4 world = settings.worldSpace ? Mat4(1) : transform().localToWorld();
   const float scale = Length(Vec3(world[0]));
   list.BeginEffect(sprite(), transform().position(),
-                   {.order = settings.order, .additive = settings.additive});
+                   {.order = settings.order, .additive = settings.additive, .onTop = settings.onTop});
   for (const Particle& particle : _particles) {
     const Vec3 centre = world * Vec4(particle.position, 1);
-    const float half = SizeOf(particle) * scale / 2;
+    float half = SizeOf(particle) * scale / 2;
+    if (settings.nearest > 0) half *= Clamp01(Distance(centre, view.position) / settings.nearest);
     if (!view.Sees({centre - half * settings.aspect, centre + half * settings.aspect})) continue;
     const bool level = settings.facing == ParticleFacing::Ground;
     const Vec3 x = level ? kRight : view.right, y = level ? kForward : view.up;

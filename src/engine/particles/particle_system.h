@@ -73,6 +73,10 @@ struct ParticleSettings {
   ParticleFacing facing = ParticleFacing::Camera;
   bool additive = false;
   int order = 0;
+  /// Shows through whatever stands in front of it.
+  bool onTop = false;
+  /// Nearer to the camera than this a particle looks no larger.
+  float nearest = 0;
 };
 
 struct Particle {
