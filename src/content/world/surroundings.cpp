@@ -52,20 +52,15 @@ std::vector<Vec3> Arc(Vec3 centre, Quat rotation, float radius, float from, floa
 
 std::shared_ptr<Mesh> MarkingsMesh(const Ground& ground, const Landmarks& marks, const Biome& biome) {
   MeshBuilder mesh;
-  const auto box = [&](float halfWidth, float depth) {
-    PaintLine(mesh, ground, biome,
-              {marks.FromGoal({-halfWidth, 0, 0}), marks.FromGoal({-halfWidth, 0, -depth}),
-               marks.FromGoal({halfWidth, 0, -depth}), marks.FromGoal({halfWidth, 0, 0})});
-  };
-  const auto spot = [&](Vec3 place) {
-    if (ground.Covers(place))
-      mesh.Disc(0.36f, 0, 14).At(place + kUp * 0.02f).Paint(biome.pitch.line).Glow(biome.neon);
-  };
+  constexpr float kBox = kGoalWidth / 2 + 1.6f;
   PaintLine(mesh, ground, biome, {marks.FromGoal({-20, 0, 0}), marks.FromGoal({20, 0, 0})});
-  box(kGoalWidth / 2 + 2, 11);
-  box(3.6f, 4);
-  spot(marks.FromGoal({0, 0, -8}));
-  PaintLine(mesh, ground, biome, Arc(marks.FromGoal({0, 0, -8}), marks.away, 5, 127, 233));
+  PaintLine(mesh, ground, biome,
+            {marks.FromGoal({-kBox, 0, 0}), marks.FromGoal({-kBox, 0, -11}), marks.FromGoal({kBox, 0, -11}),
+             marks.FromGoal({kBox, 0, 0})});
+  const Vec3 spot = marks.FromGoal({0, 0, -8});
+  if (ground.Covers(spot))
+    mesh.Disc(0.3f, 0, 14).At(spot + kUp * 0.02f).Paint(biome.pitch.line).Glow(biome.neon);
+  PaintLine(mesh, ground, biome, Arc(spot, marks.away, 5, 127, 233));
 
   if (marks.ball && Distance(*marks.ball, marks.goal) > 19) {
     // The ball waits a little above the turf, whose height is whatever piece lies below it.
@@ -75,8 +70,7 @@ std::shared_ptr<Mesh> MarkingsMesh(const Ground& ground, const Landmarks& marks,
       if (piece->Covers(below)) centre = below;
     }
     PaintLine(mesh, ground, biome, {centre - kRight * 20.f, centre + kRight * 20.f});
-    PaintLine(mesh, ground, biome, Arc(centre, kNoRotation, 3.4f, 0, 360));
-    spot(centre);
+    PaintLine(mesh, ground, biome, Arc(centre, kNoRotation, 2.3f, 0, 360));
   }
   return mesh.Build();
 }
