@@ -250,13 +250,10 @@ bool LevelService::IsInterludeDue(const std::vector<int>& activateAfterLevels) c
 }
 
 void LevelService::RememberNormalPosition() {
-  const int stage = std::max(_storageService->GetInt(SaveKeys::stage), 0);
-  if (IsLastLevel()) {
-    _normalPlace = {stage + 1, 0};
-    BusSystem::CallNewZoneStarted();
-  } else {
-    _normalPlace = {stage, _storageService->GetInt(SaveKeys::level) + 1};
-  }
+  const bool endsZone = IsLastLevel();
+  _currentNormalStage = std::max(_storageService->GetInt(SaveKeys::stage), 0) + (endsZone ? 1 : 0);
+  _currentNormalLevel = endsZone ? 0 : _storageService->GetInt(SaveKeys::level) + 1;
+  if (endsZone) BusSystem::CallNewZoneStarted();
 }
 
 void LevelService::LeaveInterlude() {
@@ -269,7 +266,7 @@ void LevelService::LeaveInterlude() {
     freekick->isRewardAdShown = false;
     BusSystem::CallOnFreekickArrange(false);
   }
-  ResetDatabase(_normalPlace.stage, _normalPlace.level);
+  ResetDatabase(_currentNormalStage, _currentNormalLevel);
 }
 
 void LevelService::ResetDatabase(int stage, int level) {

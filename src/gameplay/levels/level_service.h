@@ -85,7 +85,8 @@ class LevelService : public Object {
   PcgHash _hashFunction;
   std::shared_ptr<LevelsDatabase> _overrideLevelsDatabase;
   /// Where play goes on after an interlude.
-  Place _normalPlace;
+  int _currentNormalStage = 0;
+  int _currentNormalLevel = 0;
   /// The last normal level that was asked for, whether or not it loaded.
   Place _attemptedPlace;
   int _failuresInARow = 0;
