@@ -67,7 +67,13 @@ TEST_F(ActorsTest, AnObjectAndItsEntityEndTogether) {
   RunFrames();
   EXPECT_FALSE(first);
   EXPECT_EQ(game.count(), 0);
-  EXPECT_EQ(farewells, 1) << "processors are never shown a destroyed entity";
+  EXPECT_EQ(farewells, 2);
+
+  const auto third = Instantiate(prop);
+  RunFrames();
+  game.Reset();
+  DestroyImmediate(third);
+  EXPECT_EQ(farewells, 2) << "processors are never shown a destroyed entity";
 }
 
 TEST_F(ActorsTest, APooledObjectHasOneEntityInUseAndNoneWhenIdle) {

@@ -19,7 +19,9 @@ class MatchRulesTest : public MatchTest {
   }
   Rigidbody& body() const { return *ball().rigidBody().value; }
   void Launch(Vec3 from, Vec3 velocity) { body().position(from).velocity(velocity); }
-  GameEntity& defender() const { return *Ref<GameEntity>(contexts().game.GetGroup(GameMatcher::Defender).GetSingleEntity()); }
+  GameEntity& defender() const {
+    return *Ref<GameEntity>(contexts().game.GetGroup(GameMatcher::Defender).GetSingleEntity());
+  }
   /// Puts the ball at the defender's feet, rolling at him.
   void RunIntoDefender() {
     Launch(WithY(defender().position().value, 0.5f) - kForward * 1.6f, kForward * 14.f);
@@ -102,8 +104,9 @@ TEST_F(MatchRulesTest, AnInterludeGivesASecondChanceAndNeverCountsAsLost) {
       states.push_back(State().state);
     }
   }
-  EXPECT_THAT(states, ElementsAre(GameState::PenaltyTryAgain, GameState::PenaltyGameOver, GameState::PenaltyScore,
-                                  GameState::FreekickTryAgain, GameState::FreekickGameOver, GameState::FreekickScore));
+  EXPECT_THAT(states, ElementsAre(GameState::PenaltyTryAgain, GameState::PenaltyGameOver,
+                                  GameState::PenaltyScore, GameState::FreekickTryAgain,
+                                  GameState::FreekickGameOver, GameState::FreekickScore));
   EXPECT_EQ(meta().winsInARow().value, 4);
 }
 
@@ -117,7 +120,7 @@ TEST_F(MatchRulesTest, AForceFieldThrowsTheBallAlongItsArrow) {
 }
 
 TEST_F(MatchRulesTest, ADefenderBouncesAPlainBallBack) {
-  Begin(R"({"template": "Defender", "at": [0, 0, 30], "yaw": 180})");
+  Begin(R"({"template": "Defender", "at": [0, 0, 30]})");
   RunIntoDefender();
   EXPECT_LT(body().velocity().z, 0);
   EXPECT_FALSE(defender().isDead());
@@ -125,7 +128,7 @@ TEST_F(MatchRulesTest, ADefenderBouncesAPlainBallBack) {
 }
 
 TEST_F(MatchRulesTest, AReinforcedBallKnocksHimDown) {
-  Begin(R"({"template": "Defender", "at": [0, 0, 30], "yaw": 180})");
+  Begin(R"({"template": "Defender", "at": [0, 0, 30]})");
   meta().isIsBallReinforced(true);
   RunFrames();
   RunIntoDefender();
@@ -137,7 +140,7 @@ TEST_F(MatchRulesTest, AReinforcedBallKnocksHimDown) {
 TEST_F(MatchRulesTest, RemoteConfigurationThinsOutTheDefenders) {
   SetRemoteConfig(R"({"FieldDefenderConfig": {"defendersPercentageSpawned": 0.75}})");
   SetLevel("a", R"({"template": "Defender", "at": [-7, 0, 30], "repeat": 8, "step": [2, 0, 0]},
-                   {"template": "Goalkeeper", "at": [0, 0, 38], "yaw": 180})");
+                   {"template": "Goalkeeper", "at": [0, 0, 38]})");
   Boot();
   RunFrames(2);
   std::vector<int> places;

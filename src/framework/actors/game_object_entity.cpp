@@ -11,7 +11,10 @@ void GameObjectEntity::OnMessage(std::string_view message) {
   if (message == ObjectPool::BEFORE_DESTROY) DestroyPooled();
 }
 
-void GameObjectEntity::OnDestroy(GameEntity&) { Destroy(gameObject()); }
+void GameObjectEntity::OnDestroy(GameEntity&) {
+  // At once, or its behaviours would run for the rest of the frame without their entity.
+  DestroyImmediate(gameObject());
+}
 
 void GameObjectEntity::CreateEntity() {
   if (_entity) return;
