@@ -1,9 +1,13 @@
 #include "content/opponents/cosmetics.h"
+#include "content/opponents/footballer_figure.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "opponents/ai_injector.h"
+#include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
 #include "opponents/cosmetics/enemy_cosmetic_npc.h"
 #include "opponents/cosmetics/enemy_cosmetic_views.h"
@@ -153,14 +157,10 @@ TEST_F(DefenderLooksTest, AResultGivesEveryDefenderItsMood) {
 }
 
 TEST_F(DefenderLooksTest, TheKeeperKeepsHisNameWhenTheOthersAreHiddenAndTheScreenLabelFollowsHim) {
-  SetRemoteConfig(R"({"FakePVPConfig": {"hideFieldDefenderNames": true}})");
+  SetRemoteConfig(R"({"FakePVPConfig": {"hideFieldDefenderNames": true, "showGameplayPanel": true}})");
   BootInZone(0, std::string(kOneDefender) + R"(, {"template": "Goalkeeper", "at": [0, 0, 36], "repeat": 2})");
-  const auto screenLabel = Instantiate({"Label",
-                                        [](GameObject& label) {
-                                          label.AddComponent<ui::Text>();
-                                          label.AddComponent<GoalieNicknameLabel>();
-                                        }})
-                               ->GetComponent<ui::Text>();
+  StartPlay();
+  const auto screenLabel = FindObjectOfType<GoalieNicknameLabel>()->GetComponent<ui::Text>();
   const auto rewriteResult = [&] {
     contexts().meta.ReplaceGameResult(GameResult::InProgress);
     RunFrames(2);
@@ -173,6 +173,28 @@ TEST_F(DefenderLooksTest, TheKeeperKeepsHisNameWhenTheOthersAreHiddenAndTheScree
   EXPECT_EQ(names.at(0)->label->text(), "");
   EXPECT_NE(names.at(1)->label->text(), "");
   EXPECT_EQ(screenLabel->text(), names.at(1)->label->text());
+}
+
+TEST_F(DefenderLooksTest, TheBossGetsUpFromHisOwnSlidesWithoutAJumpOrASpin) {
+  BootInZone(0, R"({"template": "Boss", "at": [0, 0, 16]})");
+  const FootballerFigure& boss = *FindObjectOfType<BossDefender>()->GetComponent<FootballerFigure>();
+  StartPlay();
+  ball().rigidBody().value->isKinematic(true).GetComponent<Collider>()->enabled(false);
+
+  for (int fall = 0; fall < 2; ++fall) {
+    ASSERT_TRUE(RunUntil([&] { return !boss.animator->enabled(); }, 8));
+    RunSeconds(0.5);
+    // Until he stands: his next slide turns him to the ball at once.
+    for (int frame = 0; frame < 72; ++frame) {
+      const Vec3 position = boss.hips->position();
+      const Quat rotation = boss.hips->rotation();
+      RunFrames();
+      ASSERT_LT(Distance(boss.hips->position(), position), 0.2f) << frame;
+      ASSERT_LT(Angle(boss.hips->rotation(), rotation), 10) << frame;
+    }
+    EXPECT_GT(boss.headSlot->position().y, 4);
+    EXPECT_NEAR(boss.transform().position().y, 0, 0.1f);
+  }
 }
 
 TEST_F(DefenderLooksTest, WithoutNicknamesTheLabelsAreHidden) {

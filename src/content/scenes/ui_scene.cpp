@@ -6,6 +6,7 @@
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/tutorial_overlay.h"
+#include "content/ui/versus_panel.h"
 
 namespace toepoke {
 
@@ -16,6 +17,7 @@ void BuildUiScene(Scene& scene) {
   ui.screen(GameState::Dribble);
   AddPlayArea(ui);
   AddTutorialOverlay(ui);
+  AddVersusPanel(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddLevelCover(ui);
