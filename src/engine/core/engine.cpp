@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/time_hold.h"
 
 namespace toepoke {
 namespace {
@@ -35,6 +36,7 @@ struct Run {
   int64_t fixedSteps = 0;
   int64_t frames = 0;
   float timeScale = 1;
+  int holds = 0;
   int targetFrameRate = 60;
   bool inFixedStep = false;
 };
@@ -46,11 +48,13 @@ Run& CurrentRun() {
   return *run;
 }
 
+float EffectiveScale() { return run->holds > 0 ? 0 : run->timeScale; }
+
 void AdvanceTime() {
   const double now = Time::realtimeSinceStartup();
   run->unscaledDelta = now - std::exchange(run->unscaledTime, now);
   if (std::abs(run->unscaledDelta - kStep) < kStep * kSnap) run->unscaledDelta = kStep;
-  run->delta = std::min<double>(run->unscaledDelta, Time::kMaximumDeltaTime) * run->timeScale;
+  run->delta = std::min<double>(run->unscaledDelta, Time::kMaximumDeltaTime) * EffectiveScale();
   run->time += run->delta;
   ++run->frames;
 }
@@ -105,7 +109,7 @@ void Engine::RunFrame() {
 
 void Engine::RunFixedSteps() {
   run->inFixedStep = true;
-  while (run->timeScale > 0 && static_cast<double>(run->fixedSteps + 1) * kStep <= run->time + 1e-6) {
+  while (EffectiveScale() > 0 && static_cast<double>(run->fixedSteps + 1) * kStep <= run->time + 1e-6) {
     ++run->fixedSteps;
     OnPhase(Phase::FixedUpdate).Invoke();
     Module<Scheduler>().ResumeDue(WaitKind::FixedStep);
@@ -130,6 +134,9 @@ void detail::AdoptModule(void** slot, void* module, void (*destroy)(void*)) {
   *slot = module;
   run->modules.push_back({slot, destroy});
 }
+
+TimeHold::TimeHold() { ++CurrentRun().holds; }
+TimeHold::~TimeHold() { --run->holds; }
 
 double detail::PreciseTime() {
   return CurrentRun().inFixedStep ? static_cast<double>(run->fixedSteps) * kStep : run->time;

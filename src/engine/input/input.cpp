@@ -28,16 +28,18 @@ class InputState : public Object {
   Vec2 pointerPosition{0};
   Keys keysDown;
   Keys keysHeld;
+  int blocks = 0;
   bool multiTouch = true;
 
   InputState() { OnPhase(Phase::Input).Add(this, &InputState::BeginFrame); }
 
-  const Touch* pointer() const { return touches.empty() ? nullptr : &touches.front(); }
+  const Touch* pointer() const { return touches.empty() || blocks > 0 ? nullptr : &touches.front(); }
 
  private:
   void BeginFrame() {
     keysDown = std::exchange(reportedDown, {});
     keysHeld = reportedHeld | keysDown;
+    if (blocks > 0) keysDown = keysHeld = {};
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : touches) {
@@ -85,6 +87,15 @@ void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::KeyDown(Key key) { return State().keysDown[static_cast<size_t>(key)]; }
 bool Input::KeyHeld(Key key) { return State().keysHeld[static_cast<size_t>(key)]; }
+
+InputBlock::InputBlock() {
+  InputFeed::CancelAll();
+  ++State().blocks;
+}
+
+InputBlock::~InputBlock() {
+  if (InputState* state = FindModule<InputState>()) --state->blocks;
+}
 
 void InputFeed::Press(Vec2 position, int fingerId) {
   State().reports.push_back({fingerId, TouchPhase::Began, position});

@@ -43,6 +43,15 @@ class Input {
   static bool KeyHeld(Key key);
 };
 
+/// For a screen that covers the game: it takes every finger off, and while it lives the pointer and the keys
+/// read as idle. `Input::touches` goes on, since the UI gives those to whatever is on top.
+class InputBlock {
+ public:
+  InputBlock();
+  InputBlock(const InputBlock&) = delete;
+  ~InputBlock();
+};
+
 /// Where the window, or a program that stands in for the player, reports input. `Input` shows it from the
 /// next frame on.
 class InputFeed {

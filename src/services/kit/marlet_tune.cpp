@@ -24,16 +24,21 @@ bool MarletTune::Apply(std::string_view text, std::string_view source) {
   }
 }
 
+Json MarletTune::GetRawItem(const std::string& name) {
+  _wantedItems.insert(name);
+  return _items[name];
+}
+
 void MarletTune::WarnAboutUnknownItems() {
   for (const auto& [name, item] : _items.Members()) {
-    if (_checkedItems.insert(name).second)
+    if (!_wantedItems.contains(name) && _checkedItems.insert(name).second)
       Log::Warning("{}: unknown configuration class; ignored", item.where());
   }
 }
 
 void MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fields) {
   const bool isFirstRead = _checkedItems.insert(name).second;
-  ReadFields(_items[name], fields, [isFirstRead](const JsonError& error) {
+  ReadFields(GetRawItem(name), fields, [isFirstRead](const JsonError& error) {
     if (isFirstRead) Log::Warning("{}; ignored", error.what());
   });
 }

@@ -25,6 +25,9 @@ class MarletTune {
     return item;
   }
 
+  /// An item that has no class, such as the A-B tests.
+  Json GetRawItem(const std::string& name);
+
   /// For when every class has been asked for: an item that nobody wanted is most likely misspelt.
   void WarnAboutUnknownItems();
 
@@ -32,6 +35,8 @@ class MarletTune {
   void ReadItem(const std::string& name, const std::vector<Field>& fields);
 
   Json _items;
+  std::set<std::string> _wantedItems;
+  /// Those of the present items that have had their warnings.
   std::set<std::string> _checkedItems;
 };
 

@@ -1,0 +1,81 @@
+#include "services/analytics/analytics_manager.h"
+
+#include "engine/di/container.h"
+#include "gameplay/levels/level_service.h"
+#include "model/contexts.h"
+#include "services/kit/analytics/analytics_backends.h"
+#include "services/kit/marlet_pennon.h"
+
+namespace toepoke {
+namespace {
+
+/// Reports to the publisher's kit, and with the player's consent to the game-analytics kit too.
+class MarletAnalyticsManager : public Object,
+                               public IAnalyticsManager,
+                               public IAnyGameResultListener,
+                               public IAnyCurrentLevelListener {
+ public:
+  void Inject(Contexts& contexts, LevelService& levelService) {
+    _contexts = &contexts;
+    _levelService = &levelService;
+    const Ref<MetaEntity> self = contexts.meta.CreateEntity(*this);
+    self->AddAnyGameResultListener(*this);
+    self->AddAnyCurrentLevelListener(*this);
+  }
+
+  void OnAnyCurrentLevel(MetaEntity&, int level, const std::string&) override { SendGameStartedEvent(level); }
+
+  void OnAnyGameResult(MetaEntity&, GameResult result) override {
+    if (result == GameResult::InProgress) return;
+    const MetaContext& meta = _contexts->meta;
+    SendGameFinishedEvent(result == GameResult::Scored || result == GameResult::ScoredPerfectly,
+                          meta.hasRoundScore() ? meta.roundScore().value : 0);
+  }
+
+  void SendGameStartedEvent(int) override {
+    if (!MarletPennonBehaviour::initFinished()) return;
+    const int level = AbsoluteLevel();
+    MarletPennon::OnGameStarted();
+    MarletPennon::TrackCustomEvent("Game Started", Json::Object().Set("level", level));
+    if (MarletPennon::AnalyticsConsentGiven()) {
+      GameProgressAnalytics::NewProgressionEvent(ProgressionStatus::Start, std::to_string(level));
+    }
+  }
+
+  void SendGameFinishedEvent(bool completed, float score) override {
+    const int level = AbsoluteLevel();
+    MarletPennon::OnGameFinished(completed, score, Json::Object().Set("level", level));
+    if (MarletPennon::AnalyticsConsentGiven()) {
+      const MetaContext& meta = _contexts->meta;
+      GameProgressAnalytics::NewProgressionEvent(
+          completed ? ProgressionStatus::Complete : ProgressionStatus::Fail, std::to_string(level),
+          fmt::format("{}_{}", meta.currentStage().value, meta.currentLevel().value));
+    }
+    if (!completed) SendRVChanceEvent("skip");
+  }
+
+  void SendRVChanceEvent(const std::string& placement) override { SendFunnelEvent("RV Chance", placement); }
+  void SendRVStartedEvent(const std::string& placement) override { SendFunnelEvent("RV Started", placement); }
+  void SendRVWatchedEvent(const std::string& placement) override { SendFunnelEvent("RV Watched", placement); }
+  void SendRVSkippedEvent(const std::string& placement) override { SendFunnelEvent("RV Skipped", placement); }
+  void LogCrashliticsKeyValue(const std::string&, const std::string&) override {}
+
+ private:
+  static void SendFunnelEvent(const std::string& name, const std::string& placement) {
+    MarletPennon::TrackCustomEvent(name, Json::Object().Set("placement", placement));
+  }
+
+  /// From 1, bonus levels included.
+  int AbsoluteLevel() const { return _levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true) + 1; }
+
+  Contexts* _contexts = nullptr;
+  LevelService* _levelService = nullptr;
+};
+
+}  // namespace
+
+void AnalyticsInstaller::InstallBindings(di::Container& container) const {
+  container.Bind<MarletAnalyticsManager>().As<IAnalyticsManager>().NonLazy();
+}
+
+}  // namespace toepoke
