@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/ui/widgets.h"
+
+namespace toepoke {
+
+/// The publisher's kit with its screens, which stand above the game's own and outlive every scene.
+Template MarletPennonTemplate();
+
+/// The placeholder ads, bottom first: the banner, and then those that cover the screen.
+void AddPlaceholderAds(Widget canvas);
+void AddPrivacyScreen(Widget canvas);
+
+}  // namespace toepoke
