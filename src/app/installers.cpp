@@ -12,6 +12,8 @@
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_installer.h"
 #include "model/contexts.h"
+#include "services/ads/marlet_ad_service.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace toepoke {
 
@@ -34,9 +36,9 @@ void CoreInstaller::InstallBindings(di::Container& container) const {
 }
 
 void CoreInstaller::InstallFeatures(di::Container& container) const {
-  // TODO container.Install<AnalyticsInstaller>();
+  container.Install<AnalyticsInstaller>();
 
-  // TODO container.Install<AdsSettingsInstaller>();
+  container.Install<AdsSettingsInstaller>();
 
   container.Install<ScrolledListInstaller>();
   container.Install<ComponentCacheInstaller>();

@@ -13,6 +13,7 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
+#include "services/ads/marlet_ad_service.h"
 #include "ui/menu/menu_panels.h"
 
 namespace toepoke {
@@ -64,7 +65,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<InitMainMenuV2StateSystem>(contexts);
 
-  // TODO Add<AdsSystem>(contexts);
+  Add<AdsSystem>(contexts);
 
   Add<InputEventSystems>(contexts);
   Add<InputCleanupSystems>(contexts);

@@ -1,6 +1,5 @@
 #include "content/kit/kit_object.h"
 #include "services/kit/ads/fake_mediation.h"
-#include "ui/effects/looping_motion.h"
 
 namespace toepoke {
 namespace {
@@ -9,6 +8,11 @@ using namespace theme;
 
 constexpr float kVideoSeconds = 3;
 constexpr float kPosterWidth = kCardWidth - 2 * kLargeGap;
+
+/// Rocks its object in real time, since the game's stands still behind an ad.
+class Sway : public Behaviour {
+  void Update() override { transform().localEulerAngles({0, 0, 12 * std::sin(3 * Time::unscaledTime())}); }
+};
 
 /// The small "AD" mark that every placeholder carries.
 Widget AddAdTag(Widget parent, const Tone& tone) {
@@ -36,7 +40,7 @@ struct Fullscreen {
   Widget poster;
 };
 
-/// A card with a turning icon for a picture, on a backdrop that hides the game.
+/// A card with an icon for a picture, on a backdrop that hides the game.
 Fullscreen AddFullscreen(Widget canvas, const std::string& name, const std::string& icon, const Tone& tone,
                          const std::string& titleCode, const std::string& textCode) {
   const Widget root = AddBox(canvas, name).Hidden();
@@ -48,7 +52,7 @@ Fullscreen AddFullscreen(Widget canvas, const std::string& name, const std::stri
   const LayoutWidget card = AddCard(frame, "Card").With<PopIn>();
   const Widget poster = AddPanel(card, "Poster", tone).Size({kPosterWidth, 640});
   AddRays(poster, 580, WithAlpha(kWhite, 0.45f));
-  AddIcon(poster, icon, 320).With<UIScaleWave>();
+  AddIcon(poster, icon, 320).With<Sway>();
   AddAdTag(poster, kPaper).At(ui::kTopLeft, {kGap, -kGap});
   AddLabel(card, titleCode, kInkHeading)->maxWidth(kPosterWidth);
   AddParagraph(card, textCode, kPosterWidth);
@@ -74,14 +78,16 @@ PlaceholderVideo& AddVideo(const Fullscreen& screen) {
 }
 
 FakeAd& AddInterstitial(Widget canvas) {
-  const Fullscreen screen = AddFullscreen(canvas, "InterstitialAd", "ball", kBlue, "ADS_PLACEHOLDER", "ADS_INTERSTITIAL_TEXT");
+  const Fullscreen screen =
+      AddFullscreen(canvas, "InterstitialAd", "ball", kBlue, "ADS_PLACEHOLDER", "ADS_INTERSTITIAL_TEXT");
   FakeAd& ad = screen.root.Add<FakeAd>();
   ad.closeButton = AddClose(screen, "InterstitialClose");
   return ad;
 }
 
 FakeAd& AddRewardedVideo(Widget canvas) {
-  const Fullscreen screen = AddFullscreen(canvas, "RewardedAd", "present", kGold, "ADS_PLACEHOLDER_VIDEO", "ADS_REWARDED_TEXT");
+  const Fullscreen screen =
+      AddFullscreen(canvas, "RewardedAd", "present", kGold, "ADS_PLACEHOLDER_VIDEO", "ADS_REWARDED_TEXT");
   FakeAd& ad = screen.root.Add<FakeAd>();
   ad.video = AddVideo(screen);
   ad.video->countdown = AddTimer(screen, ui::kTopLeft);
@@ -93,19 +99,21 @@ void AddLoadingAdScreen(Widget canvas) {
   const Widget screen = AddBox(canvas, "LoadingAd").With<LoadingAdScreen>().Hidden();
   AddDim(screen, kInk);
   const LayoutWidget column = AddColumn(screen, "Content");
-  AddIcon(column, "ball", 200).Add<UIScaleWave>();
+  AddIcon(column, "ball", 200).With<Sway>();
   AddLabel(column, "ADS_LOADING", kHeading);
 }
 
 void AddBackupAd(Widget canvas) {
-  const Fullscreen screen = AddFullscreen(canvas, "BackupAd", "trophy", kPurple, "ADS_BACKUP", "ADS_BACKUP_TEXT");
+  const Fullscreen screen =
+      AddFullscreen(canvas, "BackupAd", "trophy", kPurple, "ADS_BACKUP", "ADS_BACKUP_TEXT");
   BackupAdsCanvas& backup = screen.root.Add<BackupAdsCanvas>();
   backup.videoPlayer = AddVideo(screen);
   backup.endScreen = AddLabel(screen.poster, "ADS_BACKUP_END", kHeading).At(ui::kBottom, {0, kLargeGap});
   backup.timerText = AddTimer(screen, ui::kTopRight);
   backup.closeButton = AddClose(screen, "BackupAdClose");
 
-  const ButtonWidget mute = AddIconButton(screen.frame, "BackupAdMute", "sound").At(ui::kTopLeft, {kMargin, -kMargin});
+  const ButtonWidget mute =
+      AddIconButton(screen.frame, "BackupAdMute", "sound").At(ui::kTopLeft, {kMargin, -kMargin});
   backup.muteButton = mute;
   backup.soundOnIcon = mute.Part("sound");
   backup.soundOffIcon = AddIcon(mute.Part("Content"), "sound_off", mute.Part("sound").rect().size().x);

@@ -1,5 +1,6 @@
 #include "content/kit/kit_object.h"
 #include "services/kit/privacy/privacy_screen.h"
+#include "ui/links/link_buttons.h"
 
 namespace toepoke {
 namespace {
@@ -45,7 +46,7 @@ TextWidget AddSmallPrint(Widget parent, const std::string& code) {
 }
 
 void AddKitList(Widget parent, PrivacyScreen& screen) {
-  screen.kitLists.push_back(AddSmallPrint(parent, "PRIVACY_PARTNERS"));
+  screen.kitLists.push_back(AddSmallPrint(parent, "PRIVACY_PARTNERS").With<HyperLinkOpener>());
 }
 
 void AddSettings(Widget parent, PrivacyScreen& screen) {
@@ -64,8 +65,10 @@ void AddSettings(Widget parent, PrivacyScreen& screen) {
 
   const LayoutWidget actions = AddRow(content, "Actions");
   const Vec2 size{(kWidth - kGap) / 2, kSmallButton.y};
-  settings.requestData = AddButton(actions, "PrivacyRequestData", {.label = "PRIVACY_REQUEST", .tone = kBlue, .size = size});
-  settings.deleteData = AddButton(actions, "PrivacyDeleteData", {.label = "PRIVACY_DELETE", .tone = kRed, .size = size});
+  settings.requestData =
+      AddButton(actions, "PrivacyRequestData", {.label = "PRIVACY_REQUEST", .tone = kBlue, .size = size});
+  settings.deleteData =
+      AddButton(actions, "PrivacyDeleteData", {.label = "PRIVACY_DELETE", .tone = kRed, .size = size});
   settings.requestedNotice = AddParagraph(content, "PRIVACY_REQUESTED", kWidth);
   settings.deletedNotice = AddParagraph(content, "PRIVACY_DELETED", kWidth);
   AddKitList(content, screen);

@@ -1,3 +1,4 @@
+#include "content/kit/kit_object.h"
 #include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
 #include "framework/boot/boot_strapper.h"
@@ -12,7 +13,7 @@
 #include "gameplay/physics/physics_config.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "opponents/ai_systems.h"
-#include "services/kit/marlet_pennon.h"
+#include "services/ads/marlet_ad_service.h"
 #include "ui/links/link_buttons.h"
 
 namespace toepoke {
@@ -22,6 +23,7 @@ namespace {
 GameConfiguration LoadGameConfiguration() {
   GameConfiguration configuration;
   configuration.SetConfig(LoadLevelsDatabaseVariants());
+  configuration.SetConfig(LoadConfig<AdFrequencyConfig>("ad_frequency"));
   configuration.SetConfig(LoadConfig<AICollisionConfig>("ai_collision"));
   configuration.SetConfig(LoadConfig<InputConfig>("input"));
   configuration.SetConfig(LoadConfig<PhysicsConfig>("physics"));
@@ -39,7 +41,7 @@ void BuildBootScene(Scene& scene) {
   Install<LocalizationInstaller>(scene);
   Install<TutorialManagerInstaller>(scene);
 
-  scene.Add("MarletPennon").AddComponent<MarletPennonBehaviour>();
+  scene.Add(MarletPennonTemplate());
   scene.Add("FeatureManager").AddComponent<FeatureManager>();
   scene.Add("RemoteConfigsLoader").AddComponent<RemoteConfigsLoader>();
 

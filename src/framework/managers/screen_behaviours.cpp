@@ -1,11 +1,11 @@
 #include "framework/managers/screen_behaviours.h"
 
-#include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "framework/managers/window_manager.h"
 #include "framework/remote_config/features.h"
+#include "services/kit/privacy/privacy_utils.h"
 
 namespace toepoke {
 namespace {
@@ -70,6 +70,6 @@ Routine MainMenuButtonPositioner::PlaceButtons() {
 
 void RetryButton::OnLevelRetry() { BusSystem::CallOnLevelRetry(); }
 
-void PlayerCountryGetter::Awake() { Prefs::SetString("Player Country", Device::info().locale.country); }
+void PlayerCountryGetter::Awake() { Prefs::SetString("Player Country", PrivacyUtils::GetLocale()); }
 
 }  // namespace toepoke

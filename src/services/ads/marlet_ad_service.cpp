@@ -12,20 +12,23 @@ namespace {
 /// Takes no action: the game-over buttons ask for their interstitials themselves.
 class ShowGameOverInterstitialSystem : public MetaReactiveSystem {
  public:
-  explicit ShowGameOverInterstitialSystem(Contexts& contexts) : MetaReactiveSystem(contexts, MetaMatcher::GameState) {}
+  explicit ShowGameOverInterstitialSystem(Contexts& contexts)
+      : MetaReactiveSystem(contexts, MetaMatcher::GameState) {}
 
  private:
   bool Filter(const MetaEntity& entity) override {
     if (!entity.hasGameState()) return false;
     const GameState state = entity.gameState().current;
-    return state == GameState::GameOver || state == GameState::PenaltyGameOver || state == GameState::FreekickGameOver;
+    return state == GameState::GameOver || state == GameState::PenaltyGameOver ||
+           state == GameState::FreekickGameOver;
   }
   void Execute(const Entities&) override {}
 };
 
 }  // namespace
 
-void MarletAdService::Inject(AdFrequencyConfig& adFrequencyConfig, IAnalyticsManager& analyticsManager, Contexts& contexts) {
+void MarletAdService::Inject(AdFrequencyConfig& adFrequencyConfig, IAnalyticsManager& analyticsManager,
+                             Contexts& contexts) {
   _analyticsManager = &analyticsManager;
   contexts.meta.CreateEntity(*this)->AddAnyGameStateListener(*this);
 
@@ -44,7 +47,8 @@ bool MarletAdService::IsRewardedAvailable() const { return MarletPennon::IsRewar
 
 void MarletAdService::ShowRewardedOrUseSkipit(Owner owner, const std::string& placement,
                                               std::function<void(bool)> callback) {
-  // TODO Inject ResourceService and, with SkipItsConfig.isEnabled and a SkipIt held, Substract one and call back true.
+  // TODO Inject ResourceService and, with SkipItsConfig.isEnabled and a SkipIt held, Substract one and call
+  // back true.
   _analyticsManager->SendRVStartedEvent(placement);
   const auto onComplete = [this, owner, placement, callback = std::move(callback)](bool completed) {
     if (owner.alive()) Guarded(owner, [&] { callback(completed); });
@@ -73,7 +77,9 @@ void MarletAdService::OnAnyGameState(MetaEntity&, GameState current, GameState) 
   }
 }
 
-void AdsSettingsInstaller::InstallBindings(di::Container& container) const { container.Bind<MarletAdService>().NonLazy(); }
+void AdsSettingsInstaller::InstallBindings(di::Container& container) const {
+  container.Bind<MarletAdService>().NonLazy();
+}
 
 AdsSystem::AdsSystem(Contexts& contexts) { Add<ShowGameOverInterstitialSystem>(contexts); }
 

@@ -30,8 +30,8 @@ class MarletAdService : public Object, public IAnyGameStateListener {
   void ShowInterstitial(const std::string& context, bool ignoreConditions = false);
 
   bool IsRewardedAvailable() const;
-  /// Calls back once, with whether the reward is due, unless `owner` is gone by then. A skip ticket, when they
-  /// are switched on and one is held, pays at once and without a video.
+  /// Calls back once, with whether the reward is due, unless `owner` is gone by then. A skip ticket, when
+  /// they are switched on and one is held, pays at once and without a video.
   void ShowRewardedOrUseSkipit(Owner owner, const std::string& placement, std::function<void(bool)> callback);
   void WatchRewaredAnalytics(bool completed, const std::string& placement);
 

@@ -66,7 +66,9 @@ class MarletAnalyticsManager : public Object,
   }
 
   /// From 1, bonus levels included.
-  int AbsoluteLevel() const { return _levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true) + 1; }
+  int AbsoluteLevel() const {
+    return _levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true) + 1;
+  }
 
   Contexts* _contexts = nullptr;
   LevelService* _levelService = nullptr;

@@ -46,7 +46,9 @@ void MarletPennonCore::Initialize(Behaviour& behaviour) { Module<KitModules>().b
 
 Ref<Behaviour> MarletPennonCore::behaviour() { return Module<KitModules>().behaviour; }
 
-Task<> MarletPennonCore::StartRoutine(Routine routine) { return behaviour()->StartRoutine(std::move(routine)); }
+Task<> MarletPennonCore::StartRoutine(Routine routine) {
+  return behaviour()->StartRoutine(std::move(routine));
+}
 
 PrivacyCore& MarletPennonCore::GetPrivacy(bool logWarning) {
   if (logWarning && !behaviour()) kLog.Warning("The privacy module is used before the kit has started");

@@ -60,6 +60,8 @@ void MarletLog::SetFilter(int modules) { Prefs::SetInt(kFilterKey, modules); }
 
 bool MarletLog::AreDebugLogsOn() { return Passes(LogLevel::Debug); }
 
-Event<LogLevel, const std::string&>& MarletLog::logReceived() { return toepoke::Module<Logger>().logReceived; }
+Event<LogLevel, const std::string&>& MarletLog::logReceived() {
+  return toepoke::Module<Logger>().logReceived;
+}
 
 }  // namespace toepoke

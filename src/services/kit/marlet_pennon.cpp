@@ -49,12 +49,15 @@ void MarletPennon::SubscribeOnInitFinishedEvent(Owner owner, InitCallback onInit
   }
 }
 
-void MarletPennon::UnSubscribeOnInitFinishedEvent(Owner owner) { Module<StartUp>().initFinishedEvent.Remove(owner); }
+void MarletPennon::UnSubscribeOnInitFinishedEvent(Owner owner) {
+  Module<StartUp>().initFinishedEvent.Remove(owner);
+}
 
 void MarletPennon::OnGameStarted(const GameStartedParameters& parameters) {
   if (!MarletPennonBehaviour::initFinished()) {
     kLog.Error(
-        "OnGameStarted is called too early. Please subscribe to MarletPennon.SubscribeOnInitFinishedEvent and "
+        "OnGameStarted is called too early. Please subscribe to MarletPennon.SubscribeOnInitFinishedEvent "
+        "and "
         "wait until the Marlet Pennon is initialized.");
   }
   MarletPennonCore::GetCrashReport().OnLevelStarted(parameters.level);
@@ -84,7 +87,8 @@ void MarletPennon::OnGameFinished(bool levelComplete, float score, const std::st
 }
 
 void MarletPennon::OnGamePauseButtonClicked(bool pauseStatus) {
-  AnalyticsManager::Instance().OnTrackEvent.Invoke("game_pause_button", Json::Object().Set("paused", pauseStatus));
+  AnalyticsManager::Instance().OnTrackEvent.Invoke("game_pause_button",
+                                                   Json::Object().Set("paused", pauseStatus));
 }
 
 void MarletPennon::OnItemTransaction(const ItemTransactionParameters& parameters) {
@@ -92,9 +96,11 @@ void MarletPennon::OnItemTransaction(const ItemTransactionParameters& parameters
 }
 
 void MarletPennon::TrackCustomEvent(const std::string& eventName, const Json& eventProperties,
-                                    const std::string& type, const std::vector<AnalyticsProvider>& analyticsProviders,
+                                    const std::string& type,
+                                    const std::vector<AnalyticsProvider>& analyticsProviders,
                                     const Json& eventContextProperties) {
-  AnalyticsManager::TrackCustomEvent(eventName, eventProperties, type, analyticsProviders, eventContextProperties);
+  AnalyticsManager::TrackCustomEvent(eventName, eventProperties, type, analyticsProviders,
+                                     eventContextProperties);
 }
 
 void MarletPennon::LogException(const std::exception& exception) {
@@ -104,7 +110,8 @@ void MarletPennon::LogException(const std::exception& exception) {
 bool MarletPennon::AnalyticsConsentGiven() { return MarletPennonCore::GetPrivacy().HasAnalyticsConsent(); }
 
 void MarletPennon::ShowGDPRSettings(Owner owner, std::function<void()> onSettingsClosed) {
-  MarletPennonCore::GetPrivacy(/*logWarning=*/true).OpenPrivacySettings(WhileAlive(owner, std::move(onSettingsClosed)));
+  MarletPennonCore::GetPrivacy(/*logWarning=*/true)
+      .OpenPrivacySettings(WhileAlive(owner, std::move(onSettingsClosed)));
 }
 
 void MarletPennon::ShowBanner(Owner owner, std::function<void(float)> onBannerDisplayed) {
@@ -115,13 +122,11 @@ void MarletPennon::HideBanner() { AdsManager::Banner().Hide(); }
 
 bool MarletPennon::IsBannerAvailable() { return AdsManager::Banner().IsAvailable(); }
 
-void MarletPennon::SetInterstitialAdsDisplayConditions(int delayInSecondsBeforeFirstInterstitialAd,
-                                                       int delayInSecondsBetweenInterstitialAds,
-                                                       int maxGamesBetweenInterstitialAds,
-                                                       int delayInSecondsBetweenRewardedVideoAndInterstitial,
-                                                       int delayInSecondsBeforeSessionFirstInterstitial,
-                                                       float delayInSecondsBetweenAppOpenAdAndInterstitial,
-                                                       int cumulativeDelayInSecondsBeforeFirstInterstitialAd) {
+void MarletPennon::SetInterstitialAdsDisplayConditions(
+    int delayInSecondsBeforeFirstInterstitialAd, int delayInSecondsBetweenInterstitialAds,
+    int maxGamesBetweenInterstitialAds, int delayInSecondsBetweenRewardedVideoAndInterstitial,
+    int delayInSecondsBeforeSessionFirstInterstitial, float delayInSecondsBetweenAppOpenAdAndInterstitial,
+    int cumulativeDelayInSecondsBeforeFirstInterstitialAd) {
   AdsManager::Instance().SetInterstitialAdsDisplayConditions(
       {delayInSecondsBeforeFirstInterstitialAd, delayInSecondsBeforeSessionFirstInterstitial,
        delayInSecondsBetweenInterstitialAds, maxGamesBetweenInterstitialAds,
@@ -131,16 +136,20 @@ void MarletPennon::SetInterstitialAdsDisplayConditions(int delayInSecondsBeforeF
 
 void MarletPennon::ShowInterstitial(Owner owner, AdCallback onComplete, bool ignoreConditions,
                                     const std::string& interstitialType) {
-  AdsManager::Interstitial().Show(WhileAlive(owner, std::move(onComplete)), ignoreConditions, interstitialType);
+  AdsManager::Interstitial().Show(WhileAlive(owner, std::move(onComplete)), ignoreConditions,
+                                  interstitialType);
 }
 
 void MarletPennon::ShowRewardedVideo(Owner owner, AdCallback onComplete, const std::string& rewardedType) {
   AdsManager::RewardedVideo().Show(WhileAlive(owner, std::move(onComplete)), rewardedType);
 }
 
-bool MarletPennon::IsRewardedVideoAvailable(bool showLogs) { return AdsManager::RewardedVideo().IsAvailable(showLogs); }
+bool MarletPennon::IsRewardedVideoAvailable(bool showLogs) {
+  return AdsManager::RewardedVideo().IsAvailable(showLogs);
+}
 
-void MarletPennon::SubscribeOnRewardedVideoLoaded(Owner owner, AdCallback onRewardedVideoLoadComplete, bool showLogs) {
+void MarletPennon::SubscribeOnRewardedVideoLoaded(Owner owner, AdCallback onRewardedVideoLoadComplete,
+                                                  bool showLogs) {
   AdsManager::RewardedVideo().OnRewardedVideoAvailabilityChangeEvent.Add(owner, onRewardedVideoLoadComplete);
   onRewardedVideoLoadComplete(IsRewardedVideoAvailable(showLogs));
 }
@@ -189,7 +198,9 @@ void MarletPennonBehaviour::OnApplicationPause(bool paused) {
   AdsManager::Instance().OnApplicationPause(paused);
 }
 
-void MarletPennonBehaviour::OnApplicationFocus(bool focused) { AdsManager::Instance().OnApplicationFocus(focused); }
+void MarletPennonBehaviour::OnApplicationFocus(bool focused) {
+  AdsManager::Instance().OnApplicationFocus(focused);
+}
 
 void MarletPennonBehaviour::StartModules() {
   MarletPennonCore::GetCrashReport().Initialize();
@@ -200,12 +211,13 @@ void MarletPennonBehaviour::StartModules() {
   analytics.OnGameFinishedEvent.Add(privacy, [&privacy] { privacy.OnGameFinished(); });
   analytics.LoadingTimes.privacy.emplace();
 
-  PrivacyManagerParameters parameters =
-      PrivacyManagerParameters::For(MarletSettings::Get(), GetComponentInChildren<IPrivacyUIManager>(Inactive::Include));
+  PrivacyManagerParameters parameters = PrivacyManagerParameters::For(
+      MarletSettings::Get(), GetComponentInChildren<IPrivacyUIManager>(Inactive::Include));
   parameters.vendorId = AnalyticsUserIdHelper::GetUserId();
   parameters.gamingId = AnalyticsUserIdHelper::GetGamingId();
   parameters.hasGameStarted = [&analytics] { return analytics.HasGameStarted; };
-  parameters.onConsentGiven = WhileAlive(this, std::function([this](const PrivacyConsent& c) { OnConsentGiven(c); }));
+  parameters.onConsentGiven =
+      WhileAlive(this, std::function([this](const PrivacyConsent& c) { OnConsentGiven(c); }));
   parameters.onConsentUpdated =
       WhileAlive(this, std::function([this](const PrivacyConsent& c) { OnConsentUpdated(c); }));
   parameters.onPrivacyScreenShown = [&analytics] { analytics.LoadingTimes.privacyScreen.emplace(); };
@@ -223,9 +235,10 @@ void MarletPennonBehaviour::OnConsentGiven(const PrivacyConsent& consent) {
   ReportLoadingTime("kit", *timers.kitStartUp);
 
   StartUp& startUp = Module<StartUp>();
-  startUp.initCallbackResult = {consent.adsConsent, consent.analyticsConsent, consent.isEmbargoCountry,
-                                consent.isAnalyticsEnforcementEnabled,
-                                consent.countryCode.empty() ? PrivacyUtils::GetLocale() : consent.countryCode};
+  startUp.initCallbackResult = {
+      consent.adsConsent, consent.analyticsConsent, consent.isEmbargoCountry,
+      consent.isAnalyticsEnforcementEnabled,
+      consent.countryCode.empty() ? PrivacyUtils::GetLocale() : consent.countryCode};
   startUp.initFinished = true;
   startUp.initFinishedEvent.Invoke(startUp.initCallbackResult);
   startUp.initFinishedEvent.Clear();

@@ -84,8 +84,8 @@ class MarletPennon {
   static void OnRewardedVideoButtonShown(const std::string& rewardedType);
 };
 
-/// Starts the kit when it wakes, and outlives every scene. It belongs on a root object, with the kit's screens
-/// beneath it.
+/// Starts the kit when it wakes, and outlives every scene. It belongs on a root object, with the kit's
+/// screens beneath it.
 class MarletPennonBehaviour : public Behaviour {
  public:
   static bool initFinished();

@@ -16,7 +16,8 @@ std::shared_ptr<const MarletSettings> MarletSettings::Get(bool forceReload) {
   auto& cached = Module<SettingsCache>().settings;
   if (forceReload) cached.reset();
   if (!cached) {
-    cached = std::make_shared<MarletSettings>(FromJson<MarletSettings>(ReadJsonAsset("config/MarletSettings.json")));
+    cached = std::make_shared<MarletSettings>(
+        FromJson<MarletSettings>(ReadJsonAsset("config/MarletSettings.json")));
   }
   return cached;
 }

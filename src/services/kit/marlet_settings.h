@@ -71,9 +71,10 @@ struct MarletSettings {
   int ConversionDaysUntilExpiration = 0;
   std::vector<std::string> ConversionEvents;
 
-  FIELDS(UseRemoteConfig, RemoteConfigUrl, "Empty: remote items come from remote_config.json in the data folder",
-         PrivacyServerUrl, "Empty: no privacy law is taken to apply", PrivacyServerTimeoutInSeconds,
-         PrivacyContactEmail, "Where players ask for a copy of their data", ConsentPlatform,
+  FIELDS(UseRemoteConfig, RemoteConfigUrl,
+         "Empty: remote items come from remote_config.json in the data folder", PrivacyServerUrl,
+         "Empty: no privacy law is taken to apply", PrivacyServerTimeoutInSeconds, PrivacyContactEmail,
+         "Where players ask for a copy of their data", ConsentPlatform,
          "The name of the consent-management platform, if one is used", AnalyticsKits, AdNetworkKits,
          AttributionAnalyticsPrivacy, Ads, HeaderBiddingKey, EnableReplaceRewardedOnCpm,
          "A rewarded interstitial that pays more stands in for a rewarded video",

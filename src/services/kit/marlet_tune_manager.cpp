@@ -28,7 +28,8 @@ void ReportAbTestChanges(const Json& tests) {
   Json before = Json::TryParse(Prefs::GetString(kCohortsKey)).value_or(Json());
   if (!AreAbTestsValid(before)) before = Json();
   for (const auto& [test, cohort] : before.Members()) {
-    if (tests[test] != cohort) AnalyticsManager::Instance().OnAbTestExitEvent.Invoke(test, cohort.As<std::string>());
+    if (tests[test] != cohort)
+      AnalyticsManager::Instance().OnAbTestExitEvent.Invoke(test, cohort.As<std::string>());
   }
   for (const auto& [test, cohort] : tests.Members()) {
     if (before[test] == cohort) continue;
@@ -90,7 +91,9 @@ void MarletTuneManager::SaveConfiguration(const ConfigResponse& config, RsConfig
       ReportApply(true);
       Module<MarletTune>().Apply(config.Response, "the remote configuration");
       kLog.Debug("Init succeeded - Save and load config: {}ms{}", duration,
-                 areTestsValid ? "" : " (the AB tests are misconfigured, please check the AB tests and the cohorts)");
+                 areTestsValid
+                     ? ""
+                     : " (the AB tests are misconfigured, please check the AB tests and the cohorts)");
     }
     if (areTestsValid) ReportAbTestChanges(items[kAbTestsItem]);
     Prefs::Save();
@@ -114,9 +117,10 @@ Task<> MarletTuneManager::Request() {
   const Task<HttpResponse> sending =
       Module<WebRequest>().SendAndCacheAsync({.url = _url, .maxResponseBytes = kLargestConfiguration});
   const HttpResponse response = co_await sending;
-  SaveConfiguration({_url, response.body, response.error, response.status, response.seconds * 1000, response.body.size()},
-                    _hasCache ? RsConfigStatusOrigin::Cache : RsConfigStatusOrigin::NoCache,
-                    /*hasTimedOut=*/!_onInitialized);
+  SaveConfiguration(
+      {_url, response.body, response.error, response.status, response.seconds * 1000, response.body.size()},
+      _hasCache ? RsConfigStatusOrigin::Cache : RsConfigStatusOrigin::NoCache,
+      /*hasTimedOut=*/!_onInitialized);
   FinishInitializing();
 }
 

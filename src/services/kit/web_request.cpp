@@ -17,11 +17,13 @@ HttpRequest JsonRequest(std::string method, std::string url, std::string content
 }  // namespace
 
 void WebRequest::Put(std::string url, std::string content, Handler onSuccess, Handler onError) {
-  SendAndCache(JsonRequest("PUT", std::move(url), std::move(content)), std::move(onSuccess), std::move(onError));
+  SendAndCache(JsonRequest("PUT", std::move(url), std::move(content)), std::move(onSuccess),
+               std::move(onError));
 }
 
 void WebRequest::Post(std::string url, std::string content, Handler onSuccess, Handler onError) {
-  SendAndCache(JsonRequest("POST", std::move(url), std::move(content)), std::move(onSuccess), std::move(onError));
+  SendAndCache(JsonRequest("POST", std::move(url), std::move(content)), std::move(onSuccess),
+               std::move(onError));
 }
 
 Task<HttpResponse> WebRequest::PutAsync(std::string url, std::string content) {

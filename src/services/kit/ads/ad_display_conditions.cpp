@@ -21,7 +21,9 @@ void DefaultTo(float& delay, float fallback) {
   if (delay < 0) delay = fallback;
 }
 
-bool IsWithin(std::optional<float> moment, float seconds) { return moment && Time::unscaledTime() - *moment < seconds; }
+bool IsWithin(std::optional<float> moment, float seconds) {
+  return moment && Time::unscaledTime() - *moment < seconds;
+}
 
 AdConditionState FirstAfter(float delay) {
   return Time::unscaledTime() < delay ? FirstInterstitialTooEarly : FirstInterstitialReadyToShow;
@@ -43,7 +45,8 @@ AdDisplayConditions::AdDisplayConditions(InterstitialPacing pacing, AppOpenPacin
     _timeSpentInAppSinceFirstLaunch = Prefs::GetFloat(kTimeSpentKey);
   }
 
-  kLog.Debug("{} (first interstitial: {})", InterstitialConditionsToString(), _firstEverInterstitialDisplayed);
+  kLog.Debug("{} (first interstitial: {})", InterstitialConditionsToString(),
+             _firstEverInterstitialDisplayed);
   kLog.Debug("App open conditions set to: {}/{}/{}/{}", _appOpen.delayInSecondsInBackgroundBeforeAppOpenAd,
              _appOpen.delayInSecondsBetweenAppOpenAds, _appOpen.delayInSecondsBetweenInterstitialAndAppOpenAd,
              _appOpen.delayInSecondsBetweenRewardedVideoAndAppOpenAd);
@@ -53,7 +56,8 @@ AdConditionState AdDisplayConditions::GetCurrentInterstitialConditionState() con
   if (IsWithin(_lastRewardedVideoTime, _pacing.delayInSecondsBetweenRewardedVideoAndInterstitial)) {
     return RewardedVideoWasPlayedRecently;
   }
-  if (_appOpen.appOpenAdEnabled && IsWithin(_lastAppOpenTime, _pacing.delayInSecondsBetweenAppOpenAdAndInterstitial)) {
+  if (_appOpen.appOpenAdEnabled &&
+      IsWithin(_lastAppOpenTime, _pacing.delayInSecondsBetweenAppOpenAdAndInterstitial)) {
     return AppOpenWasPlayedRecently;
   }
 
@@ -70,7 +74,8 @@ AdConditionState AdDisplayConditions::GetCurrentInterstitialConditionState() con
     return FirstAfter(sessionDelay >= 0 ? sessionDelay : _pacing.delayInSecondsBetweenInterstitialAds);
   }
 
-  if (!IsWithin(_lastInterstitialTime, _pacing.delayInSecondsBetweenInterstitialAds)) return InterstitialReadyToShow;
+  if (!IsWithin(_lastInterstitialTime, _pacing.delayInSecondsBetweenInterstitialAds))
+    return InterstitialReadyToShow;
   return _gamesPlayedSinceLastInterstitial >= _pacing.maxGamesPlayedBetweenInterstitials
              ? EnoughGamesWerePlayed
              : InterstitialTooEarlyAndNotEnoughGamesPlayed;
@@ -80,7 +85,8 @@ bool AdDisplayConditions::AreInterstitialConditionsMet() const {
   const AdConditionState state = GetCurrentInterstitialConditionState();
   kLog.Debug("Are interstitial conditions met? {} - {:.0f}s and {} games since the last one", EnumName(state),
              Time::unscaledTime() - _lastInterstitialTime.value_or(0), _gamesPlayedSinceLastInterstitial);
-  return state == FirstInterstitialReadyToShow || state == EnoughGamesWerePlayed || state == InterstitialReadyToShow;
+  return state == FirstInterstitialReadyToShow || state == EnoughGamesWerePlayed ||
+         state == InterstitialReadyToShow;
 }
 
 void AdDisplayConditions::InterstitialDisplayed(bool shown) {
@@ -123,12 +129,14 @@ float AdDisplayConditions::GetTotalTimeSpentPlayingInSeconds() const {
 }
 
 std::string AdDisplayConditions::InterstitialConditionsToString() const {
-  const std::string first = UsesCumulativeDelay()
-                                ? fmt::format("{}(cumulative)", _pacing.cumulativeDelayInSecondsBeforeFirstInterstitialAd)
-                                : std::to_string(_pacing.delayInSecondsBeforeFirstInterstitialAd);
+  const std::string first =
+      UsesCumulativeDelay()
+          ? fmt::format("{}(cumulative)", _pacing.cumulativeDelayInSecondsBeforeFirstInterstitialAd)
+          : std::to_string(_pacing.delayInSecondsBeforeFirstInterstitialAd);
   return fmt::format("Interstitial conditions set to: {}/{}/{}/{}", first,
                      _pacing.delayInSecondsBeforeSessionFirstInterstitial,
-                     _pacing.delayInSecondsBetweenInterstitialAds, _pacing.maxGamesPlayedBetweenInterstitials);
+                     _pacing.delayInSecondsBetweenInterstitialAds,
+                     _pacing.maxGamesPlayedBetweenInterstitials);
 }
 
 }  // namespace toepoke

@@ -42,8 +42,8 @@ struct AppOpenPacing {
   float delayInSecondsBetweenRewardedVideoAndAppOpenAd = -1;
 };
 
-/// Decides whether an interstitial may be shown now. Only whether one was ever shown, and the time played until
-/// then, outlive the run.
+/// Decides whether an interstitial may be shown now. Only whether one was ever shown, and the time played
+/// until then, outlive the run.
 class AdDisplayConditions {
  public:
   explicit AdDisplayConditions(InterstitialPacing pacing, AppOpenPacing appOpen = {});

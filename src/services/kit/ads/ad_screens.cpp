@@ -108,7 +108,9 @@ void BackupAds::Show(AdFormat format, std::function<void(bool)> onComplete) {
 
   const bool isRewarded = format != AdFormat::Interstitial;
   _canvas->Show(isRewarded ? _canvas->videoPlayer->length : kBackupInterstitialCloseDelay,
-                [isRewarded, onComplete = std::move(onComplete)](bool hasEnded) { onComplete(hasEnded || !isRewarded); });
+                [isRewarded, onComplete = std::move(onComplete)](bool hasEnded) {
+                  onComplete(hasEnded || !isRewarded);
+                });
 }
 
 }  // namespace toepoke

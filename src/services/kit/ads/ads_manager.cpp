@@ -19,13 +19,16 @@ void AdsManager::SelectMediation(const MarletSettings& settings, GameObject& kit
   _enableReplaceRewardedOnCpm = settings.EnableReplaceRewardedOnCpm;
   _enableReplaceRewardedIfNotLoaded = settings.EnableReplaceRewardedIfNotLoaded;
   _loadingAdScreen = kitObject.GetComponentInChildren<LoadingAdScreen>(Inactive::Include);
-  if (settings.EnableBackupAds) _backupAdsCanvas = kitObject.GetComponentInChildren<BackupAdsCanvas>(Inactive::Include);
+  if (settings.EnableBackupAds)
+    _backupAdsCanvas = kitObject.GetComponentInChildren<BackupAdsCanvas>(Inactive::Include);
 
   if (_mediationAdapter) return;
   if (settings.Ads.enableFakeAds) {
-    _mediationAdapter = std::make_unique<FakeMediationAdapter>(kitObject.GetComponentInChildren<FakeMediationBehaviour>());
+    _mediationAdapter =
+        std::make_unique<FakeMediationAdapter>(kitObject.GetComponentInChildren<FakeMediationBehaviour>());
   } else {
-    _mediationAdapter = std::make_unique<MediationKitAdapter>(OutsideAdKits::StandIns(), settings.HeaderBiddingKey);
+    _mediationAdapter =
+        std::make_unique<MediationKitAdapter>(OutsideAdKits::StandIns(), settings.HeaderBiddingKey);
   }
 }
 
@@ -52,7 +55,8 @@ void AdsManager::SetMuted(bool isMuted) {
 }
 
 void AdsManager::SetInterstitialAdsDisplayConditions(const InterstitialPacing& pacing) {
-  const AppOpenPacing appOpen = _adDisplayConditions ? _adDisplayConditions->appOpenPacing() : AppOpenPacing{};
+  const AppOpenPacing appOpen =
+      _adDisplayConditions ? _adDisplayConditions->appOpenPacing() : AppOpenPacing{};
   _adDisplayConditions.emplace(pacing, appOpen);
 }
 
@@ -73,7 +77,8 @@ void AdsManager::OnApplicationFocus(bool focused) {
 }
 
 bool AdsManager::IsFullscreenAdBusy() const {
-  return _interstitial.IsBusy() || _rewardedVideo.IsBusy() || _rewardedInterstitialVideo.IsBusy() || _backupAds.IsShowing();
+  return _interstitial.IsBusy() || _rewardedVideo.IsBusy() || _rewardedInterstitialVideo.IsBusy() ||
+         _backupAds.IsShowing();
 }
 
 void AdsManager::ShowLoadingAdScreen(bool isShown) {
@@ -88,7 +93,8 @@ void AdsManager::OnMediationInitialized() {
   _banner.Initialize(adapter);
   _interstitial.Initialize(adapter);
   _rewardedVideo.Initialize(adapter);
-  if (_enableReplaceRewardedOnCpm || _enableReplaceRewardedIfNotLoaded) _rewardedInterstitialVideo.Initialize(adapter);
+  if (_enableReplaceRewardedOnCpm || _enableReplaceRewardedIfNotLoaded)
+    _rewardedInterstitialVideo.Initialize(adapter);
 
   const AdUnits& units = _currentAdKeys.AdUnits;
   if (!units.mrec.empty()) _mrec.Initialize(adapter);

@@ -19,10 +19,14 @@ class AdsManager : public Object {
   static toepoke::Banner& Banner() { return Instance()._banner; }
   static toepoke::Interstitial& Interstitial() { return Instance()._interstitial; }
   static toepoke::RewardedVideo& RewardedVideo() { return Instance()._rewardedVideo; }
-  static toepoke::RewardedInterstitialVideo& RewardedInterstitialVideo() { return Instance()._rewardedInterstitialVideo; }
+  static toepoke::RewardedInterstitialVideo& RewardedInterstitialVideo() {
+    return Instance()._rewardedInterstitialVideo;
+  }
 
   /// Takes the place of the one that the settings would select.
-  void SetMediationAdapter(std::unique_ptr<IMediationAdapter> adapter) { _mediationAdapter = std::move(adapter); }
+  void SetMediationAdapter(std::unique_ptr<IMediationAdapter> adapter) {
+    _mediationAdapter = std::move(adapter);
+  }
   /// The screens that the ads use are looked for beneath `kitObject`.
   void SelectMediation(const MarletSettings& settings, GameObject& kitObject);
   /// Starts the mediation, and the formats when it is ready.

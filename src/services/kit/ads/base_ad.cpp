@@ -23,7 +23,9 @@ void BaseAd::Initialize(IMediationAdapter& adapter) {
 
 void BaseAd::GenerateAdId() { LoadedAdId = NewGuid(); }
 
-MarletAdInfo BaseAd::adInfo() const { return MediationAdapter ? MediationAdapter->AdInfo(_format) : MarletAdInfo(); }
+MarletAdInfo BaseAd::adInfo() const {
+  return MediationAdapter ? MediationAdapter->AdInfo(_format) : MarletAdInfo();
+}
 
 void BaseAd::Listen(AdCallbacks& callbacks) {
   const auto whileInUse = [this](void (BaseAd::*hook)()) {
@@ -34,9 +36,11 @@ void BaseAd::Listen(AdCallbacks& callbacks) {
   callbacks.loading.Add(this, whileInUse(&BaseAd::OnLoading));
   callbacks.loaded.Add(this, whileInUse(&BaseAd::OnLoadSuccess));
   callbacks.loadFailed.Add(this, whileInUse(&BaseAd::OnLoadFailed));
-  callbacks.impression.Add(this, [this] { AnalyticsManager::Instance().OnImpressionTrackedEvent.Invoke(_format, adInfo()); });
+  callbacks.impression.Add(
+      this, [this] { AnalyticsManager::Instance().OnImpressionTrackedEvent.Invoke(_format, adInfo()); });
   callbacks.clicked.Add(this, [this] { analytics().clicked.Invoke(AnalyticsInfo()); });
-  callbacks.reviewed.Add(this, [this](const Json& review) { analytics().adReview.Invoke(AnalyticsInfo(review)); });
+  callbacks.reviewed.Add(this,
+                         [this](const Json& review) { analytics().adReview.Invoke(AnalyticsInfo(review)); });
 }
 
 void BaseAd::OnInitialized() {
@@ -70,7 +74,11 @@ AdAnalyticsEvents& BaseAd::analytics() const { return AnalyticsManager::Instance
 
 AdEventAnalyticsInfo BaseAd::AnalyticsInfo(Json properties) const {
   IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
-  return {adInfo(), LoadingTimeMilliseconds(), Type, storage.GetShowCount(_format), storage.GetWatchedCount(_format),
+  return {adInfo(),
+          LoadingTimeMilliseconds(),
+          Type,
+          storage.GetShowCount(_format),
+          storage.GetWatchedCount(_format),
           std::move(properties)};
 }
 

@@ -37,7 +37,8 @@ class FakeMediationAdapter : public IMediationAdapter {
 
   static MarletAdInfo BuildFakeAdInfo(double adRevenue);
 
-  void Initialize(const AdsKeys& keys, bool consent, bool isCcpaApplicable, std::function<void()> onInitialized) override;
+  void Initialize(const AdsKeys& keys, bool consent, bool isCcpaApplicable,
+                  std::function<void()> onInitialized) override;
   void Load(AdFormat format) override;
   bool IsReady(AdFormat format) const override { return SlotOf(format).isReady; }
   bool Show(AdFormat format, const std::string& placement) override;

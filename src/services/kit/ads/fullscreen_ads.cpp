@@ -14,7 +14,9 @@ using enum AdLoadingState;
 constexpr MarletLogTag kInterstitialLog{MarletLog::Module::ADS, "AdsManager.Interstitial"};
 constexpr MarletLogTag kRewardedLog{MarletLog::Module::ADS, "AdsManager.RewardedVideo"};
 
-const MarletLogTag& LogOf(AdFormat format) { return format == AdFormat::Interstitial ? kInterstitialLog : kRewardedLog; }
+const MarletLogTag& LogOf(AdFormat format) {
+  return format == AdFormat::Interstitial ? kInterstitialLog : kRewardedLog;
+}
 
 void Refuse(const MarletLogTag& log, std::string_view reason, const FullscreenAd::Callback& onComplete) {
   log.Debug("{}", reason);
@@ -34,7 +36,8 @@ void FullscreenAd::Present(Callback onComplete, std::string tag) {
   OnAdShowLifecycleStart();
   OnShow.Invoke();
 
-  if (!MediationAdapter->Show(format(), Type)) return OnShowFailed({-1, "The mediation refused to show", 0, ""});
+  if (!MediationAdapter->Show(format(), Type))
+    return OnShowFailed({-1, "The mediation refused to show", 0, ""});
   if (!IsShowing()) return;  // it failed at once
   analytics().shown.Invoke(AnalyticsInfo());
   if (_pairing && !_isSecond && _triggered + 1 >= _pairing->frequency) {
@@ -106,7 +109,8 @@ Task<> FullscreenAd::MeasureDismissDelay() {
   while (IsShowing()) {
     co_await NextFrame();
     // An ad that suspends the game shows as one long frame, and one that the game draws is no delay either.
-    if (Time::unscaledDeltaTime() < 1 && !MediationAdapter->IsDrawnByGame()) _dismissDelay += Time::unscaledDeltaTime();
+    if (Time::unscaledDeltaTime() < 1 && !MediationAdapter->IsDrawnByGame())
+      _dismissDelay += Time::unscaledDeltaTime();
   }
   LogOf(format()).Warning("{} dismiss delay: {:.2f}s", abbreviation(), _dismissDelay);
 }
@@ -143,13 +147,15 @@ void Interstitial::Show(Callback onComplete, bool ignoreConditions, const std::s
   if (ads.IsFullscreenAdBusy()) return Refuse(log, "Another ad is showing.", onComplete);
 
   const bool mayShow = ignoreConditions || ads.AreInterstitialConditionsMet();
-  if (State != NotInitialized && !mayShow) return Refuse(log, "Interstitial ad display conditions not met.", onComplete);
+  if (State != NotInitialized && !mayShow)
+    return Refuse(log, "Interstitial ad display conditions not met.", onComplete);
   if (IsLoaded()) {
     log.Debug("Displaying an interstitial ad ...");
     return Present(std::move(onComplete), tag);
   }
 
-  log.Debug("{}", State == NotInitialized ? "Interstitial is not initialized yet" : "Interstitial ad is not loaded yet.");
+  log.Debug("{}", State == NotInitialized ? "Interstitial is not initialized yet"
+                                          : "Interstitial ad is not loaded yet.");
   ReportTrigger(tag, /*shown=*/false);
   if (mayShow) return ShowBackup(std::move(onComplete));
   if (onComplete) onComplete(false);
@@ -182,7 +188,8 @@ void RewardedInterstitialVideo::Show(Callback onComplete, const std::string& tag
 }
 
 RewardedVideo::RewardedVideo() : RewardedAd(AdFormat::RewardedVideo) {
-  onChanged.Add(this, [this] { OnRewardedVideoAvailabilityChangeEvent.Invoke(IsAvailable(/*showLogs=*/true)); });
+  onChanged.Add(this,
+                [this] { OnRewardedVideoAvailabilityChangeEvent.Invoke(IsAvailable(/*showLogs=*/true)); });
 }
 
 void RewardedVideo::Show(Callback onComplete, const std::string& tag) {

@@ -16,7 +16,9 @@ class LoggingAdKit : public IOutsideAdKit {
  public:
   explicit LoggingAdKit(std::string_view name) : _log{MarletLog::Module::ADS, name} {}
 
-  void SetExtraParameter(std::string_view key, std::string_view value) override { _log.Debug("{}={}", key, value); }
+  void SetExtraParameter(std::string_view key, std::string_view value) override {
+    _log.Debug("{}={}", key, value);
+  }
   void SetVerboseLogging(bool isOn) override { _log.Debug("verbose={}", isOn); }
   void SetKey(std::string_view) override { _log.Debug("key set"); }
   void SetHasUserConsent(bool consent) override { _log.Debug("consent={}", consent); }
@@ -54,7 +56,7 @@ void GiveConsent(IOutsideAdKit& kit, bool consent, bool isCcpaApplicable) {
 
 OutsideAdKits OutsideAdKits::StandIns() {
   const auto kit = [](std::string_view name) { return std::make_unique<LoggingAdKit>(name); };
-  return {kit("QivSdk"),  kit("Mediation"), kit("HeaderBidding"), kit("SocialNetworkAdapter"),
+  return {kit("QivSdk"),    kit("Mediation"),         kit("HeaderBidding"), kit("SocialNetworkAdapter"),
           kit("AdQuality"), std::make_unique<NoAds>()};
 }
 
@@ -159,8 +161,9 @@ void MediationKitAdapter::OnKitInitialized() {
 }
 
 const std::string& AdUnitOf(const AdUnits& units, AdFormat format) {
-  const std::string* inOrder[kAdFormatCount] = {&units.banner,  &units.interstitial, &units.rewardedVideo,
-                                                &units.rewardedInterstitial, &units.appOpen, &units.mrec, &units.native};
+  const std::string* inOrder[kAdFormatCount] = {
+      &units.banner,  &units.interstitial, &units.rewardedVideo, &units.rewardedInterstitial,
+      &units.appOpen, &units.mrec,         &units.native};
   return *inOrder[static_cast<size_t>(format)];
 }
 

@@ -9,7 +9,8 @@
 
 namespace toepoke {
 
-/// What is asked of each outside kit that starts with the mediation. Its `onInitialized` may come on any thread.
+/// What is asked of each outside kit that starts with the mediation. Its `onInitialized` may come on any
+/// thread.
 class IOutsideAdKit {
  public:
   virtual ~IOutsideAdKit() = default;
@@ -19,7 +20,8 @@ class IOutsideAdKit {
   virtual void SetKey(std::string_view key) = 0;
   virtual void SetHasUserConsent(bool consent) = 0;
   virtual void SetDoNotSell(bool doNotSell) = 0;
-  virtual void Initialize(const std::vector<std::string>& adUnits = {}, std::function<void()> onInitialized = {}) = 0;
+  virtual void Initialize(const std::vector<std::string>& adUnits = {},
+                          std::function<void()> onInitialized = {}) = 0;
   /// For the ad-quality kit.
   virtual void StartWatching() = 0;
 };
@@ -51,17 +53,21 @@ struct MediationAdInfo {
   std::string WaterfallName;
 };
 
-/// The adapter for when fake ads are off: starts the outside kits, and retries a failed load ever more slowly.
+/// The adapter for when fake ads are off: starts the outside kits, and retries a failed load ever more
+/// slowly.
 class MediationKitAdapter : public IMediationAdapter {
  public:
   MediationKitAdapter(OutsideAdKits kits, std::string headerBiddingKey)
       : _kits(std::move(kits)), _headerBiddingKey(std::move(headerBiddingKey)) {}
 
-  void Initialize(const AdsKeys& keys, bool consent, bool isCcpaApplicable, std::function<void()> onInitialized) override;
+  void Initialize(const AdsKeys& keys, bool consent, bool isCcpaApplicable,
+                  std::function<void()> onInitialized) override;
   void SetConsent(bool consent, bool isCcpaApplicable) override;
   void Load(AdFormat format) override;
   bool IsReady(AdFormat format) const override { return _isKitInitialized && _kits.ads->IsReady(format); }
-  bool Show(AdFormat format, const std::string& placement) override { return _kits.ads->Show(format, placement); }
+  bool Show(AdFormat format, const std::string& placement) override {
+    return _kits.ads->Show(format, placement);
+  }
   void HideBanner() override { _kits.ads->HideBanner(); }
   MarletAdInfo AdInfo(AdFormat format) const override;
   void SetMuted(bool isMuted) override { _kits.ads->SetMuted(isMuted); }

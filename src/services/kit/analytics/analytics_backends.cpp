@@ -34,7 +34,7 @@ Json ChangedFields(const Parameters& parameters) {
   return changed;
 }
 
-Json Describe(const AdEventAnalyticsInfo& ad) {
+Json DataOf(const AdEventAnalyticsInfo& ad) {
   Json data = Json::Object();
   AddIfNotNull(data, "placement", ad.placement);
   AddIfNotNull(data, "network", ad.adInfo.AdNetworkName);
@@ -78,13 +78,16 @@ class MarletAnalyticsProvider : public LoggingProvider {
   }
 
  private:
-  void Track(const std::string& name, const Json& properties, const std::string& type, const Json& context) override {
+  void Track(const std::string& name, const Json& properties, const std::string& type,
+             const Json& context) override {
     MarletAnalyticsWrapper::TrackCustomEvent(name, properties, type, context);
   }
 
   template <class... Args, class Describer>
   void Forward(Event<Args...>& report, QelEventName name, Describer describe) {
-    report.Add(this, [name, describe](Args... args) { MarletAnalyticsWrapper::TrackEvent(name, describe(args...)); });
+    report.Add(this, [name, describe](Args... args) {
+      MarletAnalyticsWrapper::TrackEvent(name, describe(args...));
+    });
   }
 
   void ForwardGames() {
@@ -94,9 +97,9 @@ class MarletAnalyticsProvider : public LoggingProvider {
     });
     manager().OnGameFinishedEvent.Add(this, [](const GameFinishedParameters& game) {
       const int gameCount = AnalyticsStorageHelper::Instance().GetGameCount();
-      MarletAnalyticsWrapper::TrackEvent(game_finish,
-                                         ChangedFields(game).Set("status", game.status).Set("game_count", gameCount),
-                                         "", game.eventProperties, game.eventContextProperties);
+      MarletAnalyticsWrapper::TrackEvent(
+          game_finish, ChangedFields(game).Set("status", game.status).Set("game_count", gameCount), "",
+          game.eventProperties, game.eventContextProperties);
     });
     Forward(manager().OnTrackItemTransactionEvent, item_transaction, ToJson<ItemTransactionParameters>);
   }
@@ -104,23 +107,25 @@ class MarletAnalyticsProvider : public LoggingProvider {
   void ForwardAds() {
     ForwardFullscreen(AdFormat::Interstitial, {fs_trigger, fs_shown, fs_click, fs_watched, fs_failed});
     ForwardFullscreen(AdFormat::AppOpen, {ao_trigger, ao_shown, ao_clicked, ao_watched, ao_failed});
-    ForwardFullscreen(AdFormat::Native, {native_trigger, native_shown, native_click, native_closed, native_failed});
+    ForwardFullscreen(AdFormat::Native,
+                      {native_trigger, native_shown, native_click, native_closed, native_failed});
     for (const AdFormat format : {AdFormat::RewardedVideo, AdFormat::RewardedInterstitial}) {
       ForwardFullscreen(format, {rv_trigger, rv_shown, rv_click, rv_watched, rv_failed});
-      Forward(manager().AdEvents(format).buttonShown, rv_trigger, Describe);
-      Forward(manager().AdEvents(format).adReview, rv_ad_review, Describe);
+      Forward(manager().AdEvents(format).buttonShown, rv_trigger, DataOf);
+      Forward(manager().AdEvents(format).adReview, rv_ad_review, DataOf);
     }
-    Forward(manager().AdEvents(AdFormat::Interstitial).adReview, fs_ad_review, Describe);
-    Forward(manager().AdEvents(AdFormat::Banner).shown, banner_shown, Describe);
-    Forward(manager().AdEvents(AdFormat::Banner).clicked, banner_click, Describe);
-    Forward(manager().AdEvents(AdFormat::Mrec).shown, thumbnail_shown, Describe);
-    Forward(manager().AdEvents(AdFormat::Mrec).clicked, thumbnail_click, Describe);
-    Forward(manager().crossPromoEvents.shown, cp_impression, Describe);
-    Forward(manager().crossPromoEvents.clicked, cp_click, Describe);
-    Forward(manager().OnAdFlaggedEvent, ad_flagged, Describe);
-    Forward(manager().OnAdBlockedEvent, ad_blocked, Describe);
+    Forward(manager().AdEvents(AdFormat::Interstitial).adReview, fs_ad_review, DataOf);
+    Forward(manager().AdEvents(AdFormat::Banner).shown, banner_shown, DataOf);
+    Forward(manager().AdEvents(AdFormat::Banner).clicked, banner_click, DataOf);
+    Forward(manager().AdEvents(AdFormat::Mrec).shown, thumbnail_shown, DataOf);
+    Forward(manager().AdEvents(AdFormat::Mrec).clicked, thumbnail_click, DataOf);
+    Forward(manager().crossPromoEvents.shown, cp_impression, DataOf);
+    Forward(manager().crossPromoEvents.clicked, cp_click, DataOf);
+    Forward(manager().OnAdFlaggedEvent, ad_flagged, DataOf);
+    Forward(manager().OnAdBlockedEvent, ad_blocked, DataOf);
     Forward(manager().OnImpressionTrackedEvent, ad_revenue, [](AdFormat format, const MarletAdInfo& ad) {
-      Json data = Json::Object().Set("adunit_format", EnumName(format)).Set("currency", MarletAdInfo::kCurrency);
+      Json data =
+          Json::Object().Set("adunit_format", EnumName(format)).Set("currency", MarletAdInfo::kCurrency);
       AddIfNotNull(data, "publisher_revenue", ad.Revenue);
       AddIfNotNull(data, "precision", ad.Precision);
       return data;
@@ -134,13 +139,13 @@ class MarletAnalyticsProvider : public LoggingProvider {
   void ForwardFullscreen(AdFormat format, AdEventNames names) {
     AdAnalyticsEvents& events = manager().AdEvents(format);
     Forward(events.loaded, ad_loaded, [format](const AdEventAnalyticsInfo& ad) {
-      return Describe(ad).Set("adunit_format", EnumName(format));
+      return DataOf(ad).Set("adunit_format", EnumName(format));
     });
-    Forward(events.triggered, names.triggered, Describe);
-    Forward(events.shown, names.shown, Describe);
-    Forward(events.clicked, names.clicked, Describe);
-    Forward(events.dismissed, names.dismissed, Describe);
-    Forward(events.showFailed, names.showFailed, Describe);
+    Forward(events.triggered, names.triggered, DataOf);
+    Forward(events.shown, names.shown, DataOf);
+    Forward(events.clicked, names.clicked, DataOf);
+    Forward(events.dismissed, names.dismissed, DataOf);
+    Forward(events.showFailed, names.showFailed, DataOf);
   }
 
   void ForwardKit() {
@@ -154,8 +159,9 @@ class MarletAnalyticsProvider : public LoggingProvider {
     Forward(manager().OnLoadingTimeEvent, loading_time, [](const std::string& step, int64_t milliseconds) {
       return Json::Object().Set("step", step).Set("duration", milliseconds);
     });
-    manager().OnTrackEvent.Add(
-        this, [](const std::string& name, const Json& data) { MarletAnalyticsWrapper::TrackEvent(name, data); });
+    manager().OnTrackEvent.Add(this, [](const std::string& name, const Json& data) {
+      MarletAnalyticsWrapper::TrackEvent(name, data);
+    });
   }
 };
 
@@ -187,8 +193,9 @@ std::string NameOf(QelEventName name) {
   return std::to_string(static_cast<int>(name));
 }
 
-void MarletAnalyticsWrapper::TrackEvent(QelEventName eventName, const Json& data, const std::string& eventType,
-                                        const Json& customVariables, const Json& contextVariables) {
+void MarletAnalyticsWrapper::TrackEvent(QelEventName eventName, const Json& data,
+                                        const std::string& eventType, const Json& customVariables,
+                                        const Json& contextVariables) {
   TrackEvent(NameOf(eventName), data, eventType, customVariables, contextVariables);
 }
 

@@ -61,7 +61,8 @@ enum class ProgressionStatus { Start, Complete, Fail };
 /// Stands in for the game-analytics kit, which the game also calls directly, and only with consent.
 class GameProgressAnalytics {
  public:
-  static void NewProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel = "");
+  static void NewProgressionEvent(ProgressionStatus status, std::string_view level,
+                                  std::string_view subLevel = "");
 };
 
 struct QelCustomLog {

@@ -63,7 +63,8 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const Json
                                         const std::string& type, const Providers& analyticsProviders,
                                         const Json& contextVariables) {
   const AnalyticsManager& manager = Instance();
-  const Providers& providers = analyticsProviders.empty() ? manager.DefaultAnalyticsProvider : analyticsProviders;
+  const Providers& providers =
+      analyticsProviders.empty() ? manager.DefaultAnalyticsProvider : analyticsProviders;
   manager.OnTrackCustomEvent.Invoke(eventName, eventProperties, type, providers, contextVariables);
 }
 
@@ -97,11 +98,13 @@ void AnalyticsManager::TrackConversions() {
   const ConversionEventsManager conversions(Settings->conversionEvents,
                                             AnalyticsStorageHelper::Instance().GetFirstAppLaunchDate());
   AdEvents(AdFormat::Interstitial).dismissed.Add(this, [this, conversions](const AdEventAnalyticsInfo& ad) {
-    if (const auto event = conversions.GetInterstitialConversionEvent(ad)) OnTrackConversionEvent.Invoke(*event);
+    if (const auto event = conversions.GetInterstitialConversionEvent(ad))
+      OnTrackConversionEvent.Invoke(*event);
   });
   AdEvents(AdFormat::RewardedVideo).dismissed.Add(this, [this, conversions](const AdEventAnalyticsInfo& ad) {
     if (!ad.properties.Get("completed", false)) return;
-    if (const auto event = conversions.GetRewardedVideoConversionEvent(ad)) OnTrackConversionEvent.Invoke(*event);
+    if (const auto event = conversions.GetRewardedVideoConversionEvent(ad))
+      OnTrackConversionEvent.Invoke(*event);
   });
 }
 

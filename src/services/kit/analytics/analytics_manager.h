@@ -77,7 +77,8 @@ class AnalyticsManager : public Object {
   Event<const GameStartedParameters&> OnGameStartedEvent;
   Event<const GameFinishedParameters&> OnGameFinishedEvent;
   /// Name, properties, type, providers and context.
-  Event<const std::string&, const Json&, const std::string&, const Providers&, const Json&> OnTrackCustomEvent;
+  Event<const std::string&, const Json&, const std::string&, const Providers&, const Json&>
+      OnTrackCustomEvent;
   /// Name and data of an event of the kit's own.
   Event<const std::string&, const Json&> OnTrackEvent;
   Event<const ItemTransactionParameters&> OnTrackItemTransactionEvent;

@@ -129,7 +129,9 @@ int AnalyticsStorageHelper::GetInt(const std::string& key) {
   return cached->second;
 }
 
-void AnalyticsStorageHelper::SetInt(const std::string& key, int value) { Prefs::SetInt(key, _integers[key] = value); }
+void AnalyticsStorageHelper::SetInt(const std::string& key, int value) {
+  Prefs::SetInt(key, _integers[key] = value);
+}
 
 void AnalyticsStorageHelper::Add(const std::string& key, int amount) {
   if (key.empty()) return;

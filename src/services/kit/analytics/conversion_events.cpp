@@ -48,7 +48,8 @@ std::optional<ConversionAdEventInfo> ConversionEventsManager::GetRewardedVideoCo
   return Find(ConversionEventName::RV, adEvent.watchedCount);
 }
 
-std::optional<ConversionAdEventInfo> ConversionEventsManager::Find(ConversionEventName name, int watchedCount) const {
+std::optional<ConversionAdEventInfo> ConversionEventsManager::Find(ConversionEventName name,
+                                                                   int watchedCount) const {
   if (!_expirationDateTime || DateTime::UtcNow() >= *_expirationDateTime) return std::nullopt;
   for (const ConversionAdEventInfo& event : _eventsSettings.AdEvents) {
     if (event.Name == name && event.TargetNumberAdsWatched == watchedCount) return event;

@@ -29,7 +29,8 @@ struct ConversionEventsSettings {
   std::vector<ConversionEventInfo> UnknownEvents = {};
 
   /// Each event is written "name/trigger/token"; one that is no count of FS or RV ads is unknown.
-  static ConversionEventsSettings Parse(bool use, int daysUntilExpiration, const std::vector<std::string>& events);
+  static ConversionEventsSettings Parse(bool use, int daysUntilExpiration,
+                                        const std::vector<std::string>& events);
 };
 
 /// Says which milestone an ad has reached, during the first days after the install.
@@ -37,8 +38,10 @@ class ConversionEventsManager {
  public:
   ConversionEventsManager(ConversionEventsSettings settings, std::optional<DateTime> installDate);
 
-  std::optional<ConversionAdEventInfo> GetInterstitialConversionEvent(const AdClosedEventAnalyticsInfo& adEvent) const;
-  std::optional<ConversionAdEventInfo> GetRewardedVideoConversionEvent(const AdClosedEventAnalyticsInfo& adEvent) const;
+  std::optional<ConversionAdEventInfo> GetInterstitialConversionEvent(
+      const AdClosedEventAnalyticsInfo& adEvent) const;
+  std::optional<ConversionAdEventInfo> GetRewardedVideoConversionEvent(
+      const AdClosedEventAnalyticsInfo& adEvent) const;
 
  private:
   std::optional<ConversionAdEventInfo> Find(ConversionEventName name, int watchedCount) const;

@@ -43,7 +43,8 @@ struct PrivacyManagerParameters {
   std::function<void()> onDataDeleted = [] {};
 
   /// With the server and the platform that the settings name.
-  static PrivacyManagerParameters For(std::shared_ptr<const MarletSettings> settings, Ref<IPrivacyUIManager> screen);
+  static PrivacyManagerParameters For(std::shared_ptr<const MarletSettings> settings,
+                                      Ref<IPrivacyUIManager> screen);
 };
 
 /// The privacy module as the rest of the kit sees it. Until it is initialised, nothing is consented to.

@@ -40,7 +40,9 @@ PrivacyManagerParameters PrivacyManagerParameters::For(std::shared_ptr<const Mar
   parameters.server = IPrivacyServer::For(*settings);
   parameters.screen = screen;
   if (const std::string& name = settings->ConsentPlatform; !name.empty()) {
-    parameters.createConsentPlatform = [name, screen] { return IConsentManagementProvider::StandIn(name, screen); };
+    parameters.createConsentPlatform = [name, screen] {
+      return IConsentManagementProvider::StandIn(name, screen);
+    };
   }
   parameters.settings = std::move(settings);
   return parameters;
@@ -100,7 +102,9 @@ void PrivacyManager::ClearCMPCache() {
 
 std::string PrivacyManager::GetEnvironment() const { return Prefs::GetString(kEnvironment); }
 
-void PrivacyManager::CacheEnvironment(const std::string& environment) { Prefs::SetString(kEnvironment, environment); }
+void PrivacyManager::CacheEnvironment(const std::string& environment) {
+  Prefs::SetString(kEnvironment, environment);
+}
 
 Task<> PrivacyManager::Synchronize() {
   while (true) {
@@ -153,9 +157,8 @@ void PrivacyManager::RequestConsent() {
   if (UsesPlatform()) {
     if (NeedsRefreshing()) return _platform->RequestConsent(std::nullopt, onAnswer);
     // An answer that merely repeats the stored one must not renew its date.
-    return _platform->RequestConsent(choices(), [this](ConsentChoices chosen) {
-      chosen == choices() ? Finish() : ApplyChoices(chosen);
-    });
+    return _platform->RequestConsent(
+        choices(), [this](ConsentChoices chosen) { chosen == choices() ? Finish() : ApplyChoices(chosen); });
   }
   if (!_parameters.screen) return Finish();
   _parameters.onPrivacyScreenShown();
@@ -189,8 +192,9 @@ void PrivacyManager::CacheConsent(ConsentChoices chosen) {
 Task<> PrivacyManager::SendConsent() {
   if (!IsOnline()) co_return;
   const ConsentChoices sent = choices();
-  const Task<bool> sending = UserRequestedToBeForgotten() ? _parameters.server->DeleteData(DescribePlayer())
-                                                          : _parameters.server->SendConsent(DescribePlayer(), sent);
+  const Task<bool> sending = UserRequestedToBeForgotten()
+                                 ? _parameters.server->DeleteData(DescribePlayer())
+                                 : _parameters.server->SendConsent(DescribePlayer(), sent);
   const bool wasTaken = co_await sending;
   if (!wasTaken || sent != choices()) co_return;
   Prefs::SetInt(kNeedSendConsent, 0);

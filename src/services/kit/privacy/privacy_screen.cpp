@@ -36,7 +36,8 @@ void PrivacyScreen::ShowSettings(PrivacySettingsView view) {
   settings.switches.Show(_view.choices);
   settings.switchRows->SetActive(static_cast<bool>(_view.update));
   settings.openPlatform->gameObject().SetActive(static_cast<bool>(_view.openPlatformSettings));
-  settings.identifiers->text(_view.isTrackingAnswered ? _view.vendorId + "<br>" + _view.advertisingId : _view.vendorId);
+  settings.identifiers->text(_view.isTrackingAnswered ? _view.vendorId + "<br>" + _view.advertisingId
+                                                      : _view.vendorId);
   ShowNotice({});
   OpenSettings(/*isWaiting=*/false);
 }
@@ -81,7 +82,8 @@ void PrivacyScreen::OpenSettings(bool isWaiting) {
 }
 
 void PrivacyScreen::ShowNotice(Ref<GameObject> notice) const {
-  for (const Ref<GameObject>& one : {settings.requestedNotice, settings.deletedNotice}) one->SetActive(one == notice);
+  for (const Ref<GameObject>& one : {settings.requestedNotice, settings.deletedNotice})
+    one->SetActive(one == notice);
 }
 
 }  // namespace toepoke

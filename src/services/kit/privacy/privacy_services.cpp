@@ -21,7 +21,8 @@ std::optional<NeedConsent> ParseAnswer(const std::string& text) {
 
 class HttpPrivacyServer : public IPrivacyServer {
  public:
-  HttpPrivacyServer(std::string url, float timeoutSeconds) : _url(std::move(url)), _timeoutSeconds(timeoutSeconds) {}
+  HttpPrivacyServer(std::string url, float timeoutSeconds)
+      : _url(std::move(url)), _timeoutSeconds(timeoutSeconds) {}
 
   Task<std::optional<NeedConsent>> RequestNeedConsent(Json player) override {
     const Task<HttpResponse> sending = Post("/need_consent", player);
@@ -66,12 +67,14 @@ class NoPrivacyServer : public IPrivacyServer {
 
 class LocalConsentPlatform : public IConsentManagementProvider {
  public:
-  LocalConsentPlatform(std::string name, Ref<IPrivacyUIManager> screen) : _name(std::move(name)), _screen(screen) {}
+  LocalConsentPlatform(std::string name, Ref<IPrivacyUIManager> screen)
+      : _name(std::move(name)), _screen(screen) {}
 
   std::string name() const override { return _name; }
   Json configuration() const override { return Json::Object().Set("name", _name); }
 
-  void RequestConsent(std::optional<ConsentChoices> known, std::function<void(ConsentChoices)> onAnswer) override {
+  void RequestConsent(std::optional<ConsentChoices> known,
+                      std::function<void(ConsentChoices)> onAnswer) override {
     known ? onAnswer(*known) : OpenSettings(std::move(onAnswer));
   }
   void OpenSettings(std::function<void(ConsentChoices)> onChanged) override {
@@ -87,11 +90,12 @@ class LocalConsentPlatform : public IConsentManagementProvider {
 
 std::shared_ptr<IPrivacyServer> IPrivacyServer::For(const MarletSettings& settings) {
   if (settings.PrivacyServerUrl.empty()) return std::make_shared<NoPrivacyServer>();
-  return std::make_shared<HttpPrivacyServer>(settings.PrivacyServerUrl, settings.PrivacyServerTimeoutInSeconds);
+  return std::make_shared<HttpPrivacyServer>(settings.PrivacyServerUrl,
+                                             settings.PrivacyServerTimeoutInSeconds);
 }
 
-std::unique_ptr<IConsentManagementProvider> IConsentManagementProvider::StandIn(std::string name,
-                                                                                Ref<IPrivacyUIManager> screen) {
+std::unique_ptr<IConsentManagementProvider> IConsentManagementProvider::StandIn(
+    std::string name, Ref<IPrivacyUIManager> screen) {
   return std::make_unique<LocalConsentPlatform>(std::move(name), screen);
 }
 

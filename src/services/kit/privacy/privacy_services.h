@@ -28,8 +28,8 @@ struct NeedConsent {
   bool attribution_enforcement = false;
   bool qel_enforcement = false;
   int consent_version = 0;
-  FIELDS(need_consent, already_consent, embargoed_country, country_code, ads_consent, analytics_consent, texts,
-         is_gdpr, privacy_version, is_ccpa, ads_enforcement, attribution_enforcement, qel_enforcement,
+  FIELDS(need_consent, already_consent, embargoed_country, country_code, ads_consent, analytics_consent,
+         texts, is_gdpr, privacy_version, is_ccpa, ads_enforcement, attribution_enforcement, qel_enforcement,
          consent_version);
 };
 
@@ -91,7 +91,8 @@ class IConsentManagementProvider {
   virtual std::string name() const = 0;
   virtual Json configuration() const = 0;
   /// The platform decides whether it has to ask; `known` is what was last chosen, if that still holds.
-  virtual void RequestConsent(std::optional<ConsentChoices> known, std::function<void(ConsentChoices)> onAnswer) = 0;
+  virtual void RequestConsent(std::optional<ConsentChoices> known,
+                              std::function<void(ConsentChoices)> onAnswer) = 0;
   virtual void OpenSettings(std::function<void(ConsentChoices)> onChanged) = 0;
   virtual void CloseSettings() {}
   virtual void ClearCache() {}
