@@ -14,6 +14,8 @@
 #include "model/contexts.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/haptics/haptics.h"
+#include "ui/sound/sound_service.h"
 
 namespace toepoke {
 
@@ -45,7 +47,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
 
   container.Install<CameraInstaller>();
 
-  // TODO container.Install<HapticFeedbackInstaller>();
+  container.Install<HapticFeedbackInstaller>();
 
   container.Install<BoardRandomizationInstaller>();
 
@@ -53,7 +55,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
 
   // TODO container.Install<SkinInstaller>();
 
-  // TODO container.Install<SoundInstaller>();
+  container.Install<SoundInstaller>();
 }
 
 }  // namespace toepoke

@@ -15,6 +15,8 @@
 #include "opponents/emotes/emote_systems.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/menu/menu_panels.h"
+#include "ui/haptics/haptics.h"
+#include "ui/quality/quality.h"
 
 namespace toepoke {
 
@@ -47,7 +49,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<EmoteSystems>(contexts);
 
-  // TODO Add<HapticFeedbackFixedStepSystem>(contexts);
+  Add<HapticFeedbackFixedStepSystem>(contexts);
 
   Add<ScoreSystems>(contexts);
 
@@ -76,11 +78,11 @@ VariableStepSystems::VariableStepSystems(Contexts& contexts) {
 
   Add<ActorVariableStepSystems>(contexts);
 
-  // TODO Add<HapticFeedbackVariableStepSystem>(contexts);
+  Add<HapticFeedbackVariableStepSystem>(contexts);
 
   Add<SaveSystem>(contexts);
 
-  // TODO Add<QualitySystem>(contexts);
+  Add<QualitySystem>(contexts);
 
   Add<GameEventSystems>(contexts);
   Add<MetaEventSystems>(contexts);

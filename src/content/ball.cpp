@@ -16,6 +16,7 @@
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
 #include "model/layers.h"
+#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {
@@ -98,6 +99,7 @@ Template BallTemplate() {
             ball.AddComponent<FallInHoleController>();
             AddLooks(ball, behaviour);
             AddEffects(ball, behaviour);
+AddBallSounds(ball);
           }};
 }
 

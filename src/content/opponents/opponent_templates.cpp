@@ -13,6 +13,7 @@
 #include "opponents/brain/passive_states.h"
 #include "opponents/opponent_rig.h"
 #include "opponents/tasks/opponent_tasks.h"
+#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {
@@ -34,6 +35,7 @@ FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   root.AddComponent<AddBonesComponent>();
   root.AddComponent<AddChildCollidersComponent>();
   root.AddComponent<AddDefenderComponent>();
+  AddOpponentSounds(root);
   if (role == FootballerRole::Goalkeeper) root.AddComponent<AddGoalieComponent>();
   root.AddComponent<AIInjector>().aiType =
       role == FootballerRole::Goalkeeper ? AIType::Goalie : AIType::FieldDefender;

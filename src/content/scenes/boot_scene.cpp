@@ -15,6 +15,10 @@
 #include "opponents/ai_systems.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/links/link_buttons.h"
+#include "content/sound/game_sounds.h"
+#include "gameplay/fever/fever_config.h"
+#include "ui/haptics/haptics.h"
+#include "ui/quality/quality.h"
 
 namespace toepoke {
 namespace {
@@ -24,6 +28,10 @@ GameConfiguration LoadGameConfiguration() {
   GameConfiguration configuration;
   configuration.SetConfig(LoadLevelsDatabaseVariants());
   configuration.SetConfig(LoadConfig<AdFrequencyConfig>("ad_frequency"));
+  configuration.SetConfig(LoadConfig<FeverConfig>("fever"));
+  configuration.SetConfig(LoadConfig<HapticFeedbackConfig>("haptics"));
+  configuration.SetConfig(LoadConfig<QualityConfig>("quality"));
+  configuration.SetConfig(MakeSoundConfig());
   configuration.SetConfig(LoadConfig<AICollisionConfig>("ai_collision"));
   configuration.SetConfig(LoadConfig<InputConfig>("input"));
   configuration.SetConfig(LoadConfig<PhysicsConfig>("physics"));

@@ -13,6 +13,7 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
+#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {
@@ -44,6 +45,7 @@ void AddManagers(Scene& scene) {
 void BuildCoreScene(Scene& scene) {
   AddFramework(scene);
   AddMatchCameras(scene);
+  AddMatchSounds(scene);
   AddManagers(scene);
 }
 

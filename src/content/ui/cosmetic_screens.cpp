@@ -6,6 +6,7 @@
 #include "engine/ui/scene_views.h"
 #include "opponents/cosmetics/enemy_cosmetic_views.h"
 #include "ui/effects/looping_motion.h"
+#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {
@@ -63,6 +64,8 @@ void AddSlot(Widget shelf, const Cosmetic& cosmetic) {
   const Widget slot = AddBox(shelf, cosmetic->enemyCosmeticName).Size(kSlotSize);
   auto& view = slot.Add<EnemyCosmeticItemView>();
   view.EnemyCosmeticConfig = cosmetic;
+  view.sound = slot.object().AddChild("Jingle").AddComponent<SoundPlayer>();
+  view.sound->alternativeSounds = {ClipOf(Sfx::Unlock)};
   view.unlocked = AddPanel(slot, "Unlocked", kBlue, 32);
   const Widget lockedPanel = AddPanel(slot, "Locked", kSlate, 32);
   AddIcon(lockedPanel, "lock", 64).At(ui::kTopRight, {-8, -10});

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/ui/game_ui.h"
-#include "engine/audio/audio.h"
 #include "framework/remote_config/opponents.h"
 #include "gameplay/score/kill_streak_views.h"
 #include "gameplay/score/score_views.h"
@@ -16,16 +15,6 @@ using namespace theme;
 void BuildScorePopUp(GameObject& object) {
   const Widget popUp = Widget(object).Size({400, 120}).With<ScorePopUp>();
   Toned(AddText(popUp, "Points", "", Outlined(124)), kGold);
-}
-
-/// A bell whose pitch the streak raises.
-void SynthesiseChime(std::span<float> samples) {
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const float time = static_cast<float>(i) / AudioClip::kSampleRate;
-    const float phase = 2 * kPi * 660 * time;
-    samples[i] =
-        Clamp01(time * 400) * std::exp(-14 * time) * (0.4f * std::sin(phase) + 0.15f * std::sin(2 * phase));
-  }
 }
 
 TextWidget AddReadout(Widget parent, const std::string& name, const std::string& icon) {
@@ -43,9 +32,6 @@ void AddStreakAnnouncer(Widget parent) {
     announcer.killedEnemiesIcons.push_back(AddIcon(icons, "skull", 76));
   }
   announcer.killedEnemiesCounterLabel = AddText(icons, "Count", "", kHeading);
-
-  const Widget chime = AddBox(parent, "KillStreakChime").With<KilledEnemiesStreakSfxPlayer>();
-  chime.Add<AudioSource>().clip = AudioClip::Create("KillStreakChime", 0.4f, SynthesiseChime);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "ui/effects/looping_motion.h"
 #include "ui/settings/setting_toggles.h"
 #include "ui/windows/window_animation.h"
+#include "content/sound/game_sounds.h"
+#include "ui/sound/sound_players.h"
 
 namespace toepoke {
 namespace {
@@ -159,6 +161,7 @@ ButtonWidget AddBareButton(Widget parent, std::string name, Vec2 size) {
   button->repeatDelay = kDoubleTapSeconds;
   button->touchMargin = kSmallGap / 2;
   button.Add<ButtonAnimator>().rectTransform = AddBox(button, "Body");
+  AddSound<ButtonSoundPlayerBehaviour>(button, Sfx::Click, 0.04f).soundType = Sound::SoundType::UI;
   return button.With<HapticFeedbackButton>();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "model/contexts.h"
 #include "model/layers.h"
+#include "ui/quality/quality.h"
 
 namespace toepoke {
 namespace {
@@ -306,6 +307,8 @@ Template Surroundings() {
                                  .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
                                  .nearest = 14});
             air.AddComponent<Atmosphere>();
+object.AddComponent<FogActivator>(1);
+object.AddComponent<GFXActivator>(2, std::vector<Ref<GameObject>>{air});
           }};
 }
 

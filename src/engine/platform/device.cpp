@@ -21,6 +21,7 @@ struct DeviceState {
                   .isOnline = true};
   bool isReal = false;
   std::vector<std::string> openedUrls;
+  Event<HapticPattern> vibrate;
   std::string clipboard;
 };
 
@@ -57,6 +58,8 @@ void Device::OpenUrl(std::string_view url) {
     Log::Warning("Could not open {}: {}", url, SDL_GetError());
   }
 }
+
+Event<HapticPattern>& Device::onVibrate() { return Module<DeviceState>().vibrate; }
 
 const std::vector<std::string>& Device::openedUrls() { return Module<DeviceState>().openedUrls; }
 

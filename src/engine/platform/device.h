@@ -4,9 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
+
 namespace toepoke {
 
 enum class Platform { Android, IOS, Linux };
+
+enum class HapticPattern { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
 
 /// The system's language and country, as in "pt" and "BR". Either may be empty.
 struct Locale {
@@ -27,6 +31,8 @@ struct DeviceInfo {
   std::string graphicsDeviceName;
   /// Whether there is a network to try; no packet is sent to find out.
   bool isOnline = true;
+  /// How long a phone's screen stays on untouched; 0 leaves it to the system, as a desktop always does.
+  int sleepTimeoutSeconds = 0;
 };
 
 /// The machine and its services. Until `UseRealSystem` is called they reach nothing outside the process:
@@ -40,6 +46,9 @@ class Device {
   static void OpenUrl(std::string_view url);
   /// Every address accepted so far.
   static const std::vector<std::string>& openedUrls();
+
+  /// Raised to ask for a vibration. A desktop has no motor to answer it.
+  static Event<HapticPattern>& onVibrate();
 
   static std::string clipboard();
   static void clipboard(std::string_view text);

@@ -66,10 +66,7 @@ void Sound::AddAudioSource() {
 void Sound::CrossFade(const Clip& clip, float time) {
   Initialize();
   if (sourceCount() == 1) AddAudioSource();
-  if (!_crossFade.IsCompleted()) {
-    _crossFade.Cancel();
-    FinishCrossFade();
-  }
+  FinishCrossFadeNow();
   AudioSource& next = NextAudio();
   next.clip = clip;
   next.loop = true;
@@ -113,6 +110,12 @@ AudioSource& Sound::TakeAudio() {
     ApplyVolume();
   }
   return Audio();
+}
+
+void Sound::FinishCrossFadeNow() {
+  if (_crossFade.IsCompleted()) return;
+  _crossFade.Cancel();
+  FinishCrossFade();
 }
 
 Routine Sound::RunCrossFade(float time) {

@@ -71,6 +71,8 @@ class Sound : public Base {
   int sourceCount() const { return static_cast<int>(_audioList.size()); }
   /// The current source, for a new play: a fade-out that is still running on it ends now.
   AudioSource& TakeAudio();
+  /// Jumps to the end of a running cross-fade, which makes the new loop the current source.
+  void FinishCrossFadeNow();
 
   float _initialVolume = 1;
 

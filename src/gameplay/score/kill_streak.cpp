@@ -45,11 +45,11 @@ class PlayEnemyKilledHapticsSystem : public MetaReactiveSystem {
  public:
   explicit PlayEnemyKilledHapticsSystem(Contexts& contexts)
       : MetaReactiveSystem(contexts, MetaMatcher::KilledEnemiesStreak) {}
-  void Inject(IHapticFeedbackService* haptics) { _haptics = haptics; }
+  void Inject(IHapticFeedbackService& haptics) { _haptics = &haptics; }
 
  private:
   void Execute(const Entities&) override {
-    if (_haptics && Remote<KillingEnemiesJuiceConfig>().hapticsOnEnemyKill)
+    if (Remote<KillingEnemiesJuiceConfig>().hapticsOnEnemyKill)
       _haptics->Haptic(HapticFeedbcakType::LightImpact);
   }
 

@@ -45,7 +45,7 @@ void HapticsToggle::Write(bool value) {
 
 void HapticFeedbackButton::Awake() {
   GetComponent<ui::Button>()->onClick.Add(this, [this] {
-    if (_service) _service->Haptic(_hapticType);
+    _service->Haptic(_hapticType);
   });
 }
 

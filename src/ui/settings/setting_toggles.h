@@ -84,7 +84,7 @@ using ToggleHapticsButtonNewMenu = TwoFacedToggle<HapticsToggle>;
 /// Asks for a light pulse at each click of its button.
 class HapticFeedbackButton : public Behaviour {
  public:
-  void Inject(IHapticFeedbackService* service) { _service = service; }
+  void Inject(IHapticFeedbackService& service) { _service = &service; }
 
  protected:
   void Awake() override;

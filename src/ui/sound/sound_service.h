@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/di/injection.h"
+
+namespace toepoke {
+
+class IStorageService;
+struct SoundConfig;
+
+/// Sets the master volume at start, from the designers' asset and the player's stored choice.
+class SoundService {
+ public:
+  void Init(SoundConfig& config, IStorageService& storageService);
+  static constexpr auto kInjectionMethod = &SoundService::Init;
+};
+
+struct SoundInstaller {
+  void InstallBindings(di::Container& container) const;
+};
+
+}  // namespace toepoke
