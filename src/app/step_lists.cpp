@@ -16,6 +16,7 @@
 #include "services/ads/marlet_ad_service.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/haptics/haptics.h"
+#include "ui/menu/menu_panels.h"
 #include "ui/quality/quality.h"
 
 namespace toepoke {

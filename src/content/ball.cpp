@@ -1,6 +1,7 @@
 #include "content/ball.h"
 
 #include "content/levels/level_templates.h"
+#include "content/sound/game_sounds.h"
 #include "content/world/ball_look.h"
 #include "content/world/level_settings.h"
 #include "engine/particles/particle_system.h"
@@ -16,7 +17,6 @@
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
 #include "model/layers.h"
-#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {
@@ -99,7 +99,7 @@ Template BallTemplate() {
             ball.AddComponent<FallInHoleController>();
             AddLooks(ball, behaviour);
             AddEffects(ball, behaviour);
-AddBallSounds(ball);
+            AddBallSounds(ball);
           }};
 }
 

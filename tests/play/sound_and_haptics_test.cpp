@@ -18,7 +18,8 @@ using testing::IsSupersetOf;
 class SoundTest : public MatchTest {
  protected:
   SoundTest() {
-    Audio::onPlay().Add(engine(), [this](AudioSource&, const AudioClip& clip) { heard.push_back(clip.name()); });
+    Audio::onPlay().Add(engine(),
+                        [this](AudioSource&, const AudioClip& clip) { heard.push_back(clip.name()); });
   }
   static bool IsSounding(Sfx sound) {
     return std::ranges::any_of(FindObjectsOfType<AudioSource>(), [&](const Ref<AudioSource>& source) {
@@ -122,8 +123,11 @@ using QualityTest = MatchTest;
 TEST_F(QualityTest, TheDeviceTableChoosesTheLevelAndLevelsFollowIt) {
   using enum QualityLevel;
   QualityConfig table{{{HIGH, {}, 4000, 8}, {LOW, {"old chip"}, 2000, 4}}};
-  for (const auto& [chip, memory, level] : {std::tuple("", 1000, VERY_LOW), {"", 3000, LOW}, {"", 6000, HIGH},
-                                            {"old chip", 6000, LOW}, {"old chip", 0, LOW}}) {
+  for (const auto& [chip, memory, level] : {std::tuple("", 1000, VERY_LOW),
+                                            {"", 3000, LOW},
+                                            {"", 6000, HIGH},
+                                            {"old chip", 6000, LOW},
+                                            {"old chip", 0, LOW}}) {
     Device::info().graphicsDeviceName = chip;
     Device::info().memoryMegabytes = memory;
     EXPECT_EQ(table.GetQualityLevel(), level) << chip << memory;

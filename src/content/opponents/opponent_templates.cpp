@@ -3,6 +3,7 @@
 #include "content/levels/level_templates.h"
 #include "content/opponents/footballer.h"
 #include "content/opponents/footballer_figure.h"
+#include "content/sound/game_sounds.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
@@ -13,7 +14,6 @@
 #include "opponents/brain/passive_states.h"
 #include "opponents/opponent_rig.h"
 #include "opponents/tasks/opponent_tasks.h"
-#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {

@@ -2,6 +2,7 @@
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
 #include "content/scenes/scenes.h"
+#include "content/sound/game_sounds.h"
 #include "framework/events/application_events.h"
 #include "framework/events/timers.h"
 #include "framework/events/update_manager.h"
@@ -13,7 +14,6 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
-#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {

@@ -1,12 +1,12 @@
 #include "content/ui/cosmetic_screens.h"
 
 #include "content/opponents/cosmetics.h"
+#include "content/sound/game_sounds.h"
 #include "content/ui/main_menu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scene_views.h"
 #include "opponents/cosmetics/enemy_cosmetic_views.h"
 #include "ui/effects/looping_motion.h"
-#include "content/sound/game_sounds.h"
 
 namespace toepoke {
 namespace {

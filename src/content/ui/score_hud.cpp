@@ -1,7 +1,5 @@
 #include "content/ui/score_hud.h"
 
-#include <cmath>
-
 #include "content/ui/game_ui.h"
 #include "framework/remote_config/opponents.h"
 #include "gameplay/score/kill_streak_views.h"

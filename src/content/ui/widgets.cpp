@@ -1,14 +1,14 @@
 #include "content/ui/widgets.h"
 
+#include "content/sound/game_sounds.h"
 #include "framework/localization/localize_label.h"
 #include "framework/windows/window_buttons.h"
 #include "ui/activators/state_activators.h"
 #include "ui/effects/button_effects.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/settings/setting_toggles.h"
-#include "ui/windows/window_animation.h"
-#include "content/sound/game_sounds.h"
 #include "ui/sound/sound_players.h"
+#include "ui/windows/window_animation.h"
 
 namespace toepoke {
 namespace {

@@ -307,8 +307,8 @@ Template Surroundings() {
                                  .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}},
                                  .nearest = 14});
             air.AddComponent<Atmosphere>();
-object.AddComponent<FogActivator>(1);
-object.AddComponent<GFXActivator>(2, std::vector<Ref<GameObject>>{air});
+            object.AddComponent<FogActivator>(1);
+            object.AddComponent<GFXActivator>(2, std::vector<Ref<GameObject>>{air});
           }};
 }
 

@@ -27,7 +27,8 @@ class NoiseBand {
 
 float Tone(Timbre timbre, float phase, float left) {
   const float root = std::sin(phase);
-  if (timbre == Timbre::Bell) return root + left * left * (0.4f * std::sin(2 * phase) + 0.2f * std::sin(4 * phase));
+  if (timbre == Timbre::Bell)
+    return root + left * left * (0.4f * std::sin(2 * phase) + 0.2f * std::sin(4 * phase));
   if (timbre == Timbre::Sine) return root;
   return root + 0.55f * std::sin(2 * phase) + 0.3f * std::sin(3 * phase) + 0.12f * std::sin(4 * phase);
 }
@@ -53,16 +54,18 @@ void Mix(const Voice& voice, uint64_t seed, std::span<float> samples) {
 
 float NoteHertz(float semitones) { return 261.626f * std::exp2(semitones / 12); }
 
-std::shared_ptr<AudioClip> Synthesise(std::string name, float peak, std::vector<Voice> voices, float loopLength) {
+std::shared_ptr<AudioClip> Synthesise(std::string name, float peak, std::vector<Voice> voices,
+                                      float loopLength) {
   float end = 0;
   for (const Voice& voice : voices) end = std::max(end, voice.start + voice.length);
   const float length = loopLength > 0 ? loopLength : end + 2 * kSampleSeconds;
-  return AudioClip::Create(std::move(name), length, [peak, voices = std::move(voices)](std::span<float> samples) {
-    for (size_t i = 0; i < voices.size(); ++i) Mix(voices[i], i, samples);
-    float loudest = 1e-6f;
-    for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
-    for (float& sample : samples) sample *= peak / loudest;
-  });
+  return AudioClip::Create(std::move(name), length,
+                           [peak, voices = std::move(voices)](std::span<float> samples) {
+                             for (size_t i = 0; i < voices.size(); ++i) Mix(voices[i], i, samples);
+                             float loudest = 1e-6f;
+                             for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
+                             for (float& sample : samples) sample *= peak / loudest;
+                           });
 }
 
 }  // namespace toepoke

@@ -35,6 +35,7 @@ float NoteHertz(float semitones);
 
 /// Mixes the voices and scales the mix so that its loudest sample is `peak`. With a `loopLength`, what sounds
 /// past it wraps round to the start.
-std::shared_ptr<AudioClip> Synthesise(std::string name, float peak, std::vector<Voice> voices, float loopLength = 0);
+std::shared_ptr<AudioClip> Synthesise(std::string name, float peak, std::vector<Voice> voices,
+                                      float loopLength = 0);
 
 }  // namespace toepoke

@@ -10,7 +10,16 @@ namespace toepoke {
 
 enum class Platform { Android, IOS, Linux };
 
-enum class HapticPattern { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
+enum class HapticPattern {
+  Selection,
+  Success,
+  Warning,
+  Failure,
+  LightImpact,
+  MediumImpact,
+  HeavyImpact,
+  None
+};
 
 /// The system's language and country, as in "pt" and "BR". Either may be empty.
 struct Locale {

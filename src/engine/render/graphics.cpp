@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <thread>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -32,9 +30,8 @@ void Graphics::Attach() {
   _painter = std::make_unique<Painter>();
   // What follows the name in brackets changes with every release of the driver.
   const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  _software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
-  Device::info().graphicsDeviceName = _software ? name.substr(0, name.find(" (")) : name;
-  if (!_qualityChosen) _quality = !_software ? 4 : std::thread::hardware_concurrency() >= 6 ? 2 : 1;
+  const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+  Device::info().graphicsDeviceName = software ? name.substr(0, name.find(" (")) : name;
 }
 
 void Graphics::Detach() {
@@ -42,10 +39,7 @@ void Graphics::Detach() {
   _context.reset();
 }
 
-void Graphics::quality(int level) {
-  _quality = Clamp(level, 0, kQualityLevels - 1);
-  _qualityChosen = true;
-}
+void Graphics::quality(int level) { _quality = Clamp(level, 0, kQualityLevels - 1); }
 
 const QualityPreset& Graphics::preset() const { return kPresets[_quality]; }
 

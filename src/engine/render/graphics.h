@@ -56,12 +56,10 @@ class Graphics : public Object {
   /// Of the frame drawn last.
   FrameStats stats() const { return _stats; }
 
-  /// 0..4. Until it is set, `Attach` picks the best level that the device should hold 60 frames a second at.
+  /// 0..4.
   int quality() const { return _quality; }
   void quality(int level);
   const QualityPreset& preset() const;
-  /// Whether the processor does the GPU's work.
-  bool software() const { return _software; }
 
   /// For the GL wrappers: what their objects live by, and where their draws are counted.
   std::weak_ptr<void> context() const { return _context; }
@@ -82,8 +80,6 @@ class Graphics : public Object {
   std::unique_ptr<Painter> _painter;
   FrameStats _stats;
   int _quality = 3;
-  bool _qualityChosen = false;
-  bool _software = false;
 };
 
 }  // namespace toepoke

@@ -10,8 +10,8 @@ struct FeverConfig {
   float knockbackForce = 60;
   float goalieKnockbackForce = 90;
   FIELDS(feverDuration, "Seconds allowed between two knock-downs, and the length of fever", numberOfStages,
-         "Knock-downs that start fever; 0 switches it off", knockbackForce, "Speed given to a defender's hips",
-         goalieKnockbackForce, "The same for a keeper hit in the air");
+         "Knock-downs that start fever; 0 switches it off", knockbackForce,
+         "Speed given to a defender's hips", goalieKnockbackForce, "The same for a keeper hit in the air");
 };
 
 }  // namespace toepoke

@@ -45,7 +45,8 @@ class HapticFeedbackOnCollisionSystem : public InputReactiveSystem {
 
 class HapticFeedbackOnTrigerSystem : public InputReactiveSystem {
  public:
-  explicit HapticFeedbackOnTrigerSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::Trigger) {}
+  explicit HapticFeedbackOnTrigerSystem(Contexts& contexts)
+      : InputReactiveSystem(contexts, InputMatcher::Trigger) {}
   void Inject(IHapticFeedbackService& haptics) { _haptics = &haptics; }
 
  private:

@@ -39,7 +39,8 @@ class QualitySystem : public InjectableFeature {
 /// Turns the fog on, when it starts, exactly if the engine's quality is high enough.
 class FogActivator : public Behaviour {
  public:
-  explicit FogActivator(int minActivationQualityLevel) : _minActivationQualityLevel(minActivationQualityLevel) {}
+  explicit FogActivator(int minActivationQualityLevel)
+      : _minActivationQualityLevel(minActivationQualityLevel) {}
 
   /// Pushes the fog back while a tournament scene is loaded.
   void SetTournamentFog();

@@ -44,9 +44,7 @@ void HapticsToggle::Write(bool value) {
 }
 
 void HapticFeedbackButton::Awake() {
-  GetComponent<ui::Button>()->onClick.Add(this, [this] {
-    _service->Haptic(_hapticType);
-  });
+  GetComponent<ui::Button>()->onClick.Add(this, [this] { _service->Haptic(_hapticType); });
 }
 
 void DebugHapticButton::Awake() {

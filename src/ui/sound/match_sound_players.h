@@ -55,7 +55,9 @@ class EnemySoundPlayerBehaviour : public SoundPlayer,
   void OnAnyIntercepting(GameEntity& entity) override;
   void OnAnyIntercepted(GameEntity& entity) override;
   void OnAnyDefeatedByFever(GameEntity& entity) override;
-  void OnAnyGameState(MetaEntity&, GameState current, GameState) override { SetInGameplay(current == GameState::Dribble); }
+  void OnAnyGameState(MetaEntity&, GameState current, GameState) override {
+    SetInGameplay(current == GameState::Dribble);
+  }
   void SetInGameplay(bool inGameplay);
   void PlayNow(const Clip& clip);
   void PlayLater(const Clip& clip, float delay);

@@ -36,7 +36,8 @@ void GameStateSoundPlayerBehaviour::Inject(SoundConfig& config, Contexts& contex
 }
 
 void GameStateSoundPlayerBehaviour::OnAnyGameState(MetaEntity&, GameState current, GameState previous) {
-  if (std::ranges::count(currentStatesToPlay, current) + std::ranges::count(previousStatesToPlay, previous) > 0) {
+  if (std::ranges::count(currentStatesToPlay, current) + std::ranges::count(previousStatesToPlay, previous) >
+      0) {
     Play();
   }
 }

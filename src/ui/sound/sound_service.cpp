@@ -13,6 +13,8 @@ void SoundService::Init(SoundConfig& config, IStorageService& storageService) {
   Loudness::Listener(config.forceMute || switchedOff ? 0 : config.initialVolume);
 }
 
-void SoundInstaller::InstallBindings(di::Container& container) const { container.Bind<SoundService>().NonLazy(); }
+void SoundInstaller::InstallBindings(di::Container& container) const {
+  container.Bind<SoundService>().NonLazy();
+}
 
 }  // namespace toepoke
