@@ -14,7 +14,6 @@
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
 #include "services/ads/marlet_ad_service.h"
-#include "ui/menu/menu_panels.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/quality/quality.h"
