@@ -23,7 +23,7 @@ TextWidget AddReadout(Widget parent, const std::string& name, const std::string&
 
 void AddStreakAnnouncer(Widget parent) {
   const TextWidget line =
-      Toned(AddText(parent, "KillStreak", "", kTitle), kRed).At(ui::kTop, {0, -400}).Tilt(4);
+      Toned(AddText(parent, "KillStreak", "", kTitle), kRed).At(ui::kTop, {0, -280}).Tilt(4);
   auto& announcer = line.With<ui::CanvasGroup>().Add<KilledEnemiesStreakLabel>();
   const Widget icons = AddRow(line, "Icons", 4).At(ui::kBottom, {0, -84});
   for (int i = 0; i < KilledEnemiesStreakLabel::kMostIcons; ++i) {
@@ -42,7 +42,7 @@ void AddScoreHud(GameUi& ui) {
   if (Remote<KillingEnemiesJuiceConfig>().showStreakOnTopBarInGameplay) {
     AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>();
   }
-  AddColumn(hud, "ScorePopUps", 0).At(ui::kCenter, {0, 120}).Add<ScoreChangeLabel>().prefab =
+  AddColumn(hud, "ScorePopUps", 0).At(ui::kTop, {0, -620}).Add<ScoreChangeLabel>().prefab =
       Template("ScorePopUp", BuildScorePopUp);
   AddStreakAnnouncer(hud);
 }
