@@ -12,6 +12,7 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/modes/tournament_keys.h"
 #include "model/actor.h"
+#include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
 namespace {
@@ -27,7 +28,10 @@ std::optional<Vec3> GoalForward(const GameContext& game) {
   return goal->actor().instance->GetTransform().forward();
 }
 
-void DetectGoalSystem::Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+void DetectGoalSystem::Inject(GameStateService& gameStateService, MarletAdService& adService) {
+  _gameStateService = &gameStateService;
+  _adService = &adService;
+}
 
 bool DetectGoalSystem::Filter(const InputEntity& entity) {
   if (!entity.hasTrigger()) return false;
@@ -45,12 +49,10 @@ void DetectGoalSystem::Execute(const Entities& entities) {
   if (ModeIs(meta, GameMode::Tournament)) {
     ScoreInTournament(result);
   } else if (ActivePenalty()) {
-    ScoreInInterlude(GameResult::PenaltyScore, GameState::PenaltyScore,
-                     Remote<PenaltyConfig>().goalReloadDelay);
+    ScoreInInterlude(GameResult::PenaltyScore, GameState::PenaltyScore, Remote<PenaltyConfig>().goalReloadDelay);
     BusSystem::CallPenaltyScored();
   } else if (ActiveFreekick()) {
-    ScoreInInterlude(GameResult::FreekickScore, GameState::FreekickScore,
-                     Remote<FreekickConfig>().goalReloadDelay);
+    ScoreInInterlude(GameResult::FreekickScore, GameState::FreekickScore, Remote<FreekickConfig>().goalReloadDelay);
     BusSystem::CallFreekickScored();
   } else {
     ScoreInZone(result);
@@ -94,7 +96,7 @@ void DetectGoalSystem::GoOnToNextLevel() {
   const auto& placements = Remote<FSPlacementsConfig>();
   if (placements.midZonelevelFinished && meta.currentLevel().value <= 1 &&
       meta.currentStage().value + 1 >= placements.midZonelevelFinishedStartFromZone) {
-    // TODO show the interstitial
+    _adService->ShowInterstitial("mid_zone_level_finished");
   }
   _contexts.input.isStartGameRequest(true);
 }

@@ -16,7 +16,7 @@ std::optional<Vec3> GoalForward(const GameContext& game);
 class DetectGoalSystem : public InputReactiveSystem {
  public:
   explicit DetectGoalSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::Trigger) {}
-  void Inject(GameStateService& gameStateService);
+  void Inject(GameStateService& gameStateService, MarletAdService& adService);
 
  private:
   bool Filter(const InputEntity& entity) override;
@@ -33,8 +33,7 @@ class DetectGoalSystem : public InputReactiveSystem {
 /// Works out where, and how far ahead, each kick crosses the plane of the goal.
 class CalculateShootGoalPositionSystem : public GameReactiveSystem {
  public:
-  explicit CalculateShootGoalPositionSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, GameMatcher::Shoot) {}
+  explicit CalculateShootGoalPositionSystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::Shoot) {}
 
  private:
   void Execute(const Entities& entities) override;
