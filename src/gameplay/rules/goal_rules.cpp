@@ -49,10 +49,12 @@ void DetectGoalSystem::Execute(const Entities& entities) {
   if (ModeIs(meta, GameMode::Tournament)) {
     ScoreInTournament(result);
   } else if (ActivePenalty()) {
-    ScoreInInterlude(GameResult::PenaltyScore, GameState::PenaltyScore, Remote<PenaltyConfig>().goalReloadDelay);
+    ScoreInInterlude(GameResult::PenaltyScore, GameState::PenaltyScore,
+                     Remote<PenaltyConfig>().goalReloadDelay);
     BusSystem::CallPenaltyScored();
   } else if (ActiveFreekick()) {
-    ScoreInInterlude(GameResult::FreekickScore, GameState::FreekickScore, Remote<FreekickConfig>().goalReloadDelay);
+    ScoreInInterlude(GameResult::FreekickScore, GameState::FreekickScore,
+                     Remote<FreekickConfig>().goalReloadDelay);
     BusSystem::CallFreekickScored();
   } else {
     ScoreInZone(result);

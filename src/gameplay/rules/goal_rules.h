@@ -33,7 +33,8 @@ class DetectGoalSystem : public InputReactiveSystem {
 /// Works out where, and how far ahead, each kick crosses the plane of the goal.
 class CalculateShootGoalPositionSystem : public GameReactiveSystem {
  public:
-  explicit CalculateShootGoalPositionSystem(Contexts& contexts) : GameReactiveSystem(contexts, GameMatcher::Shoot) {}
+  explicit CalculateShootGoalPositionSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, GameMatcher::Shoot) {}
 
  private:
   void Execute(const Entities& entities) override;
