@@ -43,7 +43,9 @@ ZoneTrailView::Stop AddStop(Widget row) {
   const Widget ahead = AddStopFace(stop, "Ahead", kSlate, 78);
   AddIcon(done.Part("Face"), "tick", 44);
   const auto number = [](Widget face, const ui::TextStyle& style) -> Ref<ui::Text> {
-    return AddText(face.Part("Face"), "Number", "", style)->maxWidth(style.size * 1.4f);
+    return AddText(face.Part("Face"), "Number", "", style)
+        .At(ui::kCenter, {0, -3})
+        ->maxWidth(style.size * 1.4f);
   };
   return {done, current, ahead, {number(current, kBody), number(ahead, Outlined(36))}};
 }
@@ -76,9 +78,9 @@ void AddDragPrompt(Widget column) {
 /// A square button with a caption along its foot.
 ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::string& icon,
                            const std::string& code, const Tone& tone) {
-  const ButtonWidget button = AddButton(parent, name, {.icon = icon, .tone = tone, .size = kSideButton});
-  button.Part("Content").At(ui::kCenter, {0, 20});
-  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 2})->maxWidth(kSideButton.x - kSmallGap);
+  const ButtonWidget button = AddButton(parent, name, {.tone = tone, .size = kSideButton});
+  AddIcon(button.Part("Body"), icon, 88).At(ui::kCenter, {0, 26});
+  AddLabel(button.Part("Body"), code, Outlined(36)).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kGap);
   return button;
 }
 

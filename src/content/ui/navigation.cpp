@@ -16,11 +16,11 @@ const Vec2 kCell{340, kNavigationHeight};
 constexpr float kBleed = 400;
 
 ImageWidget AddCellIcon(Widget cell, const std::string& icon) {
-  return AddIcon(cell, icon, 100).At(ui::kCenter, {0, 24});
+  return AddIcon(cell, icon, 92).At(ui::kCenter, {0, 26});
 }
 
 TextWidget AddCellTitle(Widget cell, const std::string& code) {
-  return AddLabel(cell, code, kCaption).At(ui::kBottom, {0, 10});
+  return AddLabel(cell, code, kCaption).At(ui::kBottom, {0, 18});
 }
 
 NavigationSet AddTab(Widget row, const std::string& name, const std::string& icon, const std::string& code,
@@ -30,7 +30,7 @@ NavigationSet AddTab(Widget row, const std::string& name, const std::string& ico
   const Widget unlocked = AddBox(cell, "Unlocked");
   tab.unlockedState = unlocked;
   // The icon is made at the size to which it swells, so that it is sharp while its tab is active.
-  const Widget iconHolder = AddBox(unlocked, "Icon").At(ui::kCenter, {0, 40});
+  const Widget iconHolder = AddBox(unlocked, "Icon").At(ui::kCenter, {0, 44});
   iconHolder.object().transform().localScale(0.8f);
   tab.image = AddIcon(iconHolder, icon, 128);
   tab.lockedState = AddCellIcon(cell, "lock");
@@ -39,7 +39,7 @@ NavigationSet AddTab(Widget row, const std::string& name, const std::string& ico
 }
 
 NavigationBarSelection& AddMarker(Widget bar) {
-  const Widget marker = AddBox(bar, "Selection").Size(kCell + Vec2(0, 34)).At(ui::kBottom, {0, -10});
+  const Widget marker = AddBox(bar, "Selection").Size(kCell + Vec2(0, 26)).At(ui::kBottom, {0, 2});
   AddPanel(marker, "Panel", kBlue, 36);
   auto& selection = marker.Add<NavigationBarSelection>();
   selection.LeftArrow = AddIcon(marker, "chevron", 44).At(ui::kLeft, {kSmallGap, 0}).Tilt(180).Hidden();

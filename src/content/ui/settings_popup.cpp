@@ -1,5 +1,6 @@
 #include "content/ui/settings_popup.h"
 
+#include "framework/windows/window_buttons.h"
 #include "ui/links/link_buttons.h"
 #include "ui/settings/setting_toggles.h"
 #include "ui/windows/window_animation.h"
@@ -60,7 +61,9 @@ WindowWidget AddSettingsPopup(GameUi& ui) {
   haptics.OffStateObject = hapticsRow.on;
 
   AddButton(card, "Privacy", {.label = "SETTINGS_PRIVACY", .icon = "shield", .tone = kBlue, .size = kRowSize})
-      .With<ShowPrivacyPolicyButtonBehaviour>();
+      .With<ShowPrivacyPolicyButtonBehaviour>()
+      .Add<CloseWindowButton>()
+      .window = window;
   AddTextButton(card, "PrivacyPolicy", "SETTINGS_PRIVACY_POLICY", kInkBody).With<PrivacyPolicyButton>();
   return window;
 }

@@ -3,6 +3,7 @@
 #include "content/sound/game_sounds.h"
 #include "framework/localization/localize_label.h"
 #include "framework/windows/window_buttons.h"
+#include "services/ads/wait_for_rewarded_widget.h"
 #include "ui/activators/state_activators.h"
 #include "ui/effects/button_effects.h"
 #include "ui/effects/looping_motion.h"
@@ -16,6 +17,8 @@ namespace {
 using namespace theme;
 
 constexpr float kWidestLabel = 1000;
+/// Makes the smallest button 9 mm across on the narrowest screen.
+constexpr float kTouchMargin = 10;
 constexpr float kDoubleTapSeconds = 0.35f;
 /// Further than any edge of any screen.
 constexpr float kOverscan = 2500;
@@ -39,6 +42,12 @@ void AddShine(Widget body, float radius) {
   shine.shape = ui::Rounded(radius - kRim);
   shine.insets = ui::Insets::All(kRim);
   body.With<ui::ShineSweep>().With<UIScalingAnimation>().With<RVButtonsShinyAnimationABTest>();
+}
+
+/// Shows over a video button while there is no video to play.
+void AddVideoWait(Widget panel, float radius, float iconSize) {
+  const Widget wait = AddImage(panel, "VideoWait", ui::Rounded(radius), kGlass).With<ui::CanvasGroup>();
+  AddIcon(wait.With<WaitForRewardedWidget>(), "clock", iconSize);
 }
 
 }  // namespace
@@ -159,7 +168,7 @@ Bar AddBar(Widget parent, std::string name, Vec2 size, const Tone& tone) {
 ButtonWidget AddBareButton(Widget parent, std::string name, Vec2 size) {
   const ButtonWidget button = AddBox(parent, std::move(name)).Size(size).With<ui::Button>();
   button->repeatDelay = kDoubleTapSeconds;
-  button->touchMargin = kSmallGap / 2;
+  button->touchMargin = kTouchMargin;
   button.Add<ButtonAnimator>().rectTransform = AddBox(button, "Body");
   AddSound<ButtonSoundPlayerBehaviour>(button, Sfx::Click, 0.04f).soundType = Sound::SoundType::UI;
   return button.With<HapticFeedbackButton>();
@@ -184,7 +193,10 @@ ButtonWidget AddButton(Widget parent, std::string name, const ButtonLook& look) 
   room -= (look.video + !look.icon.empty()) * (iconSize + content->spacing);
   if (!look.label.empty())
     AddLabel(content, look.label, Outlined(std::round(height * 0.44f)))->maxWidth(room);
-  if (look.video) AddShine(panel, radius);
+  if (look.video) {
+    AddShine(panel, radius);
+    AddVideoWait(panel, radius, iconSize);
+  }
   return button;
 }
 

@@ -116,8 +116,10 @@ class RestartZoneSystem : public LoadRequestSystem {
   Task<> Load() override { return Restart(); }
 
   Task<> Restart() {
-    if (_contexts.meta.currentLevel().value <= 0 || IsTournament()) return Restore();
-    return _levelService->LoadLevel(_contexts.meta.currentStage().value, 0);
+    const bool inPlace = _contexts.meta.currentLevel().value <= 0 || IsTournament();
+    co_await RealSeconds(kPauseBeforeRestore);  // while the wipe closes
+    if (inPlace) co_return Restore();
+    co_await _levelService->LoadLevel(_contexts.meta.currentStage().value, 0);
   }
 
   /// True until the state has changed for the first time.
@@ -127,8 +129,7 @@ class RestartZoneSystem : public LoadRequestSystem {
   }
 
   /// Puts everything back where it began, without reloading the scene.
-  Task<> Restore() {
-    co_await RealSeconds(kPauseBeforeRestore);
+  void Restore() {
     for (const auto& restorable : FindObjectsOfType<IRestorable>()) {
       if (restorable) Guarded(restorable.As<Object>(), [&] { restorable->RestorePosition(); });
     }

@@ -23,7 +23,7 @@ void PrivacyPolicyButton::Awake() {
 void OpenMoreGamesLink::ShowURL() { OpenURL::Open(urlToShow); }
 
 void ShowPrivacyPolicyButtonBehaviour::Awake() {
-  GetComponent<ui::Button>()->onClick.Add(this, [] {});
+  GetComponent<ui::Button>()->onClick.Add(this, [] { MarletPennon::ShowGDPRSettings(); });
 }
 
 }  // namespace toepoke

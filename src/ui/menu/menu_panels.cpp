@@ -3,12 +3,13 @@
 #include "engine/ui/controls.h"
 #include "framework/remote_config/ads.h"
 #include "framework/windows/window.h"
+#include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
 
-void ShowMainMenuPanel(Contexts& contexts, MarletAdService* ads, MainMenuV2State panel) {
+void ShowMainMenuPanel(Contexts& contexts, MarletAdService& ads, MainMenuV2State panel) {
   contexts.meta.ReplaceMainMenuV2State(panel);
-  (void)ads;  // TODO the interstitial
+  if (Remote<FSPlacementsConfig>().mainMenuPanels) ads.ShowInterstitial("main_menu_panel_button");
 }
 
 void MainMenuV2StateWindow::Init(Contexts& contexts) {
@@ -23,9 +24,9 @@ void MainMenuV2StateWindow::OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State va
   value == state ? window.Open() : window.Close();
 }
 
-void ChangeMainMenuV2StateButton::Inject(Contexts& contexts, MarletAdService* ads) {
+void ChangeMainMenuV2StateButton::Inject(Contexts& contexts, MarletAdService& ads) {
   _contexts = &contexts;
-  _marletAds = ads;
+  _marletAds = &ads;
 }
 
 void ChangeMainMenuV2StateButton::Awake() {

@@ -14,7 +14,7 @@ class InitMainMenuV2StateSystem final : public ContextSystem {
 };
 
 /// Shows a panel of the main menu, and asks for the interstitial that may go with that.
-void ShowMainMenuPanel(Contexts& contexts, MarletAdService* ads, MainMenuV2State panel);
+void ShowMainMenuPanel(Contexts& contexts, MarletAdService& ads, MainMenuV2State panel);
 
 /// Keeps the window of its object open exactly while the main menu shows its panel.
 class MainMenuV2StateWindow : public Behaviour, public IAnyMainMenuV2StateListener {
@@ -31,8 +31,8 @@ class ChangeMainMenuV2StateButton : public Behaviour {
  public:
   MainMenuV2State state = MainMenuV2State::Stadium;
 
-  void Inject(Contexts& contexts, MarletAdService* ads);
-  void OnClick() { ShowMainMenuPanel(*_contexts, _marletAds, state); }
+  void Inject(Contexts& contexts, MarletAdService& ads);
+  void OnClick() { ShowMainMenuPanel(*_contexts, *_marletAds, state); }
 
  private:
   void Awake() override;

@@ -54,9 +54,9 @@ Routine NavigationBarSelection::Slide(Ref<Transform> target, bool leftArrowEnabl
   RightArrow->SetActive(rightArrowEnabled);
 }
 
-void NavigationBar::Inject(Contexts& contexts, MarletAdService* ads) {
+void NavigationBar::Inject(Contexts& contexts, MarletAdService& ads) {
   _contexts = &contexts;
-  _marletAds = ads;
+  _marletAds = &ads;
 }
 
 void NavigationBar::Awake() {
@@ -96,7 +96,7 @@ void NavigationBar::OnToggleValueChanged(Ref<NavigationTab> tab, bool value) {
     set.tab->SetTabActive(set.tab == tab);
     if (set.tab != tab) continue;
     selection->Animate(tab->transform(), i > 0, i + 1 < navigationSets.size());
-    ShowMainMenuPanel(*_contexts, _marletAds, set.mainMenuState);
+    ShowMainMenuPanel(*_contexts, *_marletAds, set.mainMenuState);
   }
 }
 
@@ -125,7 +125,8 @@ void NavigationBar::SetVisible(bool visible) {
 }
 
 void NavigationBarHeightAdjuster::Start() {
-  rectTransform().anchoredY(_defaultAnchoredPositionY + (true ? bannerHeight : 0));
+  rectTransform().anchoredY(_defaultAnchoredPositionY +
+                            (MarletPennon::IsBannerAvailable() ? bannerHeight : 0));
 }
 
 }  // namespace toepoke

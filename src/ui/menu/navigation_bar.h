@@ -71,7 +71,7 @@ class NavigationBar : public Behaviour {
   /// Holds the tabs, over the marker.
   Ref<Transform> showAboveSelectionContainer;
 
-  void Inject(Contexts& contexts, MarletAdService* ads);
+  void Inject(Contexts& contexts, MarletAdService& ads);
 
   Ref<NavigationTab> activeTab() const { return _activeTab; }
   void OpenTab(int index);

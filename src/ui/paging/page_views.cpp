@@ -18,10 +18,10 @@ Routine HorizontalPageLayot::LayOut() {
 void PageDotsIndicator::OnClick() {
   if (std::exchange(_isOpened, true)) return;
   const int pages = scrollRectSwipe->PageCount();
+  while (transform().childCount() > 1) DestroyImmediate(transform().GetChild(1).gameObject());
   GameObject& model = transform().GetChild(0).gameObject();
   if (pages < 2) return Destroy(model);
 
-  while (transform().childCount() > 1) DestroyImmediate(transform().GetChild(1).gameObject());
   for (int i = 1; i < pages; ++i) Clone(model, transform());
   for (const Transform* dot : transform().children()) {
     _dots.push_back(dot->GetChild(1).gameObject().GetComponent<ui::Image>());

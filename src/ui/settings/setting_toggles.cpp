@@ -44,7 +44,9 @@ void HapticsToggle::Write(bool value) {
 }
 
 void HapticFeedbackButton::Awake() {
-  GetComponent<ui::Button>()->onClick.Add(this, [this] { _service->Haptic(_hapticType); });
+  GetComponent<ui::Button>()->onClick.Add(this, [this] {
+    if (_service) _service->Haptic(_hapticType);
+  });
 }
 
 void DebugHapticButton::Awake() {

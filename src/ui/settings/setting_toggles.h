@@ -84,7 +84,8 @@ using ToggleHapticsButtonNewMenu = TwoFacedToggle<HapticsToggle>;
 /// Asks for a light pulse at each click of its button.
 class HapticFeedbackButton : public Behaviour {
  public:
-  void Inject(IHapticFeedbackService& service) { _service = &service; }
+  /// The buttons of the boot scene exist before the service does, and give no pulse.
+  void Inject(IHapticFeedbackService* service) { _service = service; }
 
  protected:
   void Awake() override;

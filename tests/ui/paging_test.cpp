@@ -1,0 +1,116 @@
+#include "ui/menu/menu_layout.h"
+#include "ui/paging/page_views.h"
+#include "ui_test.h"
+
+namespace toepoke {
+namespace {
+
+class ShopPage : public Behaviour, public IShopPageView {};
+
+/// A full-screen pager whose pages are vertical lists.
+class PagingTest : public UiTest {
+ protected:
+  void BuildPager(int pages) {
+    Build([&](Widget root) {
+      pager = AddBox(root, "Pager").Add<ScrollRectSwipe>();
+      pager->vertical = false;
+      const Widget strip = AddBox(pager->gameObject(), "Pages").Size({1080, 1920}).At(ui::kLeft);
+      pager->content = strip.With<HorizontalPageLayot>();
+      for (int i = 0; i < pages; ++i) {
+        const Widget page = AddBox(strip, "Page").At(ui::kLeft).With<ShopPage>();
+        auto& list = page.Add<ScrollRectSwipe>();
+        list.horizontal = false;
+        list.content = AddBox(page, "List").Dock(ui::kTop, 4000);
+        lists.push_back(list);
+      }
+      dots = AddRow(root, "Dots").Add<PageDotsIndicator>();
+      dots->scrollRectSwipe = pager;
+      const Template dot("Dot", [](GameObject& object) {
+        AddImage(object, "Socket", ui::Rounded());
+        AddImage(object, "Light", ui::Rounded());
+      });
+      for (int i = 0; i < 2; ++i) dots->gameObject().AddChild(dot);
+    });
+    RunFrames(3);
+    dots->OnClick();
+  }
+
+  std::string Dots() const {
+    std::string text;
+    for (const Transform* dot : dots->transform().children()) {
+      text += dot->GetChild(1).gameObject().GetComponent<ui::Image>()->color.a == 1 ? '*' : '.';
+    }
+    return text;
+  }
+
+  Ref<ScrollRectSwipe> pager;
+  Ref<PageDotsIndicator> dots;
+  std::vector<Ref<ScrollRectSwipe>> lists;
+};
+
+TEST_F(PagingTest, ADragLandsOnAPageAtMostOneFromWhereItBegan) {
+  BuildPager(4);
+  const struct {
+    float from, to, seconds;
+    const char* dots;
+  } drags[] = {{0.9f, 0.6f, 3, "*..."},   {0.9f, 0.2f, 3, ".*.."}, {0.9f, 0.6f, 0.1f, "..*."},
+               {0.95f, 0, 0.08f, "...*"}, {0.9f, 0, 0.1f, "...*"}, {0.1f, 0.95f, 0.08f, "..*."}};
+  for (const auto& drag : drags) {
+    Swipe({drag.from, 0.5f}, {drag.to, 0.5f}, drag.seconds);
+    RunSeconds(1.5);
+    EXPECT_EQ(Dots(), drag.dots) << drag.from << " to " << drag.to << " in " << drag.seconds;
+    EXPECT_NEAR(pager->CurrentPageGO().transform().position().x, Screen::width() / 2, 0.1f);
+  }
+}
+
+TEST_F(PagingTest, AnUpwardDragScrollsThePagesListWhichIsResetOnceThePageIsLeft) {
+  BuildPager(3);
+  Swipe({0.5f, 0.3f}, {0.52f, 0.6f}, 0.5);
+  RunSeconds(1);
+  EXPECT_EQ(pager->content->anchoredPosition().x, 0);
+  EXPECT_LT(lists[0]->verticalNormalizedPosition(), 0.9f);
+
+  lists[2]->verticalNormalizedPosition(0.5f);
+  int requested = 0;
+  pager->OnPageChanged.Add(pager, [&](int page) { requested = page; });
+  pager->CurrentPage(7);
+  RunSeconds(2);
+  EXPECT_EQ(requested, 7);
+  EXPECT_EQ(pager->CurrentPage(), 2);
+  EXPECT_EQ(lists[0]->verticalNormalizedPosition(), 1);
+  EXPECT_NEAR(lists[2]->verticalNormalizedPosition(), 0.5f, 1e-3f);
+}
+
+TEST_F(PagingTest, StoppedTimeIsNotDividedBy) {
+  BuildPager(2);
+  Time::timeScale(0);
+  Swipe({0.9f, 0.5f}, {0.2f, 0.5f}, 0.2);
+  RunSeconds(2);
+  EXPECT_NEAR(pager->content->anchoredPosition().x, -1080, 0.1f);
+}
+
+TEST_F(PagingTest, WithoutPagesThereAreNoDotsAndNothingMoves) {
+  BuildPager(0);
+  Swipe({0.9f, 0.5f}, {0.2f, 0.5f}, 0.2);
+  pager->CurrentPage(1);
+  RunSeconds(2);
+  EXPECT_EQ(Dots(), "");
+  EXPECT_EQ(pager->content->anchoredPosition().x, 0);
+}
+
+TEST_F(UiTest, AScrollbarKnobKeepsItsSmallestSizeWhileTheListMoves) {
+  Ref<ui::ScrollRect> list;
+  Build([&](Widget root) {
+    list = AddBox(root, "List").Add<ui::ScrollRect>();
+    list->content = AddBox(list->gameObject(), "Content").Dock(ui::kTop, 4000);
+    const Widget bar = AddBox(root, "Bar").Dock(ui::kRight, 20).With<ui::Scrollbar>();
+    list->verticalScrollbar = bar;
+    list->onValueChanged.Add(&bar.Add<ScrollbarKnob>(), &ScrollbarKnob::OnScrollValueChanged);
+  });
+  Swipe({0.5f, 0.3f}, {0.5f, 0.6f}, 0.5);
+  EXPECT_LT(list->verticalScrollbar->value(), 0.9f);
+  EXPECT_EQ(list->verticalScrollbar->size(), 0);
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,156 @@
+#include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/console.h"
+#include "engine/ui/scene_views.h"
+#include "ui/windows/scene_behaviours.h"
+#include "ui/windows/transition_effect_view.h"
+#include "ui/windows/window_animation.h"
+#include "ui_test.h"
+
+namespace toepoke {
+namespace {
+
+using WindowsTest = UiTest;
+
+TEST_F(WindowsTest, APopupOpensClosesAndReopensWhileTimeStands) {
+  Ref<GUI::Window> window;
+  Build([&](Widget root) { window = AddPopup(root, "Popup", "MENU_SETTINGS").window; });
+  WindowAnimation& animation = *window->GetComponent<WindowAnimation>();
+  std::string heard;
+  animation.Opened().Add(animation, [&] { heard += '+'; });
+  animation.Closed().Add(animation, [&] { heard += '-'; });
+  Time::timeScale(0);
+
+  window->Open();
+  RunSeconds(0.5);
+  Tap("PopupClose");
+  EXPECT_TRUE(window->IsActive()) << "it is still on its way out";
+  EXPECT_FALSE(CanTap("PopupClose"));
+  window->Open();
+  RunSeconds(0.5);
+  EXPECT_EQ(heard, "+-+");
+  EXPECT_EQ(animation.mainPanel->transform().localScale(), Vec3(1));
+
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(0.5);
+  EXPECT_FALSE(window->IsActive());
+  EXPECT_TRUE(CanTap("Settings"));
+
+  animation.playCloseAnimation = false;
+  window->Open();
+  RunSeconds(0.5);
+  window->Close();
+  EXPECT_FALSE(window->IsActive());
+}
+
+TEST_F(WindowsTest, APanelSpringsUpAfreshEachTimeItIsEnabled) {
+  Ref<WindowAnimationOnEnable> animation;
+  Build([&](Widget root) {
+    animation = AddGroup(root, "Holder").Add<WindowAnimationOnEnable>();
+    animation->mainPanel = AddGroup(animation->gameObject(), "Panel");
+  });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(animation->mainPanel->transform().localScale().x, 0.2f, 1e-4f);
+    RunSeconds(0.3);
+    EXPECT_EQ(animation->mainPanel->transform().localScale().x, 1);
+    animation->gameObject().SetActive(false).SetActive(true);
+  }
+}
+
+class WipeTest : public UiTest {
+ protected:
+  float Wiped() const { return wipe->image->material->GetFloat("_Transition"); }
+  bool IsLifted() const { return wipe->globalCanvas->alpha == 0; }
+
+  Ref<TransitionEffectView> wipe = FindObjectOfType<TransitionEffectView>();
+};
+
+TEST_F(WipeTest, TheScreenIsCoveredWheneverALevelIsSwapped) {
+  std::vector<float> wipedAtSwap;
+  Scenes::OnUnloaded().Add(wipe, [&] { wipedAtSwap.push_back(Wiped()); });
+  ASSERT_TRUE(IsLifted());
+  Skip();
+  RunSeconds(1);
+  input().isRestartZoneRequest(true);
+  AwaitLoad();
+  RunSeconds(1);
+  EXPECT_THAT(wipedAtSwap, testing::ElementsAre(testing::Gt(0.95f), testing::Gt(0.95f)));
+  EXPECT_TRUE(IsLifted());
+}
+
+TEST_F(WipeTest, AFailedLoadLiftsTheCoverButNotWhileTimeStands) {
+  const Promise<> load;
+  wipe->OnAnyLevelLoading(*meta().gameStateEntity(), load.task());
+  Time::timeScale(0);
+  load.Reject(std::make_exception_ptr(std::runtime_error("no such level")));
+  load.task().error();
+  RunSeconds(1);
+  EXPECT_EQ(Wiped(), 1);
+  Time::timeScale(1);
+  RunSeconds(1);
+  EXPECT_TRUE(IsLifted());
+}
+
+TEST_F(WindowsTest, InjectionClosesAndReordersAndTheConsoleFreezesTheMenu) {
+  Ref<GUI::Window> window;
+  Build([&](Widget root) {
+    window =
+        AddWindow(root, "Window").With<CloseWindowOnGameStart>().With<SetAsLastSiblingOnGameStart>().Hidden();
+    window->SetActive(true);
+    AddBox(root, "Sibling");
+  });
+  EXPECT_TRUE(window->gameObject().activeSelf() && !window->IsActive());
+  EXPECT_EQ(window->transform().GetSiblingIndex(), 1);
+
+  Console::isOpen(true);
+  EXPECT_FALSE(CanTap("Settings"));
+  Console::isOpen(false);
+  EXPECT_TRUE(CanTap("Settings"));
+}
+
+TEST_F(WindowsTest, ADelayedButtonBroadcastsOnceForTwoClicks) {
+  struct Listener : Behaviour {
+    std::string heard;
+    void OnMessage(std::string_view message) override { heard += message; }
+  };
+  Ref<Listener> listener;
+  Build([&](Widget root) {
+    const Widget button = AddPlainButton(root, "Later");
+    listener = AddBox(button, "Child").Add<Listener>();
+    auto& broadcast = button.Add<BroadcastMessage>();
+    broadcast.methodName = "Go";
+    button.Add<ButtonDelayedAction>().onClick.Add(&broadcast, &BroadcastMessage::Broadcast);
+  });
+  Tap("Later");
+  Swipe({0.5f, 0.5f}, {0.5f, 0.5f}, 0.1);
+  EXPECT_EQ(listener->heard, "");
+  RunSeconds(2);
+  EXPECT_EQ(listener->heard, "Go");
+  EXPECT_TRUE(CanTap("Later"));
+
+  BroadcastMessageOnEnter onEnter;
+  onEnter.methodName = "Land";
+  SetLevel("b", R"({"template": "Defender", "at": [0, 0, 30]})");
+  Skip();
+  Animator& animator = *FindObjectOfType<Animator>();
+  const Listener& limb = animator.gameObject().AddChild("Limb").AddComponent<Listener>();
+  onEnter.OnStateEnter(animator);
+  EXPECT_EQ(limb.heard, "Land");
+}
+
+TEST_F(WindowsTest, NumberedParticlesStopSoftlyOrAtOnce) {
+  Ref<EmitParticles> emitter;
+  Build([&](Widget root) {
+    emitter = root.Add<EmitParticles>();
+    emitter->particles = {nullptr, ui::AddParticles(root, "Sparks", {.looping = true, .rate = 60})};
+  });
+  for (const int id : {-1, 0, 5, 1}) emitter->Emit(id);
+  RunSeconds(0.2);
+  emitter->StopEmit(1);
+  EXPECT_GT(emitter->particles[1]->particleCount(), 0);
+  emitter->HardStopEmit(1);
+  EXPECT_FALSE(emitter->particles[1]->isPlaying());
+}
+
+}  // namespace
+}  // namespace toepoke
