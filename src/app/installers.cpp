@@ -15,6 +15,8 @@
 #include "services/ads/marlet_ad_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/haptics/haptics.h"
+#include "progression/resources/resource_service.h"
+#include "progression/skins/skin_service.h"
 #include "ui/sound/sound_service.h"
 
 namespace toepoke {
@@ -51,9 +53,9 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
 
   container.Install<BoardRandomizationInstaller>();
 
-  // TODO container.Install<ResourceInstaller>();
+  container.Install<ResourceInstaller>();
 
-  // TODO container.Install<SkinInstaller>();
+  container.Install<SkinInstaller>();
 
   container.Install<SoundInstaller>();
 }

@@ -16,12 +16,15 @@
 #include "services/ads/marlet_ad_service.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
+#include "progression/collectibles/collectible_systems.h"
+#include "progression/resources/resource_systems.h"
+#include "progression/skins/skin_systems.h"
 #include "ui/quality/quality.h"
 
 namespace toepoke {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
-  // TODO Add<SkinSystems>(contexts);
+  Add<SkinSystems>(contexts);
 
   Add<InputSystems>(contexts);
 
@@ -29,7 +32,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<PhysicsSystem>(contexts);
 
-  // TODO Add<CollectibleSystems>(contexts);
+  Add<CollectibleSystems>(contexts);
 
   Add<AISystems>(contexts);
 
@@ -55,13 +58,13 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<LevelCoinsSystem>(contexts);
 
-  // TODO Add<ResourceSystems>(contexts);
+  Add<ResourceSystems>(contexts);
 
   // TODO Add<ObstaclesSystem>(contexts);
 
   // TODO Add<ReinforcedBallSystem>(contexts);
 
-  // TODO Add<ResourceSystems>(contexts);
+  Add<ResourceSystems>(contexts);
 
   // TODO Add<ObstaclesSystem>(contexts);
 

@@ -16,6 +16,7 @@
 #include "gameplay/physics/holes.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
+#include "progression/skins/skin_views.h"
 #include "model/layers.h"
 
 namespace toepoke {
@@ -43,7 +44,7 @@ void AddBody(GameObject& ball) {
 void AddLooks(GameObject& ball, BallBehaviour& behaviour) {
   GameObject& graphics = ball.AddChild("Graphics");
   GameObject& skin = graphics.AddChild("Skin");
-  skin.AddChild(BallGraphics());
+  skin.AddComponent<SkinBehaviour>();
   behaviour.skin = skin.transform();
   behaviour.reinforcedBall = graphics.AddChild(ReinforcedLook()).SetActive(false);
   behaviour.reinforcedBallV2 = graphics.AddChild(ReinforcedLookV2()).SetActive(false);

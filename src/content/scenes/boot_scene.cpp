@@ -19,6 +19,7 @@
 #include "services/kit/marlet_pennon.h"
 #include "ui/haptics/haptics.h"
 #include "ui/links/link_buttons.h"
+#include "content/skins/skins.h"
 #include "ui/quality/quality.h"
 
 namespace toepoke {
@@ -40,6 +41,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<InteractiveElementsConfig>("interactive_elements"));
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
+  configuration.SetConfig(MakeSkinDatabase());
   return configuration;
 }
 

@@ -6,6 +6,7 @@
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/tutorial_overlay.h"
+#include "content/ui/wallet_hud.h"
 #include "content/ui/versus_panel.h"
 
 namespace toepoke {
@@ -14,6 +15,7 @@ void BuildUiScene(Scene& scene) {
   GameUi ui(scene);
   AddMainMenu(ui);
   AddScoreHud(ui);
+  AddWalletHud(ui);
   ui.screen(GameState::Dribble);
   AddPlayArea(ui);
   AddTutorialOverlay(ui);

@@ -1,0 +1,122 @@
+#include "content/ui/wallet_hud.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/scene_views.h"
+#include "gameplay/effects/move_particles_by_magnet.h"
+#include "progression/coin_flows/coin_flow.h"
+#include "progression/resources/resource_views.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+/// Makes its object jump whenever a balance rises.
+class BounceOnGain : public WalletView {
+ public:
+  explicit BounceOnGain(ResourceType type) : _type(type) {}
+
+ private:
+  void Show(const ResourceAmounts& wallet) override {
+    const int before = std::exchange(_amount, wallet[_type]);
+    if (_amount <= before || !isActiveAndEnabled()) return;
+    KillTweens(transform());
+    ScaleTo(transform(), 1, 0.3f).From(1.3f).RealTime();
+  }
+
+  ResourceType _type;
+  int _amount = 0;
+};
+
+template <class Flight>
+Template Flier(const std::string& icon, float size) {
+  return {"Flying " + icon, [icon, size](GameObject& flier) {
+            AddIcon(Widget(flier).With<Flight>(), icon, size).With<PopIn>();
+          }};
+}
+
+void ShowBalance(const Counter& counter, ResourceType type) {
+  counter.amount.With<ResourceLabel>(type);
+  counter.icon.With<BounceOnGain>(type);
+}
+
+void ShowKeys(Widget slots) {
+  auto& indicator = slots.With<BounceOnGain>(ResourceType::Key).Add<KeyIndicator>();
+  for (const Transform* slot : slots.object().transform().children()) {
+    if (const Ref<GameObject> key = slot->gameObject().FindChild("key")) indicator.keysOn.push_back(key);
+  }
+}
+
+/// The counter is unseen until its resource is picked up.
+void AddPickupCounter(Widget hud, Widget column, const std::string& name, const std::string& icon,
+                      ResourceType type) {
+  const Counter counter = AddCounter(column, name, icon, 280);
+  counter.root.With<ui::CanvasGroup>();
+  counter.amount.With<RoundResourceLabel>(type);
+  counter.icon.With<BounceOnGain>(type);
+
+  auto& pickup = counter.root.Add<AnimateResourcePickupInGameplay>();
+  pickup.resourceType = type;
+  pickup.showOnlyOnAdded = counter.root;
+  pickup.moveParticles = AddResourceSwarm(hud, icon, counter.icon).At(ui::kCenter, {0, -220});
+  MoveParticlesByMagnet& magnet = *pickup.moveParticles->particles;
+  magnet.startDelay = 0.05f;
+  magnet.magnetPull = 6000;
+  magnet.particleSystem->settings.speed = {100, 400};
+}
+
+void AddPickupCounters(GameUi& ui) {
+  const Widget hud = AddBox(ui.screen(GameState::Dribble), "PickupHud");
+  const Widget column = AddColumn(hud, "PickupCounters", kSmallGap).At(ui::kTopLeft, {kMargin, -200});
+  AddPickupCounter(hud, column, "PickedCoins", "coin", ResourceType::Coin);
+  AddPickupCounter(hud, column, "PickedGems", "gem", ResourceType::Gem);
+  AddPickupCounter(hud, column, "PickedKeys", "key", ResourceType::Key);
+}
+
+}  // namespace
+
+void AddWalletHud(GameUi& ui) {
+  ShowBalance(ui.coins, ResourceType::Coin);
+  ShowBalance(ui.gems, ResourceType::Gem);
+  ShowKeys(ui.keys);
+  AddPickupCounters(ui);
+
+  AddCoinFlow(ui, "ZoneRewardFlow")->isBoundToSpecificWindow = false;
+  auto& keyFlow = AddBox(ui.flights, "KeyFlow").Add<KeyFlowManager>();
+  keyFlow.key = Flier<KeyRewardAnim>("key", 150);
+  keyFlow.target = ui.keys;
+}
+
+WidgetOf<ResourceAddedAnimation> AddResourceSwarm(Widget parent, const std::string& icon, Widget target) {
+  const Widget swarm = AddBox(parent, "Swarm").Size(Vec2(0)).At(ui::kCenter);
+  auto& magnet = swarm.Add<MoveParticlesByMagnet>();
+  magnet.particleSystem = ui::AddParticles(swarm, "Icons",
+                                           {.duration = 0.1f,
+                                            .bursts = {{0, 1}},
+                                            .shape = EmitShape::Fan,
+                                            .radius = 30,
+                                            .angle = 180,
+                                            .lifetime = magnet.duration,
+                                            .speed = {500, 2400},
+                                            .size = {72, 96},
+                                            .rotation = {-25, 25},
+                                            .sizeOverLife = {{0, 0.3f}, {0.06f, 1}}},
+                                           ui::Icon(icon));
+  auto& animation = swarm.Add<ResourceAddedAnimation>();
+  animation.particles = magnet;
+  animation.startPos = swarm;
+  animation.endPos = target;
+  return swarm;
+}
+
+WidgetOf<CoinFlowManager> AddCoinFlow(GameUi& ui, std::string name) {
+  const Widget origin = AddBox(ui.flights, std::move(name));
+  auto& flow = origin.Add<CoinFlowManager>();
+  flow.isBoundToSpecificWindow = true;
+  flow.coin = Flier<CoinFlow>("coin", 104);
+  flow.target = ui.coins.icon;
+  return origin;
+}
+
+}  // namespace toepoke

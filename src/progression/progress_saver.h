@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/engine.h"
+#include "framework/storage/storage.h"
+#include "model/context_systems.h"
+
+namespace toepoke {
+
+/// Writes a unique meta kind to storage in the step after it changes. A pause or the quit may come before
+/// that step does, so it writes then too.
+class ProgressSaver : public MetaReactiveSystem {
+ public:
+  void Inject(IStorageService& storage) { _storage = &storage; }
+
+ protected:
+  ProgressSaver(Contexts& contexts, const ecs::Matcher<MetaEntity>& kind)
+      : MetaReactiveSystem(contexts, kind) {
+    const auto catchUp = [this, &kind] {
+      for (const MetaEntity* entity : _contexts.meta.GetGroup(kind)) Write(*entity, *_storage);
+    };
+    Engine::Current().quitting.Add(this, catchUp);
+    Engine::Current().paused.Add(this, catchUp);
+  }
+
+  virtual void Write(const MetaEntity& entity, IStorageService& storage) const = 0;
+
+ private:
+  void Execute(const Entities& entities) final {
+    for (const MetaEntity* entity : entities) Write(*entity, *_storage);
+  }
+
+  IStorageService* _storage = nullptr;
+};
+
+}  // namespace toepoke
