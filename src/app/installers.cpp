@@ -12,11 +12,11 @@
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_installer.h"
 #include "model/contexts.h"
+#include "progression/resources/resource_service.h"
+#include "progression/skins/skin_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/haptics/haptics.h"
-#include "progression/resources/resource_service.h"
-#include "progression/skins/skin_service.h"
 #include "ui/sound/sound_service.h"
 
 namespace toepoke {

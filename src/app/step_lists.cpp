@@ -13,12 +13,12 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
-#include "services/ads/marlet_ad_service.h"
-#include "ui/haptics/haptics.h"
-#include "ui/menu/menu_panels.h"
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
+#include "services/ads/marlet_ad_service.h"
+#include "ui/haptics/haptics.h"
+#include "ui/menu/menu_panels.h"
 #include "ui/quality/quality.h"
 
 namespace toepoke {

@@ -16,8 +16,8 @@
 #include "gameplay/physics/holes.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
-#include "progression/skins/skin_views.h"
 #include "model/layers.h"
+#include "progression/skins/skin_views.h"
 
 namespace toepoke {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/kit/kit_object.h"
 #include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
+#include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
 #include "framework/boot/boot_strapper.h"
 #include "framework/boot/game_configuration.h"
@@ -19,7 +20,6 @@
 #include "services/kit/marlet_pennon.h"
 #include "ui/haptics/haptics.h"
 #include "ui/links/link_buttons.h"
-#include "content/skins/skins.h"
 #include "ui/quality/quality.h"
 
 namespace toepoke {

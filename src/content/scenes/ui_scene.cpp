@@ -6,8 +6,8 @@
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/tutorial_overlay.h"
-#include "content/ui/wallet_hud.h"
 #include "content/ui/versus_panel.h"
+#include "content/ui/wallet_hud.h"
 
 namespace toepoke {
 

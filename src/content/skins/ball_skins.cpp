@@ -4,7 +4,8 @@
 namespace toepoke {
 
 SkinStruct BallSkins() {
-  const Skin classic = std::make_shared<SkinConfig>(SkinConfig{.name = "Classic", .oldGraphics = BallGraphics()});
+  const Skin classic =
+      std::make_shared<SkinConfig>(SkinConfig{.name = "Classic", .oldGraphics = BallGraphics()});
   return {SkinTarget::Ball, 250, 15, classic, {classic}};
 }
 

@@ -32,7 +32,8 @@ class BounceOnGain : public WalletView {
 template <class Flight>
 Template Flier(const std::string& icon, float size) {
   return {"Flying " + icon, [icon, size](GameObject& flier) {
-            AddIcon(Widget(flier).With<Flight>(), icon, size).With<PopIn>();
+            AddIcon(Widget(flier).Size(Vec2(size)), icon, size).With<PopIn>();
+            flier.AddComponent<Flight>();
           }};
 }
 

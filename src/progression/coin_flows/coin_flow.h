@@ -10,7 +10,8 @@ class CoinFlow : public CoinCarrier {
   Vec3 firstWaveTarget{0};
 
   /// `destination` is in the world. The coin waits up to `maxInterval` seconds before it sets off.
-  void Flow(Vec3 destination, float firstWaveDuration, float secondWaveDuration, float maxInterval, int share);
+  void Flow(Vec3 destination, float firstWaveDuration, float secondWaveDuration, float maxInterval,
+            int share);
 
  private:
   void OnDisable() override { Arrive(); }

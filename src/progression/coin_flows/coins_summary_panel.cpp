@@ -84,14 +84,17 @@ void CoinsSummaryPanel::OnRVWatched() {
 }
 
 void CoinsSummaryPanel::BeginSequence(int fromScore, int toScore) {
-  const auto showScore = [this](int score) { scoreLabel->text(fmt::format("{0}", fmt::group_digits(score))); };
+  const auto showScore = [this](int score) {
+    scoreLabel->text(fmt::format("{0}", fmt::group_digits(score)));
+  };
   showScore(fromScore);
   ShowButtons(false);
   Play(scoreCountingSound);
   _animationSequence.Kill();
-  _animationSequence = Sequence(this)
-                           .Append(TweenValue(this, fromScore, toScore, kCountSeconds, showScore).Ease(Ease::Linear))
-                           .InsertCallback(1.1f * animationsLength, [this] { _audioSource->Stop(); });
+  _animationSequence =
+      Sequence(this)
+          .Append(TweenValue(this, fromScore, toScore, kCountSeconds, showScore).Ease(Ease::Linear))
+          .InsertCallback(1.1f * animationsLength, [this] { _audioSource->Stop(); });
 }
 
 void CoinsSummaryPanel::AppendEntrance(ui::Text& label, float soundAt,

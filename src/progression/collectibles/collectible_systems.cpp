@@ -22,7 +22,9 @@ std::string ClaimKey(const MetaContext& meta, const GameEntity& pickup) {
 }
 
 bool HasLivingActor(const GameEntity& entity) { return entity.hasActor() && entity.actor().instance; }
-GameObject& ObjectOf(const GameEntity& entity) { return entity.actor().instance->transform().gameObject(); }
+GameObject& ObjectOf(const GameEntity& entity) {
+  return entity.actor().instance->GetTransform().gameObject();
+}
 
 /// Any entity collects, not only the ball.
 class PickCollectibleSystem : public InputReactiveSystem {

@@ -54,8 +54,9 @@ int PickOfferSystem::GetNextOfferIndex() const {
 
 bool PickOfferSystem::IsValidGameState() const {
   const MetaContext& meta = _contexts.meta;
-  return meta.hasCurrentStage() && meta.currentStage().value >= Remote<CollectibleConfig>().minStageForOffers &&
-         !Queue().empty() && IsLevelWon(meta) && !meta.hasBonusLevel();
+  return meta.hasCurrentStage() &&
+         meta.currentStage().value >= Remote<CollectibleConfig>().minStageForOffers && !Queue().empty() &&
+         IsLevelWon(meta) && !meta.hasBonusLevel();
 }
 
 OfferType PickOfferSystem::ValidateOffer(OfferType offer) const {
@@ -65,17 +66,14 @@ OfferType PickOfferSystem::ValidateOffer(OfferType offer) const {
 
 bool PickOfferSystem::IsOfferValid(OfferType offer) const {
   switch (offer) {
-    case OfferType::Present:
-      return _adService->IsRewardedAvailable();
-    case OfferType::Shop:
-      return IsAnySkinAvailableToBuy();
+    case OfferType::Present: return _adService->IsRewardedAvailable();
+    case OfferType::Shop: return IsAnySkinAvailableToBuy();
     case OfferType::DefenderShop:
       return _resourceService->HasAmount(ResourceType::Gem,
                                          _skinService->GetSkinCost(SkinTarget::Defender, SkinType::Common));
     case OfferType::SkinsOffer:
       return !_skinService->GetNotOwnedSkinsWithType(SkinTarget::Ball, SkinType::Common).empty();
-    default:
-      return true;
+    default: return true;
   }
 }
 

@@ -54,7 +54,8 @@ void DefenderSkinBehaviour::OnAnyCurrentDefenderSkin(MetaEntity&, const Skin& va
 }
 
 void SkinManager::Start() {
-  for (const Skin& skin : skins) skin->isNewGraphicsActive = static_cast<bool>(FeatureManager::Config().NewSkins);
+  for (const Skin& skin : skins)
+    skin->isNewGraphicsActive = static_cast<bool>(FeatureManager::Config().NewSkins);
 }
 
 void SkinShaderSwithcer::Start() {
