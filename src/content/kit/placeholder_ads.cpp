@@ -25,7 +25,7 @@ Widget AddBanner(Widget canvas) {
   const Widget banner = AddBox(canvas, "AdBanner").With<ui::SafeArea>().Hidden();
   const ImageWidget strip = AddImage(banner, "Strip", {}, kInk).Dock(ui::kBottom, kBannerHeight);
   strip->raycastTarget = true;
-  const Widget frame = AddImage(strip, "Frame", ui::Rounded(28), kNavy.lip).Size({900, 118});
+  const Widget frame = AddImage(strip, "Frame", ui::Rounded(24), kNavy.lip).Size({900, kBannerHeight - kGap});
   const LayoutWidget row = AddRow(frame, "Content");
   AddAdTag(row, kSlate);
   AddLabel(row, "ADS_BANNER", {.size = 40, .weight = ui::FontWeight::Bold})->color = kSlate.base;

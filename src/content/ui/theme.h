@@ -63,6 +63,6 @@ inline const Vec2 kIconButton{132, 132};
 inline constexpr float kCardWidth = 880;
 
 inline constexpr float kTopBarHeight = 176;
-inline constexpr float kBannerHeight = 170;
+inline constexpr float kBannerHeight = 124;
 
 }  // namespace toepoke::theme

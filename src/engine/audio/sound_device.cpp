@@ -1,9 +1,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -30,6 +32,16 @@ struct Order {
   std::shared_ptr<AudioClip> clip;
   SteadyClock::time_point due;
 };
+
+/// Where there is no device, ALSA would say so in ten lines of stderr.
+void SilenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
+  if (!alsa) return;
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler([](const char*, int, const char*, int, const char*, ...) {});
+  dlclose(alsa);
+}
 
 /// The open device with its sources and buffers. It lives on the audio thread.
 class Speaker {
@@ -158,6 +170,7 @@ class SoundDevice : public AudioOutput {
   }
 
   void Run() {
+    SilenceAlsa();
     Speaker speaker;
     std::unique_lock lock(_mutex);
     while (!_isClosing) {
@@ -185,6 +198,9 @@ class SoundDevice : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenSoundDevice() { return std::make_unique<SoundDevice>(); }
+std::unique_ptr<AudioOutput> OpenSoundDevice() {
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  return std::make_unique<SoundDevice>();
+}
 
 }  // namespace toepoke
