@@ -48,8 +48,9 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndOneClosedEarlyPaysNothing) {
   EXPECT_FALSE(ads().IsRewardedAvailable());
   EXPECT_EQ(funnel.size(), 1u);
   RunSeconds(1);
-  EXPECT_THAT(std::exchange(funnel, {}), ElementsAre("analytics: RV Started {\"placement\":\"prize\"}", "paid true",
-                                                     "analytics: RV Watched {\"placement\":\"prize\"}"));
+  EXPECT_THAT(std::exchange(funnel, {}),
+              ElementsAre("analytics: RV Started {\"placement\":\"prize\"}", "paid true",
+                          "analytics: RV Watched {\"placement\":\"prize\"}"));
 
   ASSERT_TRUE(ads().IsRewardedAvailable());
   AskForVideo();
@@ -113,7 +114,8 @@ TEST_F(AdsTest, AButtonWaitsForTheNextVideoAndMayBeDestroyedMeanwhile) {
   const Ref<ui::Button> kept = addButton();
   const Ref<ui::Button> doomed = addButton();
   EXPECT_TRUE(kept->interactable);
-  ads().ShowRewardedOrUseSkipit(*doomed, "prize", [](bool) { ADD_FAILURE() << "paid a button that is gone"; });
+  ads().ShowRewardedOrUseSkipit(*doomed, "prize",
+                                [](bool) { ADD_FAILURE() << "paid a button that is gone"; });
   EXPECT_FALSE(kept->interactable);
 
   DestroyImmediate(doomed->gameObject());
@@ -123,7 +125,8 @@ TEST_F(AdsTest, AButtonWaitsForTheNextVideoAndMayBeDestroyedMeanwhile) {
 }
 
 TEST_F(AdsTest, ABackupAdFillsInAndCannotBeClosedBeforeItsEnd) {
-  SetAsset("config/MarletSettings.json", R"({"EnableBackupAds": true, "Ads": {"enableFakeRewardedVideoAds": false}})");
+  SetAsset("config/MarletSettings.json",
+           R"({"EnableBackupAds": true, "Ads": {"enableFakeRewardedVideoAds": false}})");
   Boot();
   ASSERT_TRUE(ads().IsRewardedAvailable());
   AskForVideo();
@@ -167,7 +170,8 @@ TEST_F(AdsTest, UnderGdprTheBootWaitsForThePlayersAnswerOnce) {
   TapWhenShown("ConsentAds");
   EXPECT_THAT(State().scene, IsEmpty());
   Tap("ConsentConfirm");
-  ASSERT_TRUE(RunUntil([&] { return State().state == GameState::MainMenu && server.requests().size() == 2; }));
+  ASSERT_TRUE(
+      RunUntil([&] { return State().state == GameState::MainMenu && server.requests().size() == 2; }));
   EXPECT_THAT(server.requests()[1], HasSubstr(R"("consent":{"ads":true,"analytics":false})"));
 
   Restart();

@@ -110,7 +110,8 @@ TEST_F(AdFormatsTest, ABannerAskedForBeforeInitialisationAppearsAfterIt) {
 }
 
 TEST_F(AdFormatsTest, EverySecondInterstitialComesAsAPairUnlessTheSecondIsLate) {
-  WriteDataFile("remote_config.json", R"({"TwoAdsInARow": {"fsIsEnabled": true, "fsFrequency": 2, "timeOut": 1}})");
+  WriteDataFile("remote_config.json",
+                R"({"TwoAdsInARow": {"fsIsEnabled": true, "fsFrequency": 2, "timeOut": 1}})");
   StartKit();
   const auto closeAndLoad = [this] {
     interstitial.dismissed.Invoke();
@@ -139,7 +140,8 @@ TEST_F(AdFormatsTest, ARewardedInterstitialStandsInForAVideoThatFailedToLoad) {
   OverrideAsset("config/MarletSettings.json", R"({"EnableReplaceRewardedIfNotLoaded": true})");
   StartKit();
   std::vector<bool> availability;
-  MarletPennon::SubscribeOnRewardedVideoLoaded(*engine, [&](bool available) { availability.push_back(available); });
+  MarletPennon::SubscribeOnRewardedVideoLoaded(*engine,
+                                               [&](bool available) { availability.push_back(available); });
   AdCallbacks& standIn = mediation.callbacks(AdFormat::RewardedInterstitial);
   video.loadFailed.Invoke({});
   standIn.loaded.Invoke();
@@ -194,7 +196,9 @@ TEST_F(MediationKitTest, TheOutsideKitsHearOfConsentBeforeTheyStartAndLoadsBackO
   MarletLog::SetLogLevel(LogLevel::Debug);
   std::vector<std::string> lines;
   MarletLog::logReceived().Add(*engine, [&](LogLevel, const std::string& line) { lines.push_back(line); });
-  const auto position = [&](const std::string& line) { return std::ranges::find(lines, "MarletPennon/ADS/" + line); };
+  const auto position = [&](const std::string& line) {
+    return std::ranges::find(lines, "MarletPennon/ADS/" + line);
+  };
 
   AdsKeys keys;
   keys.AdUnits.interstitial = "unit";
@@ -209,7 +213,9 @@ TEST_F(MediationKitTest, TheOutsideKitsHearOfConsentBeforeTheyStartAndLoadsBackO
   EXPECT_EQ(log.Count("secret"), 0);
 
   std::vector<int> loadTimes;
-  adapter.callbacks(AdFormat::Interstitial).loading.Add(adapter, [&] { loadTimes.push_back(RoundToInt(Time::time())); });
+  adapter.callbacks(AdFormat::Interstitial).loading.Add(adapter, [&] {
+    loadTimes.push_back(RoundToInt(Time::time()));
+  });
   adapter.Load(AdFormat::Interstitial);
   RunSeconds(15);
   EXPECT_THAT(loadTimes, ElementsAre(0, 2, 6, 14));

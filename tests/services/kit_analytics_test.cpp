@@ -33,7 +33,9 @@ class KitTest : public EngineTest {
 
 TEST_F(KitTest, StartsOnceAndTellsEarlyAndLateSubscribersOnce) {
   int calls = 0;
-  const auto count = [&](const MarletPennonInitCallbackResult& result) { calls += result.AnalyticsConsentGranted; };
+  const auto count = [&](const MarletPennonInitCallbackResult& result) {
+    calls += result.AnalyticsConsentGranted;
+  };
   MarletPennon::SubscribeOnInitFinishedEvent(*engine, count);
   MarletPennon::TrackCustomEvent("unheard");
   MarletPennon::OnGameStarted();
@@ -52,7 +54,8 @@ TEST_F(KitTest, StartsOnceAndTellsEarlyAndLateSubscribersOnce) {
 TEST_F(KitTest, ACustomEventIsOneLineOfEachBackEndThatItNames) {
   Launch();
   MarletPennon::TrackCustomEvent("Plain", Json::Object().Set("level", 3));
-  MarletPennon::TrackCustomEvent("Picked", {}, "", {AnalyticsProvider::AppAnalytics, AnalyticsProvider::Attribution});
+  MarletPennon::TrackCustomEvent("Picked", {}, "",
+                                 {AnalyticsProvider::AppAnalytics, AnalyticsProvider::Attribution});
   EXPECT_EQ(log.Count("Plain"), 1);
   EXPECT_EQ(log.Count("analytics: Plain {\"level\":3}"), 1);
   EXPECT_EQ(log.Count("Picked"), 2);
@@ -105,7 +108,8 @@ TEST_F(KitTest, MalformedPlayTimesReadAsNone) {
 }
 
 TEST_F(KitTest, AConversionIsReportedAtItsCountUntilItExpires) {
-  OverrideAsset("config/MarletSettings.json", R"({"UseConversionEvents": true, "ConversionDaysUntilExpiration": 1,
+  OverrideAsset("config/MarletSettings.json",
+                R"({"UseConversionEvents": true, "ConversionDaysUntilExpiration": 1,
       "ConversionEvents": ["FS/2/two", "RV/1/video", "FS/3/three", "FS/x/odd", "junk"]})");
   Spawn<MarletPennonBehaviour>();
   AdClosedEventAnalyticsInfo ad;
@@ -121,7 +125,8 @@ TEST_F(KitTest, ActionsOfOtherThreadsRunInOrderInTheNextFrame) {
   Launch();
   std::vector<int> order;
   std::thread([&] {
-    for (const int number : {1, 2}) MainThreadExecutor::Execute([&order, number] { order.push_back(number); });
+    for (const int number : {1, 2})
+      MainThreadExecutor::Execute([&order, number] { order.push_back(number); });
   }).join();
   MainThreadExecutor::Execute([&] { order.push_back(0); });
   EXPECT_THAT(order, ElementsAre(0));

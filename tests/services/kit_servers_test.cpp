@@ -67,7 +67,8 @@ TEST_F(KitServersTest, ABadServerCostsNeitherTheStartNorTheLastGoodConfiguration
   LoopbackServer empty({});
   LoopbackServer garbage({.body = "<html>\xff"});
   LoopbackServer endless({.body = std::string(1 << 20, ' '), .repeats = 100});
-  for (const std::string& url : {broken.url(), empty.url(), garbage.url(), endless.url(), LoopbackServer::RefusingUrl()}) {
+  for (const std::string& url :
+       {broken.url(), empty.url(), garbage.url(), endless.url(), LoopbackServer::RefusingUrl()}) {
     for (const char* setting : {"PrivacyServerUrl", "RemoteConfigUrl"}) {
       Launch(setting, url);
       FinishTransfers();

@@ -76,7 +76,10 @@ TEST_F(PrivacyTest, AGdprPlayerIsAskedAgainExactlyWhenSomethingHasChanged) {
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"first start", [] {}},
       {"version", [this] { server->answer.privacy_version = "2"; }},
-      {"new kit", [this] { settings->AdNetworkKits.push_back({"Kit", "https://example.com/policy"}); }},
+      {"new kit",
+       [this] {
+         settings->AdNetworkKits.push_back({"Kit", "https://example.com/policy"});
+       }},
       {"182nd day", [this] { clock.Advance(86'400); }},
       {"tracking", [this] { isTracking = true; }},
   };
@@ -142,7 +145,8 @@ TEST(PrivacyUtils, KnowsAnEmailAddress) {
   for (const char* email : {"a@b.c", "first.last+tag@my-host.example.com"}) {
     EXPECT_TRUE(PrivacyUtils::IsValidEmail(email)) << email;
   }
-  for (const char* email : {"", "a@host", ".a@b.c", "a.@b.c", "a..b@b.c", "a@-b.c", "a@b.c.", "a@b@c.d", "a b@c.d"}) {
+  for (const char* email :
+       {"", "a@host", ".a@b.c", "a.@b.c", "a..b@b.c", "a@-b.c", "a@b.c.", "a@b@c.d", "a b@c.d"}) {
     EXPECT_FALSE(PrivacyUtils::IsValidEmail(email)) << email;
   }
 }

@@ -97,7 +97,7 @@ FakeAd& AddRewardedVideo(Widget canvas) {
 
 void AddLoadingAdScreen(Widget canvas) {
   const Widget screen = AddBox(canvas, "LoadingAd").With<LoadingAdScreen>().Hidden();
-  AddDim(screen, kInk);
+  AddDim(screen, kNavy.light);
   const LayoutWidget column = AddColumn(screen, "Content");
   AddIcon(column, "ball", 200).With<Sway>();
   AddLabel(column, "ADS_LOADING", kHeading);

@@ -33,13 +33,15 @@ struct Order {
   SteadyClock::time_point due;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// Where there is no device, ALSA would say so in ten lines of stderr.
 void SilenceAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using Handler = decltype(&IgnoreAlsaError);
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
   if (!alsa) return;
   const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (setHandler) setHandler([](const char*, int, const char*, int, const char*, ...) {});
+  if (setHandler) setHandler(IgnoreAlsaError);
   dlclose(alsa);
 }
 
