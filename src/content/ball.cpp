@@ -16,6 +16,7 @@
 #include "gameplay/physics/holes.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
+#include "gameplay/score/score_views.h"
 #include "model/layers.h"
 #include "progression/skins/skin_views.h"
 
@@ -70,7 +71,11 @@ void BuildKickOffSpot(GameObject& spot) {
   const Vec3 middle = kUp * LoadConfig<BallConfig>("ball")->radius();
   spot.AddChild("SpawnPoint", middle).AddComponent<BallSpawnPointView>();
   spot.AddChild(BallTemplate(), middle);
-  spot.AddChild(ScoreParticles()).AddComponent<ScoreParticleView>();
+  for (bool isV2 : {false, true}) {
+    GameObject& effect = spot.AddChild(isV2 ? ScoreParticlesV2() : ScoreParticles());
+    effect.AddComponent<ScoreParticleView>();
+    effect.AddComponent<ScoreVFXABTestDestroyer>().isV2 = isV2;
+  }
 }
 
 void BuildHintZone(GameObject& zone, const Json& settings) {

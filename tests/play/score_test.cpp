@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "framework/windows/window.h"
+#include "gameplay/score/kill_streak_views.h"
 #include "gameplay/score/score_systems.h"
 #include "gameplay/score/score_views.h"
 #include "support/match_test.h"
@@ -67,7 +68,7 @@ TEST_F(ScoreTest, TheStreakIsAnnouncedAndCanRunOverAZone) {
   RunSeconds(0.5);
   EXPECT_THAT(TextsOf("KillStreak"), ElementsAre("DOUBLE KILL!"));
   EXPECT_EQ(announcer->GetComponentsInChildren<ui::Image>().size(), 2u);
-  EXPECT_FLOAT_EQ(FindObject("KillStreakChime")->GetComponent<AudioSource>()->pitch, 1.2f);
+  EXPECT_FLOAT_EQ(FindObjectOfType<KilledEnemiesStreakSfxPlayer>()->GetComponent<AudioSource>()->pitch, 1.2f);
   RunSeconds(2.5);
   EXPECT_NEAR(announcer->GetComponent<ui::CanvasGroup>()->alpha, 0, 1e-4);
 
@@ -96,6 +97,18 @@ TEST_F(ScoreTest, TheEndScreenShowsTheScoreUnlessTheBallWasLost) {
     EXPECT_EQ(screen->GetComponent<ui::Text>()->enabled(), result == GameResult::PenaltyScore);
   }
   EXPECT_THAT(TextsOf("Screen"), ElementsAre("Score 75"));
+}
+
+TEST_F(ScoreTest, RemoteConfigurationKeepsOneOfTheGoalEffects) {
+  Boot();
+  EXPECT_TRUE(FindObject("ScoreParticles", Inactive::Include));
+  EXPECT_FALSE(FindObject("ScoreParticlesV2", Inactive::Include));
+  SetRemoteConfig(R"({"GoalSequenceConfig": {"useScoreParticleV2": true}})");
+  Restart();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  EXPECT_FALSE(FindObject("ScoreParticles", Inactive::Include));
+  EXPECT_TRUE(FindObject("ScoreParticlesV2"));
 }
 
 TEST_F(ScoreTest, TheMostALevelCanScoreCountsItsDefenders) {

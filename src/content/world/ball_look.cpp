@@ -246,4 +246,24 @@ Template ScoreParticles() {
       }};
 }
 
+Template ScoreParticlesV2() {
+  const ParticleSettings fountain{.duration = 0.9f,
+                                  .playOnAwake = true,
+                                  .rate = 110,
+                                  .shape = EmitShape::Cone,
+                                  .angle = 28,
+                                  .lifetime = {0.7f, 1},
+                                  .speed = {13, 21},
+                                  .size = {0.4f, 0.8f},
+                                  .colors = {Rgb(0xffd92e), Rgb(0xfff3a8)},
+                                  .gravity = 25,
+                                  .sizeOverLife = kShrink,
+                                  .look = SpriteShape::Star,
+                                  .order = 1};
+  return {"ScoreParticlesV2", [fountain](GameObject& object) {
+            object.AddComponent<ParticleSystem>(fountain);
+            AddShockwave(object, 9, true);
+          }};
+}
+
 }  // namespace toepoke

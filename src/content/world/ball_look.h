@@ -35,5 +35,7 @@ Template KickParticles();
 Template TackleParticles();
 /// A firework that goes off whenever its object is activated.
 Template ScoreParticles();
+/// Its rival: a fountain of golden sparks.
+Template ScoreParticlesV2();
 
 }  // namespace toepoke

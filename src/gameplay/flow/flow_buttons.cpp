@@ -5,6 +5,7 @@
 #include "framework/remote_config/menus.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
+#include "progression/resources/resource_service.h"
 #include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
@@ -32,9 +33,7 @@ void GoToMainMenuButton::Inject(Contexts& contexts, MarletAdService& adService) 
   _marletAdService = &adService;
 }
 
-void GoToMainMenuButton::Awake() {
-  GetComponent<ui::Button>()->onClick.Add(this, &GoToMainMenuButton::OnClick);
-}
+void GoToMainMenuButton::Awake() { GetComponent<ui::Button>()->onClick.Add(this, &GoToMainMenuButton::OnClick); }
 
 void GoToMainMenuButton::OnClick() {
   _contexts->input.isRestartZoneRequest(true);
@@ -46,10 +45,11 @@ void GoToMainMenuButton::OnClick() {
 }
 
 void GameOverSkipSecondSuccessScreenButton::Inject(Contexts& contexts, GameStateService& gameStateService,
-                                                   MarletAdService& adService) {
+                                                   MarletAdService& adService, ResourceService& resourceService) {
   _contexts = &contexts;
   _gameStateService = &gameStateService;
   _marletAdService = &adService;
+  _resourceService = &resourceService;
 }
 
 void GameOverSkipSecondSuccessScreenButton::Awake() {
@@ -58,7 +58,7 @@ void GameOverSkipSecondSuccessScreenButton::Awake() {
 }
 
 void GameOverSkipSecondSuccessScreenButton::OnClick() {
-  if (_contexts->meta.storedResources().values[ResourceType::Key] >= kKeysForChests) {
+  if (_resourceService->GetAmount(ResourceType::Key) >= kKeysForChests) {
     _gameStateService->ChangeGameState(GameState::ChestSelection);
   } else {
     _contexts->input.isStartGameRequest(true);

@@ -8,6 +8,7 @@ namespace toepoke {
 class Contexts;
 class GameStateService;
 class MarletAdService;
+class ResourceService;
 
 /// Goes back to the main menu or, once the level is decided, on to the next level.
 class MainMenuButton : public Behaviour {
@@ -38,7 +39,8 @@ class GoToMainMenuButton : public Behaviour {
 /// With its remote switch on, leads past the second success screen: to the chests, or to the next zone.
 class GameOverSkipSecondSuccessScreenButton : public Behaviour {
  public:
-  void Inject(Contexts& contexts, GameStateService& gameStateService, MarletAdService& adService);
+  void Inject(Contexts& contexts, GameStateService& gameStateService, MarletAdService& adService,
+              ResourceService& resourceService);
   void Awake() override;
   void OnClick();
 
@@ -46,6 +48,7 @@ class GameOverSkipSecondSuccessScreenButton : public Behaviour {
   Contexts* _contexts = nullptr;
   GameStateService* _gameStateService = nullptr;
   MarletAdService* _marletAdService = nullptr;
+  ResourceService* _resourceService = nullptr;
 };
 
 /// With its remote switch on, adds an interstitial to whatever else the button does.
