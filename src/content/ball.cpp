@@ -14,9 +14,9 @@
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "gameplay/physics/holes.h"
+#include "gameplay/score/score_views.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "gameplay/views/scene_helpers.h"
-#include "gameplay/score/score_views.h"
 #include "model/layers.h"
 #include "progression/skins/skin_views.h"
 

@@ -33,7 +33,9 @@ void GoToMainMenuButton::Inject(Contexts& contexts, MarletAdService& adService) 
   _marletAdService = &adService;
 }
 
-void GoToMainMenuButton::Awake() { GetComponent<ui::Button>()->onClick.Add(this, &GoToMainMenuButton::OnClick); }
+void GoToMainMenuButton::Awake() {
+  GetComponent<ui::Button>()->onClick.Add(this, &GoToMainMenuButton::OnClick);
+}
 
 void GoToMainMenuButton::OnClick() {
   _contexts->input.isRestartZoneRequest(true);
@@ -45,7 +47,8 @@ void GoToMainMenuButton::OnClick() {
 }
 
 void GameOverSkipSecondSuccessScreenButton::Inject(Contexts& contexts, GameStateService& gameStateService,
-                                                   MarletAdService& adService, ResourceService& resourceService) {
+                                                   MarletAdService& adService,
+                                                   ResourceService& resourceService) {
   _contexts = &contexts;
   _gameStateService = &gameStateService;
   _marletAdService = &adService;
