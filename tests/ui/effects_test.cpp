@@ -86,9 +86,12 @@ TEST_F(EffectsTest, LinksOpenTheAddressesOfTheSettings) {
   Tap("Policy");
   EXPECT_FALSE(CanTap("Eula"));
   eula->OnClick();
+  auto& moreGames = eula->gameObject().AddComponent<OpenMoreGamesLink>();
+  moreGames.urlToShow = "market://search?q=toepoke";
+  moreGames.ShowURL();
   EXPECT_THAT(Device::openedUrls(),
               testing::ElementsAre("https://example.org/More", "https://example.org/privacy",
-                                   "https://example.org/eula"));
+                                   "https://example.org/eula", "market://search?q=toepoke"));
 }
 
 TEST_F(MotionTest, RotatorsTurnAboutTheAxisThatTheyAreTold) {

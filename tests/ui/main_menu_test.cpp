@@ -82,6 +82,7 @@ TEST_F(MainMenuTest, SoundAndHapticsStartOnAndStayOffAfterARestart) {
 
   BootToMenu();
   EXPECT_FALSE(ShowsOn("Sound") || ShowsOn("Haptics"));
+  EXPECT_EQ(Loudness::Listener(), 0);
   Play("tap Settings\nwait 0.5\ntap Sound");
   EXPECT_EQ(Loudness::Listener(), 1);
 }
@@ -95,6 +96,7 @@ TEST_F(MainMenuTest, TheTrailShowsTheRunOfZonesThatThePlayerIsIn) {
         stop.done->activeSelf() ? "done" : stop.numbers[0]->text() + (stop.current->activeSelf() ? "*" : ""));
   }
   EXPECT_THAT(stops, ElementsAre("done", "done", "8*", "9", "10"));
+  EXPECT_EQ(FindObject("ZoneLabel")->GetComponent<ui::Text>()->text(), "ZONE 8");
 }
 
 TEST_F(UiTest, ATintedToggleActsOncePerClickHoweverOftenItWasEnabled) {

@@ -91,6 +91,15 @@ TEST_F(NavigationTest, OnlyACleanHideForgetsTheTabAndALockedTabStaysLocked) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Tab index 3 is out of range"));
 }
 
+TEST_F(NavigationTest, OnlyAChangeOfTabMayBringAnInterstitial) {
+  Skip(3);
+  RunSeconds(60);
+  Tap("Tab1");
+  EXPECT_FALSE(RunUntil([&] { return CanTap("InterstitialClose"); }, 6));
+  Tap("Tab0");
+  EXPECT_TRUE(RunUntil([&] { return CanTap("InterstitialClose"); }, 6));
+}
+
 TEST_F(NavigationTest, AStateButtonOpensItsPanelAgainAtEveryPress) {
   Build([](Widget root) {
     AddPlainButton(root, "Missions").Add<ChangeMainMenuV2StateButton>().state = MainMenuV2State::Missions;

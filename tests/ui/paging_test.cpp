@@ -98,6 +98,24 @@ TEST_F(PagingTest, WithoutPagesThereAreNoDotsAndNothingMoves) {
   EXPECT_EQ(pager->content->anchoredPosition().x, 0);
 }
 
+TEST_F(UiTest, AFooterOffersOnlyTheWaysToPayThatItIsGivenAndTheDioramaGoesWithoutItsSwitch) {
+  Ref<Footer> footer;
+  Ref<GameObject> diorama;
+  Build([&](Widget root) {
+    const Widget grid = AddBox(root, "Footer").With<AdvancedGridLayout>();
+    footer = grid.Add<Footer>();
+    footer->coinButton = AddPlainButton(grid, "Buy");
+    footer->rvButton = AddPlainButton(grid, "Watch");
+    footer->priceLabel = AddText(grid, "Price", "");
+    diorama = AddBox(root, "Diorama").With<ABTestDioramaHandler>();
+  });
+  footer->SetupFooter(false, 250, true);
+  RunFrames();
+  EXPECT_TRUE(CanTap("Watch") && !CanTap("Buy"));
+  EXPECT_EQ(footer->priceLabel->text(), "250");
+  EXPECT_FALSE(diorama);
+}
+
 TEST_F(UiTest, AScrollbarKnobKeepsItsSmallestSizeWhileTheListMoves) {
   Ref<ui::ScrollRect> list;
   Build([&](Widget root) {

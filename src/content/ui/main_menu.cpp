@@ -4,11 +4,13 @@
 #include "content/ui/settings_popup.h"
 #include "framework/managers/screen_behaviours.h"
 #include "gameplay/views/state_views.h"
+#include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/menu_layout.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/menu/zone_trail_view.h"
+#include "ui/stage/stage_views.h"
 #include "ui/windows/scene_behaviours.h"
 
 namespace toepoke {
@@ -54,7 +56,7 @@ void AddZoneProgress(Widget header) {
   const LayoutWidget progress = AddPill(header, "ZoneProgress").With<PopIn>(0.2f);
   progress->spacing = kGap;
   progress->padding.right = kSmallGap;
-  AddText(progress, "ZoneLabel", "ZONE {0}", kBody);
+  AddLabel(progress, "MENU_ZONE").Named("ZoneLabel").With<StageMainMenuLabel>()->maxWidth(360);
 
   const Widget row = AddRow(progress, "Trail", 30);
   const Bar path = AddBar(row, "Path", {0, 34});
@@ -106,13 +108,25 @@ void AddPlayControls(Widget panel) {
   rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kGap);
 }
 
+/// The skip tickets, at one of the two places between which the remote configuration chooses.
+void AddTicketCounters(Widget panel) {
+  for (const bool secondVersion : {false, true}) {
+    const Counter tickets = AddCounter(panel, "Tickets", "ticket", 220);
+    tickets.amount.With<ResourceLabel>(ResourceType::SkipIt);
+    tickets.root.At(secondVersion ? ui::kRight : ui::kLeft, {secondVersion ? -kMargin : kMargin, 0});
+    ShowWhen<SkipitsMainMenuV2ABTestActivator>(ShowWhen<SkipitsABTestActivator>(tickets.root), secondVersion);
+  }
+}
+
 void AddStadiumPanel(Widget panels) {
   const Widget panel = AddWindow(panels, "StadiumPanel");
   panel.Add<MainMenuV2StateWindow>().state = MainMenuV2State::Stadium;
   const Widget content = AddBox(panel, "Stadium");
-  const Widget header = AddColumn(content, "Header", 0).At(ui::kTop, {0, kSmallGap - kTopBarHeight});
+  const Widget belowTopBar = AddBox(content, "BelowTopBar").With<OverrideTopBarHeight>();
+  const Widget header = AddColumn(belowTopBar, "Header", 0).At(ui::kTop, {0, kSmallGap - kTopBarHeight});
   AddLogo(header);
   AddZoneProgress(header);
+  AddTicketCounters(content);
   AddPlayControls(content);
 }
 

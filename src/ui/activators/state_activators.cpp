@@ -3,6 +3,7 @@
 #include "framework/remote_config/ads.h"
 #include "framework/remote_config/menus.h"
 #include "framework/remote_config/progression.h"
+#include "progression/resources/resource_service.h"
 
 namespace toepoke {
 
@@ -30,15 +31,14 @@ void GoalieEntityAliveActivator::WatchLevel() {
   UpdateVisibility();
 }
 
-void SkipTicketActivator::Inject(Contexts& contexts) {
-  GOActivator::Inject(contexts);
+void SkipTicketActivator::Init(ResourceService& resourceService, Contexts& contexts) {
+  Inject(contexts);
+  _resourceService = &resourceService;
   contexts.meta.CreateEntity(this)->AddAnyStoredResourcesListener(this);
 }
 
 bool SkipTicketActivator::HasUsableTicket() const {
-  const MetaContext& meta = _contexts->meta;
-  return Remote<SkipItsConfig>().isEnabled && meta.hasStoredResources() &&
-         meta.storedResources().values[ResourceType::SkipIt] > 0;
+  return Remote<SkipItsConfig>().isEnabled && _resourceService->HasAnyAmount(ResourceType::SkipIt);
 }
 
 bool MainMenuTournamentUnlockableTestActivator::ShouldEnable() const {

@@ -6,6 +6,8 @@
 // The activators that follow the state of the game.
 namespace toepoke {
 
+class ResourceService;
+
 /// Agrees while the level has a goalkeeper, whatever `activate` is.
 class GoalieEntityAliveActivator final : public GOActivator,
                                          public IAnyGameStateListener,
@@ -28,11 +30,16 @@ class GoalieEntityAliveActivator final : public GOActivator,
 /// Follows whether the player can pay for a reward with a skip ticket. `activate` is ignored.
 class SkipTicketActivator : public GOActivator, public IAnyStoredResourcesListener {
  public:
-  void Inject(Contexts& contexts) override;
+  void Init(ResourceService& resourceService, Contexts& contexts);
+  static constexpr auto kInjectionMethod = &SkipTicketActivator::Init;
+
   void OnAnyStoredResources(MetaEntity&, const ResourceAmounts&) override { UpdateVisibility(); }
 
  protected:
   bool HasUsableTicket() const;
+
+ private:
+  ResourceService* _resourceService = nullptr;
 };
 
 class IsSkipitABTestAndHasSkipitsActivator final : public SkipTicketActivator {
