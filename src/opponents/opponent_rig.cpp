@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/behaviour_tree/behaviour_tree.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "model/layers.h"
 #include "opponents/animator_parameters.h"
 #include "opponents/ragdoll/bone.h"
@@ -54,6 +54,24 @@ void DefenderAnimationController::OnMessage(std::string_view message) {
 }
 
 void AICollisionController::RestorePosition() { gameObject().SetLayerRecursively(Layers::kRagdolls); }
+
+void KickOnce::OnCollisionEnter(const Collision& collision) {
+  constexpr float kPassSeconds = 0.4f;
+  const Ref<Collider> ball = collision.collider;
+  const Ref<GameEntity> opponent = GetComponentInParent<GameObjectEntity>()->entity();
+  if (!ball || !ball->gameObject().CompareTag(Tags::kBall)) return;
+  if (!opponent || opponent->isDead() || opponent->isStunned()) return;
+
+  const auto letPass = [ball, opponent](bool passes) {
+    // One whom fever has felled is meant to stay out of the way.
+    if (!ball || !opponent || opponent->isDefeatedByFever()) return;
+    for (const Ref<Collider>& part : opponent->childColliders().values) {
+      if (part) Physics::IgnoreCollision(*ball, *part, passes);
+    }
+  };
+  letPass(true);
+  Invoke(kPassSeconds, [letPass] { letPass(false); });
+}
 
 void AddBonesComponent::OnEntityCreated(Contexts&, GameEntity& entity) {
   entity.AddBones(GetComponentsInChildren<Bone>());

@@ -39,6 +39,12 @@ class AICollisionController : public Component, public IRestorable {
   void Awake() override { RestorePosition(); }
 };
 
+/// Goes on each body of an opponent: once he has touched the ball, all of him lets it pass for a moment. The
+/// start and the end of every limb's contact would each kick it otherwise, and send it off the pitch.
+class KickOnce : public Behaviour {
+  void OnCollisionEnter(const Collision& collision) override;
+};
+
 /// Marks an opponent's reach for a level designer. It does nothing in the game.
 class AggroGizmo : public Component {
  public:

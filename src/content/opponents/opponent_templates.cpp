@@ -5,6 +5,7 @@
 #include "content/opponents/footballer_figure.h"
 #include "content/sound/game_sounds.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
 #include "gameplay/physics/entity_processors.h"
@@ -28,9 +29,12 @@ FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   MakeActor(root);
   root.AddComponent<NavMeshAgent>().speed = kSprintSpeed;
   const FootballerParts parts = BuildFootballer(root, role);
+  for (const auto& body : root.GetComponentsInChildren<Rigidbody>(Inactive::Include))
+    body->gameObject().AddComponent<KickOnce>();
   root.AddComponent<AICollisionController>();
   root.AddComponent<LayerController>();
   root.AddComponent<AddLayerControllerComponent>();
+  root.AddComponent<AddRigidBodyComponent>();
   root.AddComponent<AddAnimatorComponent>();
   root.AddComponent<AddBonesComponent>();
   root.AddComponent<AddChildCollidersComponent>();

@@ -82,6 +82,12 @@ bool Crowd::IsOnMesh(Vec3 position) {
   return _crowd && Nearest(*_crowd, position, kFootReach).polygon != 0;
 }
 
+std::optional<Vec3> Crowd::NearestPoint(Vec3 position) {
+  BakeIfStale();
+  const MeshPoint point = _crowd ? Nearest(*_crowd, position, kDestinationReach) : MeshPoint();
+  return point.polygon != 0 ? std::optional(point.position) : std::nullopt;
+}
+
 void Crowd::BakeIfStale() {
   if (!std::exchange(_stale, false)) return;
   for (Member& member : _members) FreeSlot(member);

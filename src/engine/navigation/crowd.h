@@ -21,6 +21,7 @@ class Crowd : public Object {
   void Add(NavMeshAgent& agent);
   void Remove(NavMeshAgent& agent);
   bool IsOnMesh(Vec3 position);
+  std::optional<Vec3> NearestPoint(Vec3 position);
 
  private:
   static constexpr int kNoSlot = -1;

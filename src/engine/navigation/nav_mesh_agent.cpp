@@ -46,6 +46,8 @@ void Navigation::SetLayers(LayerMask ground, LayerMask blocking) {
   Module<Crowd>().SetLayers(ground, blocking);
 }
 
+std::optional<Vec3> Navigation::NearestPoint(Vec3 position) { return Module<Crowd>().NearestPoint(position); }
+
 void Navigation::Invalidate() {
   if (auto* crowd = FindModule<Crowd>()) crowd->Invalidate();
 }

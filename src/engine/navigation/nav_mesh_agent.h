@@ -66,6 +66,8 @@ namespace Navigation {
 
 /// Agents walk on `ground` and round `blocking`. At first every layer is ground.
 void SetLayers(LayerMask ground, LayerMask blocking);
+/// The nearest place where an agent can stand. Its height is only good to a few tenths of a metre.
+std::optional<Vec3> NearestPoint(Vec3 position);
 /// For when the scenery has changed within a scene.
 void Invalidate();
 

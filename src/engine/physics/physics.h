@@ -32,7 +32,8 @@ void Simulate(float seconds);
 void SetLayerCollisions(int layer, LayerMask others);
 bool LayersCollide(int a, int b);
 
-/// Lets two colliders pass through each other, unreported, for as long as they both live.
+/// Lets two colliders pass through each other, unreported, for as long as they both live. A contact that
+/// they have ends without a word.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
 /// The nearest hit. A ray does not hit the collider that it starts in, and a zero direction hits nothing.

@@ -94,7 +94,10 @@ void AIBrainBehaviour::Awake() {
 }
 
 void AIBrainBehaviour::Update() {
-  if (_gameStateService->gameState() == GameState::MainMenu || !currentState) return;
+  // A level that is still loading may be about to open in the menu, where a run once begun would go on.
+  const bool waits =
+      _gameStateService->gameState() == GameState::MainMenu || _contexts->meta.hasLevelLoading();
+  if (waits || !currentState) return;
   UpdateAgent();
   if (currentState->movementEnabled()) UpdateAnimation();
   if (currentState->isInterruptable()) UpdateAIState();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "framework/bus/bus_system.h"
 #include "framework/remote_config/opponents.h"
@@ -208,6 +209,39 @@ class GetUp : public OpponentAction {
   }
 };
 
+/// Lasts as long as his get-up clip. He starts it wherever his hips lay, so meanwhile this eases him down to
+/// the grass, and back from beyond an edge.
+class FindFooting : public OpponentAction {
+  static constexpr float kSettleSeconds = 0.6f;
+
+  void OnStart() override { _footing = IsRising() ? Footing() : std::nullopt; }
+
+  Status OnUpdate() override {
+    if (!_footing || !_animator->enabled()) return Status::Success;
+    if (IsRising()) {
+      transform().position(Lerp(position(), *_footing, Damp(kSettleSeconds, Time::deltaTime())));
+      return Status::Running;
+    }
+    // A restart may have cut the clip short and put him elsewhere.
+    if (Distance(position(), *_footing) < 0.1f) transform().position(*_footing);
+    return Status::Success;
+  }
+
+  bool IsRising() const {
+    if (!_ragdollGetUp) return false;
+    const std::vector<std::string>& clips = _ragdollGetUp->getUpAnimationStateNames;
+    return std::ranges::count(clips, _animator->GetCurrentAnimatorStateInfo().name) > 0;
+  }
+
+  std::optional<Vec3> Footing() const {
+    const Vec3 spot = Navigation::NearestPoint(position()).value_or(position());
+    const auto ground = Physics::Raycast(spot + kUp, -kUp, 3, MaskOf(Layers::kGround));
+    return ground ? std::optional(ground->point) : std::nullopt;
+  }
+
+  std::optional<Vec3> _footing;
+};
+
 }  // namespace
 
 void AddBodyTasks(bt::TaskCatalogue& tasks) {
@@ -217,6 +251,7 @@ void AddBodyTasks(bt::TaskCatalogue& tasks) {
   tasks.Add<LieDown>("LieDown");
   tasks.Add<LiesOnThePitch>("LiesOnThePitch");
   tasks.Add<GetUp>("GetUp");
+  tasks.Add<FindFooting>("FindFooting");
 }
 
 }  // namespace toepoke

@@ -47,15 +47,6 @@ class IsOnHisFeet : public OpponentCondition {
   bool Holds() override { return _animator->enabled(); }
 };
 
-/// One of his get-up clips is playing.
-class IsRising : public OpponentCondition {
-  bool Holds() override {
-    if (!_ragdollGetUp || !_animator->enabled()) return false;
-    const std::vector<std::string>& clips = _ragdollGetUp->getUpAnimationStateNames;
-    return std::ranges::count(clips, _animator->GetCurrentAnimatorStateInfo().name) > 0;
-  }
-};
-
 class SetDead : public OpponentAction {
   void Read(bt::Settings& settings) override { settings.Read("isDead", isDead); }
   void OnStart() override { entity().isDead(isDead.value()); }
@@ -99,7 +90,6 @@ void AddStatusTasks(bt::TaskCatalogue& tasks) {
   tasks.Add<IsIntercepting>("IsIntercepting");
   tasks.Add<IsDead>("IsDead");
   tasks.Add<IsOnHisFeet>("IsOnHisFeet");
-  tasks.Add<IsRising>("IsRising");
   tasks.Add<SetDead>("SetDead");
   tasks.Add<SetStunned>("SetStunned");
   tasks.Add<SetMood>("SetMood");

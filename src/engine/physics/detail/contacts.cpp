@@ -82,6 +82,7 @@ void Contacts::Tell(const Touch& touch, bool tellA) {
   const Ref<Collider>& self = tellA ? touch.a : touch.b;
   const Ref<Collider>& other = tellA ? touch.b : touch.a;
   if (!self || !other) return;
+  if (touch.stage == Stage::Exit && self->shape().Ignores(other->shape())) return;
   const float sign = tellA ? 1.f : -1.f;
   const Collision collision{*other, *self, touch.point, touch.normal * sign, touch.velocity * sign};
 
