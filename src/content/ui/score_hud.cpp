@@ -1,9 +1,9 @@
 #include "content/ui/score_hud.h"
 
 #include "content/ui/game_ui.h"
-#include "framework/remote_config/opponents.h"
 #include "gameplay/score/kill_streak_views.h"
 #include "gameplay/score/score_views.h"
+#include "ui/activators/switch_activators.h"
 
 namespace toepoke {
 namespace {
@@ -39,9 +39,8 @@ void AddScoreHud(GameUi& ui) {
   const Widget readouts = AddColumn(AddBox(hud, "Corner").With<SlideIn>(Vec2(300, 0)), "Readouts", kSmallGap)
                               .At(ui::kTopRight, {-kMargin, -kMargin});
   AddReadout(readouts, "Score", "trophy").With<IngameScoreLabel>();
-  if (Remote<KillingEnemiesJuiceConfig>().showStreakOnTopBarInGameplay) {
-    AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>();
-  }
+  ShowWhen<ShowStreakOnTopBarInGameplayABTestActivator>(
+      AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>());
   AddColumn(hud, "ScorePopUps", 0).At(ui::kTop, {0, -620}).Add<ScoreChangeLabel>().prefab =
       Template("ScorePopUp", BuildScorePopUp);
   AddStreakAnnouncer(hud);
