@@ -5,6 +5,7 @@
 #include "services/kit/marlet_pennon.h"
 #include "support/engine_loopback_server.h"
 #include "support/match_test.h"
+#include "progression/resources/resource_service.h"
 
 namespace toepoke {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndOneClosedEarlyPaysNothing) {
   TapWhenShown("RewardedClose");
   RunSeconds(4);
   EXPECT_THAT(funnel, ElementsAre(HasSubstr("RV Started"), "paid false", HasSubstr("RV Skipped")));
+}
+
+TEST_F(AdsTest, ASkipTicketReplacesOneVideoOnlyWhenSwitchedOn) {
+  Prefs::SetInt("vq.currency.SkipIt", 1);
+  Boot();
+  AskForVideo();
+  EXPECT_TRUE(CanTap("RewardedClose"));
+
+  SetRemoteConfig(R"({"SkipItsConfig": {"isEnabled": true}})");
+  Restart();
+  FollowFunnel();
+  AskForVideo();
+  AskForVideo();
+  EXPECT_THAT(funnel, ElementsAre("paid true", HasSubstr("RV Started")));
+  EXPECT_EQ(Resolve<ResourceService>().GetAmount(ResourceType::SkipIt), 0);
 }
 
 TEST_F(AdsTest, AFullScreenAdStopsTheGameAndTakesItsInput) {

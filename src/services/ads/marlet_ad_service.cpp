@@ -5,6 +5,8 @@
 #include "model/context_systems.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
+#include "framework/remote_config/progression.h"
+#include "progression/resources/resource_service.h"
 
 namespace toepoke {
 namespace {
@@ -28,8 +30,9 @@ class ShowGameOverInterstitialSystem : public MetaReactiveSystem {
 }  // namespace
 
 void MarletAdService::Inject(AdFrequencyConfig& adFrequencyConfig, IAnalyticsManager& analyticsManager,
-                             Contexts& contexts) {
+                             ResourceService& resourceService, Contexts& contexts) {
   _analyticsManager = &analyticsManager;
+  _resourceService = &resourceService;
   contexts.meta.CreateEntity(*this)->AddAnyGameStateListener(*this);
 
   const auto [beforeFirst, between, games] = adFrequencyConfig;
@@ -47,8 +50,11 @@ bool MarletAdService::IsRewardedAvailable() const { return MarletPennon::IsRewar
 
 void MarletAdService::ShowRewardedOrUseSkipit(Owner owner, const std::string& placement,
                                               std::function<void(bool)> callback) {
-  // TODO Inject ResourceService and, with SkipItsConfig.isEnabled and a SkipIt held, Substract one and call
-  // back true.
+  if (Remote<SkipItsConfig>().isEnabled && _resourceService->HasAnyAmount(ResourceType::SkipIt)) {
+    _resourceService->Substract({ResourceType::SkipIt, 1});
+    return callback(true);
+  }
+
   _analyticsManager->SendRVStartedEvent(placement);
   const auto onComplete = [this, owner, placement, callback = std::move(callback)](bool completed) {
     if (owner.alive()) Guarded(owner, [&] { callback(completed); });
