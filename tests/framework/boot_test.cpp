@@ -5,7 +5,10 @@
 #include "framework/boot/game_configuration.h"
 #include "framework/boot/injectable_feature.h"
 #include "framework/boot/project_installer.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/remote_configs_loader.h"
 #include "model/contexts.h"
+#include "services/kit/marlet_pennon.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -23,10 +26,15 @@ struct FailingOperation : IBootOperation {
 };
 
 TEST_F(BootTest, AFailingOperationIsLoggedAndStopsTheBoot) {
-  for (const char* name : {kCoreScene, kUiScene}) Scenes::Register(name, [](Scene&) {});
+  Scenes::Register(kCoreScene, [](Scene&) {});
   container().Bind<FailingOperation>().As<IBootOperation>();
   BootStrapper::BootDone().Add(*engine, [] { FAIL() << "the boot went on"; });
-  Scenes::Load(kBootScene, BuildBootScene);
+  Scenes::Load(kBootScene, [](Scene& scene) {
+    scene.Add("MarletPennon").AddComponent<MarletPennonBehaviour>();
+    scene.Add("FeatureManager").AddComponent<FeatureManager>();
+    scene.Add("RemoteConfigsLoader").AddComponent<RemoteConfigsLoader>();
+    scene.Add("BootStrapper").AddComponent<BootStrapper>().coreScene = kCoreScene;
+  });
   RunSeconds(1);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no first level")));
   EXPECT_TRUE(FindObjectOfType<BootStrapper>());

@@ -1,11 +1,11 @@
 #include "app/game.h"
 #include "content/ui/widgets.h"
+#include "progression/resources/resource_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/ads/wait_for_rewarded_widget.h"
 #include "services/kit/marlet_pennon.h"
 #include "support/engine_loopback_server.h"
 #include "support/match_test.h"
-#include "progression/resources/resource_service.h"
 
 namespace toepoke {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/di/container.h"
 #include "framework/remote_config/ads.h"
+#include "framework/remote_config/progression.h"
 #include "model/context_systems.h"
+#include "progression/resources/resource_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
-#include "framework/remote_config/progression.h"
-#include "progression/resources/resource_service.h"
 
 namespace toepoke {
 namespace {

@@ -24,7 +24,8 @@ struct AdFrequencyConfig {
 /// The door through which the game asks for ads. It also keeps the banner in step with the game's state.
 class MarletAdService : public Object, public IAnyGameStateListener {
  public:
-  void Inject(AdFrequencyConfig& adFrequencyConfig, IAnalyticsManager& analyticsManager, ResourceService& resourceService, Contexts& contexts);
+  void Inject(AdFrequencyConfig& adFrequencyConfig, IAnalyticsManager& analyticsManager,
+              ResourceService& resourceService, Contexts& contexts);
 
   /// The kit decides whether one is due. While it shows, the game stands still.
   void ShowInterstitial(const std::string& context, bool ignoreConditions = false);
