@@ -5,7 +5,9 @@
 
 namespace toepoke {
 
-MatchTest::MatchTest() { SetZones(R"([{"scenes": ["a", "b", "c"]}, {"scenes": ["d", "e"]}])"); }
+MatchTest::MatchTest(PlaytestOptions options) : PlayTest(std::move(options)) {
+  SetZones(R"([{"scenes": ["a", "b", "c"]}, {"scenes": ["d", "e"]}])");
+}
 
 void MatchTest::SetZones(const std::string& levelSets, bool bonusLevelsEnabled) {
   const Json sets = Json::Parse(levelSets);

@@ -10,7 +10,7 @@ namespace toepoke {
 class MatchTest : public PlayTest {
  protected:
   /// Two zones: the levels "a", "b" and "c", then "d" and "e".
-  MatchTest();
+  explicit MatchTest(PlaytestOptions options = {.render = false});
 
   /// `levelSets` as in assets/config/levels.json. Every level that it names is made a plain one.
   void SetZones(const std::string& levelSets, bool bonusLevelsEnabled = false);

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/cosmetic_screens.h"
+#include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/main_menu.h"
@@ -8,6 +9,7 @@
 #include "content/ui/tutorial_overlay.h"
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
+#include "content/ui/zone_hud.h"
 
 namespace toepoke {
 
@@ -15,6 +17,8 @@ void BuildUiScene(Scene& scene) {
   GameUi ui(scene);
   AddMainMenu(ui);
   AddScoreHud(ui);
+  AddZoneHud(ui);
+  AddGameOverScreen(ui);
   AddWalletHud(ui);
   ui.screen(GameState::Dribble);
   AddPlayArea(ui);

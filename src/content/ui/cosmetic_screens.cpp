@@ -2,6 +2,7 @@
 
 #include "content/opponents/cosmetics.h"
 #include "content/sound/game_sounds.h"
+#include "content/ui/celebration.h"
 #include "content/ui/main_menu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/scene_views.h"
@@ -25,40 +26,6 @@ class BuildWhenShown : public Component {
 
   Template _recipe;
 };
-
-ParticleSettings Confetti() {
-  return {.duration = 2,
-          .playOnAwake = true,
-          .unscaledTime = true,
-          .bursts = {{0.1f, 70}},
-          .shape = EmitShape::Fan,
-          .angle = 70,
-          .box = {500, 40, 0},
-          .lifetime = {1.3f, 1.8f},
-          .speed = {500, 1300},
-          .size = {22, 34},
-          .spin = {-300, 300},
-          .colors = {kGold.light, kRed.base, kBlue.light, kGreen.light, kPurple.light},
-          .gravity = 1300,
-          .drag = 2,
-          .sizeOverLife = {{0, 1}, {0.8f, 1}, {1, 0}},
-          .look = SpriteShape::Square,
-          .aspect = 0.6f,
-          .facing = ParticleFacing::Tumble};
-}
-
-ParticleSettings Sparkles() {
-  return {.unscaledTime = true,
-          .bursts = {{0.3f, 18}},
-          .shape = EmitShape::Fan,
-          .radius = 40,
-          .angle = 180,
-          .lifetime = {0.6f, 0.9f},
-          .speed = {300, 600},
-          .size = {40, 70},
-          .drag = 3,
-          .sizeOverLife = {{0, 1}, {1, 0}}};
-}
 
 void AddSlot(Widget shelf, const Cosmetic& cosmetic) {
   const Widget slot = AddBox(shelf, cosmetic->enemyCosmeticName).Size(kSlotSize);

@@ -109,6 +109,11 @@ TextWidget Toned(TextWidget text, const Tone& tone) {
   return text;
 }
 
+ImageWidget Toned(ImageWidget image, const Tone& tone) {
+  Shade(*image, tone);
+  return image;
+}
+
 Widget AddPanel(Widget parent, std::string name, const Tone& tone, float radius) {
   const Widget panel = AddBox(parent, std::move(name));
   // The surfaces end under the middle of the rim, so that no seam shows between them.

@@ -47,8 +47,9 @@ TextWidget AddParagraph(Widget parent, const std::string& code, float width,
 /// For numbers, and whatever else a behaviour writes.
 TextWidget AddText(Widget parent, std::string name, std::string text,
                    const ui::TextStyle& style = theme::kBody);
-/// Colours the letters in a gradient.
+/// Colours the letters or the picture in a gradient.
 TextWidget Toned(TextWidget text, const theme::Tone& tone);
+ImageWidget Toned(ImageWidget image, const theme::Tone& tone);
 
 /// A raised, outlined slab with a lip, filling its parent until given a size. Its part "Face" is the top
 /// surface.

@@ -119,6 +119,12 @@ void GridLayoutGroup::Arrange() {
   }
 }
 
+void ShrinkToFit::Arrange() {
+  const float room = RectOf(transform().parent()->gameObject()).size().y;
+  const float height = rectTransform().size().y;
+  transform().localScale(height > room && room > 0 ? room / height : 1);
+}
+
 void SafeArea::Arrange() {
   const ScreenInsets pixels = Screen::safeInsets();
   const float scale = Canvas::scaleFactor();

@@ -71,6 +71,12 @@ class GridLayoutGroup : public LayoutController {
   void Arrange() override;
 };
 
+/// Scales its rectangle down for as long as it is taller than its parent.
+class ShrinkToFit final : public LayoutController {
+ public:
+  void Arrange() override;
+};
+
 /// Stretches over its parent, less what a notch or rounded corner may hide.
 class SafeArea final : public LayoutController {
  public:

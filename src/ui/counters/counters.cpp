@@ -33,7 +33,9 @@ void AnimatedCounter::Update() {
   _iterate = amount != _goal;
 }
 
-void AnimatedCounter::Write(std::string text) { GetComponentInChildren<ui::Text>()->text(std::move(text)); }
+void AnimatedCounter::Write(std::string text) {
+  GetComponentInChildren<ui::Text>(Inactive::Include)->text(std::move(text));
+}
 
 void PopupAnimatedLabel::Awake() {
   Hide();

@@ -44,7 +44,7 @@ void NotificationLabelView::Awake() {
   _text->transform().localScale(0);
   _tween = Sequence(this)
                .Insert(0, ScaleTo(_text->transform(), 1, 1).Ease(Ease::OutSine))
-               .Insert(0.7f, _text->FadeTo(0, 1.2f))
+               .Insert(0.7f, _text->FadeTo(0, 1.2f).Ease(Ease::InCubic))
                .RealTime()
                .Reusable();
 }

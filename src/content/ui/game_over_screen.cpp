@@ -1,0 +1,37 @@
+#include "content/ui/game_over_screen.h"
+
+#include "gameplay/views/state_views.h"
+#include "ui/game_over/result_views.h"
+
+namespace toepoke {
+
+using namespace theme;
+
+void AddGameOverScreen(GameUi& ui) {
+  const Widget window = ui.screen(GameState::GameOver);
+  auto& headlines = window.Add<StageFinishedLabelView>();
+  AddFailScreen(window, headlines);
+  AddSuccessScreen(ui, window, headlines);
+}
+
+LayoutWidget AddResultColumn(Widget window, const std::string& name, std::vector<GameResult> results,
+                             Color dim, float delay) {
+  const Widget group = AddGroup(window, name).With<OpenOnGameResultView>(std::move(results));
+  AddDim(group, dim).With<FadeIn>(delay);
+  const Widget room = AddBox(group, "Room").Fill({.bottom = kGap, .top = kTopBarHeight});
+  return AddColumn(room, "Column").With<ui::ShrinkToFit>();
+}
+
+Widget AddSlot(Widget column, Vec2 size, float delay) {
+  return AddBox(column, "Slot").Size(size).With<PopIn>(delay);
+}
+
+void AddFreeTag(Widget button) {
+  const Widget tag = AddPanel(button.Part("Panel"), "FreeTag", kRed, 28).Size({190, 92});
+  AddLabel(tag.At(ui::kTopRight, {28, 44}).Tilt(-8).Part("Face"), "RESULT_FREE", kCaption)->maxWidth(150);
+  auto& controller = button.Add<FreeRVInZone1LabelController>();
+  controller.adIcon = button.Part("VideoBadge");
+  controller.freeLabel = tag.Hidden();
+}
+
+}  // namespace toepoke

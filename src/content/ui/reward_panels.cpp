@@ -1,0 +1,180 @@
+#include "content/ui/reward_panels.h"
+
+#include "content/sound/game_sounds.h"
+#include "content/ui/celebration.h"
+#include "content/ui/game_over_screen.h"
+#include "content/ui/wallet_hud.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/scene_views.h"
+#include "gameplay/flow/flow_buttons.h"
+#include "progression/resources/resource_views.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/game_over/rewards.h"
+#include "ui/game_over/ways_on.h"
+#include "ui/sound/sound_players.h"
+#include "ui/stage/stage_views.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+const Vec2 kHaulCard{kCardWidth, 440};
+const ButtonLook kContinue{.label = "RESULT_CONTINUE", .icon = "play", .size = kLargeButton};
+
+Tween Pulse(Transform& number) { return ScaleTo(number, 1, 0.15f).From(1.2f); }
+
+Tween Wiggle(Transform& prize) {
+  return Sequence(prize)
+      .AppendInterval(0.8f)
+      .Append(PunchRotation(prize, {0, 0, 14}, 0.7f))
+      .Loops(kLoopForever);
+}
+
+WidgetOf<AnimatedCounter> AddAnimatedCounter(Widget parent, const std::string& name, float maxWidth) {
+  const TextWidget number = AddText(parent, name, "0", kTitle);
+  number->maxWidth(maxWidth);
+  auto& counter = number.Add<AnimatedCounter>();
+  counter.scaleAnimation = number.Add<TweenAnimation>(Pulse);
+  counter.iconToApped = R"(<sprite name="coin">)";
+  return number;
+}
+
+Widget AddPresent(Widget parent, float size) {
+  const Widget present = AddBox(parent, "Present").Size(Vec2(size));
+  auto& looks = present.Add<PresentChestOpenController>();
+  looks.closed = AddIcon(present, "present", size).With<TweenAnimation>(Wiggle, true);
+  looks.opened = AddIcon(present, "present_open", size).Hidden();
+  return present;
+}
+
+CollectPresentPanel& AddPresentPanel(Widget window) {
+  const Widget root = AddGroup(window, "PresentPanel");
+  AddDim(root, WithAlpha(kDim, 0.94f));
+  const Widget prize = AddBox(root, "Prize");
+  AddSound<PlaySoundOnEnableBehaviour>(prize, Sfx::Unlock);
+  const Widget stage = AddBox(prize, "Stage").Size(Vec2(0)).At(ui::kCenter, {0, 120}).With<PopIn>();
+  AddRays(stage, 1100);
+  AddPresent(stage, 520);
+  ui::AddParticles(stage, "Confetti", Confetti());
+  const Widget popUp = AddGroup(prize, "Gain").Size(Vec2(0)).At(ui::kCenter, {0, 500});
+  const Widget wallet = AddPill(prize, "Wallet").At(ui::kCenter, {0, -290}).With<PopIn>(0.1f);
+
+  auto& panel = root.Add<CollectPresentPanel>();
+  panel.chestMesh = prize;
+  panel.label = popUp.Add<PopupAnimatedLabel>();
+  panel.label->text = Toned(AddText(popUp, "Amount", "", kTitle), kGold);
+  panel.counterTo = AddAnimatedCounter(wallet, "PresentTotal", kCardWidth);
+  panel.coins = AddResourceSwarm(prize, "coin", wallet).At(ui::kCenter, {0, 160});
+  panel.particleSound = AddSound(root, Sfx::Coin);
+  const Widget slot = AddSlot(prize, kLargeButton, 0.6f).At(ui::kCenter, {0, -560});
+  panel.closeButton =
+      AddButton(slot, "PresentClose", {.label = "RESULT_NICE", .icon = "tick", .size = kLargeButton});
+  return panel;
+}
+
+/// Returns its face.
+Widget AddHaulCard(Widget column, float delay) {
+  const Widget face =
+      AddPanel(column, "Haul", kPurple, kRadius * 1.4f).Size(kHaulCard).With<PopIn>(delay).Part("Face");
+  AddLabel(face, "RESULT_BONUS_HAUL", kHeading)
+      .At(ui::kTop, {0, -kGap})
+      ->maxWidth(kCardWidth - 2 * kLargeGap);
+  return face;
+}
+
+template <class Label>
+void AddHaul(Widget column, const std::string& icon, float delay) {
+  const Widget row = AddRow(AddHaulCard(column, delay), "Row").At(ui::kCenter, {0, -kGap});
+  AddIcon(row, icon, 240).With<TweenAnimation>(Wiggle, true);
+  Toned(AddText(row, "RoundAmount", "0", kHeadline), kGold).With<Label>()->maxWidth(480);
+}
+
+void AddMultiplierChoice(Widget stack, BonusLevelGameOverPanel& panel, float delay) {
+  const Widget choice = AddColumn(stack, "Choice").At(ui::kTop).With<ui::CanvasGroup>();
+  panel.choiceGroup = choice;
+  AddHaul<RoundCoinsLabel>(choice, "coins", delay);
+
+  const Widget collect = AddButton(AddSlot(choice, kLargeButton, delay + 0.2f), "BonusCollect",
+                                   {.tone = kGold, .size = kLargeButton, .video = true});
+  panel.watchAdButton = AddAction<BonusLevelCollectButton>(collect, Wins());
+  const auto addLabel = [&](const std::string& name, bool namesTheCoins) {
+    const TextWidget label = AddText(collect.Part("Content"), name, "", Outlined(84));
+    ShowWhen<BonusLevelRVCoinsNotMultiplierABTestActivator>(label, namesTheCoins);
+    label->maxWidth(480);
+    return label;
+  };
+  addLabel("Multiplier", false).With<BonusLevelGameOverRVButtonText>();
+  panel.newMultiplierButtonLabel = addLabel("MultipliedCoins", true);
+
+  const Widget decline = AddTextButton(choice, "NoThanks", "RESULT_NO_THANKS", kHeading);
+  AddAction<ContinueButtonView>(decline, Wins()).couldBeDelayed = true;
+}
+
+/// The chest empties into the wallet.
+void AddMultipliedHaul(GameUi& ui, Widget stack, BonusLevelGameOverPanel& panel) {
+  const Widget column = AddColumn(stack, "Collected").At(ui::kTop).With<ui::CanvasGroup>();
+  const Widget card = AddHaulCard(column, 0);
+  constexpr float kApart = 220;
+  const Widget chest = AddIcon(card, "chest_open", 180).At(ui::kCenter, {-kApart, 10});
+  AddIcon(card, "coins", 180).At(ui::kCenter, {kApart, 10});
+  AddIcon(card, "chevron", 90).At(ui::kCenter, {0, 10});
+
+  auto& collecting = column.Add<CollectResourcesPanel>();
+  collecting.myCanvasGroup = column;
+  collecting.roundCounter = AddAnimatedCounter(card, "BonusLeft", 360).At(ui::kCenter, {-kApart, -136});
+  collecting.globalCounter = AddAnimatedCounter(card, "BonusTotal", 360).At(ui::kCenter, {kApart, -136});
+  collecting.animation = AddResourceSwarm(chest, "coin", ui.coins.icon);
+  collecting.particleSound = AddSound(column, Sfx::Unlock);
+  panel.continueGroup = collecting;
+  panel.globalCoinsCounter = collecting.globalCounter;
+  AddButton(column, "Continue", kContinue).With<MainMenuButton>().With<BonusLevelContinueButtonFSTrigger>();
+}
+
+}  // namespace
+
+Widget AddPresentOffer(Widget column, Widget window, float delay) {
+  const Widget offer =
+      AddPanel(column, "PresentOffer", kPurple, kRadius * 1.4f).Size({kCardWidth, 290}).With<PopIn>(delay);
+  const Widget face = offer.Part("Face");
+  const Widget stage = AddBox(face, "Stage").Size(Vec2(260)).At(ui::kLeft, {kGap, 0});
+  AddRays(stage, 340);
+  AddPresent(stage, 210);
+  const Widget side = AddColumn(face, "Side", 4).At(ui::kRight, {-kGap * 1.5f, 0});
+  const int value = Remote<CollectibleConfig>().presentValue;
+  Toned(AddText(side, "Value", fmt::format(R"(+{} <sprite name="coin">)", value), kHeading), kGold)
+      ->maxWidth(480);
+  const Widget button = AddButton(side, "OpenPresent",
+                                  {.label = "RESULT_OPEN", .tone = kGold, .size = {480, 148}, .video = true});
+  auto& collect = AddAction<CollectPresentButton>(button, Wins());
+  collect.openAfterAD = AddPresentPanel(window);
+  collect.closeAfterAD = offer;
+  return offer;
+}
+
+Widget AddBonusPanel(GameUi& ui, Widget column, float delay) {
+  const Widget bonus = AddColumn(column, "BonusPanel");
+  auto& panel = bonus.Add<BonusLevelGameOverPanel>();
+  const Widget coins =
+      AddBox(bonus, "CoinBonus").Size({kCardWidth, kHaulCard.y + kLargeButton.y + kSmallButton.y + 2 * kGap});
+  AddMultiplierChoice(coins, panel, delay);
+  AddMultipliedHaul(ui, coins, panel);
+
+  // Gems are not multiplied, so there is nothing to choose.
+  const Widget gems = AddColumn(bonus, "GemBonus");
+  AddHaul<RoundGemsLabel>(gems, "gem", delay);
+  AddContinueButton(gems, delay + 0.2f);
+
+  auto& prize = bonus.Add<BonusLevelResourceSwitch>();
+  prize.coinLevel = coins;
+  prize.gemLevel = gems;
+  return bonus;
+}
+
+Widget AddContinueButton(Widget column, float delay) {
+  const Widget slot = AddSlot(column, kLargeButton, delay);
+  AddAction<ContinueButtonView>(AddButton(slot, "Continue", kContinue), Wins());
+  return slot;
+}
+
+}  // namespace toepoke

@@ -1,0 +1,109 @@
+#include "content/ui/celebration.h"
+#include "content/ui/game_over_screen.h"
+#include "content/ui/reward_panels.h"
+#include "content/ui/zone_hud.h"
+#include "framework/managers/end_game_window_manager.h"
+#include "gameplay/score/score_views.h"
+#include "gameplay/views/result_labels.h"
+#include "progression/collectibles/offers_view.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/effects/looping_motion.h"
+#include "ui/game_over/rewards.h"
+#include "ui/stage/stage_views.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+/// The goal has the screen to itself for this long.
+constexpr float kPause = 0.9f;
+constexpr float kCardAt = kPause + 0.1f;
+constexpr float kStarsAt = kPause + 0.3f;
+constexpr float kBetweenStars = 0.22f;
+constexpr float kButtonsAt = kPause + 0.5f;
+
+/// Three stars land in their sockets from left to right, on the notes of a chord.
+void AddStars(Widget header) {
+  const Widget award = AddBox(header, "Stars").With<StarsView>().Hidden();
+  AddRays(AddBox(award, "Glow").Size(Vec2(0)).At(ui::kCenter, {0, 40}).With<PopIn>(kPause), 1000,
+          WithAlpha(kGold.light, 0.6f));
+  const Widget row = AddBox(award, "Row").Size(Vec2(0)).At(ui::kTop, {0, -125}).With<PopIn>(kPause);
+  ShowWhen<LevelStarsABTestActivator>(row, false);
+  constexpr float kPitches[] = {1, 1.26f, 1.5f};
+  for (int i = 0; i < 3; ++i) {
+    const float side = static_cast<float>(i - 1);
+    const float size = i == 1 ? 260 : 204;
+    const float at = kStarsAt + kBetweenStars * static_cast<float>(i);
+    const Widget socket =
+        AddIcon(row, "star_slot", size).At(ui::kCenter, {side * 236, side * side * -44}).Tilt(side * -14);
+    AddIcon(socket, "star", size).With<PopIn>(at);
+    CueSound(socket, Sfx::Star, at, kPitches[i]);
+    CueParticles(socket, Sparkles(), at - 0.2f, ui::Icon("sparkle"));
+  }
+}
+
+void AddHeadlines(Widget header, StageFinishedLabelView& headlines) {
+  const auto ribbon = [header](const std::string& name, const std::string& code, const Tone& tone) {
+    return AddRibbon(header, name, code, tone).At(ui::kBottom).With<PopIn>(kPause).Hidden();
+  };
+  headlines.successLabel = ribbon("Success", "RESULT_SUCCESS", kGreen);
+  headlines.perfectLabel = ribbon("Perfect", "RESULT_PERFECT", kGold);
+
+  const Widget starred = ribbon("StarsRibbon", "", kBlue);
+  const auto words = [starred](const std::string& code, const Tone& tone) {
+    const TextWidget label = Toned(AddLabel(starred, code, kTitle), tone).At(ui::kCenter, {0, 16}).Hidden();
+    label->maxWidth(620);
+    return label;
+  };
+  headlines.ribbonStars = starred;
+  headlines.successStarsLabel = words("RESULT_SUCCESS", kPaper);
+  headlines.perfectStarsLabel = words("RESULT_PERFECT", kGold);
+  AddBox(header, "LevelStars").Size({900, 260}).At(ui::kTop);
+}
+
+void AddZoneCard(Widget column) {
+  const LayoutWidget card = AddCard(column, "ZoneCard").With<PopIn>(kCardAt);
+  card->minSize.x = kCardWidth;
+  card->spacing = kSmallGap;
+  card->padding = {kLargeGap, kLargeGap - kSmallGap, kLargeGap, kGap};
+  constexpr float kWidth = kCardWidth - 2 * kLargeGap;
+  AddLabel(card, "RESULT_ZONE_COMPLETE", kInkHeading).With<StageMainMenuLabel>()->maxWidth(kWidth);
+  AddZoneMarkers(card, kWidth, 112);
+  const Widget score = AddRow(card, "Score", kSmallGap);
+  AddIcon(score, "trophy", 104);
+  Toned(AddText(score, "FinalScore", "", kTitle), kGold).Add<ScoreLabel>().usePrefix = false;
+  const Widget streak = AddRow(card, "GoalStreak", kSmallGap).With<GoalStreakLabel>();
+  AddIcon(ShowWhen<GoalStreakABTestActivator>(streak), "flame", 64);
+  AddText(streak, "Streak", "", kInkHeading);
+}
+
+Widget AddZonePanel(Widget column, Widget window) {
+  const Widget panel = AddColumn(column, "ZonePanel");
+  AddZoneCard(panel);
+  const Widget offers = AddColumn(panel, "Offers");
+  offers.Add<OffersView>().presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
+  AddContinueButton(panel, kButtonsAt);
+  return panel;
+}
+
+}  // namespace
+
+void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlines) {
+  const LayoutWidget column =
+      AddResultColumn(window, "SuccessScreen", Wins(), Rgb(0x0c2fb0, 0.72f), kPause - 0.1f);
+  column->spacing = kSmallGap;
+  const Widget header = AddBox(column, "Header").Size({900, 460});
+  AddStars(header);
+  AddHeadlines(header, headlines);
+  CueSound(header, Sfx::Pop, kPause);
+
+  const Widget panels = AddColumn(column, "Panels");
+  auto& kind = panels.Add<BonusLevelSwitch>();
+  kind.normalLevel = AddZonePanel(panels, window);
+  kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
+  window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
+  CueParticles(column, Confetti(), kPause).At(ui::kTop, {0, -380});
+}
+
+}  // namespace toepoke
