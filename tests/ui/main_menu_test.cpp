@@ -42,6 +42,7 @@ TEST_F(MainMenuTest, ButtonsAreLargeApartAndClearOfNotchAndBannerOnEveryScreen) 
         others.push_back(box);
       }
       EXPECT_GE(others.size(), 4u);
+      EXPECT_GE(BoundsOf("Prompt").min.y, BoundsOf("Selection").max.y);
     }
   }
 }

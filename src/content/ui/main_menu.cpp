@@ -9,6 +9,7 @@
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/menu_layout.h"
 #include "ui/menu/menu_panels.h"
+#include "ui/menu/navigation_bar.h"
 #include "ui/menu/zone_trail_view.h"
 #include "ui/stage/stage_views.h"
 #include "ui/windows/scene_behaviours.h"
@@ -134,9 +135,12 @@ void AddStadiumPanel(Widget panels) {
 
 void AddMainMenu(GameUi& ui) {
   const Widget menu = AddGroup(ui.screen(GameState::MainMenu), "MainMenu").With<DisableWindowOnConsole>();
-  const Widget panels = AddBox(menu, "Panels").Fill({.bottom = kNavigationHeight});
+  // The navigation bar makes its own room for the banner, so the menu reaches down behind it.
+  menu.Fill({.bottom = -kBannerHeight});
+  const float barTop = NavigationBarHeightAdjuster::bannerHeight + kNavigationHeight;
+  const Widget panels = AddBox(menu, "Panels").Fill({.bottom = barTop});
   panels.Add<ChangeRectYOffsetMinForHideAdBannerInMainMenuABTest>().yOffsetMin =
-      kNavigationHeight - kBannerHeight;
+      kNavigationHeight + kSmallGap;
   AddStadiumPanel(panels);
   AddNavigation(menu, AddSettingsPopup(ui));
 }

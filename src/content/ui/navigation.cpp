@@ -64,11 +64,11 @@ void AddBackdrop(Widget bar) {
 }  // namespace
 
 void AddNavigation(Widget menu, WindowWidget settings) {
-  // The menu ends above the banner, but the bar finds its own height from the bottom of the safe area.
-  const Widget floor = AddBox(menu, "Navigation").Dock(ui::kBottom, 0, {.bottom = -kBannerHeight});
+  const Widget floor = AddBox(menu, "Navigation").Dock(ui::kBottom, 0);
   floor.With<SlideIn>(Vec2(0, -2 * kNavigationHeight));
   const Widget lowered = AddBox(floor, "Floor");
-  lowered.Add<ChangeRectYPosForHideAdBannerInMainMenuABTest>().yPosition = -kBannerHeight + kSmallGap;
+  lowered.Add<ChangeRectYPosForHideAdBannerInMainMenuABTest>().yPosition =
+      kSmallGap - NavigationBarHeightAdjuster::bannerHeight;
 
   const Widget bar = AddGroup(lowered, "NavigationBar").Dock(ui::kBottom, kNavigationHeight);
   bar.With<ui::Canvas>().With<ui::ToggleGroup>().With<NavigationBarHeightAdjuster>();
