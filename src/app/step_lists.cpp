@@ -2,12 +2,15 @@
 
 #include "framework/actors/actor_systems.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/fever/fever_systems.h"
 #include "gameplay/input/input_systems.h"
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_systems.h"
 #include "gameplay/physics/physics_systems.h"
 #include "gameplay/rules/gameplay_systems.h"
 #include "gameplay/score/score_systems.h"
+#include "gameplay/stars/level_stars.h"
+#include "gameplay/timer/level_timer.h"
 #include "gameplay/tutorial/movement_hint.h"
 #include "model/contexts.h"
 #include "model/systems.h"
@@ -40,15 +43,15 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<NoInputMovementHint>(contexts);
 
-  // TODO Add<FeverSystem>(contexts);
+  Add<FeverSystem>(contexts);
 
-  // TODO Add<LevelTimerSystem>(contexts);
+  Add<LevelTimerSystem>(contexts);
 
   Add<LevelSystems>(contexts);
 
   Add<BoardRandomizationSystems>(contexts);
 
-  // TODO Add<LevelStarsSystem>(contexts);
+  Add<LevelStarsSystem>(contexts);
 
   Add<EmoteSystems>(contexts);
 

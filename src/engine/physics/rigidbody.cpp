@@ -86,7 +86,7 @@ Rigidbody& Rigidbody::angularVelocity(Vec3 radiansPerSecond) {
 
 void Rigidbody::Stop() {
   velocity(Vec3(0)).angularVelocity(Vec3(0));
-  _body->velocityChange = _body->acceleration = Vec3(0);
+  _body->velocityChange = _body->acceleration = _body->torque = Vec3(0);
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
@@ -95,6 +95,12 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   const bool atOnce = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
   (atOnce ? _body->velocityChange : _body->acceleration) += force;
   _body->Wake();
+}
+
+void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 point) {
+  if (_isKinematic) return;
+  AddForce(force);
+  _body->torque += Cross(Checked(point) - position(), force);
 }
 
 bool Rigidbody::IsSleeping() const { return _body->isSimulated() && !_body->isAwake(); }

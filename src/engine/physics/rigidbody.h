@@ -82,6 +82,8 @@ class Rigidbody : public Component {
 
   /// Every mode waits for the next step. A kinematic body ignores forces.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+  /// In newtons, at a point of the world, so that it also turns the body.
+  void AddForceAtPosition(Vec3 force, Vec3 point);
 
   bool IsSleeping() const;
 

@@ -27,6 +27,15 @@ void RefillLevelTimer(MetaContext& meta) {
   if (timer.isEnabled) meta.ReplaceLevelTimeLeft(timer.timeLimit);
 }
 
+/// Puts everything back where it began, without reloading the scene.
+void RestoreLevel(Contexts& contexts) {
+  for (const auto& restorable : FindObjectsOfType<IRestorable>()) {
+    if (restorable) Guarded(restorable.As<Object>(), [&] { restorable->RestorePosition(); });
+  }
+  contexts.game.CreateEntity()->isRestoreGameplayRequest(true);
+  contexts.meta.isLevelOver(false);
+}
+
 class InitLevelsDatabaseSystem : public ContextSystem {
  public:
   using ContextSystem::ContextSystem;
@@ -64,7 +73,7 @@ class SaveLevelSystem : public MetaReactiveSystem {
     MetaContext& meta = _contexts.meta;
     const bool isTournament =
         ModeIs(meta, GameMode::Tournament) || Prefs::GetInt(TournamentKeys::kIsActive) == 1;
-    if (isTournament || ActivePenalty() || ActiveFreekick()) return;
+    if (isTournament || ActiveInterlude()) return;
     _storageService->SetInt(SaveKeys::level, meta.currentLevel().value);
     _storageService->SetInt(SaveKeys::stage, meta.currentStage().value);
     meta.flagSaveRequest(true);
@@ -101,6 +110,27 @@ class StartLevelSystem : public LoadRequestSystem {
   bool Accepts() const override { return IsLevelWon(_contexts.meta); }
 };
 
+/// Sets up the next penalty or free kick after a goal or a second chance. No load is announced, so the streak
+/// and the multiplier go on.
+class NextInterludeShotSystem : public InputReactiveSystem {
+ public:
+  explicit NextInterludeShotSystem(Contexts& contexts)
+      : InputReactiveSystem(contexts, InputMatcher::StartGameRequest) {}
+  void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+
+ private:
+  void Execute(const Entities&) override {
+    const MetaContext& meta = _contexts.meta;
+    const bool goesOn = ResultIs(meta, GameResult::PenaltyScore) || ResultIs(meta, GameResult::FreekickScore);
+    if (!goesOn || meta.hasLevelLoading()) return;
+    RestoreLevel(_contexts);
+    _gameStateService->SetGameResult(GameResult::InProgress);
+    _gameStateService->ChangeGameState(GameState::Dribble);
+  }
+
+  GameStateService* _gameStateService = nullptr;
+};
+
 class SkipLevelSystem : public LoadRequestSystem {
  public:
   explicit SkipLevelSystem(Contexts& contexts) : LoadRequestSystem(contexts, InputMatcher::SkipRequest) {}
@@ -128,13 +158,8 @@ class RestartZoneSystem : public LoadRequestSystem {
     return current == GameState::None || previous == GameState::None;
   }
 
-  /// Puts everything back where it began, without reloading the scene.
   void Restore() {
-    for (const auto& restorable : FindObjectsOfType<IRestorable>()) {
-      if (restorable) Guarded(restorable.As<Object>(), [&] { restorable->RestorePosition(); });
-    }
-    _contexts.game.CreateEntity()->isRestoreGameplayRequest(true);
-    _contexts.meta.isLevelOver(false);
+    RestoreLevel(_contexts);
     _contexts.meta.ReplaceStarsCollected(0);
     RefillLevelTimer(_contexts.meta);
   }
@@ -258,6 +283,7 @@ LevelSystems::LevelSystems(Contexts& contexts) {
   Add<InitLevelsDatabaseSystem>(contexts);
   Add<SaveLevelSystem>(contexts);
   Add<StartLevelSystem>(contexts);
+  Add<NextInterludeShotSystem>(contexts);
   Add<RestartZoneSystem>(contexts);
   Add<SkipLevelSystem>(contexts);
   Add<ReviveSystem>(contexts);

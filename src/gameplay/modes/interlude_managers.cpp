@@ -1,21 +1,155 @@
 #include "gameplay/modes/interlude_managers.h"
 
+#include "engine/input/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/tween/transform_tweens.h"
+#include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/modes.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
+#include "gameplay/modes/interlude_views.h"
+#include "progression/coin_flows/coin_flow.h"
 
 namespace toepoke {
+namespace {
+
+constexpr float kPauseBeforeFirstShot = 0.1f;
+constexpr float kPauseBeforeFreekickPayout = 1;
+constexpr float kNarrowestGoal = 0.2f;
+constexpr float kNarrowingSeconds = 0.1f;
+
+int GetOrStore(const char* key, int fallback) {
+  if (!Prefs::HasKey(key)) Prefs::SetInt(key, fallback);
+  return Prefs::GetInt(key);
+}
+
+}  // namespace
+
+void InterludeManager::Inject(GameStateService& gameStateService, Contexts& contexts) {
+  _gameStateService = &gameStateService;
+  _contexts = &contexts;
+}
+
+int InterludeManager::GetMultiplicator() const { return Prefs::GetInt(keys.multiplicator); }
+void InterludeManager::SaveMultiplicator(int value) const { Prefs::SetInt(keys.multiplicator, value); }
+int InterludeManager::GetHighScore() const { return Prefs::GetInt(keys.highScore); }
+void InterludeManager::SetHighScore(int value) const { Prefs::SetInt(keys.highScore, value); }
+int InterludeManager::GetTutorial() const { return Prefs::GetInt(keys.tutorial); }
+void InterludeManager::SetTutorial(int value) const { Prefs::SetInt(keys.tutorial, value); }
+
+bool InterludeManager::ClaimGoal() {
+  const bool isUndecided =
+      StateIs(_contexts->meta, GameState::Dribble) && ResultIs(_contexts->meta, GameResult::InProgress);
+  return isUndecided && std::exchange(_lastGoalTime, Time::fixedTime()) != Time::fixedTime();
+}
+
+void InterludeManager::BeginLevel() {
+  SaveMultiplicator(1);
+  After(this, RealSeconds(kPauseBeforeFirstShot),
+        [this] { _gameStateService->ChangeGameState(GameState::Dribble); });
+  BusSystem::CallNewLevelStart();
+  if (rewardText) rewardText->isTextSet = false;
+}
+
+void InterludeManager::CountGoal() {
+  if (GetHighScore() < ++streak()) SetHighScore(streak());
+}
+
+void InterludeManager::PayOut() {
+  const int coins = std::exchange(rewardCoin, 0);
+  if (coinFlowManager && coins != 0) coinFlowManager->StartFlow(coins);
+}
+
+void InterludeManager::Update() {
+  if (!isLevelActive() || !Input::PointerDown() || GetTutorial() != 0) return;
+  SetTutorial(1);
+  if (tutorial) tutorial->DisableTutorial();
+}
+
+Ref<PenaltyManager> PenaltyManager::Registered() { return GameManager::Instance().penaltyManager; }
+bool PenaltyManager::isSwitchedOn() const { return static_cast<bool>(FeatureManager::Config().Penalty); }
+int PenaltyManager::coinsPerGoal() const { return Remote<PenaltyConfig>().coinReward; }
+Ref<InterludeStreakUI> PenaltyManager::streakUI() const { return GameManager::Instance().penaltyStreakUI; }
+int PenaltyManager::GetMultiplicator() const { return GetOrStore(keys.multiplicator, 1); }
+int PenaltyManager::GetTutorial() const { return GetOrStore(keys.tutorial, 0); }
+
+void PenaltyManager::SetGoalBase(Transform& goal) {
+  goalBase = goal;
+  if (!std::exchange(_knowsNormalScale, true)) normalScale = goal.localScale();
+}
+
+void PenaltyManager::OnEnable() {
+  _knowsNormalScale = false;
+  // In this order: the narrowing reads the multiplier that the last interlude left.
+  BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &PenaltyManager::ChangeGoalSize);
+  BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &PenaltyManager::OnLevelLoad);
+  BusSystem::OnPenaltyScored().AddWhileEnabled(this, &PenaltyManager::OnPenaltyScored);
+  BusSystem::OnPenaltyMissed().AddWhileEnabled(this, &PenaltyManager::OnPenaltyMissed);
+}
 
 void PenaltyManager::Start() { GameManager::Instance().penaltyManager = this; }
 
+void PenaltyManager::ChangeGoalSize() {
+  if (!isSwitchedOn() || !goalBase) return;
+  const float narrowing = Remote<PenaltyConfig>().goalBaseScaleX * static_cast<float>(GetMultiplicator() - 1);
+  ScaleXTo(*goalBase, std::max(goalBase->localScale().x - narrowing, kNarrowestGoal), kNarrowingSeconds);
+}
+
+void PenaltyManager::OnLevelLoad() {
+  if (!isPenaltyLevelActive) return;
+  BeginLevel();
+  GetTutorial();
+}
+
+void PenaltyManager::OnPenaltyMissed() {
+  if (rewardText) rewardText->SetRewardText(rewardCoin);
+  PayOut();
+  isRewardAdShown = false;
+  if (goalBase) goalBase->localScale(normalScale);
+  BusSystem::CallOnPenaltyArrange(false);
+}
+
+Ref<FreekickManager> FreekickManager::Registered() { return GameManager::Instance().freekickManager; }
+bool FreekickManager::isSwitchedOn() const { return static_cast<bool>(FeatureManager::Config().Freekick); }
+int FreekickManager::coinsPerGoal() const { return Remote<FreekickConfig>().coinReward; }
+Ref<InterludeStreakUI> FreekickManager::streakUI() const { return GameManager::Instance().freekickStreakUI; }
+
+void FreekickManager::OnEnable() {
+  BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &FreekickManager::OnLevelLoad);
+  BusSystem::OnFreekickScored().AddWhileEnabled(this, &FreekickManager::OnFreekickScored);
+  BusSystem::OnFreekickMissed().AddWhileEnabled(this, &FreekickManager::OnFreekickMissed);
+}
+
 void FreekickManager::Start() { GameManager::Instance().freekickManager = this; }
 
+void FreekickManager::OnLevelLoad() {
+  if (!isFreekickLevelActive) return;
+  BeginLevel();
+  isFreekickMissed = false;
+}
+
+void FreekickManager::OnFreekickMissed() {
+  if (std::exchange(isFreekickMissed, true)) return;
+  if (rewardText) rewardText->SetRewardText(rewardCoin);
+  After(this, RealSeconds(kPauseBeforeFreekickPayout), [this] { PayOut(); });
+  BusSystem::CallOnFreekickArrange(false);
+}
+
 Ref<PenaltyManager> ActivePenalty() {
-  const auto manager = GameManager::Instance().penaltyManager;
+  const auto manager = PenaltyManager::Registered();
   return manager && manager->isPenaltyLevelActive ? manager : nullptr;
 }
 
 Ref<FreekickManager> ActiveFreekick() {
-  const auto manager = GameManager::Instance().freekickManager;
+  const auto manager = FreekickManager::Registered();
   return manager && manager->isFreekickLevelActive ? manager : nullptr;
+}
+
+Ref<InterludeManager> ActiveInterlude() {
+  if (const auto penalty = ActivePenalty()) return penalty;
+  return ActiveFreekick();
 }
 
 }  // namespace toepoke

@@ -6,35 +6,142 @@
 
 namespace toepoke {
 
+class CoinFlowManager;
+class Contexts;
+class FreekickBarrage;
+class GameStateService;
+class InterludeRewardText;
+class InterludeStreakUI;
+class InterludeTutorial;
 struct LevelsDatabase;
 
-/// The penalty interlude, which the level service slots in between normal levels.
-class PenaltyManager : public Behaviour {
+/// Where an interlude keeps its numbers in the key-value store.
+struct InterludeKeys {
+  const char* multiplicator;
+  const char* highScore;
+  const char* tutorial;
+};
+
+/// What penalties and free kicks have in common. The level service slots one in between normal levels; the
+/// player then shoots until he misses, and each goal pays more than the one before.
+class InterludeManager : public Behaviour {
+ public:
+  const InterludeKeys keys;
+  /// The second chance has been used.
+  bool isRewardAdShown = false;
+  /// Earned since the last payout.
+  int rewardCoin = 0;
+
+  /// The views write themselves in here, so any of these may be empty.
+  Ref<CoinFlowManager> coinFlowManager;
+  Ref<InterludeTutorial> tutorial;
+  Ref<InterludeRewardText> rewardText;
+
+  void Inject(GameStateService& gameStateService, Contexts& contexts);
+
+  virtual bool isSwitchedOn() const = 0;
+  virtual bool isLevelActive() const = 0;
+  /// Goals in this interlude.
+  virtual int& streak() = 0;
+  /// What a goal pays before it is multiplied.
+  virtual int coinsPerGoal() const = 0;
+  virtual Ref<InterludeStreakUI> streakUI() const = 0;
+
+  /// That of the next goal.
+  virtual int GetMultiplicator() const;
+  void SaveMultiplicator(int value) const;
+  int GetHighScore() const;
+  void SetHighScore(int value) const;
+  /// 1 once the player has had the hint.
+  virtual int GetTutorial() const;
+  void SetTutorial(int value) const;
+
+  /// Whether a ball that enters a goal volume now decides the shot. One step may take it through several
+  /// volumes, and only the first of them is told yes.
+  bool ClaimGoal();
+
+ protected:
+  explicit InterludeManager(InterludeKeys keys) : keys(keys) {}
+
+  void BeginLevel();
+  void CountGoal();
+  void PayOut();
+
+ private:
+  void Update() override;
+
+  GameStateService* _gameStateService = nullptr;
+  Contexts* _contexts = nullptr;
+  float _lastGoalTime = -1;
+};
+
+/// Penalties. A good run narrows the goal of the next interlude.
+class PenaltyManager : public InterludeManager {
  public:
   /// Its first level is the one played.
   std::shared_ptr<LevelsDatabase> penaltyLevel;
-  /// Goals in this interlude.
+  Ref<Transform> goalBase;
+  /// That of the first goal seen.
+  Vec3 normalScale{1};
   int scoredPenalty = 0;
   bool isPenaltyLevelActive = false;
-  /// The second chance has been used.
-  bool isRewardAdShown = false;
 
+  PenaltyManager() : InterludeManager({"Reward Multiplicator", "Penalty High Score", "Tutorial"}) {}
+  static Ref<PenaltyManager> Registered();
+
+  bool isSwitchedOn() const override;
+  bool isLevelActive() const override { return isPenaltyLevelActive; }
+  int& streak() override { return scoredPenalty; }
+  int coinsPerGoal() const override;
+  Ref<InterludeStreakUI> streakUI() const override;
+  int GetMultiplicator() const override;
+  int GetTutorial() const override;
+
+  void SetGoalBase(Transform& goal);
+
+ private:
+  void OnEnable() override;
   void Start() override;
+  void ChangeGoalSize();
+  void OnLevelLoad();
+  void OnPenaltyScored() { CountGoal(); }
+  void OnPenaltyMissed();
+
+  bool _knowsNormalScale = false;
 };
 
-/// The free-kick interlude, the penalty's twin.
-class FreekickManager : public Behaviour {
+/// Free kicks, past a wall.
+class FreekickManager : public InterludeManager {
  public:
   std::shared_ptr<LevelsDatabase> freekickLevel;
-  int scoredGoal = 0;
   bool isFreekickLevelActive = false;
-  bool isRewardAdShown = false;
+  int scoredGoal = 0;
+  Ref<FreekickBarrage> freekickBarrage;
+  /// This level's payout has run.
+  bool isFreekickMissed = false;
 
+  FreekickManager()
+      : InterludeManager({"Freekick Reward Multiplicator", "Freekick High Score", "Freekick Tutorial"}) {}
+  static Ref<FreekickManager> Registered();
+
+  bool isSwitchedOn() const override;
+  bool isLevelActive() const override { return isFreekickLevelActive; }
+  int& streak() override { return scoredGoal; }
+  int coinsPerGoal() const override;
+  Ref<InterludeStreakUI> streakUI() const override;
+
+ private:
+  void OnEnable() override;
   void Start() override;
+  void OnLevelLoad();
+  void OnFreekickScored() { CountGoal(); }
+  void OnFreekickMissed();
 };
 
 /// The registered manager while its level is being played, otherwise empty.
 Ref<PenaltyManager> ActivePenalty();
 Ref<FreekickManager> ActiveFreekick();
+/// Whichever of the two there is.
+Ref<InterludeManager> ActiveInterlude();
 
 }  // namespace toepoke

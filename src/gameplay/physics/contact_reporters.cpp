@@ -22,7 +22,7 @@ void CollisionDetectorBehaviour::Report(bool isEnter, const Collision& collision
 
 void TriggerDetectorBehaviour::OnTriggerEnter(Collider& other) {
   Report(true, other);
-  if (ActivePenalty() || ActiveFreekick()) AddCoins(true, other);
+  if (ActiveInterlude()) AddCoins(true, other);
 }
 
 void TriggerDetectorBehaviour::Report(bool isEnter, Collider& other) {

@@ -48,8 +48,6 @@ class TriggerDetectorBehaviour : public ContactReporter {
  protected:
   /// Called on entering during a penalty or a free kick, for the volumes that pay for one.
   virtual void AddCoins(bool /*isEnter*/, Collider& /*other*/) {}
-
- private:
   void Report(bool isEnter, Collider& other);
 };
 

@@ -39,6 +39,22 @@ void EndAsOut(GameStateService& states) {
   states.ChangeGameState(GameState::GameOver);
 }
 
+/// A missed penalty or free kick counts as won, so that its continue button leads on to the next level.
+void MissInterludeShot(GameStateService& states) {
+  if (const auto penalty = ActivePenalty()) {
+    const bool isFinal = penalty->isRewardAdShown;
+    states.SetGameResult(GameResult::Scored);
+    states.ChangeGameState(isFinal ? GameState::PenaltyGameOver : GameState::PenaltyTryAgain);
+    if (isFinal) BusSystem::CallPenaltyMissed();
+  }
+  if (const auto freekick = ActiveFreekick()) {
+    const bool isFinal = freekick->isRewardAdShown;
+    states.SetGameResult(GameResult::Scored);
+    states.ChangeGameState(isFinal ? GameState::FreekickGameOver : GameState::FreekickTryAgain);
+    if (isFinal) BusSystem::CallFreekickyMissed();
+  }
+}
+
 }  // namespace
 
 bool DetectBallOutSystem::Filter(const InputEntity& entity) { return IsOutTrigger(entity, true); }
@@ -55,20 +71,7 @@ void DetectBallOutSystem::Execute(const Entities& entities) {
 void DetectBallOutSystem::Fail() {
   BusSystem::CallLevelFailed();
   if (Prefs::GetInt(TournamentKeys::kIsActive) == 0) EndAsOut(*_gameStateService);
-
-  // A missed interlude counts as won, so that its continue button leads on to the next level.
-  if (const auto penalty = ActivePenalty()) {
-    const bool isFinal = penalty->isRewardAdShown;
-    _gameStateService->SetGameResult(GameResult::Scored);
-    _gameStateService->ChangeGameState(isFinal ? GameState::PenaltyGameOver : GameState::PenaltyTryAgain);
-    if (isFinal) BusSystem::CallPenaltyMissed();
-  }
-  if (const auto freekick = ActiveFreekick()) {
-    const bool isFinal = freekick->isRewardAdShown;
-    _gameStateService->SetGameResult(GameResult::Scored);
-    _gameStateService->ChangeGameState(isFinal ? GameState::FreekickGameOver : GameState::FreekickTryAgain);
-    if (isFinal) BusSystem::CallFreekickyMissed();
-  }
+  MissInterludeShot(*_gameStateService);
 }
 
 bool DetectBallOutExitSystem::Filter(const InputEntity& entity) { return IsOutTrigger(entity, false); }
@@ -92,6 +95,7 @@ void KillZBallSystem::Execute() {
   if (FeatureManager::Config().FailureOnGround || !IsBeyondLevelBounds(*ball)) return;
   BusSystem::CallLevelFailed();
   EndAsOut(*_gameStateService);
+  MissInterludeShot(*_gameStateService);
 }
 
 void FailureOnGroundHitSystem::Execute() {
@@ -107,6 +111,7 @@ void FailureOnGroundHitSystem::Execute() {
   }
   BusSystem::CallLevelFailed();
   EndAsOut(*_gameStateService);
+  MissInterludeShot(*_gameStateService);
   if (ball->hasOnOut()) ball->RemoveOnOut();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/physics/detail/link.h"
 #include "engine/physics/detail/shape.h"
 #include "engine/physics/detail/simulation.h"
@@ -212,6 +213,8 @@ void Body::ApplyForces() {
   rigid.setGravity(ToBullet(std::exchange(acceleration, Vec3(0))));
   rigid.setLinearVelocity((rigid.getLinearVelocity() + ToBullet(std::exchange(velocityChange, Vec3(0)))) *
                           rigid.getLinearFactor());
+  if (torque != Vec3(0))
+    rigid.applyTorqueImpulse(ToBullet(std::exchange(torque, Vec3(0)) * Time::kFixedStep));
 }
 
 int Body::SlicesNeeded(float seconds) const {

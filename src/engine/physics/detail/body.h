@@ -57,6 +57,7 @@ class Body {
   btRigidBody rigid;
   Vec3 velocityChange{0};
   Vec3 acceleration{0};
+  Vec3 torque{0};
   std::vector<Link*> links;  ///< The joints that hold it or that it holds.
   bool isRolling = false;    ///< It lay on scenery in the last slice.
   int depth = 0;             ///< In the hierarchy.

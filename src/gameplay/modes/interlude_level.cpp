@@ -1,0 +1,40 @@
+#include "gameplay/modes/interlude_level.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "framework/remote_config/modes.h"
+#include "gameplay/modes/interlude_managers.h"
+
+namespace toepoke {
+
+void InterludeGoalBase::AddCoins(bool isEnter, Collider& other) {
+  Report(isEnter, other);
+  InterludeManager& manager = *ActiveInterlude();
+  if (!manager.ClaimGoal()) return;
+  multiplicator = manager.GetMultiplicator();
+  coinReward = manager.coinsPerGoal() * multiplicator;
+  manager.rewardCoin += coinReward;
+  manager.SaveMultiplicator(multiplicator + 1);
+}
+
+void PenaltyGoalBase::OnEnable() {
+  if (const auto manager = PenaltyManager::Registered()) manager->SetGoalBase(*goalBase);
+}
+
+void FreekickBarrage::SetRandomPosition() {
+  transform().Rotate(ballTransform->eulerAngles());
+  const float x = Random::Range(-xPositionLimit, xPositionLimit - 1);
+  const Vec3 ball = ballTransform->localPosition();
+  ballTransform->localPosition({x, ball.y, ball.z});
+  transform().localPosition(
+      {x, transform().localPosition().y, ball.z + Remote<FreekickConfig>().disatanceToBall});
+}
+
+void FreekickBarrage::Start() {
+  if (const auto manager = FreekickManager::Registered()) manager->freekickBarrage = this;
+  ballTransform = FindObject("Ball")->transform();
+  SetRandomPosition();
+  if (men) men->SetActive(true);
+}
+
+}  // namespace toepoke

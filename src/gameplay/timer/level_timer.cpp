@@ -1,0 +1,103 @@
+#include "gameplay/timer/level_timer.h"
+
+#include <cmath>
+
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/text.h"
+#include "framework/remote_config/levels.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
+#include "gameplay/flow/state_systems.h"
+
+namespace toepoke {
+namespace {
+
+constexpr float kDangerSeconds = 10;
+const Color kDangerColor{1, 0, 0, 1};
+
+bool IsTimed(const MetaContext& meta) {
+  return Remote<LevelTimerConfig>().isEnabled && ResultIs(meta, GameResult::InProgress) &&
+         meta.hasLevelTimeLeft();
+}
+
+class ResetLevelTimeLeftSystem : public EnterGameResultSystem {
+ public:
+  explicit ResetLevelTimeLeftSystem(Contexts& contexts)
+      : EnterGameResultSystem(contexts, GameResult::InProgress) {}
+
+ private:
+  void OnEnter(GameResult) override {
+    _contexts.meta.ReplaceLevelTimeLeft(Remote<LevelTimerConfig>().timeLimit);
+  }
+};
+
+class DecreaseLevelTimeLeftSystem : public ContextSystem {
+ public:
+  using ContextSystem::ContextSystem;
+
+  void Execute() override {
+    MetaContext& meta = _contexts.meta;
+    if (!IsTimed(meta) || !StateIs(meta, GameState::Dribble)) return;
+    meta.ReplaceLevelTimeLeft(meta.levelTimeLeft().value - Time::fixedDeltaTime());
+  }
+};
+
+class FailOnLevelTimeFinishedSystem : public ContextSystem {
+ public:
+  using ContextSystem::ContextSystem;
+  void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+
+  void Execute() override {
+    MetaContext& meta = _contexts.meta;
+    if (!IsTimed(meta) || meta.levelTimeLeft().value > 0) return;
+    meta.ReplaceGameResult(GameResult::TimeOut);
+    _gameStateService->ChangeGameState(GameState::GameOver);
+  }
+
+ private:
+  GameStateService* _gameStateService = nullptr;
+};
+
+}  // namespace
+
+LevelTimerSystem::LevelTimerSystem(Contexts& contexts) {
+  Add<ResetLevelTimeLeftSystem>(contexts);
+  Add<DecreaseLevelTimeLeftSystem>(contexts);
+  Add<FailOnLevelTimeFinishedSystem>(contexts);
+}
+
+std::string LevelTimerView::FormatMinutesAndSeconds(float timeLeft) {
+  return fmt::format("{:02}:{:02}", FloorToInt(timeLeft / 60), FloorToInt(std::fmod(timeLeft, 60.f)));
+}
+
+void LevelTimerView::Awake() {
+  _label = GetComponent<ui::Text>();
+  _punchAnimation = Sequence(this)
+                        .Append(ScaleTo(transform(), 1.2f, 0.3f))
+                        .Join(_label->ColorTo(kDangerColor, 0.15f))
+                        .Append(ScaleTo(transform(), 1, 0.3f).Ease(Ease::InQuad))
+                        .Join(_label->ColorTo(kWhite, 0.3f))
+                        .Reusable();
+  gameObject().SetActive(Remote<LevelTimerConfig>().isEnabled);
+}
+
+void LevelTimerView::Update() {
+  if (!_contexts->meta.hasLevelTimeLeft()) return;
+  const float seconds = std::ceil(_contexts->meta.levelTimeLeft().value);
+  if (seconds == _lastUpdatedSecondsLeft) return;
+
+  if (const bool inDanger = seconds <= kDangerSeconds; inDanger != _isInDangerZone) {
+    _isInDangerZone = inDanger;
+    _label->ColorTo(inDanger ? kDangerColor : kWhite, 0.2f);
+  }
+  if (_isInDangerZone && seconds >= 0) _punchAnimation.Restart();
+  _label->text(FormatMinutesAndSeconds(seconds));
+  _lastUpdatedSecondsLeft = seconds;
+}
+
+void LevelTimerGameoverQuestionText::Awake() {
+  GetComponent<ui::Text>()->text(
+      fmt::format("Get {0} seconds to keep playing?", Remote<LevelTimerConfig>().timeAddedForRV));
+}
+
+}  // namespace toepoke

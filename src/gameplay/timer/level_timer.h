@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+#include "framework/boot/injectable_feature.h"
+#include "model/contexts.h"
+
+namespace toepoke {
+
+namespace ui {
+class Text;
+}
+
+/// Counts the level's time down during play, and ends the level when it runs out.
+class LevelTimerSystem : public InjectableFeature {
+ public:
+  explicit LevelTimerSystem(Contexts& contexts);
+};
+
+/// Shows the time left in the label of its object, and beats red through the last ten seconds.
+class LevelTimerView : public Behaviour {
+ public:
+  /// 75 gives "01:15".
+  static std::string FormatMinutesAndSeconds(float timeLeft);
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  Contexts* _contexts = nullptr;
+  Ref<ui::Text> _label;
+  Tween _punchAnimation;
+  bool _isInDangerZone = false;
+  float _lastUpdatedSecondsLeft = 0;
+};
+
+/// Writes the offer of more time into the label of its object.
+class LevelTimerGameoverQuestionText : public Behaviour {
+  void Awake() override;
+};
+
+}  // namespace toepoke
