@@ -55,9 +55,10 @@ void AddHeadlines(Widget column, StageFinishedLabelView& headlines) {
 }
 
 void AddWhatIsAtStake(Widget column) {
-  const Widget stake = AddColumn(column, "Stake").With<PopIn>(kPause + 0.1f);
-  ShowWhen<NonBonusLevelActivator>(AddZoneMarkers(stake, 760, 124));
-  const TextWidget streak = AddText(stake, "StreakAtStake", "").With<LoseGoalStreakInfoLabel>();
+  const Widget stake = ShowWhen<NonBonusLevelActivator>(AddSlot(column, {900, 200}, kPause + 0.1f));
+  AddZoneMarkers(stake, 760, 124).Add<ChangeYPosOnGoalStreakABTest>().yPos = 44;
+  const TextWidget streak =
+      AddText(stake, "StreakAtStake", "").At(ui::kBottom).With<LoseGoalStreakInfoLabel>();
   ShowWhen<ReviveABTestActivator>(ShowWhen<GoalStreakABTestActivator>(streak));
 }
 
@@ -80,8 +81,7 @@ ButtonWidget AddRestartButton(Widget column) {
 }
 
 Widget AddVariant(Widget column, const std::string& name, Offer offer, bool isTimed) {
-  const LayoutWidget choices = AddColumn(column, name);
-  choices->padding.top = kGap;
+  const Widget choices = AddColumn(column, name);
   ShowWhen<ReviveABTestActivator>(choices, offer == Offer::Revive);
   return ShowWhen<TimedRVOnFailABTestActivator>(choices, isTimed);
 }
@@ -113,7 +113,7 @@ void AddTimedChoices(Widget column, const std::string& name, Offer offer, const 
 }  // namespace
 
 void AddFailScreen(Widget window, StageFinishedLabelView& headlines) {
-  const Widget column = AddResultColumn(window, "FailScreen", Losses(), Rgb(0x27135c, 0.76f), kPause - 0.1f);
+  const Widget column = AddResultColumn(window, "FailScreen", Losses(), Rgb(0x2f1285, 0.8f), kPause - 0.1f);
   AddHeadlines(column, headlines);
   AddWhatIsAtStake(column);
   AddChoices<SkipButtonView>(column, "SkipOrRestart", Offer::Skip);

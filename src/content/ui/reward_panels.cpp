@@ -9,6 +9,7 @@
 #include "gameplay/flow/flow_buttons.h"
 #include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
+#include "ui/effects/button_effects.h"
 #include "ui/game_over/rewards.h"
 #include "ui/game_over/ways_on.h"
 #include "ui/sound/sound_players.h"
@@ -19,6 +20,7 @@ namespace {
 
 using namespace theme;
 
+const Color kPresentBackdrop = Rgb(0x4a1fa6);
 const Vec2 kHaulCard{kCardWidth, 440};
 const ButtonLook kContinue{.label = "RESULT_CONTINUE", .icon = "play", .size = kLargeButton};
 
@@ -36,7 +38,7 @@ WidgetOf<AnimatedCounter> AddAnimatedCounter(Widget parent, const std::string& n
   number->maxWidth(maxWidth);
   auto& counter = number.Add<AnimatedCounter>();
   counter.scaleAnimation = number.Add<TweenAnimation>(Pulse);
-  counter.iconToApped = R"(<sprite name="coin">)";
+
   return number;
 }
 
@@ -48,28 +50,44 @@ Widget AddPresent(Widget parent, float size) {
   return present;
 }
 
+/// Fades the backdrop out after a click, and until then keeps a second tap from what lies beneath.
+void AddFadingBackdrop(Widget window, Widget button) {
+  const auto fade = [](Transform& backdrop) {
+    GameObject& object = backdrop.gameObject();
+    const Tween fading = object.GetComponent<ui::Image>()->FadeTo(0, 0.35f).From(1).RealTime();
+    return fading.OnComplete([&object] { object.SetActive(false); });
+  };
+  button.Add<PlayGlissaOnButtonClick>().animation =
+      AddDim(window, kPresentBackdrop).With<TweenAnimation>(fade).Hidden();
+}
+
 CollectPresentPanel& AddPresentPanel(Widget window) {
   const Widget root = AddGroup(window, "PresentPanel");
-  AddDim(root, WithAlpha(kDim, 0.94f));
+  AddDim(root, kPresentBackdrop);
   const Widget prize = AddBox(root, "Prize");
   AddSound<PlaySoundOnEnableBehaviour>(prize, Sfx::Unlock);
-  const Widget stage = AddBox(prize, "Stage").Size(Vec2(0)).At(ui::kCenter, {0, 120}).With<PopIn>();
+  const Widget stage = AddBox(prize, "Stage").Size(Vec2(0)).At(ui::kCenter, {0, 40}).With<PopIn>();
+  AddImage(stage, "Glow", ui::Soft(ui::kFullyRound, 420), kPurple.light).Size(Vec2(1000));
   AddRays(stage, 1100);
   AddPresent(stage, 520);
   ui::AddParticles(stage, "Confetti", Confetti());
-  const Widget popUp = AddGroup(prize, "Gain").Size(Vec2(0)).At(ui::kCenter, {0, 500});
-  const Widget wallet = AddPill(prize, "Wallet").At(ui::kCenter, {0, -290}).With<PopIn>(0.1f);
+  AddRibbon(prize, "Ribbon", "RESULT_PRESENT", kGold).At(ui::kCenter, {0, 560}).With<PopIn>(0.1f);
+  const Widget popUp = AddGroup(prize, "Gain").Size(Vec2(0)).At(ui::kCenter, {0, 360});
+  const Widget wallet = AddPill(prize, "Wallet").At(ui::kCenter, {0, -340}).With<PopIn>(0.1f);
 
   auto& panel = root.Add<CollectPresentPanel>();
   panel.chestMesh = prize;
   panel.label = popUp.Add<PopupAnimatedLabel>();
   panel.label->text = Toned(AddText(popUp, "Amount", "", kTitle), kGold);
   panel.counterTo = AddAnimatedCounter(wallet, "PresentTotal", kCardWidth);
-  panel.coins = AddResourceSwarm(prize, "coin", wallet).At(ui::kCenter, {0, 160});
+  panel.counterTo->iconToApped = R"(<sprite name="coin">)";
+  panel.coins = AddResourceSwarm(prize, "coin", wallet).At(ui::kCenter, {0, 80});
   panel.particleSound = AddSound(root, Sfx::Coin);
-  const Widget slot = AddSlot(prize, kLargeButton, 0.6f).At(ui::kCenter, {0, -560});
-  panel.closeButton =
+  const Widget slot = AddSlot(prize, kLargeButton, 0.6f).At(ui::kCenter, {0, -590});
+  const Widget close =
       AddButton(slot, "PresentClose", {.label = "RESULT_NICE", .icon = "tick", .size = kLargeButton});
+  panel.closeButton = close;
+  AddFadingBackdrop(window, close);
   return panel;
 }
 
@@ -116,7 +134,7 @@ void AddMultipliedHaul(GameUi& ui, Widget stack, BonusLevelGameOverPanel& panel)
   const Widget column = AddColumn(stack, "Collected").At(ui::kTop).With<ui::CanvasGroup>();
   const Widget card = AddHaulCard(column, 0);
   constexpr float kApart = 220;
-  const Widget chest = AddIcon(card, "chest_open", 180).At(ui::kCenter, {-kApart, 10});
+  AddIcon(card, "chest_open", 180).At(ui::kCenter, {-kApart, 10});
   AddIcon(card, "coins", 180).At(ui::kCenter, {kApart, 10});
   AddIcon(card, "chevron", 90).At(ui::kCenter, {0, 10});
 
@@ -124,11 +142,17 @@ void AddMultipliedHaul(GameUi& ui, Widget stack, BonusLevelGameOverPanel& panel)
   collecting.myCanvasGroup = column;
   collecting.roundCounter = AddAnimatedCounter(card, "BonusLeft", 360).At(ui::kCenter, {-kApart, -136});
   collecting.globalCounter = AddAnimatedCounter(card, "BonusTotal", 360).At(ui::kCenter, {kApart, -136});
-  collecting.animation = AddResourceSwarm(chest, "coin", ui.coins.icon);
+  collecting.animation = AddResourceSwarm(card, "coin", ui.coins.icon).At(ui::kCenter, {-kApart, 60});
   collecting.particleSound = AddSound(column, Sfx::Unlock);
   panel.continueGroup = collecting;
   panel.globalCoinsCounter = collecting.globalCounter;
-  AddButton(column, "Continue", kContinue).With<MainMenuButton>().With<BonusLevelContinueButtonFSTrigger>();
+
+  // It comes late, because it takes the place of the button that was just tapped.
+  const Widget slot = AddSlot(column, kLargeButton, 0.6f);
+  AddButton(slot, "Continue", kContinue).With<MainMenuButton>().With<BonusLevelContinueButtonFSTrigger>();
+  for (const Ref<Entrance>& entrance : column.object().GetComponentsInChildren<Entrance>()) {
+    panel.watchAdButton->onRewarded.Add(entrance.get(), &Entrance::Play);
+  }
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void AddScoreHud(GameUi& ui) {
   const Widget readouts = AddColumn(AddBox(hud, "Corner").With<SlideIn>(Vec2(300, 0)), "Readouts", kSmallGap)
                               .At(ui::kTopRight, {-kMargin, -kMargin});
   AddReadout(readouts, "Score", "trophy").With<IngameScoreLabel>();
-  ShowWhen<ShowStreakOnTopBarInGameplayABTestActivator>(
-      AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>());
+  AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>();
+  ShowWhen<ShowStreakOnTopBarInGameplayABTestActivator>(readouts.Part("Knockdowns"));
   AddColumn(hud, "ScorePopUps", 0).At(ui::kTop, {0, -620}).Add<ScoreChangeLabel>().prefab =
       Template("ScorePopUp", BuildScorePopUp);
   AddStreakAnnouncer(hud);

@@ -1,0 +1,416 @@
+#include "content/ui/theme.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/controls.h"
+#include "gameplay/flow/game_state_service.h"
+#include "progression/resources/resource_service.h"
+#include "support/match_test.h"
+#include "ui/game_over/rewards.h"
+#include "ui/stage/stage_views.h"
+
+namespace toepoke {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char kAlwaysAPresent[] = R"("CollectibleConfig": {"offerQueue": [1], "minStageForOffers": 0})";
+
+class ResultScreensTest : public MatchTest {
+ protected:
+  ResultScreensTest() {
+    frameRate = 30;
+    SetZones(
+        R"([{"scenes": ["a", "b"], "bonusLevel": "bonus"}, {"scenes": ["c", "d", "e"]}, {"scenes": ["f"]}])",
+        true);
+  }
+
+  /// `switches` are members of the remote configuration.
+  void Launch(const std::string& switches = "", int zone = 0) {
+    SetRemoteConfig("{" + switches + "}");
+    BootInZone(zone);
+    StartPlay();
+  }
+  void BootInZone(int zone) {
+    Prefs::SetInt("vq.stage", zone);
+    if (std::exchange(_hasBooted, true)) return Restart();
+    Boot();
+  }
+  /// Decides the level and waits for its screen to settle.
+  void End(TriggerType trigger) {
+    Touch(trigger);
+    RunSeconds(2);
+  }
+  void RunOutOfTime() {
+    meta().ReplaceGameResult(GameResult::TimeOut);
+    Resolve<GameStateService>().ChangeGameState(GameState::GameOver);
+    RunSeconds(2);
+  }
+  void Watch(std::string_view button) {
+    TapWhenShown(button);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("RewardedClose"); }, 2));
+    ASSERT_TRUE(RunUntil([this] { return !CanTap("RewardedClose"); }, 5));
+  }
+  /// Closes the video early, and waits for the next one to be ready.
+  void Abandon(std::string_view button) {
+    TapWhenShown(button);
+    TapWhenShown("RewardedClose");
+    RunSeconds(1);
+  }
+  /// Presses a button that leads to another level, through any interstitial.
+  void Leave(std::string_view button) {
+    TapWhenShown(button);
+    AwaitPlay();
+  }
+  void AwaitPlay() {
+    ASSERT_TRUE(RunUntil([this] {
+      if (CanTap("InterstitialClose")) Tap("InterstitialClose");
+      return State().result == GameResult::InProgress && !meta().hasLevelLoading();
+    }));
+    RunSeconds(1);
+  }
+  /// A pickup pays twice its worth.
+  void PickUpCoins(int amount) {
+    const Ref<GameEntity> pickup = contexts().game.CreateEntity();
+    pickup->AddResource({ResourceType::Coin, amount / 2});
+    pickup->isCollected(true);
+    RunFrames(2);
+  }
+
+  int Balance(ResourceType type = ResourceType::Coin) { return Resolve<ResourceService>().GetAmount(type); }
+  static std::string TextOf(std::string_view name) {
+    return FindObject(name)->GetComponentInChildren<ui::Text>()->text();
+  }
+  /// Every text that is showing under the object.
+  static std::vector<std::string> Words(std::string_view root = "GameOverScreen") {
+    std::vector<std::string> words;
+    for (const Ref<ui::Text>& text : FindObject(root)->GetComponentsInChildren<ui::Text>()) {
+      if (text->enabled() && ui::IsShown(text->gameObject()) && !text->text().empty())
+        words.push_back(text->text());
+    }
+    return words;
+  }
+  /// The markers in play: x for a finished level, o for this one and a dot for those ahead.
+  static std::string Markers() {
+    std::string marks;
+    for (const auto& marker : FindObject("ZoneHud")->GetComponentsInChildren<StageWidgetView>()) {
+      marks += marker->previous->enabled() ? 'x' : marker->current->enabled() ? 'o' : '.';
+    }
+    return marks;
+  }
+
+  /// Nothing that is written or can be tapped is off the screen or under a bar, and no two buttons overlap.
+  void ExpectToFitEveryScreen() {
+    for (const Vec2& size : {Vec2(450, 1000), Vec2(768, 1024), Vec2(540, 960)}) {
+      Screen::Resize(size.x, size.y, {});
+      RunFrames(2);
+      const float scale = ui::Canvas::scaleFactor();
+      const ui::Rect free{{0, theme::kBannerHeight * scale}, size - Vec2(0, theme::kTopBarHeight * scale)};
+      for (const Ref<ui::Text>& text : FindObject("GameOverScreen")->GetComponentsInChildren<ui::Text>()) {
+        const ui::Rect box = text->rectTransform().screenBounds();
+        EXPECT_TRUE(!ui::IsShown(text->gameObject()) || (free.Contains(box.min) && free.Contains(box.max)))
+            << text->Describe() << " at width " << size.x;
+      }
+      std::vector<ui::Rect> others;
+      for (const ui::TapTarget& button : ui::TappableButtons()) {
+        SCOPED_TRACE(fmt::format("{} at width {}", button.name, size.x));
+        const ui::Rect box = button.control->rectTransform().screenBounds();
+        EXPECT_TRUE(free.Contains(box.min) && free.Contains(box.max));
+        EXPECT_GE((box.height() + 2 * button.control->touchMargin * scale) / Screen::dpi() * 25.4f, 9)
+            << "mm";
+        for (const ui::Rect& other : others)
+          EXPECT_TRUE(box.max.y <= other.min.y || box.min.y >= other.max.y);
+        others.push_back(box);
+      }
+      EXPECT_THAT(others, Not(IsEmpty()));
+    }
+  }
+
+ private:
+  bool _hasBooted = false;
+};
+
+TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLevel) {
+  Boot();
+  const auto kickOff = [this] {
+    ASSERT_EQ(State().state, GameState::MainMenu);
+    TapWhenShown("Play");
+    RunSeconds(0.5);
+  };
+  const auto score = [this] {
+    Swipe({0.5, 0.2}, {0.5, 0.5}, 0.12);
+    ASSERT_TRUE(RunUntil([this] { return IsWin(State().result); }, 6)) << "in " << State().scene;
+  };
+  const auto lose = [this] {
+    Swipe({0.5, 0.3}, {0.05, 0.3}, 0.1);
+    ASSERT_TRUE(RunUntil([this] { return State().result == GameResult::Out; }, 8));
+  };
+
+  kickOff();
+  EXPECT_EQ(Markers(), "o.");
+  score();
+  RunSeconds(1.5);
+  EXPECT_EQ(TextOf("Word"), "SCORED!");
+  EXPECT_EQ(Markers(), "x.");
+  EXPECT_THAT(State().buttons, IsEmpty()) << "a goal inside a zone goes on by itself";
+  AwaitPlay();
+  EXPECT_EQ(Markers(), "xo");
+  score();
+  RunSeconds(2);
+  EXPECT_THAT(Words(), Contains("ZONE 1 COMPLETE"));
+  Leave("Continue");
+
+  EXPECT_THAT(Words("ZoneHud"), ElementsAre("BONUS!"));
+  score();
+  Leave("NoThanks");
+
+  EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 2");
+  kickOff();
+  EXPECT_THAT(Words("ZoneHud"), ElementsAre("2", "3"));
+  score();
+  AwaitPlay();
+  lose();
+  Leave("Restart");
+  EXPECT_EQ(Markers(), "o..");
+  EXPECT_EQ(State().state, GameState::Dribble);
+  lose();
+  Watch("Skip");
+  AwaitPlay();
+  EXPECT_EQ(Markers(), "xo.");
+
+  score();
+  AwaitPlay();
+  score();
+  Leave("Continue");
+
+  kickOff();
+  score();
+  Leave("Continue");
+  EXPECT_EQ(State().zone, 3);
+  EXPECT_EQ(Balance(ResourceType::Star), 3 * 7);
+}
+
+TEST_F(ResultScreensTest, HomeLeadsBackToTheMenuUntilTheLevelIsDecided) {
+  Launch("", 1);
+  Skip();
+  TapWhenShown("Home");
+  AwaitLoad();
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().scene, "c");
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(1);
+  EXPECT_FALSE(CanTap("Home"));
+}
+
+TEST_F(ResultScreensTest, EveryOfferOfTheFailScreenFitsAndActsOnlyOnAFinishedVideo) {
+  for (const bool revives : {false, true}) {
+    for (const bool isTimed : {false, true}) {
+      SCOPED_TRACE(fmt::format("revives {}, timed {}", revives, isTimed));
+      Launch(fmt::format(R"("GameOverConfig": {{"reviveInsteadOfSkip": {}, "timedRVOnFail": {}}},
+                            "GoalStreakConfig": {{"isEnabled": {}}})",
+                         revives, isTimed, revives),
+             1);
+      RunSeconds(1);
+      const std::string offer = revives ? "Revive" : "Skip";
+      Touch(TriggerType::Out);
+      RunSeconds(1.3);
+      EXPECT_THAT(State().buttons, ElementsAre(offer, "Restart"));
+      ExpectToFitEveryScreen();
+      Abandon(offer);
+      EXPECT_EQ(State().state, GameState::GameOver);
+      Watch(offer);
+      AwaitPlay();
+      EXPECT_EQ(State().scene, revives ? "c" : "d");
+      EXPECT_EQ(State().state, GameState::Dribble);
+
+      Touch(TriggerType::Out);
+      RunSeconds(5);
+      EXPECT_EQ(CanTap(offer), !isTimed) << "a timed offer lapses";
+      Leave("Restart");
+      EXPECT_EQ(State().scene, "c");
+    }
+  }
+}
+
+TEST_F(ResultScreensTest, EveryResultHasOneHeadlineWhateverTheSwitches) {
+  for (const bool isOn : {false, true}) {
+    Launch(fmt::format(
+               R"("LevelStarsConfig": {{"isEnabled": {0}}}, "GoalStreakConfig": {{"isEnabled": {0}}})", isOn),
+           2);
+    const auto headlines = [] {
+      std::vector<std::string> words = Words();
+      std::erase_if(words, [](const std::string& word) { return !word.ends_with('!'); });
+      return words;
+    };
+    End(TriggerType::Out);
+    EXPECT_THAT(headlines(), ElementsAre(isOn ? "STREAK OVER!" : "SO CLOSE!"));
+    Leave("Restart");
+    RunOutOfTime();
+    EXPECT_THAT(headlines(), ElementsAre("TIME'S UP!"));
+    Leave("Restart");
+    End(TriggerType::Perfect);
+    EXPECT_THAT(headlines(), ElementsAre("PERFECT!"));
+    BootInZone(2);
+    StartPlay();
+    End(TriggerType::Goal);
+    EXPECT_THAT(headlines(), ElementsAre("GREAT GOAL!"));
+  }
+}
+
+TEST_F(ResultScreensTest, TheFlyingWordTellsAScoredKickFromAMissedOne) {
+  Launch();
+  const std::tuple<GameResult, GameState, const char*> cases[] = {
+      {GameResult::PenaltyScore, GameState::PenaltyScore, "SCORED!"},
+      {GameResult::Scored, GameState::PenaltyTryAgain, "MISSED!"},
+      {GameResult::FreekickScore, GameState::FreekickScore, "SCORED!"},
+      {GameResult::Scored, GameState::FreekickGameOver, "MISSED!"},
+      {GameResult::Intercepted, GameState::Dribble, "INTERCEPTED!"},
+      {GameResult::TimeOut, GameState::GameOver, "TIME OUT!"},
+      {GameResult::InProgress, GameState::Dribble, "TIME OUT!"},
+  };
+  for (const auto& [result, state, word] : cases) {
+    Resolve<GameStateService>().SetGameResult(result);
+    Resolve<GameStateService>().ChangeGameState(state);
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Word"), word);
+  }
+}
+
+TEST_F(ResultScreensTest, ThePresentPaysOnceForAFinishedVideo) {
+  Prefs::SetInt("vq.currency.Coin", 100);
+  Launch(kAlwaysAPresent, 2);
+  End(TriggerType::Goal);
+  Abandon("OpenPresent");
+  EXPECT_EQ(Balance(), 100);
+  Watch("OpenPresent");
+  RunSeconds(1.2);
+  EXPECT_EQ(Balance(), 450);
+  EXPECT_EQ(TextOf("Coins"), "450");
+  EXPECT_THAT(TextOf("PresentTotal"), testing::StartsWith("450 "));
+  EXPECT_THAT(State().buttons, ElementsAre("PresentClose"));
+  ExpectToFitEveryScreen();
+  Tap("PresentClose");
+  RunSeconds(0.5);
+  EXPECT_THAT(State().buttons, ElementsAre("Continue"));
+}
+
+TEST_F(ResultScreensTest, TheBonusIsMultipliedOnlyAfterAFinishedVideo) {
+  for (const bool namesTheCoins : {false, true}) {
+    Launch(fmt::format(R"("GameOverConfig": {{"bonusLevelRVCoinsNotMultiplier": {}}})", namesTheCoins));
+    const int before = Balance();
+    Skip(2);
+    PickUpCoins(40);
+    End(TriggerType::Goal);
+    RunSeconds(0.5);
+    EXPECT_THAT(Words("BonusCollect"), ElementsAre(namesTheCoins ? R"(+200<sprite="Coins" name="coin">)"
+                                                                 : "COLLECT <size=-5>x</size>5"));
+    ExpectToFitEveryScreen();
+    Abandon("BonusCollect");
+    EXPECT_THAT(State().buttons, ElementsAre("BonusCollect", "NoThanks"));
+    EXPECT_EQ(Balance(), before + 40);
+
+    Watch("BonusCollect");
+    RunSeconds(1);
+    EXPECT_EQ(Balance(), before + 200);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(before + 200));
+    EXPECT_EQ(FindObject("BonusTotal")->GetComponent<AnimatedCounter>()->amount(), before + 200);
+    ExpectToFitEveryScreen();
+    Leave("Continue");
+    EXPECT_EQ(State().scene, "c");
+  }
+}
+
+TEST_F(ResultScreensTest, TheFullestSuccessScreenFits) {
+  Launch(std::string(kAlwaysAPresent) +
+             R"(, "GoalStreakConfig": {"isEnabled": true}, "LevelStarsConfig": {"isEnabled": true},
+      "MetaUpgradesConfig": {"isEnabled": true})",
+         2);
+  Touch(TriggerType::Goal);
+  RunSeconds(5);
+  EXPECT_THAT(State().buttons, ElementsAre("OpenPresent", "Continue"));
+  ExpectToFitEveryScreen();
+}
+
+TEST_F(ResultScreensTest, ADoubleTapActsOnceAlsoWhenNoVideoStandsInTheWay) {
+  Prefs::SetInt("vq.currency.SkipIt", 5);
+  Launch(std::string(kAlwaysAPresent) + R"(, "SkipItsConfig": {"isEnabled": true})");
+  const auto tapTwice = [this](std::string_view name) {
+    const Vec2 middle = ui::RectOf(*FindObject(name)).screenBounds().At(ui::kCenter) / Screen::size();
+    for (int i = 0; i < 2; ++i) Swipe(middle, middle, 0.04);
+    RunSeconds(2);
+  };
+  End(TriggerType::Out);
+  const int levelsCounted = Prefs::GetInt("currentLevel");
+  tapTwice("Skip");
+  EXPECT_EQ(Prefs::GetInt("currentLevel"), levelsCounted + 1);
+  EXPECT_EQ(State().scene, "b");
+
+  End(TriggerType::Goal);
+  tapTwice("OpenPresent");
+  tapTwice("PresentClose");
+  EXPECT_EQ(State().scene, "b");
+  tapTwice("Continue");
+  EXPECT_EQ(State().scene, "bonus");
+
+  PickUpCoins(10);
+  End(TriggerType::Goal);
+  tapTwice("BonusCollect");
+  EXPECT_EQ(State().scene, "bonus");
+  EXPECT_EQ(Balance(), 350 + 50);
+  EXPECT_EQ(Balance(ResourceType::SkipIt), 2);
+}
+
+TEST_F(ResultScreensTest, TheFirstZonesRewardsCanBeFree) {
+  Launch(R"("GameOverConfig": {"freeReviveInZone1": true, "reviveInsteadOfSkip": true})");
+  End(TriggerType::Out);
+  EXPECT_THAT(Words("Revive"), ElementsAre("REVIVE", "FREE"));
+  Tap("Revive");
+  RunFrames(3);
+  EXPECT_EQ(State().state, GameState::Dribble);
+
+  BootInZone(1);
+  StartPlay();
+  RunOutOfTime();
+  EXPECT_THAT(Words("Revive"), ElementsAre("+30s"));
+  Abandon("Revive");
+  EXPECT_EQ(State().state, GameState::GameOver);
+}
+
+TEST_F(ResultScreensTest, AShiningButtonComesBackAfterItWasUsed) {
+  Launch(R"("RVButtonsConfig": {"shineAndAnimate": true})", 1);
+  for (const char* next : {"d", "e"}) {
+    End(TriggerType::Out);
+    Watch("Skip");
+    AwaitPlay();
+    EXPECT_EQ(State().scene, next);
+  }
+}
+
+TEST_F(ResultScreensTest, ADelayedButtonThatWasHiddenMeanwhileStaysHidden) {
+  Launch();
+  Skip(2);
+  Touch(TriggerType::Goal);
+  RunSeconds(1);
+  Resolve<GameStateService>().SetGameResult(GameResult::InProgress);
+  RunSeconds(2);
+  EXPECT_EQ(FindObject("NoThanks")->transform().localScale(), Vec3(0));
+}
+
+TEST_F(ResultScreensTest, TheScreenOpensClosesAndReopensWhileTimeStandsStill) {
+  Launch(R"("GameOverConfig": {"timedRVOnFail": true})");
+  Touch(TriggerType::Out);
+  Time::timeScale(0);
+  for (int i = 0; i < 2; ++i) {
+    RunSeconds(5);
+    EXPECT_THAT(State().buttons, ElementsAre("Skip", "Restart")) << "the offer's clock stands still too";
+    Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
+    RunFrames(2);
+    EXPECT_THAT(Words(), IsEmpty());
+    Resolve<GameStateService>().ChangeGameState(GameState::GameOver);
+  }
+}
+
+}  // namespace
+}  // namespace toepoke
