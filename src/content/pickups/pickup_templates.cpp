@@ -1,0 +1,159 @@
+#include "content/pickups/pickup_templates.h"
+
+#include "content/levels/level_templates.h"
+#include "content/pickups/pickup_models.h"
+#include "content/sound/game_sounds.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/picture.h"
+#include "gameplay/physics/contact_reporters.h"
+#include "model/layers.h"
+#include "progression/collectibles/pickup_views.h"
+#include "progression/resources/add_resource_component.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/sound/sound_players.h"
+
+namespace toepoke {
+namespace {
+
+constexpr int kMostWorth = 10'000;
+const Curve kShrink{{0, 1}, {0.6f, 0.8f}, {1, 0}};
+
+struct Trinket {
+  ResourceType type;
+  std::shared_ptr<Mesh> (*mesh)();
+  Sfx sound;
+  Color sparks;
+  float height = 0.85f;
+  /// How near its middle the ball's edge must come.
+  float reach = 0.85f;
+};
+
+/// Turns and bobs. Neighbours are a little out of step, so that a wave runs along a row.
+class Hover : public Component {
+  void Start() override {
+    _height = transform().localPosition().y;
+    _phase = Dot(transform().position(), {0.15f, 0, -0.22f});
+  }
+  void Update() override {
+    const float angle = 2.6f * Time::time() + _phase;
+    // Lingers face on, and hurries past the edge.
+    const float turn = angle - 0.35f * std::sin(2 * angle);
+    transform()
+        .localPosition(kUp * (_height + 0.09f * std::sin(1.3f * angle)))
+        .localRotation(AngleAxis(turn * kRadToDeg, kUp));
+  }
+
+  float _height = 0;
+  float _phase = 0;
+};
+
+/// Throws up the chest's gold when its clip says so.
+class Spill : public Component {
+ public:
+  Ref<ParticleSystem> gold;
+
+ private:
+  void OnMessage(std::string_view message) override {
+    if (message == "Spill") gold->Play();
+  }
+};
+
+void MakePickup(GameObject& pickup, const Json& settings, Resource standard, Vec3 middle, float reach, Sfx sound) {
+  const int worth = settings.Get("worth", standard.amount);
+  if (worth < 0 || worth > kMostWorth) settings["worth"].Fail("expected 0 to " + std::to_string(kMostWorth));
+
+  MakeActor(pickup.layer(Layers::kPickups));
+  pickup.AddComponent<AddCollectibleComponent>();
+  pickup.AddComponent<AddResourceComponent>().resource = {standard.resourceType, worth};
+  pickup.AddComponent<SphereCollider>(reach).center(middle).isTrigger(true);
+  pickup.AddComponent<TriggerDetectorBehaviour>();
+  AddSound<CoinSoundPlayerBehaviour>(pickup, sound, 0.06f).ballLayer = MaskOf(Layers::kBall);
+}
+
+void BuildTrinket(GameObject& pickup, const Json& settings, const Trinket& trinket) {
+  const Vec3 middle = kUp * trinket.height;
+  MakePickup(pickup, settings, {trinket.type, 1}, middle, trinket.reach, trinket.sound);
+  pickup.AddComponent<AddMagnetizeComponent>();
+
+  GameObject& model = pickup.AddChild("Model", middle);
+  model.AddComponent<MeshRenderer>(trinket.mesh(), MakeMaterial({.gloss = 0.35f, .receiveShadows = false}));
+  model.AddComponent<Hover>();
+
+  pickup.AddComponent<PickupAnimationView>().particleSystem =
+      pickup.AddChild("Sparks", middle)
+          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.1f,
+                                                         .bursts = {{0, 7}},
+                                                         .lifetime = {0.3f, 0.5f},
+                                                         .speed = {5, 10},
+                                                         .size = {0.6f, 1.1f},
+                                                         .colors = {trinket.sparks, kWhite},
+                                                         .drag = 5,
+                                                         .sizeOverLife = kShrink,
+                                                         .look = SpriteShape::Sparkle});
+}
+
+void BuildCoin(GameObject& coin, const Json& settings) {
+  BuildTrinket(coin, settings, {ResourceType::Coin, CoinMesh, Sfx::Coin, Rgb(0xffd92e)});
+  ShowWhen<DisableCoinsOnLevelsABTestActivator>(coin, false);
+}
+
+void BuildExtraCoin(GameObject& coin, const Json& settings) {
+  coin.AddComponent<ActivateIfAdditionalCoinsOnLevelsEnabled>();
+  BuildCoin(coin, settings);
+}
+
+void BuildGem(GameObject& gem, const Json& settings) {
+  BuildTrinket(gem, settings, {ResourceType::Gem, GemMesh, Sfx::Gem, Rgb(0xe59fff), 0.9f});
+}
+
+void BuildKey(GameObject& key, const Json& settings) {
+  BuildTrinket(key, settings, {ResourceType::Key, KeysMesh, Sfx::Key, Rgb(0xffd92e), 1.1f, 1.2f});
+  key.AddChild("Twinkle", kUp)
+      .AddComponent<ParticleSystem>(ParticleSettings{.looping = true,
+                                                     .playOnAwake = true,
+                                                     .rate = 7,
+                                                     .radius = 1.1f,
+                                                     .lifetime = 0.8f,
+                                                     .speed = 0.3f,
+                                                     .size = {0.35f, 0.6f},
+                                                     .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+                                                     .look = SpriteShape::Sparkle});
+}
+
+void BuildChest(GameObject& chest, const Json& settings) {
+  MakePickup(chest, settings, {ResourceType::Coin, 25}, kUp * 0.7f, 1.3f, Sfx::Unlock);
+
+  GameObject& model = chest.AddChild("Model");
+  const auto varnish = MakeMaterial({.gloss = 0.25f, .glow = 0.25f, .receiveShadows = false});
+  model.AddComponent<MeshRenderer>(ChestMesh(), varnish);
+  model.AddChild("Lid", {0, kChestSize.y, kChestSize.z / 2}).AddComponent<MeshRenderer>(ChestLidMesh(), varnish);
+  chest.AddComponent<ChestPickupAnimationView>().chestAnimator = model.AddComponent<Animator>("chest");
+  model.AddComponent<Spill>().gold =
+      chest.AddChild("Gold", kUp * 1.5f)
+          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.5f,
+                                                         .rate = 40,
+                                                         .bursts = {{0, 10}},
+                                                         .shape = EmitShape::Cone,
+                                                         .radius = 0.4f,
+                                                         .lifetime = {0.7f, 1},
+                                                         .speed = {9, 14},
+                                                         .size = {0.6f, 0.85f},
+                                                         .spin = {-300, 300},
+                                                         .gravity = 25,
+                                                         .sizeOverLife = kShrink,
+                                                         .sprite = ui::ToSprite(ui::Icon("coin"))});
+}
+
+}  // namespace
+
+void AddPickupTemplates(LevelTemplates& templates) {
+  templates.Add("Coin", {"worth"}, BuildCoin);
+  templates.Add("ExtraCoin", {"worth"}, BuildExtraCoin);
+  templates.Add("Gem", {"worth"}, BuildGem);
+  templates.Add("Key", {"worth"}, BuildKey);
+  templates.Add("Chest", {"worth"}, BuildChest);
+}
+
+}  // namespace toepoke
