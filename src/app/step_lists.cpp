@@ -16,6 +16,7 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
+#include "progression/coin_flows/income_level.h"
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
@@ -60,6 +61,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<ScoreSystems>(contexts);
 
   Add<LevelCoinsSystem>(contexts);
+
+  Add<InitIncomeUpgradeLevelSystem>(contexts);
 
   Add<ResourceSystems>(contexts);
 

@@ -2,6 +2,7 @@
 
 #include "content/ball.h"
 #include "content/opponents/opponent_templates.h"
+#include "content/pickups/pickup_templates.h"
 #include "content/world/world_templates.h"
 #include "gameplay/levels/board_randomization.h"
 
@@ -13,6 +14,7 @@ LevelTemplates::LevelTemplates() {
   Add("OneOf", [](GameObject& object) { object.AddComponent<PickOneRandomChild>(); });
   AddBallTemplates(*this);
   AddOpponentTemplates(*this);
+  AddPickupTemplates(*this);
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

@@ -15,6 +15,7 @@
 #include "opponents/brain/passive_states.h"
 #include "opponents/opponent_rig.h"
 #include "opponents/tasks/opponent_tasks.h"
+#include "progression/skins/skin_views.h"
 
 namespace toepoke {
 namespace {
@@ -40,6 +41,7 @@ FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   root.AddComponent<AddChildCollidersComponent>();
   root.AddComponent<AddDefenderComponent>();
   AddOpponentSounds(root);
+  if (role == FootballerRole::Defender) parts.skin.gameObject().AddComponent<DefenderSkinBehaviour>();
   if (role == FootballerRole::Goalkeeper) root.AddComponent<AddGoalieComponent>();
   root.AddComponent<AIInjector>().aiType =
       role == FootballerRole::Goalkeeper ? AIType::Goalie : AIType::FieldDefender;

@@ -81,10 +81,20 @@ std::shared_ptr<Mesh> BuildChest() {
   MeshBuilder chest;
   chest.Box(kChestSize).At(middle).Paint(kDarkWood, kWood);
   for (const float y : {0.09f, kChestSize.y - 0.08f}) {
-    chest.RoundedBox({kChestSize.x + 0.14f, 0.18f, kChestSize.z + 0.14f}, 0.05f, 0).At({0, y, 0}).Paint(kGold);
+    chest.RoundedBox({kChestSize.x + 0.14f, 0.18f, kChestSize.z + 0.14f}, 0.05f, 0)
+        .At({0, y, 0})
+        .Paint(kGold);
   }
-  chest.Box({0.24f, kChestSize.y, kChestSize.z + 0.08f}).At(middle + Vec3(0.66f, 0, 0)).Paint(kGold).MirrorX();
-  chest.Dome(1, 10).Scale({0.9f, 0.42f, 0.6f}).At({0, kChestSize.y, 0}).Faceted().Paint(kGold, kPaleGold).Glow(0.6f);
+  chest.Box({0.24f, kChestSize.y, kChestSize.z + 0.08f})
+      .At(middle + Vec3(0.66f, 0, 0))
+      .Paint(kGold)
+      .MirrorX();
+  chest.Dome(1, 10)
+      .Scale({0.9f, 0.42f, 0.6f})
+      .At({0, kChestSize.y, 0})
+      .Faceted()
+      .Paint(kGold, kPaleGold)
+      .Glow(0.6f);
 
   const Vec3 lock(0, kChestSize.y - 0.22f, -kChestSize.z / 2 - 0.08f);
   chest.RoundedBox({0.48f, 0.54f, 0.16f}, 0.07f, 0).At(lock).Paint(kPaleGold).Glow(0.3f);

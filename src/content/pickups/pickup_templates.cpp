@@ -60,7 +60,8 @@ class Spill : public Component {
   }
 };
 
-void MakePickup(GameObject& pickup, const Json& settings, Resource standard, Vec3 middle, float reach, Sfx sound) {
+void MakePickup(GameObject& pickup, const Json& settings, Resource standard, Vec3 middle, float reach,
+                Sfx sound) {
   const int worth = settings.Get("worth", standard.amount);
   if (worth < 0 || worth > kMostWorth) settings["worth"].Fail("expected 0 to " + std::to_string(kMostWorth));
 
@@ -128,7 +129,8 @@ void BuildChest(GameObject& chest, const Json& settings) {
   GameObject& model = chest.AddChild("Model");
   const auto varnish = MakeMaterial({.gloss = 0.25f, .glow = 0.25f, .receiveShadows = false});
   model.AddComponent<MeshRenderer>(ChestMesh(), varnish);
-  model.AddChild("Lid", {0, kChestSize.y, kChestSize.z / 2}).AddComponent<MeshRenderer>(ChestLidMesh(), varnish);
+  model.AddChild("Lid", {0, kChestSize.y, kChestSize.z / 2})
+      .AddComponent<MeshRenderer>(ChestLidMesh(), varnish);
   chest.AddComponent<ChestPickupAnimationView>().chestAnimator = model.AddComponent<Animator>("chest");
   model.AddComponent<Spill>().gold =
       chest.AddChild("Gold", kUp * 1.5f)

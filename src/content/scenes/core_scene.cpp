@@ -14,6 +14,7 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
+#include "progression/skins/skin_views.h"
 
 namespace toepoke {
 namespace {
@@ -37,6 +38,7 @@ void AddManagers(Scene& scene) {
   scene.Add("BossDefenderManager").AddComponent<BossDefenderManager>();
   scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
   Install<FootballerInstaller>(scene);
+  scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
 }
 

@@ -62,7 +62,8 @@ float FromSeam(Vec3 p) { return std::abs(p.z - 1.05f * (p.x * p.x - p.y * p.y));
 
 Color Basketball(Vec3 p) {
   constexpr float kGroove = 0.045f;
-  const bool isGroove = std::abs(p.x) < kGroove || std::abs(p.y) < kGroove || std::abs(std::abs(p.x) - 0.68f) < kGroove * 0.75f;
+  const bool isGroove =
+      std::abs(p.x) < kGroove || std::abs(p.y) < kGroove || std::abs(std::abs(p.x) - 0.68f) < kGroove * 0.75f;
   return isGroove ? Rgb(0x3a2018) : Rgb(0xff7f22);
 }
 
@@ -142,7 +143,8 @@ Color Chequers(Vec3 p) { return IsOdd(Turn(p) * 12) == IsOdd(Descent(p) * 6) ? k
 
 Color Panda(Vec3 p) {
   if (InDisc(Mirrored(p), {0.33f, 0.14f}, 0.075f)) return kWhite;
-  const bool isPatch = InOval(Mirrored(p), {0.37f, 0.08f}, {0.22f, 0.27f}) || InOval(p, {0, -0.26f}, {0.15f, 0.1f});
+  const bool isPatch =
+      InOval(Mirrored(p), {0.37f, 0.08f}, {0.22f, 0.27f}) || InOval(p, {0, -0.26f}, {0.15f, 0.1f});
   const bool isMouth = InDisc(p, {0, -0.35f}, 0.2f) && p.y < -0.45f;
   return isPatch || isMouth || InDisc(-p, {0, 0.3f}, 0.25f) ? kInk : kWhite;
 }

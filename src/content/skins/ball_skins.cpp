@@ -61,7 +61,9 @@ void PlanetRing(MeshBuilder& ball) {
   ball.Disc(1.6f, 1.42f).TwoSided().Rotate({-50, 0, 20}).Paint(Rgb(0xfff0cc)).Glow(0.6f);
 }
 
-void Stalk(MeshBuilder& ball) { ball.Capsule({0, 0.9f, 0}, {0.12f, 1.3f, 0}, 0.17f, 0.11f, 6).Paint(Rgb(0x2c7f2c)); }
+void Stalk(MeshBuilder& ball) {
+  ball.Capsule({0, 0.9f, 0}, {0.12f, 1.3f, 0}, 0.17f, 0.11f, 6).Paint(Rgb(0x2c7f2c));
+}
 
 void PandaEars(MeshBuilder& ball) {
   ball.Sphere(0.33f, 10).Scale({1, 1, 0.6f}).At({0.66f, 0.8f, -0.15f}).Paint(kInk).MirrorX();
@@ -81,7 +83,13 @@ void Antennae(MeshBuilder& ball) {
 }
 
 void Wings(MeshBuilder& ball) {
-  ball.Sphere(1, 10).Scale({0.5f, 0.07f, 0.32f}).Rotate({-30, 0, 40}).At({0.62f, 1.1f, 0}).Paint(Rgb(0xdff6ff)).Glow(0.5f).MirrorX();
+  ball.Sphere(1, 10)
+      .Scale({0.5f, 0.07f, 0.32f})
+      .Rotate({-30, 0, 40})
+      .At({0.62f, 1.1f, 0})
+      .Paint(Rgb(0xdff6ff))
+      .Glow(0.5f)
+      .MirrorX();
 }
 
 std::vector<BallDesign> Designs() {
@@ -100,18 +108,36 @@ std::vector<BallDesign> Designs() {
       {.name = "EightBall", .type = Chest, .pattern = paint::EightBall, .gloss = 0.6f},
       {.name = "Bomb", .type = Chest, .sculpt = Bomb, .aura = {SpriteShape::Sparkle, {gold, Rgb(0xff7a1f)}}},
 
-      {.name = "Lava", .type = Epic, .pattern = paint::Lava, .gloss = 0, .glow = 0.7f,
+      {.name = "Lava",
+       .type = Epic,
+       .pattern = paint::Lava,
+       .gloss = 0,
+       .glow = 0.7f,
        .aura = {SpriteShape::Disc, {gold, Rgb(0xff4a12)}}},
-      {.name = "Disco", .type = Epic, .sculpt = MirrorTiles, .gloss = 0.7f, .glow = 0.3f,
+      {.name = "Disco",
+       .type = Epic,
+       .sculpt = MirrorTiles,
+       .gloss = 0.7f,
+       .glow = 0.3f,
        .aura = {SpriteShape::Sparkle, {Rgb(0xff9bea), Rgb(0x8ee8ff), kWhite}}},
-      {.name = "Galaxy", .type = Epic, .pattern = paint::Galaxy, .glow = 0.6f,
+      {.name = "Galaxy",
+       .type = Epic,
+       .pattern = paint::Galaxy,
+       .glow = 0.6f,
        .aura = {SpriteShape::Star, {kWhite, Rgb(0xf08fff)}}},
       {.name = "RingedPlanet", .type = Epic, .pattern = paint::GasGiant, .sculpt = PlanetRing},
       {"Globe", Epic, paint::Globe},
 
-      {.name = "Golden", .type = Achievement, .panels = BallColors{Rgb(0xffc41f), Rgb(0xc4740a), Rgb(0xfff09a)},
-       .gloss = 0.8f, .aura = {SpriteShape::Sparkle, {gold, kWhite}}},
-      {.name = "Diamond", .type = Achievement, .sculpt = Facets, .gloss = 0.6f, .glow = 0.4f,
+      {.name = "Golden",
+       .type = Achievement,
+       .panels = BallColors{Rgb(0xffc41f), Rgb(0xc4740a), Rgb(0xfff09a)},
+       .gloss = 0.8f,
+       .aura = {SpriteShape::Sparkle, {gold, kWhite}}},
+      {.name = "Diamond",
+       .type = Achievement,
+       .sculpt = Facets,
+       .gloss = 0.6f,
+       .glow = 0.4f,
        .aura = {SpriteShape::Sparkle, {kWhite}}},
       {"Bullseye", Achievement, paint::Bullseye},
       {"Chequers", Achievement, paint::Chequers},
@@ -171,7 +197,10 @@ void BuildBall(GameObject& ball, const BallDesign& design, const std::shared_ptr
     GameObject& part = ball.AddChild("Part");
     // At rest its front looks up at the camera.
     part.transform().localEulerAngles({28, 0, 0});
-    Material material{.texture = std::move(picture), .gloss = design.gloss, .rim = 0.1f, .glow = design.glow,
+    Material material{.texture = std::move(picture),
+                      .gloss = design.gloss,
+                      .rim = 0.1f,
+                      .glow = design.glow,
                       .receiveShadows = false};
     auto& renderer = part.AddComponent<MeshRenderer>(std::move(mesh), MakeMaterial(material));
     material.fog = false;
@@ -193,7 +222,8 @@ Skin MakeSkin(const BallDesign& design) {
   const auto skin = std::make_shared<SkinConfig>(
       SkinConfig{.name = design.name, .type = design.type, .unlockTokens = design.type == Epic ? 3 : 1});
   const auto texture = design.pattern ? TextureOf(design.pattern) : nullptr;
-  skin->oldGraphics = {design.name, [design, texture](GameObject& ball) { BuildBall(ball, design, texture); }};
+  skin->oldGraphics = {design.name,
+                       [design, texture](GameObject& ball) { BuildBall(ball, design, texture); }};
   if (design.aura.colors.empty()) return skin;
   skin->newGraphics = {design.name, [plain = skin->oldGraphics, aura = design.aura](GameObject& ball) {
                          plain.Build(ball);

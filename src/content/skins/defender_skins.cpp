@@ -50,12 +50,17 @@ void AddShoulderPlates(MeshBuilder& gear, float radius, Color color) {
 
 void Whistle(MeshBuilder& gear) {
   const Vec3 whistle(0, 1.5f, kShirtFront + 0.07f);
-  gear.Tube({{0.26f, 2.02f, 0.15f}, {0.2f, 1.85f, kShirtFront}, whistle}, 0.04f, 4).Paint(kScarlet).MirrorX().Bone(kChest);
+  gear.Tube({{0.26f, 2.02f, 0.15f}, {0.2f, 1.85f, kShirtFront}, whistle}, 0.04f, 4)
+      .Paint(kScarlet)
+      .MirrorX()
+      .Bone(kChest);
   gear.Sphere(0.13f, 6).At(whistle).Paint(kGold).Bone(kChest);
 }
 
 void ShirtFrontAndBowTie(MeshBuilder& gear) {
-  gear.Extrude({{-0.27f, 1.9f}, {0.27f, 1.9f}, {0, 1.25f}}, 0.14f).At({0, 0, kShirtFront - 0.04f}).Bone(kChest);
+  gear.Extrude({{-0.27f, 1.9f}, {0.27f, 1.9f}, {0, 1.25f}}, 0.14f)
+      .At({0, 0, kShirtFront - 0.04f})
+      .Bone(kChest);
   gear.Extrude({{0, 1.82f}, {0.26f, 1.96f}, {0.26f, 1.68f}}, 0.1f)
       .At({0, 0, kShirtFront + 0.05f})
       .Paint(kScarlet)
@@ -65,7 +70,9 @@ void ShirtFrontAndBowTie(MeshBuilder& gear) {
 
 void LifeRing(MeshBuilder& gear) {
   gear.Torus(0.62f, 0.2f, 12, 6)
-      .PaintFaces([](Vec3 p, Vec3) { return FloorToInt(std::atan2(p.x, p.z) * 3 / kPi) % 2 ? kWhite : Rgb(0xff7a1f); })
+      .PaintFaces([](Vec3 p, Vec3) {
+        return FloorToInt(std::atan2(p.x, p.z) * 3 / kPi) % 2 ? kWhite : Rgb(0xff7a1f);
+      })
       .Scale({0.95f, 1, 1})
       .At({0, 1.15f, 0})
       .Bone(kHips);
@@ -74,10 +81,13 @@ void LifeRing(MeshBuilder& gear) {
 void CapeAndEmblem(MeshBuilder& gear) {
   const auto cloth = [](float u, float v) {
     const float across = 2 * u - 1;
-    return Vec3(across * Lerp(1.05f, 0.45f, v), Lerp(0.55f, 2.02f, v), Lerp(-0.95f, -0.42f, v) + 0.2f * across * across);
+    return Vec3(across * Lerp(1.05f, 0.45f, v), Lerp(0.55f, 2.02f, v),
+                Lerp(-0.95f, -0.42f, v) + 0.2f * across * across);
   };
   gear.Surface(4, 3, cloth).TwoSided().Paint(kScarlet).Bone(kChest);
-  gear.Extrude({{0.1f, 1.88f}, {-0.2f, 1.56f}, {-0.02f, 1.56f}, {-0.1f, 1.3f}, {0.22f, 1.66f}, {0.04f, 1.66f}}, 0.12f)
+  gear.Extrude(
+          {{0.1f, 1.88f}, {-0.2f, 1.56f}, {-0.02f, 1.56f}, {-0.1f, 1.3f}, {0.22f, 1.66f}, {0.04f, 1.66f}},
+          0.12f)
       .At({0, 0, kShirtFront - 0.02f})
       .Paint(kGold)
       .Bone(kChest);
@@ -118,14 +128,21 @@ SkinStruct DefenderSkins() {
   const std::vector<Skin> skins = {
       MakeSkin("RedStripes", Common, DefenderKit()),
       MakeSkin("SkyHoops", Common, {sky, kWhite, Hoops, Rgb(0x1c2f7a), sky, kCharcoal, false, {}}),
-      MakeSkin("Referee", Common, {kCharcoal, kWhite, Stripes, kCharcoal, kCharcoal, kCharcoal, false, {}}, Whistle),
-      MakeSkin("Gridiron", Common, {orange, kWhite, Band, kWhite, orange, kCharcoal, false, {}}, ShoulderPads),
+      MakeSkin("Referee", Common, {kCharcoal, kWhite, Stripes, kCharcoal, kCharcoal, kCharcoal, false, {}},
+               Whistle),
+      MakeSkin("Gridiron", Common, {orange, kWhite, Band, kWhite, orange, kCharcoal, false, {}},
+               ShoulderPads),
       MakeSkin("Lifeguard", Common, {pink, Rgb(0x3fe0d0), Halves, pink, kWhite, kGold, false, {}}, LifeRing),
-      MakeSkin("Tuxedo", Epic, {kCharcoal, kWhite, Plain, kCharcoal, kCharcoal, kCharcoal, true, kWhite}, ShirtFrontAndBowTie),
+      MakeSkin("Tuxedo", Epic, {kCharcoal, kWhite, Plain, kCharcoal, kCharcoal, kCharcoal, true, kWhite},
+               ShirtFrontAndBowTie),
       MakeSkin("Hero", Epic, {royal, kGold, Plain, kScarlet, royal, kScarlet, true, kScarlet}, CapeAndEmblem),
       MakeSkin("Knight", Epic, {kSteel, mail, Plain, mail, kSteel, mail, true, mail}, Armour),
   };
-  return {.target = SkinTarget::Defender, .baseSkinPrice = 20, .skinRVDelayMinutes = 30, .defaultSkin = skins.front(), .skins = skins};
+  return {.target = SkinTarget::Defender,
+          .baseSkinPrice = 20,
+          .skinRVDelayMinutes = 30,
+          .defaultSkin = skins.front(),
+          .skins = skins};
 }
 
 }  // namespace toepoke

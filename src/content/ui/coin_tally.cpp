@@ -48,8 +48,7 @@ WidgetOf<CoinsSummaryPanel> AddCoinTally(GameUi& ui, Widget column, float delay)
   tally.scoreLabel = AddFactor(face, "TallyScore", "TALLY_SCORE", -kApart);
   tally.zoneMultiplierLabel = AddFactor(face, "TallyZone", "TALLY_ZONE", 0);
   tally.incomeMultiplierLabel = AddFactor(face, "TallyIncome", "TALLY_INCOME", kApart);
-  tally.coinsLabel = AddText(face, "TallyCoins", "", kTitle).At(ui::kCenter, {0, -68});
-  Toned(tally.coinsLabel->gameObject(), kGold);
+  tally.coinsLabel = Toned(AddText(face, "TallyCoins", "", kTitle), kGold).At(ui::kCenter, {0, -68});
   tally.coinFlowManager = AddCoinFlow(ui, "TallyFlow");
   tally.scoreCountingSound = ClipOf(Sfx::FeverStage);
   tally.multiplierAppearSound = ClipOf(Sfx::Pop);

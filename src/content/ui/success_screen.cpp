@@ -1,10 +1,12 @@
 #include "content/ui/celebration.h"
+#include "content/ui/coin_tally.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/reward_panels.h"
 #include "content/ui/zone_hud.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "gameplay/score/score_views.h"
 #include "gameplay/views/result_labels.h"
+#include "progression/coin_flows/coins_summary_panel.h"
 #include "progression/collectibles/offers_view.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
@@ -78,12 +80,25 @@ void AddZoneCard(Widget column) {
   AddText(streak, "Streak", "", kInkHeading);
 }
 
-Widget AddZonePanel(Widget column, Widget window) {
+/// The button waits for the tally, in a place that is kept for it.
+void AddTalliedContinue(GameUi& ui, Widget panel, Widget offers) {
+  const auto tally = AddCoinTally(ui, panel, kCardAt + 0.1f);
+  offers.object().transform().SetAsLastSibling();
+  const Widget buttons = AddBox(AddBox(panel, "ContinueRoom").Size(kLargeButton), "Buttons");
+  AddContinueButton(buttons, 0);
+  tally->rvAndContinueButtons = buttons;
+}
+
+Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget panel = AddColumn(column, "ZonePanel");
   AddZoneCard(panel);
   const Widget offers = AddColumn(panel, "Offers");
   offers.Add<OffersView>().presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
-  AddContinueButton(panel, kButtonsAt);
+  if (Remote<MetaUpgradesConfig>().isEnabled) {
+    AddTalliedContinue(ui, panel, offers);
+  } else {
+    AddContinueButton(panel, kButtonsAt);
+  }
   return panel;
 }
 
@@ -100,7 +115,7 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
 
   const Widget panels = AddColumn(column, "Panels");
   auto& kind = panels.Add<BonusLevelSwitch>();
-  kind.normalLevel = AddZonePanel(panels, window);
+  kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
   window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
   CueParticles(column, Confetti(), kPause).At(ui::kTop, {0, -380});

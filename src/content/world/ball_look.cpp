@@ -88,14 +88,6 @@ std::shared_ptr<Mesh> PanelledBall(const BallColors& colors) {
   return mesh;
 }
 
-Template BallGraphics() {
-  return {"Football", [](GameObject& object) {
-            object.AddComponent<MeshRenderer>(
-                SharedMesh("ball", [] { return PanelledBall(); }),
-                MakeMaterial({.gloss = 0.3f, .rim = 0.1f, .receiveShadows = false}));
-          }};
-}
-
 Template ReinforcedLook() {
   return {"Reinforced", [](GameObject& object) {
             const auto shell = SharedMesh("ball/steel", [] {

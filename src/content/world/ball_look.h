@@ -19,8 +19,6 @@ struct BallColors {
 
 /// A football of 32 stitched panels.
 std::shared_ptr<Mesh> PanelledBall(const BallColors& colors = {});
-/// The black and white one, as an object.
-Template BallGraphics();
 /// Shells worn over the ball while it is reinforced: studded steel, and fire.
 Template ReinforcedLook();
 Template ReinforcedLookV2();

@@ -65,6 +65,7 @@ void CoinsSummaryPanel::UpdateView() {
                  multiplierAppearSound);
   AppendEntrance(coinsLabel->text(CoinsText(tally->coins)), 3.75f, finalCoinsSound);
   AppendPayment();
+  _animationSequence.Delay(startDelay);
 }
 
 void CoinsSummaryPanel::OnRVWatched() {
@@ -89,11 +90,11 @@ void CoinsSummaryPanel::BeginSequence(int fromScore, int toScore) {
   };
   showScore(fromScore);
   ShowButtons(false);
-  Play(scoreCountingSound);
   _animationSequence.Kill();
   _animationSequence =
       Sequence(this)
           .Append(TweenValue(this, fromScore, toScore, kCountSeconds, showScore).Ease(Ease::Linear))
+          .InsertCallback(0, [this] { Play(scoreCountingSound); })
           .InsertCallback(1.1f * animationsLength, [this] { _audioSource->Stop(); });
 }
 

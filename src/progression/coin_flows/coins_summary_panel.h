@@ -36,6 +36,8 @@ class CoinsSummaryPanel : public CoinCarrier, public IAnyGameResultListener {
   std::shared_ptr<AudioClip> pullingCoinsSound;
   /// Of one line's entrance, in seconds.
   float animationsLength = 0.5f;
+  /// From being enabled to the start of the count, for a panel that takes a while to appear.
+  float startDelay = 0;
 
   void Inject(Contexts& contexts, ResourceService& resourceService);
   void OnAnyGameResult(MetaEntity&, GameResult value) override;

@@ -48,7 +48,10 @@ class DefenderSkinBehaviour : public SkinWearer, public IAnyCurrentDefenderSkinL
 /// Gives the listed skins their new graphics, or their old ones, as the remote switch says.
 class SkinManager : public Behaviour {
  public:
+  /// Every ball skin.
   std::vector<Skin> skins;
+
+  void Inject(SkinDatabase& database) { skins = database.ballSkins.skins; }
 
  private:
   void Start() override;
