@@ -2,10 +2,12 @@
 
 #include "framework/actors/actor_systems.h"
 #include "framework/storage/save_system.h"
+#include "gameplay/boosters/booster_systems.h"
 #include "gameplay/fever/fever_systems.h"
 #include "gameplay/input/input_systems.h"
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_systems.h"
+#include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/physics/physics_systems.h"
 #include "gameplay/rules/gameplay_systems.h"
 #include "gameplay/score/score_systems.h"
@@ -20,6 +22,7 @@
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
+#include "progression/upgrades/ball_meta_upgrades_config.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
@@ -69,10 +72,17 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   // TODO Add<ObstaclesSystem>(contexts);
 
   // TODO Add<ReinforcedBallSystem>(contexts);
+  Add<InitBallMetaUpgradeConfigSystem>(contexts);
 
   Add<ResourceSystems>(contexts);
 
-  // TODO Add<ObstaclesSystem>(contexts);
+  Add<ObstaclesSystem>(contexts);
+
+  Add<ReinforcedBallSystem>(contexts);
+
+  Add<ResourceSystems>(contexts);
+
+  Add<ObstaclesSystem>(contexts);
 
   Add<InitMainMenuV2StateSystem>(contexts);
 

@@ -21,6 +21,8 @@ void SetUpPhysics() {
   Physics::SetLayerCollisions(kRagdollGroundOnly, MaskOf(kGround));
   Physics::SetLayerCollisions(kBall, solids | volumes | MaskOf(kRagdolls));
   Physics::SetLayerCollisions(kInHole, MaskOf(kDefault, kHoles));
+  Physics::SetLayerCollisions(kBlades, MaskOf(kRagdolls));
+  Physics::SetLayerCollisions(kMagnet, MaskOf(kPickups));
 
   Navigation::SetLayers(MaskOf(kGround), MaskOf(kDefault, kObstacles));
 }

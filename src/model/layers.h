@@ -22,6 +22,8 @@ inline constexpr int kInHole = 11;               ///< Whatever is falling throug
 inline constexpr int kPickups = 12;              ///< Other volumes for the ball: coins, force fields, hints.
 inline constexpr int kChestRoom = 13;
 inline constexpr int kDiorama = 14;
+inline constexpr int kBlades = 15;  ///< The rotating weapon, which meets only opponents.
+inline constexpr int kMagnet = 16;  ///< The magnet's reach, which meets only pickups.
 
 }  // namespace Layers
 

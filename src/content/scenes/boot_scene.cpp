@@ -1,3 +1,4 @@
+#include "content/boosters/blades.h"
 #include "content/kit/kit_object.h"
 #include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
@@ -13,6 +14,7 @@
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/input/input_config.h"
 #include "gameplay/input/interactive_elements_config.h"
+#include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/physics/physics_config.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "opponents/ai_systems.h"
@@ -39,6 +41,8 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<PhysicsConfig>("physics"));
   configuration.SetConfig(LoadConfig<BallConfig>("ball"));
   configuration.SetConfig(LoadConfig<InteractiveElementsConfig>("interactive_elements"));
+  configuration.SetConfig(LoadConfig<Ostrid::ObstaclesConfig>("obstacles"));
+  configuration.SetConfig(MakeBallUpgradeVariants());
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   configuration.SetConfig(MakeSkinDatabase());

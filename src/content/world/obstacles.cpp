@@ -5,10 +5,11 @@
 #include "content/world/biomes.h"
 #include "content/world/level_settings.h"
 #include "content/world/pitch.h"
+#include "content/world/reactions.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/transform_tweens.h"
 #include "framework/actors/actor_behaviour.h"
+#include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "gameplay/physics/holes.h"
 #include "gameplay/restorable.h"
@@ -17,13 +18,6 @@
 
 namespace toepoke {
 namespace {
-
-PhysicsMaterial Springy(float bounciness) {
-  return {.friction = 0.05f,
-          .bounciness = bounciness,
-          .frictionCombine = MaterialCombine::Minimum,
-          .bounceCombine = MaterialCombine::Maximum};
-}
 
 std::string Named(std::string_view kind, Vec3 size) {
   return fmt::format("{} {} {} {}", kind, size.x, size.y, size.z);
@@ -41,18 +35,6 @@ MeshBuilder::Part Chevron(MeshBuilder& mesh, float width) {
                 {0, 0, point / 2}})
       .At({0, 0, -thickness / 2});
 }
-
-/// Makes its first child flinch when something runs into it.
-class Flinch : public Behaviour {
-  void OnCollisionEnter(const Collision& collision) override {
-    if (Length(collision.relativeVelocity) < 3) return;
-    _tween.Kill();
-    Transform& look = transform().GetChild(0).localScale(1);
-    _tween = PunchScale(look, Vec3(0.22f, -0.12f, 0.22f), 0.35f);
-  }
-
-  Tween _tween;
-};
 
 /// Runs its pad's arrows forward, fading them in at the back and out at the front.
 class RunningArrows : public Component {
@@ -73,6 +55,21 @@ class RunningArrows : public Component {
 };
 
 }  // namespace
+
+PhysicsMaterial Springy(float bounciness) {
+  return {.friction = 0.05f,
+          .bounciness = bounciness,
+          .frictionCombine = MaterialCombine::Minimum,
+          .bounceCombine = MaterialCombine::Maximum};
+}
+
+std::vector<Vec3> CylinderHull(float radius, float bottom, float top, int sides) {
+  std::vector<Vec3> hull;
+  for (int side = 0; side < sides; ++side) {
+    for (float y : {bottom, top}) hull.push_back(Euler(0, 360.f * side / sides, 0) * Vec3(radius, y, 0));
+  }
+  return hull;
+}
 
 void BuildWall(GameObject& object, const Json& settings) {
   const Vec3 size = ReadSize(settings, "size", Vec3(6, 1.6f, 1));
@@ -102,9 +99,7 @@ void BuildBumper(GameObject& object, const Json& settings) {
   constexpr float kHeight = 1.7f;
   const float radius = ReadSize(settings, "radius", 1.2f);
   object.layer(Layers::kObstacles);
-  std::vector<Vec3> hull;
-  for (int i = 0; i < 48; ++i) hull.push_back(Euler(0, 15.f * (i / 2), 0) * Vec3(radius, i % 2 * kHeight, 0));
-  object.AddComponent<MeshCollider>(hull).material(Springy(1));
+  object.AddComponent<MeshCollider>(CylinderHull(radius, 0, kHeight, 24)).material(Springy(1));
   object.AddChild("Look").AddComponent<BiomeMesh>(
       Named("bumper", Vec3(radius)),
       [r = radius](const Biome& biome) {
@@ -184,11 +179,7 @@ void BuildHole(GameObject& object, const Json& settings) {
 
   // Narrower than the opening, so that the ball drops only once its middle is over the edge.
   GameObject& volume = object.AddChild("Volume").layer(Layers::kHoles);
-  std::vector<Vec3> hull;
-  for (int i = 0; i < 2 * kSides; ++i) {
-    hull.push_back(Euler(0, 360.f * (i / 2) / kSides, 0) * Vec3(radius - 0.6f, i % 2 ? 0.45f : -kDepth, 0));
-  }
-  volume.AddComponent<MeshCollider>(hull).isTrigger(true);
+  volume.AddComponent<MeshCollider>(CylinderHull(radius - 0.6f, -kDepth, 0.45f, kSides)).isTrigger(true);
   volume.AddComponent<ChangeLayerInHole>().newlayer = Layers::kInHole;
   for (int i = 0; i < kWalls; ++i) {
     GameObject& wall = object.AddChild("Shaft").layer(Layers::kDefault);
@@ -197,6 +188,7 @@ void BuildHole(GameObject& object, const Json& settings) {
         .center({0, -kDepth / 2 - 0.08f, radius + 0.3f});
   }
   object.AddComponent<NavMeshObstacle>(radius + 0.3f);
+  object.AddComponent<HoleSizeAbTest>();
 
   const auto pit = [radius](const Biome& biome) {
     const Color soil = biome.pitch.soil, dark = Shade(biome.pitch.rock, 0.12f);

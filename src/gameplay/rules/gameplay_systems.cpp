@@ -1,5 +1,6 @@
 #include "gameplay/rules/gameplay_systems.h"
 
+#include "gameplay/boosters/booster_systems.h"
 #include "gameplay/flow/play_counters.h"
 #include "gameplay/rules/defender_rules.h"
 #include "gameplay/rules/force_field.h"
@@ -14,6 +15,7 @@ GamePlaySystems::GamePlaySystems(Contexts& contexts) {
   Add<InitWinsInARowSystem>(contexts);
   Add<InitGamesCountSystem>(contexts);
   Add<ReduceSpawnedDefendersSystem>(contexts);
+  Add<RotatingWeaponSystem>(contexts);
   Add<CalculateShootGoalPositionSystem>(contexts);
   Add<DetectGoalSystem>(contexts);
   Add<DetectBallOutSystem>(contexts);
