@@ -76,10 +76,13 @@ class Playtest {
   /// Frames in a simulated second.
   double frameRate = 60;
 
+ protected:
+  /// Every frame goes through here, whoever plays.
+  virtual void RunFrame();
+
  private:
   void Launch();
   void Quit();
-  void RunFrame();
   int FramesIn(double seconds) const;
 
   PlaytestOptions _options;

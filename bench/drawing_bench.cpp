@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+
+#include "engine/render/graphics.h"
+#include "measurement.h"
+#include "timing.h"
+#include "watched_game.h"
+
+namespace toepoke {
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+/// The largest reading so far, and where in the game it was taken.
+struct Worst {
+  void Note(double reading) {
+    if (reading <= value) return;
+    value = reading;
+    place = Whereabouts();
+  }
+
+  double value = 0;
+  std::string place;
+};
+
+/// The bot plays every designed level, and every frame is drawn. Then random taps open the other screens.
+Figures PlayThrough() {
+  WatchedGame game;
+  game.Boot();
+  Samples wall, cpu;
+  Worst draws, triangles, longest;
+  game.afterFrame = [&](FrameTime time) {
+    wall.Add(time.wallMs);
+    cpu.Add(time.cpuMs);
+    longest.Note(time.wallMs);
+    draws.Note(Module<Graphics>().stats().draws);
+    triangles.Note(Module<Graphics>().stats().triangles);
+  };
+  game.Run(fmt::format("autoplay {}", DesignedZoneCount()));
+  game.Run("monkey 60");
+  return {{{"fps", 1000 / wall.Mean()},
+           {"frame_p99_ms", wall.Percentile(99)},
+           {"longest_ms", longest.value},
+           {"late_percent", wall.PercentAbove(kFrameBudgetMs)},
+           {"cpu_ms", cpu.Mean()},
+           {"draws", draws.value},
+           {"triangles", triangles.value},
+           {"peak_MiB", PeakMebibytes()}},
+          fmt::format("quality {}; longest in {}; most draws in {}; most triangles in {}",
+                      Module<Graphics>().quality(), longest.place, draws.place, triangles.place)};
+}
+
+/// Every designed level for the first time: from the request until its first frames have been drawn.
+Figures LevelLoads() {
+  constexpr int kFramesAfterLoad = 10;
+  WatchedGame game;
+  game.Boot();
+  game.RunSeconds(1);
+  Samples longestOfEach;
+  Worst longest;
+  for (const DesignedLevel& level : DesignedLevels()) {
+    double longestMs = 0;
+    game.afterFrame = [&](FrameTime time) { longestMs = std::max(longestMs, time.wallMs); };
+    game.LoadLevel(level.zone, level.level);
+    game.RunFrames(kFramesAfterLoad);
+    longestOfEach.Add(longestMs);
+    longest.Note(longestMs);
+  }
+  return {{{"longest_ms", longest.value}, {"median_level_ms", longestOfEach.Percentile(50)}}, longest.place};
+}
+
+/// The bot plays the designed zones and then 100 levels more. To save time, few of the frames are drawn.
+Figures Memory() {
+  constexpr int kMoreLevels = 100;
+  constexpr int kDrawEvery = 20;
+  WatchedGame game;
+  game.Boot();
+  int levels = 0;
+  game.afterFrame = [&, wasLoading = false](FrameTime) mutable {
+    levels += std::exchange(wasLoading, IsLevelLoading()) && !wasLoading;
+    Module<Graphics>().autoDraw = Time::frameCount() % kDrawEvery == 0;
+  };
+  const auto countInFirstLevel = [&] {
+    const int zone = game.State().zone;
+    game.LoadLevel(0, 0);
+    game.RunSeconds(10);
+    const Snapshot counted = game.State();
+    game.LoadLevel(zone, 0);
+    return counted;
+  };
+
+  game.Run(fmt::format("autoplay {}", DesignedZoneCount()));
+  const Snapshot before = countInFirstLevel();
+  const double peak = PeakMebibytes();
+  for (levels = 0; levels < kMoreLevels;) game.Run("autoplay 1");
+  const Snapshot after = countInFirstLevel();
+  return {{{"peak_MiB", peak},
+           {"growth_percent", 100 * (PeakMebibytes() / peak - 1)},
+           {"more_objects", after.objects - before.objects},
+           {"more_entities", after.entities - before.entities}},
+          fmt::format("{} objects, {} entities", before.objects, before.entities)};
+}
+
+const Measurement warmLoads("LevelLoads/warm", LevelLoads);
+const Measurement coldLoads("LevelLoads/cold", LevelLoads, ShaderCache::Cold);
+const Measurement memory("Memory", Memory);
+const Measurement playThrough("PlayThrough", PlayThrough);
+
+}  // namespace
+}  // namespace toepoke

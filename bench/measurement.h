@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace toepoke {
+
+/// What a measurement found. The names carry the units.
+struct Figures {
+  std::map<std::string, double> values;
+  /// Where the worst case was, or what was measured.
+  std::string note{};
+};
+
+/// Whether the driver has compiled the game's shaders before. `Cold` is the first launch on a machine.
+enum class ShaderCache { Warm, Cold };
+
+/// A benchmark of the whole game. It runs once, in a process of its own, so that no other leaves it memory,
+/// compiled shaders or loaded libraries. A logged error fails it. Declare one at namespace scope.
+struct Measurement {
+  Measurement(const std::string& name, std::function<Figures()> measure,
+              ShaderCache cache = ShaderCache::Warm);
+};
+
+/// In a measurement: since just before its process was started.
+double SecondsSinceLaunch();
+/// Of this process so far.
+double PeakMebibytes();
+
+}  // namespace toepoke
