@@ -322,6 +322,18 @@ TEST_F(ResultScreensTest, TheBonusIsMultipliedOnlyAfterAFinishedVideo) {
   }
 }
 
+TEST_F(ResultScreensTest, ABonusLevelOfGemsShowsThemAndOffersNoVideo) {
+  SetLevel("bonus", R"({"template": "Gem", "at": [0, 0, 8]})");
+  Launch();
+  Skip(2);
+  Swipe({0.5, 0.2}, {0.5, 0.3}, 1);
+  End(TriggerType::Goal);
+  ASSERT_GT(Balance(ResourceType::Gem), 0);
+  EXPECT_EQ(TextOf("RoundAmount"), std::to_string(Balance(ResourceType::Gem)));
+  EXPECT_THAT(State().buttons, ElementsAre("Continue"));
+  ExpectToFitEveryScreen();
+}
+
 TEST_F(ResultScreensTest, TheFullestSuccessScreenFits) {
   Launch(std::string(kAlwaysAPresent) +
              R"(, "GoalStreakConfig": {"isEnabled": true}, "LevelStarsConfig": {"isEnabled": true},

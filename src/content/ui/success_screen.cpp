@@ -64,6 +64,19 @@ void AddHeadlines(Widget header, StageFinishedLabelView& headlines) {
   AddBox(header, "LevelStars").Size({900, 260}).At(ui::kTop);
 }
 
+void AddConfettiCannons(Widget screen) {
+  ParticleSettings shot = Confetti();
+  shot.box = Vec3(0);
+  shot.angle = 16;
+  shot.bursts = {{0, 60}};
+  shot.speed = {1800, 5200};
+  shot.lifetime = {1.6f, 2.4f};
+  shot.size = {28, 42};
+  shot.drag = 2.4f;
+  CueParticles(screen, shot, kPause).At(ui::kBottomLeft).Tilt(-17);
+  CueParticles(screen, shot, kPause).At(ui::kBottomRight).Tilt(17);
+}
+
 void AddZoneCard(Widget column) {
   const LayoutWidget card = AddCard(column, "ZoneCard").With<PopIn>(kCardAt);
   card->minSize.x = kCardWidth;
@@ -118,7 +131,7 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
   window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
-  CueParticles(column, Confetti(), kPause).At(ui::kTop, {0, -380});
+  AddConfettiCannons(window.Part("SuccessScreen"));
 }
 
 }  // namespace toepoke
