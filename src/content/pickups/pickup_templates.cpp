@@ -56,7 +56,10 @@ class Spill : public Component {
 
  private:
   void OnMessage(std::string_view message) override {
-    if (message == "Spill") gold->Play();
+    if (message != "Spill") return;
+    gold->Play();
+    // The object outlives its model, and must not chime again meanwhile.
+    GetComponentInParent<Collider>()->enabled(false);
   }
 };
 
@@ -134,7 +137,7 @@ void BuildChest(GameObject& chest, const Json& settings) {
   chest.AddComponent<ChestPickupAnimationView>().chestAnimator = model.AddComponent<Animator>("chest");
   model.AddComponent<Spill>().gold =
       chest.AddChild("Gold", kUp * 1.5f)
-          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.5f,
+          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.35f,
                                                          .rate = 40,
                                                          .bursts = {{0, 10}},
                                                          .shape = EmitShape::Cone,

@@ -106,7 +106,10 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget panel = AddColumn(column, "ZonePanel");
   AddZoneCard(panel);
   const Widget offers = AddColumn(panel, "Offers");
-  offers.Add<OffersView>().presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
+  auto& view = offers.Add<OffersView>();
+  view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
+  // Keys cannot be spent yet, so a full set of them would shut the present out for good.
+  view.chestRoom = view.presentOffer;
   if (Remote<MetaUpgradesConfig>().isEnabled) {
     AddTalliedContinue(ui, panel, offers);
   } else {
