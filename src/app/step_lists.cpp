@@ -66,12 +66,6 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<LevelCoinsSystem>(contexts);
 
   Add<InitIncomeUpgradeLevelSystem>(contexts);
-
-  Add<ResourceSystems>(contexts);
-
-  // TODO Add<ObstaclesSystem>(contexts);
-
-  // TODO Add<ReinforcedBallSystem>(contexts);
   Add<InitBallMetaUpgradeConfigSystem>(contexts);
 
   Add<ResourceSystems>(contexts);
