@@ -65,8 +65,8 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
 
   Add<LevelCoinsSystem>(contexts);
 
-  Add<InitIncomeUpgradeLevelSystem>(contexts);
   Add<InitBallMetaUpgradeConfigSystem>(contexts);
+  Add<InitIncomeUpgradeLevelSystem>(contexts);
 
   Add<ResourceSystems>(contexts);
 

@@ -137,7 +137,7 @@ void BuildChest(GameObject& chest, const Json& settings) {
   chest.AddComponent<ChestPickupAnimationView>().chestAnimator = model.AddComponent<Animator>("chest");
   model.AddComponent<Spill>().gold =
       chest.AddChild("Gold", kUp * 1.5f)
-          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.35f,
+          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.2f,
                                                          .rate = 40,
                                                          .bursts = {{0, 10}},
                                                          .shape = EmitShape::Cone,
