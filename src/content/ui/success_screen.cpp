@@ -5,6 +5,7 @@
 #include "content/ui/zone_hud.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "gameplay/score/score_views.h"
+#include "gameplay/stars/star_views.h"
 #include "gameplay/views/result_labels.h"
 #include "progression/coin_flows/coins_summary_panel.h"
 #include "progression/collectibles/offers_view.h"
@@ -28,8 +29,10 @@ constexpr float kButtonsAt = kPause + 0.5f;
 /// Three stars land in their sockets from left to right, on the notes of a chord.
 void AddStars(Widget header) {
   const Widget award = AddBox(header, "Stars").With<StarsView>().Hidden();
-  AddRays(AddBox(award, "Glow").Size(Vec2(0)).At(ui::kCenter, {0, 40}).With<PopIn>(kPause), 1000,
-          WithAlpha(kGold.light, 0.6f));
+  const Widget glow = AddBox(award, "Glow").Size(Vec2(0)).At(ui::kCenter, {0, 40}).With<PopIn>(kPause);
+  // With level stars the first zones have none to shine from, so the ribbon hides the middle.
+  glow.Add<ChangeYPosOnLevelStarsABTest>().yPos = -110;
+  AddRays(glow, 1000, WithAlpha(kGold.light, 0.6f));
   const Widget row = AddBox(award, "Row").Size(Vec2(0)).At(ui::kTop, {0, -125}).With<PopIn>(kPause);
   ShowWhen<LevelStarsABTestActivator>(row, false);
   constexpr float kPitches[] = {1, 1.26f, 1.5f};
