@@ -6,16 +6,17 @@
 
 #include <cstdlib>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/console.h"
 #include "engine/platform/console_panel.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded. Once it is unloaded, the leak check reports the tables that its globals held.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
 
 namespace toepoke {
 namespace {
@@ -81,10 +82,6 @@ struct AppWindow::Video {
   }
 
   void Open(const std::string& title, int width, int height, Uint32 flags) {
-#ifdef __SANITIZE_ADDRESS__
-    // Mesa never frees the tables that it makes while it loads.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
