@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 
@@ -61,6 +62,8 @@ void RunLine(Playtest& game, Arguments line, std::ostream& out) {
     game.Tap(line.Text());
   } else if (command == "console") {
     game.RunCommand(line.Text());
+  } else if (command == "autoplay") {
+    Autoplay(game).PlayZones(RoundToInt(line.Numbers(1)[0]));
   } else if (command == "monkey") {
     RunMonkey(game, Duration(line.Numbers(1)[0]));
   } else if (command == "shot") {

@@ -1,0 +1,76 @@
+#include "playtest/bot/thumb.h"
+
+#include "engine/di/container.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "framework/remote_config/controls.h"
+#include "gameplay/cameras/camera_service.h"
+#include "gameplay/input/input_config.h"
+#include "playtest/bot/course.h"
+#include "playtest/playtest.h"
+
+namespace toepoke::bot {
+namespace {
+
+constexpr float kFlickInches = 0.8f;
+constexpr float kFlickSeconds = 0.05f;
+constexpr float kLongestBendInches = 0.04f;
+
+const Joystic& Joystick() { return Scenes::active().container().Resolve<InputConfig>().joystic; }
+Vec2 ScreenInches() { return Screen::size() / Screen::dpi(); }
+
+Vec2 OnScreen(Vec3 direction) {
+  const Vec3 forward = ViewDirection();
+  return {Dot(direction, Cross(kUp, forward)), Dot(direction, forward)};
+}
+
+}  // namespace
+
+Vec3 ViewDirection() { return Normalized(Flat(Camera::main()->transform().forward())); }
+
+void Thumb::Steer(Vec3 pull) {
+  // A thumb that has wandered too far is put down anew.
+  if (Distance(_centre, kRest * ScreenInches()) > 0.8f) Lift();
+  if (!_game.isPressed()) {
+    _finger = _centre = kRest * ScreenInches();
+    return _game.Press(kRest);
+  }
+  MoveTo(_centre + OnScreen(pull) * Joystick().size);
+}
+
+void Thumb::Bend(float speed) {
+  const float perInch = Remote<AirInputConfig>().dragForce;
+  if (!_game.isPressed() || perInch <= 0) return _game.RunFrames();
+  MoveTo(_finger + Vec2(Clamp(speed / perInch, -kLongestBendInches, kLongestBendInches), 0));
+}
+
+void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target) {
+  const auto& config = Remote<SwipeConfig>();
+  if (config.swipeV3) {
+    Lift();
+    const Vec2 aim = Vec2(Camera::main()->WorldToScreenPoint(target + kUp * 2.f)) / Screen::size();
+    return _game.Swipe(aim - Vec2(0, 0.25f), aim, 2 * kFlickSeconds);
+  }
+  if (!_game.isPressed()) Steer(Vec3(0));
+  // The kick adds to the roll, and the stroke pulls the joystick too, which takes out half of any drift.
+  const Vec3 way = Normalized(Flat(target - ball - velocity * kFlickSeconds));
+  const Vec3 drift = ProjectOnPlane(Flat(velocity), way) * 0.5f;
+  const Vec2 stroke = Normalized(OnScreen(way * config.maxSpeed - drift)) * kFlickInches;
+  _game.Move((_finger + stroke) / ScreenInches(), kFlickSeconds);
+  _game.Release();
+}
+
+void Thumb::Lift() {
+  if (!_game.isPressed()) return;
+  _game.RunSeconds(0.15);
+  _game.Release();
+}
+
+void Thumb::MoveTo(Vec2 inches) {
+  _finger = inches;
+  _centre = _finger + ClampLength(_centre - _finger, Joystick().dragSize);
+  _game.Move(_finger / ScreenInches(), 0);
+}
+
+}  // namespace toepoke::bot

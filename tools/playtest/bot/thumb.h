@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace toepoke {
+class Playtest;
+}
+
+namespace toepoke::bot {
+
+/// Turns wishes about the ball into movements of the finger. Every call but `Lift` takes at least a frame.
+class Thumb {
+ public:
+  /// Where it comes down, as a fraction of the screen.
+  static constexpr Vec2 kRest{0.5f, 0.3f};
+
+  explicit Thumb(Playtest& game) : _game(game) {}
+
+  /// Pulls the joystick towards a direction on the pitch; a length of 1 is full speed.
+  void Steer(Vec3 pull);
+  /// Adds so many metres a second to a flying ball, towards the camera's right.
+  void Bend(float speed);
+  /// A full flick that sends the ball at `target`.
+  void Shoot(Vec3 ball, Vec3 velocity, Vec3 target);
+  /// Lets go without kicking.
+  void Lift();
+
+ private:
+  void MoveTo(Vec2 inches);
+
+  Playtest& _game;
+  /// Both in inches from the bottom left. The joystick's centre trails a long pull.
+  Vec2 _finger{0};
+  Vec2 _centre{0};
+};
+
+/// The level direction in which the camera looks.
+Vec3 ViewDirection();
+
+}  // namespace toepoke::bot
