@@ -29,8 +29,9 @@ constexpr double kSecondsPerGlance = 0.3;
 constexpr double kPatienceSeconds = 15;
 
 /// Parts of the names of the buttons that lead on, best first.
-constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "Close",   "Continue", "TryAgain", "Revive",
-                                        "Restart",          "Stadium", "KickOff",  "Play",     "Back"};
+constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "Close",    "OpenPresent", "BonusCollect",
+                                        "Continue",         "TryAgain", "Revive",      "Restart",
+                                        "Stadium",          "KickOff",  "NoThanks",    "Back"};
 /// These cheat, throw away a reward or leave the game.
 constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "Privacy", "Terms", "Home"};
 
@@ -115,6 +116,8 @@ void Autoplay::PlayBall() {
     _since = _game.clock.Seconds();
     _setPieces = IsInterlude() ? _setPieces + 1 : 0;
     if (IsInterlude()) return _game.RunSeconds(1);  // the camera settles
+    if (_mishaps[_scene].empty() && !_dribbler->SeesAWay())
+      GiveUp("it sees no way from the ball to the goal");
   }
   const double seconds = _game.clock.Seconds() - _since;
   if (seconds > kLongestTrySeconds) GiveUp("the ball finds no way to the goal");

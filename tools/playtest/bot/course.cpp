@@ -37,7 +37,8 @@ struct GhostBall {
   Ref<Collider> volume;
 
   void Roll(Vec3 heading, Vec3 normal) {
-    if (blockedFor <= 0) velocity += (ProjectOnPlane(heading, normal) * kJoystickSpeed - velocity) * kJoystickPull;
+    if (blockedFor <= 0)
+      velocity += (ProjectOnPlane(heading, normal) * kJoystickSpeed - velocity) * kJoystickPull;
     velocity *= 1 - kRollingDrag * kStep;
   }
 
@@ -101,7 +102,8 @@ void SurveyObstacles(Cell& cell) {
                                        MaskOf(Layers::kObstacles), QueryTriggers::Ignore);
   if (!hit) return;
   cell.top = std::max(hit->point.y, cell.middle.y + 0.1f);
-  cell.kind = hit->collider->attachedRigidbody() ? Cell::Kind::Loose : Cell::Kind::Solid;
+  const Rigidbody* body = hit->collider->attachedRigidbody();
+  cell.kind = body && !body->isKinematic() ? Cell::Kind::Loose : Cell::Kind::Solid;
 }
 
 }  // namespace
@@ -151,8 +153,9 @@ std::vector<Vec3> Course::TakeOffHeadings(int index) const {
   const bool isSlope = cell.normal.y < 0.995f;
   std::vector<Vec3> headings =
       isSlope ? std::vector{Normalized(Flat(-cell.normal))} : std::vector{kForward, kRight, -kRight};
-  std::erase_if(headings,
-                [&](Vec3 heading) { return At(cell.middle + heading).middle.y > cell.middle.y - kHighestStep; });
+  std::erase_if(headings, [&](Vec3 heading) {
+    return At(cell.middle + heading).middle.y > cell.middle.y - kHighestStep;
+  });
   return headings;
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr float kSecondsPerThought = 0.06f;
 /// The thumb has to be still for this long, or its last move would count as part of the flick.
 constexpr float kLineUpSeconds = 0.11f;
+/// In metres of the route.
+constexpr float kCostOfTackle = 45;
+constexpr float kSwerveDistance = 10;
 constexpr float kSprintSpeed = 8;
 constexpr float kSlideSpeed = 10;
 constexpr float kSlideDistance = 3.3f;
@@ -37,7 +40,11 @@ Dribbler::Dribbler(Thumb& thumb, RandomSource& random, const std::vector<Vec3>& 
       _goal(SeeGoal()),
       _route(_course, _goal, mishaps),
       _range(random.Range(15.f, 22.f)),
-      _caution(random.Range(1.1f, 1.8f)) {}
+      _caution(random.Range(1.f, 1.4f)) {
+  Look();
+}
+
+bool Dribbler::SeesAWay() const { return _route.CostFrom(_route.Ahead(_ball)) < Route::kUnreachable; }
 
 void Dribbler::Look() {
   const GameEntity& ball = *Game().ballEntity();
@@ -85,6 +92,10 @@ void Dribbler::Play() {
     _heading = _jump->heading;
   } else if (now >= _nextThought) {
     _nextThought = now + kSecondsPerThought;
+    const float cost = _route.CostFrom(_ball);
+    const bool isGettingOn = cost < _bestCost || cost > _bestCost + kCostOfTackle / 2;
+    if (isGettingOn) _bestCost = cost;
+    _fear = isGettingOn ? std::min(_fear + 0.1f, 1.f) : _fear * 0.85f;
     _heading = ChooseHeading();
   }
   _thumb.Steer(_heading);
@@ -134,7 +145,8 @@ std::optional<Vec3> Dribbler::ChooseShot(float range, float clearance) const {
       const Vec3 soon = MoveTowards(threat.position, _ball, threat.sight > 10 ? 1.5f : 0);
       room = std::min(room, DistanceToSegment(soon + threat.velocity * 0.3f, _ball, corner) - threat.radius);
     }
-    if (room > clearance && _course.HasShot(from, corner)) std::tie(best, clearance) = std::pair(corner, room);
+    if (room > clearance && _course.HasShot(from, corner))
+      std::tie(best, clearance) = std::pair(corner, room);
   }
   return best;
 }
@@ -142,22 +154,28 @@ std::optional<Vec3> Dribbler::ChooseShot(float range, float clearance) const {
 Vec3 Dribbler::ChooseHeading() const {
   Vec3 best = Normalized(Flat(_route.Ahead(_ball) - _ball));
   if (best == Vec3(0)) best = Normalized(Flat(_goal.middle - _ball));
-  auto [bestCost, danger] = Imagine(best);
-  if (danger <= 0) return best;
+  auto [bestCost, danger] = Imagine(best, 0);
+  const auto isClose = [&](const Threat& threat) {
+    return Distance(threat.position, _ball) < kSwerveDistance;
+  };
+  if (danger <= 0 || std::none_of(_threats.begin(), _threats.end(), isClose)) return best;
 
   const Vec3 direct = best;
-  for (float turn : {20, -20, 40, -40, 60, -60, 80, -80, 105, -105, 140, -140, 180}) {
+  bestCost -= 2 * Dot(direct, _heading);
+  for (float turn : {0, 20, -20, 40, -40, 60, -60, 80, -80}) {
     const Vec3 heading = Euler(0, turn, 0) * direct;
-    // Keeping to a swerve matters more than which side it is to.
-    const float cost = Imagine(heading).first - 2 * Dot(heading, _heading);
-    if (cost < bestCost) std::tie(best, bestCost) = std::pair(heading, cost);
+    for (float seconds : {0.25f, 0.5f, 0.8f}) {
+      // Keeping to a swerve matters more than which side it is to.
+      const float cost = Imagine(heading, seconds).first - 2 * Dot(heading, _heading);
+      if (cost < bestCost) std::tie(best, bestCost) = std::pair(heading, cost);
+    }
   }
   return best;
 }
 
-std::pair<float, float> Dribbler::Imagine(Vec3 heading) const {
-  constexpr float kStep = 0.07f;
-  constexpr int kSteps = 14, kStepsOnHeading = 6;
+std::pair<float, float> Dribbler::Imagine(Vec3 heading, float seconds) const {
+  constexpr float kStep = 0.05f;
+  constexpr int kSteps = 22;
   Vec3 ball = _ball, velocity = Flat(_velocity);
   std::vector<Threat> threats = _threats;
   std::erase_if(threats, [&](const Threat& threat) { return Distance(threat.position, ball) > 22; });
@@ -166,18 +184,18 @@ std::pair<float, float> Dribbler::Imagine(Vec3 heading) const {
   float risk = 0, danger = 0;
   int step = 0;
   for (; step < kSteps; ++step) {
-    if (step >= kStepsOnHeading) {
+    if (step * kStep >= seconds) {
       if (_route.JumpAt(ball) || _route.EndsAt(ball)) break;
       heading = Normalized(Flat(_route.Ahead(ball) - ball));
     }
-    velocity = Lerp(velocity, heading * kDribbleSpeed, 0.65f);
+    velocity = Lerp(velocity, heading * kDribbleSpeed, 0.53f);
     const Vec3 next = ball + velocity * kStep;
     if (_route.CostFrom(next) >= Route::kUnreachable) {
-      risk += (_course.At(next).kind == Cell::Kind::Deadly ? 60 : 8) * (kSteps - step);
+      risk += (_course.At(next).kind == Cell::Kind::Deadly ? 10 : 1) * (kSteps + 10 - step);
       break;
     }
     ball = next;
-    risk += _route.RiskAt(ball);
+    risk += _route.RiskAt(ball) * kStep * kDribbleSpeed / 2;
     for (Threat& threat : threats) {
       const Vec3 toBall = Flat(ball - threat.position);
       const float distance = Length(toBall);
@@ -187,7 +205,8 @@ std::pair<float, float> Dribbler::Imagine(Vec3 heading) const {
         if (slides) threat.sight = 0;
       }
       threat.position += threat.velocity * kStep;
-      danger += 25 * std::max(0.f, threat.radius + _caution - Length(Flat(ball - threat.position)));
+      const float room = Length(Flat(ball - threat.position)) - threat.radius;
+      danger = std::max(danger, kCostOfTackle * _fear * Clamp01(1 - room / _caution));
     }
   }
   return {_route.CostFrom(ball) - (kSteps - step) * kStep * kDribbleSpeed + risk + danger, danger};

@@ -15,6 +15,7 @@ class Dribbler {
   Dribbler(Thumb& thumb, RandomSource& random, const std::vector<Vec3>& mishaps);
   Dribbler(const Dribbler&) = delete;
 
+  bool SeesAWay() const;
   /// Plays for a frame, or for as long as a flick takes.
   void Play();
   /// Shoots from the spot, as at a penalty, or else well wide.
@@ -37,8 +38,8 @@ class Dribbler {
   bool GoOnWithJump();
   std::optional<Vec3> ChooseShot(float range, float clearance) const;
   Vec3 ChooseHeading() const;
-  /// The cost of taking a heading for a moment and the route from there, and the share of it that is danger.
-  std::pair<float, float> Imagine(Vec3 heading) const;
+  /// The cost of taking a heading for a while and the route from there, and the share of it that is danger.
+  std::pair<float, float> Imagine(Vec3 heading, float seconds) const;
 
   Thumb& _thumb;
   const Course _course;
@@ -56,6 +57,9 @@ class Dribbler {
 
   Vec3 _heading{0};
   float _nextThought = 0;
+  /// Fades while the ball gets no nearer, or it would dither in front of a defender for ever.
+  float _fear = 1;
+  float _bestCost = Route::kUnreachable;
   const Jump* _jump = nullptr;
   float _jumpDeadline = 0;
   std::optional<Vec3> _shot;
