@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/boot_strapper.h"
 #include "app/game_controller.h"
 #include "app/installers.h"
 #include "content/levels/level_reader.h"
@@ -29,6 +30,9 @@ void StartGame() {
   Scenes::Load(kBootScene, [](Scene& scene) {
     Install<BootInstaller>(scene);
     BuildBootScene(scene);
+    auto& boot = scene.Add("BootStrapper").AddComponent<BootStrapper>();
+    boot.coreScene = kCoreScene;
+    boot.additionalScenesToLoad = {kUiScene};
   });
 }
 

@@ -1,5 +1,5 @@
+#include "app/boot_strapper.h"
 #include "content/scenes/scenes.h"
-#include "framework/boot/boot_strapper.h"
 #include "framework/boot/context_extensions.h"
 #include "framework/boot/frame_timer.h"
 #include "framework/boot/game_configuration.h"

@@ -4,7 +4,6 @@
 #include "content/scenes/scenes.h"
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
-#include "framework/boot/boot_strapper.h"
 #include "framework/boot/game_configuration.h"
 #include "framework/localization/localization_service.h"
 #include "framework/remote_config/features.h"
@@ -59,10 +58,6 @@ void BuildBootScene(Scene& scene) {
   scene.Add(MarletPennonTemplate());
   scene.Add("FeatureManager").AddComponent<FeatureManager>();
   scene.Add("RemoteConfigsLoader").AddComponent<RemoteConfigsLoader>();
-
-  auto& boot = scene.Add("BootStrapper").AddComponent<BootStrapper>();
-  boot.coreScene = kCoreScene;
-  boot.additionalScenesToLoad = {kUiScene};
 }
 
 }  // namespace toepoke

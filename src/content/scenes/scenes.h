@@ -10,7 +10,7 @@ inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kCoreScene = "Core";
 inline constexpr const char* kUiScene = "UI";
 
-/// The publisher's kit, the designers' configuration and the start sequence.
+/// The publisher's kit and the designers' configuration.
 void BuildBootScene(Scene& scene);
 /// The managers, the pools and the cameras.
 void BuildCoreScene(Scene& scene);

@@ -36,7 +36,8 @@ const std::vector<std::string_view>& EnumeratorNames() {
 
 /// The enumerator's name, or the number of a value that has none.
 template <class E>
-requires std::is_enum_v<E> std::string EnumName(E value) {
+std::string EnumName(E value) {
+  static_assert(std::is_enum_v<E>);
   const long long index = static_cast<long long>(value) - detail::kFirstNamedValue;
   const auto& names = detail::EnumeratorNames<E>();
   if (index >= 0 && index < detail::kNamedValueCount && !names[index].empty())

@@ -11,6 +11,11 @@ namespace toepoke {
 /// Names one subscription, for the rare owner that removes only one of several.
 enum class Subscription : uint32_t { None };
 
+template <class F>
+concept MemberFunction = std::is_member_function_pointer_v<F>;
+template <class F>
+concept FreeFunction = !MemberFunction<F>;
+
 namespace detail {
 
 /// The part of `Event` that does not depend on its payload, compiled once.
@@ -50,8 +55,8 @@ template <class... Args>
 class Event : public detail::EventBase {
  public:
   /// `callback` takes the whole payload or nothing.
-  template <class F>
-  requires(!std::is_member_function_pointer_v<F>) Subscription Add(Owner owner, F callback) {
+  template <FreeFunction F>
+  Subscription Add(Owner owner, F callback) {
     return Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
       if constexpr (std::is_invocable_v<F&, Args&...>) {
         std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
@@ -60,8 +65,8 @@ class Event : public detail::EventBase {
       }
     });
   }
-  template <class T, class Method>
-  requires std::is_member_function_pointer_v<Method> Subscription Add(T* owner, Method method) {
+  template <class T, MemberFunction Method>
+  Subscription Add(T* owner, Method method) {
     if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
       return Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
     } else {

@@ -57,6 +57,12 @@ class EmptyHandleError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+template <class U, class T>
+concept KindOf = std::convertible_to<U*, T*>;
+
+template <class U, class T>
+concept OtherKindOf = !std::same_as<U, T> && KindOf<U, T>;
+
 namespace detail {
 [[noreturn]] void ThrowEmptyHandle(const std::type_info& pointerType, bool destroyed);
 Lifetime LifetimeOfInterface(const Object* object, const std::type_info& type);
@@ -69,8 +75,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  template <class U>
-  requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
+  template <KindOf<T> U>
+  Ref(U* target) : _target(target) {
     if (!target) return;
     if constexpr (std::derived_from<U, Object>) {
       _lifetime = target->lifetime();
@@ -78,11 +84,10 @@ class Ref {
       _lifetime = detail::LifetimeOfInterface(dynamic_cast<const Object*>(target), typeid(U));
     }
   }
-  template <class U>
-  requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
-  template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-      : _target(other.get()), _lifetime(other.lifetime()) {}
+  template <KindOf<T> U>
+  Ref(U& target) : Ref(&target) {}
+  template <OtherKindOf<T> U>
+  Ref(const Ref<U>& other) : _target(other.get()), _lifetime(other.lifetime()) {}
 
   explicit operator bool() const { return _lifetime.alive(); }
   /// Null when empty. Not to be kept across a frame.

@@ -84,10 +84,9 @@ struct Parameter<Named<T, id>> {
 };
 
 template <class T>
-concept Injectable = requires {
-  T::kInjectionMethod;
-}
-|| requires { &T::Inject; };
+concept NamesItsInjectionMethod = std::is_member_function_pointer_v<decltype(T::kInjectionMethod)>;
+template <class T>
+concept Injectable = NamesItsInjectionMethod<T> || std::is_member_function_pointer_v<decltype(&T::Inject)>;
 
 namespace detail {
 
@@ -102,12 +101,16 @@ void CallInjectionMethod(T& object, void (Class::*method)(Args...), [[maybe_unus
   Call{object, method, Parameter<Args>::Resolve(container, &typeid(T))...};
 }
 
+/// Keeps a copy constructor from counting as one that takes a service.
+template <class T, class Consumer>
+concept ServiceOf = std::is_class_v<T> && !std::is_base_of_v<std::remove_cv_t<T>, Consumer>;
+
 /// Stands for any one constructor parameter of `Consumer`.
 template <class Consumer>
 struct AnyService {
   Container& container;
-  template <class T>
-  requires(std::is_class_v<T> && !std::is_base_of_v<std::remove_cv_t<T>, Consumer>) operator T&() const {
+  template <ServiceOf<Consumer> T>
+  operator T&() const {
     return Parameter<T&>::Resolve(container, &typeid(Consumer));
   }
 };
@@ -116,9 +119,9 @@ struct AnyService {
 
 template <class T>
 void InjectInto([[maybe_unused]] T& object, [[maybe_unused]] Container& container) {
-  if constexpr (requires { T::kInjectionMethod; }) {
+  if constexpr (NamesItsInjectionMethod<T>) {
     detail::CallInjectionMethod(object, T::kInjectionMethod, container);
-  } else if constexpr (requires { &T::Inject; }) {
+  } else if constexpr (Injectable<T>) {
     detail::CallInjectionMethod(object, &T::Inject, container);
   }
 }

@@ -20,9 +20,8 @@ class Console {
  public:
   /// Parameters may be int, float, bool and std::string; a string with spaces is typed in double quotes. The
   /// command lasts as long as `owner`.
-  template <class F>
-  requires(!std::is_member_function_pointer_v<F>) static void Register(Owner owner, std::string name,
-                                                                       std::string help, F action) {
+  template <FreeFunction F>
+  static void Register(Owner owner, std::string name, std::string help, F action) {
     Add(owner, std::move(name), std::move(help), std::function(std::move(action)));
   }
   template <class T, class Result, class... Args>

@@ -41,12 +41,12 @@ void Component::Deliver(const std::vector<Ref<Component>>& components, std::stri
 
 void Component::InjectOnce() {
   if (const auto inject = std::exchange(_inject, nullptr)) {
-    Guarded(this, [&] { inject(*this, _gameObject->scene().container()); });
+    _lacksServices = !Guarded(this, [&] { inject(*this, _gameObject->scene().container()); });
   }
 }
 
 bool Component::CanRun() const {
-  return _gameObject->_activeInHierarchy && !_gameObject->_dormant && !_dying;
+  return _gameObject->_activeInHierarchy && !_gameObject->_dormant && !_dying && !_lacksServices;
 }
 
 void Component::FollowSwitches() {

@@ -89,6 +89,7 @@ class Component : public Object {
   bool _running = false;
   bool _started = false;
   bool _dying = false;
+  bool _lacksServices = false;  // its injection failed, so it never wakes
 };
 
 /// Removes one component from its object, at the end of the frame or at once.

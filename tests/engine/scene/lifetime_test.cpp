@@ -131,6 +131,15 @@ TEST_F(LifetimeTest, AnErrorIsLoggedWithThePathAndStopsOnlyItsCallback) {
               ElementsAre(HasSubstr("boom (in Persistent/faulty: Witness)"), HasSubstr("boom")));
 }
 
+TEST_F(LifetimeTest, AComponentWhoseInjectionFailsNeverWakes) {
+  Spawn("needy", [&](GameObject& object) {
+    object.AddComponent<Witness>(diary).react = [](auto) { throw std::runtime_error("no service"); };
+  });
+  RunFrames();
+  EXPECT_THAT(diary, ElementsAre("needy inject"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no service")));
+}
+
 TEST_F(LifetimeTest, AChildMayDestroyItsParentWhileBeingDestroyed) {
   GameObject& parent = AddWitness("parent").gameObject();
   GameObject& child = parent.AddChild("child");

@@ -1,4 +1,4 @@
-#include "framework/boot/boot_strapper.h"
+#include "app/boot_strapper.h"
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
