@@ -19,6 +19,7 @@ uniform vec3 uAmbientSide;
 uniform vec3 uAmbientDown;
 uniform vec3 uFogColor;
 uniform vec4 uFogTerms;
+uniform vec2 uHeightFog;  // where it begins, and its gain a metre down; 0 for none
 uniform vec4 uFinish;   // gloss, rim, glow, desaturation
 uniform vec4 uEffects;  // sway angle, sway scale, whether fogged, whether it hides what lies behind
 
@@ -45,6 +46,7 @@ void main() {
   normal *= sign(dot(cofactorX, aWorldX.xyz)) * inversesqrt(max(dot(normal, normal), 1e-30));
 
   vec4 paint = aColor * aTint;
+  if (uHeightFog.y > 0.0) paint = mix(aColor, aTint, clamp((uHeightFog.x - local.y) * uHeightFog.y, 0.0, 1.0));
   vec3 albedo = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), uFinish.w);
   float depth = length(uEye - world.xyz);
   vec3 toEye = (uEye - world.xyz) / depth;

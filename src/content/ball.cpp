@@ -11,6 +11,7 @@
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/ball/ball_config.h"
 #include "gameplay/ball/ball_views.h"
+#include "gameplay/effects/effects.h"
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "gameplay/physics/holes.h"
@@ -59,9 +60,11 @@ void AddLooks(GameObject& ball, BallBehaviour& behaviour) {
 void AddEffects(GameObject& ball, BallBehaviour& behaviour) {
   GameObject& upright = ball.AddChild("Effects");
   upright.AddComponent<LockRotation>();
-  const Vec3 onTheGrass{0, 0.03f - kBallUnitRadius, 0};
+  GameObject& onTheGrass = ball.AddChild("OnTheGrass");
+  onTheGrass.AddComponent<GrassTrailBehaviour>();
   behaviour.airTrailRenderer = upright.AddChild(AirTrail()).GetComponent<TrailRenderer>();
-  behaviour.grassTrailRenderer = upright.AddChild(GrassTrail(), onTheGrass).GetComponent<TrailRenderer>();
+  behaviour.grassTrailRenderer =
+      onTheGrass.AddChild(GrassTrail(), kUp * 0.015f).GetComponent<TrailRenderer>();
   behaviour.ballKickParticle = upright.AddChild(KickParticles()).GetComponent<ParticleSystem>();
   ball.AddComponent<BallKickParticle>().particleSystem =
       upright.AddChild(TackleParticles()).GetComponent<ParticleSystem>();

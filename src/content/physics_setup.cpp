@@ -22,7 +22,7 @@ void SetUpPhysics() {
   Physics::SetLayerCollisions(kBall, solids | volumes | MaskOf(kRagdolls));
   Physics::SetLayerCollisions(kInHole, MaskOf(kDefault, kHoles));
   Physics::SetLayerCollisions(kBlades, MaskOf(kRagdolls));
-  Physics::SetLayerCollisions(kMagnet, MaskOf(kPickups));
+  Physics::SetLayerCollisions(kTrinkets, MaskOf(kBall, kMagnet));
 
   Navigation::SetLayers(MaskOf(kGround), MaskOf(kDefault, kObstacles));
 }

@@ -12,14 +12,14 @@ class IRestorable {
   virtual void RestorePosition() = 0;
 };
 
-/// Returns its object to the world pose in which it woke.
+/// Returns its object to the world pose in which it woke, at rest.
 class RestoreBehaviour : public Behaviour, public IRestorable {
  public:
   void Awake() override {
     _position = transform().position();
     _rotation = transform().rotation();
   }
-  void RestorePosition() override { transform().SetPositionAndRotation(_position, _rotation); }
+  void RestorePosition() override;
 
  private:
   Vec3 _position{0};

@@ -22,8 +22,9 @@ inline constexpr int kInHole = 11;               ///< Whatever is falling throug
 inline constexpr int kPickups = 12;              ///< Other volumes for the ball: coins, force fields, hints.
 inline constexpr int kChestRoom = 13;
 inline constexpr int kDiorama = 14;
-inline constexpr int kBlades = 15;  ///< The rotating weapon, which meets only opponents.
-inline constexpr int kMagnet = 16;  ///< The magnet's reach, which meets only pickups.
+inline constexpr int kBlades = 15;    ///< The rotating weapon, which meets only opponents.
+inline constexpr int kMagnet = 16;    ///< The magnet's reach, which meets only the next.
+inline constexpr int kTrinkets = 17;  ///< The pickups that the magnet can pull.
 
 }  // namespace Layers
 

@@ -174,6 +174,8 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
   Leave("Restart");
   EXPECT_EQ(Markers(), "o..");
   EXPECT_EQ(State().state, GameState::Dribble);
+  TapWhenShown("StrengthOfferClose");
+  RunSeconds(0.5);
   lose();
   Watch("Skip");
   AwaitPlay();

@@ -79,7 +79,7 @@ void MakePickup(GameObject& pickup, const Json& settings, Resource standard, Vec
 void BuildTrinket(GameObject& pickup, const Json& settings, const Trinket& trinket) {
   const Vec3 middle = kUp * trinket.height;
   MakePickup(pickup, settings, {trinket.type, 1}, middle, trinket.reach, trinket.sound);
-  pickup.AddComponent<AddMagnetizeComponent>();
+  pickup.layer(Layers::kTrinkets).AddComponent<AddMagnetizeComponent>();
 
   GameObject& model = pickup.AddChild("Model", middle);
   model.AddComponent<MeshRenderer>(trinket.mesh(), MakeMaterial({.gloss = 0.35f, .receiveShadows = false}));

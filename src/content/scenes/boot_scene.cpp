@@ -9,10 +9,12 @@
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/remote_configs_loader.h"
 #include "gameplay/ball/ball_config.h"
+#include "gameplay/effects/effects.h"
 #include "gameplay/fever/fever_config.h"
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/input/input_config.h"
 #include "gameplay/input/interactive_elements_config.h"
+#include "gameplay/obstacles/breakable_systems.h"
 #include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/physics/physics_config.h"
 #include "gameplay/tutorial/tutorial.h"
@@ -42,6 +44,8 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<InteractiveElementsConfig>("interactive_elements"));
   configuration.SetConfig(LoadConfig<Ostrid::ObstaclesConfig>("obstacles"));
   configuration.SetConfig(MakeBallUpgradeVariants());
+  configuration.SetConfig(LoadConfig<BreakableConfig>("breakable"));
+  configuration.SetConfig(LoadConfig<VerticalFogConfig>("vertical_fog"));
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   configuration.SetConfig(MakeSkinDatabase());

@@ -1,3 +1,4 @@
+#include "content/boosters/magnet_template.h"
 #include "content/cameras/match_cameras.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
@@ -35,6 +36,7 @@ void AddManagers(Scene& scene) {
   scene.Add("WindowManager").AddComponent<WindowManager>();
   scene.Add("PenaltyManager").AddComponent<PenaltyManager>();
   scene.Add("FreekickManager").AddComponent<FreekickManager>();
+  scene.Add(MagnetTemplate());
   scene.Add("BossDefenderManager").AddComponent<BossDefenderManager>();
   scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
   Install<FootballerInstaller>(scene);

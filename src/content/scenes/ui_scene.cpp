@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/ui/booster_screens.h"
 #include "content/ui/cosmetic_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
@@ -24,6 +25,7 @@ void BuildUiScene(Scene& scene) {
   AddPlayArea(ui);
   AddTutorialOverlay(ui);
   AddVersusPanel(ui);
+  AddBoosterOffers(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddLevelCover(ui);

@@ -3,6 +3,7 @@
 #include "content/world/props.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
+#include "gameplay/effects/effects.h"
 #include "gameplay/flow/match_queries.h"
 
 namespace toepoke {
@@ -188,7 +189,7 @@ std::shared_ptr<Mesh> CrowdMesh(const Biome& biome) {
   return washed.Build();
 }
 
-/// Has the fans jump, and their cameras flash, while the level stands won.
+/// Has the fans jump while the level stands won.
 class Crowd : public Component {
  public:
   void Inject(Contexts& contexts) { _contexts = &contexts; }
@@ -198,11 +199,28 @@ class Crowd : public Component {
     const bool won = IsLevelWon(_contexts->meta);
     float& leap = GetComponent<BiomeMesh>()->sharedMaterial->swayScale;
     leap = MoveTowards(leap, won ? 4.5f : 1, 14 * Time::deltaTime());
-    GetComponentInChildren<ParticleSystem>()->settings.rate = won ? 30 : 0;
   }
 
   Contexts* _contexts = nullptr;
 };
+
+/// The fans' cameras, block by block.
+void AddFlashes(GameObject& stand) {
+  GameObject& flashes = stand.AddChild("Flashes", {0, 4.5f, -1.5f});
+  flashes.AddComponent<FlashesBehaviour>();
+  for (float x : {-9.f, -4.5f, 0.f, 4.5f, 9.f}) {
+    flashes.AddChild("Flash", kRight * x)
+        .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.2f,
+                                                       .bursts = {{0, 2}, {0.1f, 2}},
+                                                       .shape = EmitShape::Box,
+                                                       .box = {4.5f, 4.5f, 0},
+                                                       .lifetime = 0.3f,
+                                                       .speed = 0,
+                                                       .size = {2.2f, 3.6f},
+                                                       .sizeOverLife = {{0, 0.3f}, {0.3f, 1}, {1, 0}},
+                                                       .look = SpriteShape::Sparkle});
+  }
+}
 
 }  // namespace
 
@@ -215,16 +233,7 @@ Template Grandstand() {
             auto& fans = crowd.AddComponent<BiomeMesh>("crowd", CrowdMesh, MakeMaterial(distant));
             fans.castShadows = false;
             fans.sharedMaterial->swaySpeed = 9;
-            crowd.AddChild("Flashes", {0, 4.5f, -1})
-                .AddComponent<ParticleSystem>(ParticleSettings{.looping = true,
-                                                               .playOnAwake = true,
-                                                               .shape = EmitShape::Box,
-                                                               .box = {22, 4.5f, 0},
-                                                               .lifetime = 0.22f,
-                                                               .speed = 0,
-                                                               .size = {1.2f, 2},
-                                                               .sizeOverLife = {{0, 0.3f}, {0.3f, 1}, {1, 0}},
-                                                               .look = SpriteShape::Sparkle});
+            AddFlashes(object);
             crowd.AddComponent<Crowd>();
 
             for (float side : {-1, 1}) {

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "framework/actors/actor_behaviour.h"
+#include "gameplay/effects/effects.h"
 #include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "gameplay/physics/holes.h"
@@ -191,13 +192,10 @@ void BuildHole(GameObject& object, const Json& settings) {
   object.AddComponent<HoleSizeAbTest>();
 
   const auto pit = [radius](const Biome& biome) {
-    const Color soil = biome.pitch.soil, dark = Shade(biome.pitch.rock, 0.12f);
     MeshBuilder mesh;
     mesh.Lathe({{radius, 0.05f}, {radius, -0.3f}}, kSides).Paint(Shade(biome.pitch.stripe, 0.6f)).Glow();
     mesh.Lathe({{radius, -0.3f}, {radius, -1.1f}, {radius, -kDepth}, {0, -kDepth}}, kSides)
-        .Paint([&](Vec3 p) { return p.y > -0.5f ? Shade(soil, 0.8f)
-                                    : p.y > -2  ? Shade(soil, 0.42f)
-                                                : dark; })
+        .Paint(Shade(biome.pitch.soil, 0.8f))
         .Glow();
     int triangle = 0;
     mesh.Lathe({{radius + 0.3f, 0}, {radius + 0.15f, 0.1f}, {radius - 0.03f, 0.05f}}, kSides)
@@ -205,8 +203,9 @@ void BuildHole(GameObject& object, const Json& settings) {
         .Glow(biome.neon ? 0.7f : 0.2f);
     return mesh.Build();
   };
-  object.AddComponent<BiomeMesh>(Named("hole", Vec3(radius)), pit, MakeMaterial({.rim = 0})).castShadows =
-      false;
+  const auto gloom = MakeMaterial({.rim = 0});
+  object.AddComponent<FogMaterialController>().fogMaterials = {gloom};
+  object.AddComponent<BiomeMesh>(Named("hole", Vec3(radius)), pit, gloom).castShadows = false;
   const auto lid = SharedMesh(Named("hole lid", Vec3(radius)), [radius] {
     MeshBuilder mesh;
     mesh.Disc(radius + 0.02f, 0, kSides).At({0, 0.04f, 0});

@@ -18,14 +18,21 @@ class Shape;
 /// its object's layer. Setters chain: `AddComponent<BoxCollider>().size({2, 1, 2}).isTrigger(true)`.
 ///
 /// A trigger notices the solid colliders of rigid bodies, except those of a body that it sits under. It
-/// notices neither scenery nor other triggers. On a jointed body it notices nothing, so that the limbs of an
-/// animated figure cost nothing.
+/// notices no scenery, and other triggers only if asked to. On a jointed body it notices nothing, so that the
+/// limbs of an animated figure cost nothing.
 class Collider : public Component {
  public:
   ~Collider() override;
 
   bool isTrigger() const { return _isTrigger; }
   Collider& isTrigger(bool value);
+
+  /// Makes a trigger notice other triggers too, once a step. Keep such triggers few.
+  bool noticesTriggers() const { return _noticesTriggers; }
+  Collider& noticesTriggers(bool value) {
+    _noticesTriggers = value;
+    return *this;
+  }
 
   const PhysicsMaterial& material() const { return _material; }
   Collider& material(const PhysicsMaterial& value);
@@ -60,6 +67,7 @@ class Collider : public Component {
   PhysicsMaterial _material;
   Vec3 _center{0};
   bool _isTrigger = false;
+  bool _noticesTriggers = false;
 };
 
 class BoxCollider : public Collider {

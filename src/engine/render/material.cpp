@@ -27,7 +27,11 @@ bool Material::BatchesWith(const Material& other) const {
                       m.additive, m.twoSided, m.depthOnly, m.fog, m.receiveShadows, m.order,
                       m.GetFloat("_Desaturate"), m.textureWindow());
   };
-  return look(*this) == look(other);
+  const auto heightFog = [](const Material& m) {
+    constexpr int kStart = PropertyToId("_FogStartHeight"), kFade = PropertyToId("_FogFadeHeight");
+    return std::pair(m.GetFloat(kStart), m.GetFloat(kFade));
+  };
+  return look(*this) == look(other) && heightFog(*this) == heightFog(other);
 }
 
 }  // namespace toepoke

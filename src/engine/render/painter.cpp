@@ -168,6 +168,8 @@ void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) 
   program.Set("uFinish", Vec4(material.gloss, material.rim, material.glow, material.GetFloat("_Desaturate")));
   program.Set("uEffects", Vec4(std::fmod(Time::time() * material.swaySpeed, 2 * kPi), material.swayScale,
                                material.fog, !material.additive));
+  const float fogDepth = material.GetFloat("_FogFadeHeight");
+  program.Set("uHeightFog", Vec2(material.GetFloat("_FogStartHeight"), fogDepth > 0 ? 1 / fogDepth : 0));
   if (material.texture) {
     material.texture->Bind();
     program.Set("uTextureWindow", material.textureWindow());

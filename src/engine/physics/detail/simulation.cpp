@@ -217,6 +217,7 @@ void Simulation::Step(float seconds) {
     _world->stepSimulation(sliceSeconds, 0);
     FindOverlaps(slice < slices);
   }
+  FindTriggersInTriggers();
   for (Body* body : _bodies) body->FinishStep();
   _contacts.Report();
 }
@@ -246,12 +247,29 @@ void Simulation::FindOverlaps(bool continuousOnly) {
         if (!TestAabbAgainstAabb2(visitor->min, visitor->max, trigger->min, trigger->max)) continue;
         if (!MayTouch(*trigger, *visitor) || trigger->collider.transform().IsChildOf(body->transform()))
           continue;
-        OverlapResult result;
-        _world->contactPairTest(&trigger->probe, &visitor->probe, result);
-        if (result.overlaps) _contacts.AddOverlap(*trigger, *visitor);
+        NoteOverlap(*trigger, *visitor);
       }
     }
   }
+}
+
+void Simulation::FindTriggersInTriggers() {
+  for (Shape* watcher : _shapes) {
+    if (watcher->body || !watcher->collider.noticesTriggers()) continue;
+    watcher->Refresh();
+    for (Shape* visitor : _shapes) {
+      if (visitor == watcher || visitor->body || !MayTouch(*watcher, *visitor)) continue;
+      visitor->Refresh();
+      NoteOverlap(*watcher, *visitor);
+    }
+  }
+}
+
+void Simulation::NoteOverlap(Shape& trigger, Shape& visitor) {
+  if (!TestAabbAgainstAabb2(visitor.min, visitor.max, trigger.min, trigger.max)) return;
+  OverlapResult result;
+  _world->contactPairTest(&trigger.probe, &visitor.probe, result);
+  if (result.overlaps) _contacts.AddOverlap(trigger, visitor);
 }
 
 }  // namespace toepoke::physics

@@ -53,6 +53,8 @@ class Simulation : public Object {
   void SortBodies();
   void CollectTriggers();
   void FindOverlaps(bool continuousOnly);
+  void FindTriggersInTriggers();
+  void NoteOverlap(Shape& trigger, Shape& visitor);
 
   std::unique_ptr<World> _world;
   Contacts _contacts;
