@@ -7,10 +7,11 @@
 namespace toepoke {
 
 void MoveParticlesByMagnet::PlayAndMove(Vec3 start, Ref<Transform> destination, int count) {
+  if (particleSystem->settings.bursts.empty()) return;
   _destination = destination;
   _progress = 0;
   particleSystem->transform().position(start);
-  particleSystem->settings.bursts.at(0).count = count;
+  particleSystem->settings.bursts.front().count = count;
   particleSystem->Play();
   StopAllRoutines();
   StartRoutine(Move());
