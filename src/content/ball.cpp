@@ -1,6 +1,7 @@
 #include "content/ball.h"
 
 #include "content/levels/level_templates.h"
+#include "content/modes/fever.h"
 #include "content/sound/game_sounds.h"
 #include "content/world/ball_look.h"
 #include "content/world/level_settings.h"
@@ -62,6 +63,7 @@ void AddEffects(GameObject& ball, BallBehaviour& behaviour) {
   upright.AddComponent<LockRotation>();
   GameObject& onTheGrass = ball.AddChild("OnTheGrass");
   onTheGrass.AddComponent<GrassTrailBehaviour>();
+  AddFeverParticles(upright);
   behaviour.airTrailRenderer = upright.AddChild(AirTrail()).GetComponent<TrailRenderer>();
   behaviour.grassTrailRenderer =
       onTheGrass.AddChild(GrassTrail(), kUp * 0.015f).GetComponent<TrailRenderer>();

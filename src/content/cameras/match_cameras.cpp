@@ -6,6 +6,7 @@
 #include "gameplay/cameras/camera_shake.h"
 #include "gameplay/cameras/camera_targets.h"
 #include "gameplay/cameras/marketing_camera.h"
+#include "gameplay/fever/fever_views.h"
 #include "model/layers.h"
 
 namespace toepoke {
@@ -43,6 +44,7 @@ VirtualCamera& AddDribbleShot(GameObject& rig, std::string name, int version) {
   shaker.maxRotationOffset = {0.4f, 0.4f, 1};
   shaker.duration = 0.4f;
   shaker.frequency = 22;
+  shot.gameObject().AddComponent<CameraShakeOnFever>();
   return shot;
 }
 

@@ -1,6 +1,8 @@
 #include "content/levels/level_templates.h"
 
 #include "content/ball.h"
+#include "content/modes/interludes.h"
+#include "content/modes/stars.h"
 #include "content/opponents/opponent_templates.h"
 #include "content/pickups/pickup_templates.h"
 #include "content/world/world_templates.h"
@@ -15,6 +17,8 @@ LevelTemplates::LevelTemplates() {
   AddBallTemplates(*this);
   AddOpponentTemplates(*this);
   AddPickupTemplates(*this);
+  AddInterludeTemplates(*this);
+  Add("Star", BuildLevelStar);
 }
 
 void LevelTemplates::Add(std::string name, std::vector<std::string_view> settings, Builder build) {

@@ -1,6 +1,7 @@
 #include "content/opponents/opponent_templates.h"
 
 #include "content/levels/level_templates.h"
+#include "content/modes/stars.h"
 #include "content/opponents/footballer.h"
 #include "content/opponents/footballer_figure.h"
 #include "content/sound/game_sounds.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
+#include "gameplay/fever/fever_views.h"
 #include "gameplay/physics/entity_processors.h"
 #include "opponents/ai_injector.h"
 #include "opponents/boss_defender.h"
@@ -43,6 +45,8 @@ FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   AddOpponentSounds(root);
   if (role == FootballerRole::Defender) parts.skin.gameObject().AddComponent<DefenderSkinBehaviour>();
   if (role == FootballerRole::Goalkeeper) root.AddComponent<AddGoalieComponent>();
+  if (role != FootballerRole::Goalkeeper) AddDefenderStar(parts.figure);
+  root.AddComponent<BurnBehaviour>();
   root.AddComponent<AIInjector>().aiType =
       role == FootballerRole::Goalkeeper ? AIType::Goalie : AIType::FieldDefender;
   return parts;
@@ -143,6 +147,12 @@ void BuildDivingKeeper(GameObject& root) {
 }
 
 }  // namespace
+
+void BuildBystander(GameObject& root) {
+  // Shoulder to shoulder, their names would run into each other.
+  BuildOpponent(root, FootballerRole::Defender).nicknameLabel.localScale(0);
+  AddBrain<FieldIdleState>(root);
+}
 
 void AddOpponentTemplates(LevelTemplates& templates) {
   templates.Add("Defender", BuildDefender);

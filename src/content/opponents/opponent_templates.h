@@ -2,7 +2,11 @@
 
 namespace toepoke {
 
+class GameObject;
 class LevelTemplates;
+
+/// A defender who only stands in the way.
+void BuildBystander(GameObject& root);
 
 /// An opponent faces the oncoming ball (-z) unless his entry's "yaw" turns him from there.
 ///

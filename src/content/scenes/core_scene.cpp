@@ -1,5 +1,6 @@
 #include "content/boosters/magnet_template.h"
 #include "content/cameras/match_cameras.h"
+#include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
 #include "content/scenes/scenes.h"
@@ -12,7 +13,6 @@
 #include "framework/managers/window_manager.h"
 #include "framework/pools/object_pool.h"
 #include "framework/storage/save_system.h"
-#include "gameplay/modes/interlude_managers.h"
 #include "opponents/boss_defender.h"
 #include "opponents/cosmetics/enemy_cosmetic_manager.h"
 #include "progression/skins/skin_views.h"
@@ -34,9 +34,8 @@ void AddFramework(Scene& scene) {
 void AddManagers(Scene& scene) {
   scene.Add("GameManager").AddComponent<GameManager>();
   scene.Add("WindowManager").AddComponent<WindowManager>();
-  scene.Add("PenaltyManager").AddComponent<PenaltyManager>();
-  scene.Add("FreekickManager").AddComponent<FreekickManager>();
   scene.Add(MagnetTemplate());
+  AddInterludeManagers(scene);
   scene.Add("BossDefenderManager").AddComponent<BossDefenderManager>();
   scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
   Install<FootballerInstaller>(scene);

@@ -1,3 +1,7 @@
+#include "content/modes/fever.h"
+#include "content/modes/interludes.h"
+#include "content/modes/stars.h"
+#include "content/modes/timer.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
 #include "content/ui/cosmetic_screens.h"
@@ -26,6 +30,10 @@ void BuildUiScene(Scene& scene) {
   AddTutorialOverlay(ui);
   AddVersusPanel(ui);
   AddBoosterOffers(ui);
+  AddLevelStars(ui);
+  AddLevelTimer(ui);
+  AddFeverHud(ui);
+  AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddLevelCover(ui);

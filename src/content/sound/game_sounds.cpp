@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/scene.h"
+#include "gameplay/modes/interlude_managers.h"
 #include "gameplay/score/kill_streak_views.h"
 #include "model/layers.h"
 #include "ui/sound/match_sound_players.h"
@@ -9,6 +10,13 @@
 
 namespace toepoke {
 namespace {
+
+/// Keeps quiet in an interlude, where a winning result stands for a miss.
+class GoalSoundPlayer : public GameResultSoundPlayerBehaviour {
+  void OnAnyGameResult(MetaEntity&, GameResult result) override {
+    if (IsWin(result) && !ActiveInterlude()) Play();
+  }
+};
 
 void OnResults(GameObject& parent, Sfx sound, std::vector<GameResult> results) {
   AddSound<GameResultSoundPlayerBehaviour>(parent.AddChild(EnumName(sound)), sound, 0.03f).resultsToPlay =
@@ -30,7 +38,10 @@ SoundConfig MakeSoundConfig() {
 void AddMatchSounds(Scene& scene) {
   using enum GameResult;
   GameObject& sounds = scene.Add("Sounds");
-  OnResults(sounds, Sfx::Cheer, {Scored, ScoredPerfectly, PenaltyScore, FreekickScore});
+  AddSound<GoalSoundPlayer>(sounds.AddChild("Cheer"), Sfx::Cheer, 0.03f);
+  OnStates(sounds, Sfx::Cheer).currentStatesToPlay = {GameState::PenaltyScore, GameState::FreekickScore};
+  OnStates(sounds, Sfx::Groan).currentStatesToPlay = {GameState::PenaltyTryAgain,
+                                                      GameState::FreekickTryAgain};
   OnResults(sounds, Sfx::Fanfare, {ScoredPerfectly});
   OnResults(sounds, Sfx::Groan, {Missed, Intercepted, Out, PenaltyMiss, FreekickMiss, TimeOut});
   OnStates(sounds, Sfx::Whistle).currentStatesToPlay = {GameState::Dribble};

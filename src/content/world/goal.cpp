@@ -9,6 +9,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "framework/actors/actor_behaviour.h"
 #include "gameplay/goal/goal_views.h"
+#include "gameplay/modes/interlude_managers.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "model/layers.h"
 
@@ -77,9 +78,9 @@ void AddGlow(GameObject& goal) {
   glow.AddComponent<FadeGoalVolumeAnimation>();
 }
 
-void MakeScoringVolume(GameObject& volume, TriggerType type) {
+void MakeScoringVolume(GameObject& volume, TriggerType type, const AddGoalDetector& addDetector) {
   volume.layer(Layers::kBallTriggers);
-  volume.AddComponent<TriggerDetectorBehaviour>(type);
+  addDetector(volume, type);
   volume.AddComponent<GoalTrigger>().isPerfect = type == TriggerType::Perfect;
 }
 
@@ -108,7 +109,8 @@ class GoalCelebration : public Behaviour, public IAnyGameResultListener {
 
   void OnAnyGameResult(MetaEntity&, GameResult result) override {
     target->gameObject().SetActive(result != GameResult::ScoredPerfectly);
-    if (IsWin(result)) confetti->Play();
+    // In an interlude these results stand for a miss.
+    if (IsWin(result) && !ActiveInterlude()) confetti->Play();
     if (result == GameResult::ScoredPerfectly) stars->Play();
   }
 };
@@ -139,10 +141,11 @@ ParticleSystem& AddConfetti(GameObject& goal) {
   return confetti.AddComponent<ParticleSystem>();
 }
 
-void AddTarget(GameObject& goal, Vec2 place, GoalCelebration& celebration) {
+void AddTarget(GameObject& goal, Vec2 place, GoalCelebration& celebration,
+               const AddGoalDetector& addDetector) {
   // It stands ahead of the goal's volume, since the first volume touched decides the kind of goal.
   GameObject& perfect = goal.AddChild("Perfect", {-place.x, place.y, -0.45f});
-  MakeScoringVolume(perfect, TriggerType::Perfect);
+  MakeScoringVolume(perfect, TriggerType::Perfect, addDetector);
   std::vector<Vec3> disc;
   for (int i = 0; i < 24; ++i) {
     disc.push_back(Euler(0, 0, 30.f * (i / 2)) * kUp * (kTargetRadius - 0.3f) +
@@ -171,13 +174,13 @@ void AddTarget(GameObject& goal, Vec2 place, GoalCelebration& celebration) {
                                                             .order = 1});
 }
 
-void AddVolumes(GameObject& goal) {
+void AddVolumes(GameObject& goal, const AddGoalDetector& addDetector) {
   // Clear of the net on every side, so that only a ball that came in by the front can touch it.
   const Vec3 inside(kGoalWidth - 0.4f, kNetBackHeight - 0.1f, kNetRoofDepth - kLineToVolume);
   GameObject& volume = goal.AddChild("GoalVolume", {0, inside.y / 2, -kLineToVolume - inside.z / 2});
   // It reaches into the ground, because a goalkeeper looks for it along a ray at the height of his soles.
   volume.AddComponent<BoxCollider>(inside + kUp).center(-0.5f * kUp).isTrigger(true);
-  MakeScoringVolume(volume, TriggerType::Goal);
+  MakeScoringVolume(volume, TriggerType::Goal, addDetector);
 
   goal.AddChild("AimPlane", {0, 10, -0.3f})
       .layer(Layers::kSwipeRaycastCollider)
@@ -191,6 +194,12 @@ void AddVolumes(GameObject& goal) {
 }  // namespace
 
 void BuildGoal(GameObject& goal, const Json& settings) {
+  BuildGoalWith(goal, settings, [](GameObject& volume, TriggerType type) {
+    volume.AddComponent<TriggerDetectorBehaviour>(type);
+  });
+}
+
+void BuildGoalWith(GameObject& goal, const Json& settings, const AddGoalDetector& addDetector) {
   goal.tag(Tags::kGoal).transform().Rotate({0, 180, 0});
   goal.AddComponent<GoalMouth>();
   goal.AddComponent<ActorBehaviour>();
@@ -206,8 +215,8 @@ void BuildGoal(GameObject& goal, const Json& settings) {
   if (std::abs(target.x) > kHalfWidth || target.y < 0 || target.y > kGoalHeight) {
     settings["target"].Fail("expected a point within the goal");
   }
-  AddTarget(goal, target, celebration);
-  AddVolumes(goal);
+  AddTarget(goal, target, celebration, addDetector);
+  AddVolumes(goal, addDetector);
   if (settings.Get("backstop", true))
     MakeOutVolume(goal.AddChild("Backstop", {0, 15, -kNetDepth - 4.5f}), {90, 50, 3});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/scene/component.h"
+#include "model/values.h"
 
 namespace toepoke {
 
@@ -16,5 +17,9 @@ class GoalMouth : public Component {};
 /// "target": [x, y], the middle of the ring for a perfect goal, as the player sees it;
 /// "backstop": false, for a level whose way leads behind the goal, where a ball is otherwise out.
 void BuildGoal(GameObject& goal, const Json& settings);
+
+/// Gives one of a goal's two scoring volumes the behaviour that reports the ball.
+using AddGoalDetector = std::function<void(GameObject& volume, TriggerType type)>;
+void BuildGoalWith(GameObject& goal, const Json& settings, const AddGoalDetector& addDetector);
 
 }  // namespace toepoke

@@ -122,8 +122,14 @@ class NextInterludeShotSystem : public InputReactiveSystem {
   void Execute(const Entities&) override {
     const MetaContext& meta = _contexts.meta;
     const bool goesOn = ResultIs(meta, GameResult::PenaltyScore) || ResultIs(meta, GameResult::FreekickScore);
-    if (!goesOn || meta.hasLevelLoading()) return;
+    if (goesOn && !meta.hasLevelLoading()) SetUpShot();
+  }
+
+  Task<> SetUpShot() {
     RestoreLevel(_contexts);
+    // The ball's leaving the goal volume is reported in the next step, and in play would count as a goal.
+    co_await NextFrame();
+    co_await NextFixedStep();
     _gameStateService->SetGameResult(GameResult::InProgress);
     _gameStateService->ChangeGameState(GameState::Dribble);
   }

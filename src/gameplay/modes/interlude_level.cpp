@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "framework/remote_config/modes.h"
 #include "gameplay/modes/interlude_managers.h"
 
@@ -32,7 +33,9 @@ void FreekickBarrage::SetRandomPosition() {
 
 void FreekickBarrage::Start() {
   if (const auto manager = FreekickManager::Registered()) manager->freekickBarrage = this;
-  ballTransform = FindObject("Ball")->transform();
+  for (Transform* root : gameObject().scene().roots()) {
+    if (root->gameObject().name() == "Ball") ballTransform = root;
+  }
   SetRandomPosition();
   if (men) men->SetActive(true);
 }

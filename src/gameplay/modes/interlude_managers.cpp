@@ -32,12 +32,14 @@ void InterludeManager::Inject(GameStateService& gameStateService, Contexts& cont
   _contexts = &contexts;
 }
 
-int InterludeManager::GetMultiplicator() const { return Prefs::GetInt(keys.multiplicator); }
-void InterludeManager::SaveMultiplicator(int value) const { Prefs::SetInt(keys.multiplicator, value); }
-int InterludeManager::GetHighScore() const { return Prefs::GetInt(keys.highScore); }
-void InterludeManager::SetHighScore(int value) const { Prefs::SetInt(keys.highScore, value); }
-int InterludeManager::GetTutorial() const { return Prefs::GetInt(keys.tutorial); }
-void InterludeManager::SetTutorial(int value) const { Prefs::SetInt(keys.tutorial, value); }
+int InterludeManager::GetValue(const char* key) { return Prefs::GetInt(key); }
+void InterludeManager::SetValue(const char* key, int value) { Prefs::SetInt(key, value); }
+int InterludeManager::GetMultiplicator() const { return GetValue(keys.multiplicator); }
+void InterludeManager::SaveMultiplicator(int value) const { SetValue(keys.multiplicator, value); }
+int InterludeManager::GetHighScore() const { return GetValue(keys.highScore); }
+void InterludeManager::SetHighScore(int value) const { SetValue(keys.highScore, value); }
+int InterludeManager::GetTutorial() const { return GetValue(keys.tutorial); }
+void InterludeManager::SetTutorial(int value) const { SetValue(keys.tutorial, value); }
 
 bool InterludeManager::ClaimGoal() {
   const bool isUndecided =
@@ -50,7 +52,7 @@ void InterludeManager::BeginLevel() {
   After(this, RealSeconds(kPauseBeforeFirstShot),
         [this] { _gameStateService->ChangeGameState(GameState::Dribble); });
   BusSystem::CallNewLevelStart();
-  if (rewardText) rewardText->isTextSet = false;
+  if (rewardText()) rewardText()->isTextSet = false;
 }
 
 void InterludeManager::CountGoal() {
@@ -65,7 +67,7 @@ void InterludeManager::PayOut() {
 void InterludeManager::Update() {
   if (!isLevelActive() || !Input::PointerDown() || GetTutorial() != 0) return;
   SetTutorial(1);
-  if (tutorial) tutorial->DisableTutorial();
+  if (tutorial()) tutorial()->DisableTutorial();
 }
 
 Ref<PenaltyManager> PenaltyManager::Registered() { return GameManager::Instance().penaltyManager; }
@@ -82,8 +84,6 @@ void PenaltyManager::SetGoalBase(Transform& goal) {
 
 void PenaltyManager::OnEnable() {
   _knowsNormalScale = false;
-  // In this order: the narrowing reads the multiplier that the last interlude left.
-  BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &PenaltyManager::ChangeGoalSize);
   BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &PenaltyManager::OnLevelLoad);
   BusSystem::OnPenaltyScored().AddWhileEnabled(this, &PenaltyManager::OnPenaltyScored);
   BusSystem::OnPenaltyMissed().AddWhileEnabled(this, &PenaltyManager::OnPenaltyMissed);
@@ -98,13 +98,15 @@ void PenaltyManager::ChangeGoalSize() {
 }
 
 void PenaltyManager::OnLevelLoad() {
+  // First, because it reads the multiplier that the last interlude left.
+  ChangeGoalSize();
   if (!isPenaltyLevelActive) return;
   BeginLevel();
   GetTutorial();
 }
 
 void PenaltyManager::OnPenaltyMissed() {
-  if (rewardText) rewardText->SetRewardText(rewardCoin);
+  if (penaltyRewardText) penaltyRewardText->SetRewardText(rewardCoin);
   PayOut();
   isRewardAdShown = false;
   if (goalBase) goalBase->localScale(normalScale);
@@ -132,7 +134,7 @@ void FreekickManager::OnLevelLoad() {
 
 void FreekickManager::OnFreekickMissed() {
   if (std::exchange(isFreekickMissed, true)) return;
-  if (rewardText) rewardText->SetRewardText(rewardCoin);
+  if (freekickRewardText) freekickRewardText->SetRewardText(rewardCoin);
   After(this, RealSeconds(kPauseBeforeFreekickPayout), [this] { PayOut(); });
   BusSystem::CallOnFreekickArrange(false);
 }

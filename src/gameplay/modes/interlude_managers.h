@@ -32,10 +32,8 @@ class InterludeManager : public Behaviour {
   /// Earned since the last payout.
   int rewardCoin = 0;
 
-  /// The views write themselves in here, so any of these may be empty.
+  /// This and the views are empty until they have introduced themselves.
   Ref<CoinFlowManager> coinFlowManager;
-  Ref<InterludeTutorial> tutorial;
-  Ref<InterludeRewardText> rewardText;
 
   void Inject(GameStateService& gameStateService, Contexts& contexts);
 
@@ -46,7 +44,12 @@ class InterludeManager : public Behaviour {
   /// What a goal pays before it is multiplied.
   virtual int coinsPerGoal() const = 0;
   virtual Ref<InterludeStreakUI> streakUI() const = 0;
+  virtual Ref<InterludeTutorial>& tutorial() = 0;
+  virtual Ref<InterludeRewardText>& rewardText() = 0;
 
+  /// Straight from the key-value store, 0 when missing.
+  static int GetValue(const char* key);
+  static void SetValue(const char* key, int value);
   /// That of the next goal.
   virtual int GetMultiplicator() const;
   void SaveMultiplicator(int value) const;
@@ -85,6 +88,8 @@ class PenaltyManager : public InterludeManager {
   Vec3 normalScale{1};
   int scoredPenalty = 0;
   bool isPenaltyLevelActive = false;
+  Ref<InterludeTutorial> penaltyTutorial;
+  Ref<InterludeRewardText> penaltyRewardText;
 
   PenaltyManager() : InterludeManager({"Reward Multiplicator", "Penalty High Score", "Tutorial"}) {}
   static Ref<PenaltyManager> Registered();
@@ -92,6 +97,8 @@ class PenaltyManager : public InterludeManager {
   bool isSwitchedOn() const override;
   bool isLevelActive() const override { return isPenaltyLevelActive; }
   int& streak() override { return scoredPenalty; }
+  Ref<InterludeTutorial>& tutorial() override { return penaltyTutorial; }
+  Ref<InterludeRewardText>& rewardText() override { return penaltyRewardText; }
   int coinsPerGoal() const override;
   Ref<InterludeStreakUI> streakUI() const override;
   int GetMultiplicator() const override;
@@ -117,6 +124,8 @@ class FreekickManager : public InterludeManager {
   bool isFreekickLevelActive = false;
   int scoredGoal = 0;
   Ref<FreekickBarrage> freekickBarrage;
+  Ref<InterludeTutorial> freekickTutorial;
+  Ref<InterludeRewardText> freekickRewardText;
   /// This level's payout has run.
   bool isFreekickMissed = false;
 
@@ -127,6 +136,8 @@ class FreekickManager : public InterludeManager {
   bool isSwitchedOn() const override;
   bool isLevelActive() const override { return isFreekickLevelActive; }
   int& streak() override { return scoredGoal; }
+  Ref<InterludeTutorial>& tutorial() override { return freekickTutorial; }
+  Ref<InterludeRewardText>& rewardText() override { return freekickRewardText; }
   int coinsPerGoal() const override;
   Ref<InterludeStreakUI> streakUI() const override;
 

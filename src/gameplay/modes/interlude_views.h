@@ -52,7 +52,7 @@ class InterludeTutorial : public InterludeView {
   void EnableStreakUI(bool isEnable);
 
  private:
-  void Register(InterludeManager& manager) override { manager.tutorial = this; }
+  void Register(InterludeManager& manager) override { manager.tutorial() = this; }
   void OnEnable() override;
   void HandleLevelLoad();
   void ShowHint(bool isShown);
@@ -68,7 +68,7 @@ class InterludeRewardText : public InterludeView {
   void SetRewardText(int value);
 
  private:
-  void Register(InterludeManager& manager) override { manager.rewardText = this; }
+  void Register(InterludeManager& manager) override { manager.rewardText() = this; }
 };
 
 /// Gives the manager the flight that pays its coins.
@@ -173,10 +173,12 @@ class PenaltySkipView : public InterludeSkipView {
 };
 
 class PenaltyButtonView : public InterludeButtonView {
+ public:
   std::string GetFSPlacementName() const override { return "penalty_button"; }
 };
 
 class PenaltyTryAgainView : public InterludeTryAgainView {
+ public:
   std::string GetFSPlacementName() const override { return "penalty_try_again"; }
 };
 
@@ -198,10 +200,12 @@ class FreekickSkipView : public InterludeSkipView {
 };
 
 class FreekickButtonView : public InterludeButtonView {
+ public:
   std::string GetFSPlacementName() const override { return "game_over_freekick_button"; }
 };
 
 class FreekickTryAgainView : public InterludeTryAgainView {
+ public:
   std::string GetFSPlacementName() const override { return "freekick_try_again_button"; }
 };
 

@@ -18,6 +18,12 @@ bool IsGoal(GameResult result, const MetaContext& meta) {
          !StateIs(meta, GameState::FreekickGameOver);
 }
 
+/// Taking it sets the result of a goal, for the one step until the next shot.
+bool IsSecondChance(GameResult result, const MetaContext& meta) {
+  return !IsWin(result) &&
+         (StateIs(meta, GameState::PenaltyTryAgain) || StateIs(meta, GameState::FreekickTryAgain));
+}
+
 const char* WordForMiss(GameResult result) {
   switch (result) {
     case GameResult::Intercepted: return "INTERCEPTED!";
@@ -56,6 +62,7 @@ void NotificationLabelView::ShowText(std::string text) {
 
 void NotificationLabelView::OnAnyGameResult(MetaEntity&, GameResult result) {
   if (result == GameResult::InProgress) return;
+  if (IsSecondChance(result, _contexts->meta)) return;
   const bool isGoal = IsGoal(result, _contexts->meta);
   _text->shade = isGoal ? goalShade : missShade;
   ShowText(isGoal ? "SCORED!" : WordForMiss(result));

@@ -1,0 +1,37 @@
+#include "content/modes/timer.h"
+
+#include "content/ui/game_ui.h"
+#include "gameplay/stars/star_views.h"
+#include "gameplay/timer/level_timer.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/game_over/result_views.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+
+/// Its object takes room only after a time-out.
+class ShownOnTimeOut : public GameResultView {
+  void OnAnyGameResult(MetaEntity&, GameResult result) override {
+    gameObject().SetActive(result == GameResult::TimeOut);
+  }
+};
+
+}  // namespace
+
+void AddLevelTimer(GameUi& ui) {
+  const Widget hud = AddBox(ui.screen(GameState::Dribble), "TimerHud").With<SlideIn>(Vec2(0, 300));
+  ShowWhen<WhenRemoteFlagIs<&LevelTimerConfig::isEnabled>>(hud);
+  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({340, 96}).At(ui::kTop, {0, -152});
+  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -168;
+  AddIcon(pill, "clock", 104).At(ui::kLeft, {-8, 2});
+  AddText(pill, "TimeLeft", "", kHeading).At(ui::kCenter, {40, 0}).With<LevelTimerView>();
+
+  // Only a revive buys time.
+  const Widget stake = ui.screen(GameState::GameOver).Part("Stake");
+  const Widget offer = AddColumn(stake, "MoreTime").With<ShownOnTimeOut>().Hidden();
+  ShowWhen<ReviveABTestActivator>(AddText(offer, "Question", "").With<LevelTimerGameoverQuestionText>());
+}
+
+}  // namespace toepoke

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/enum_names.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "gameplay/modes/interlude_managers.h"
+#include "model/actor.h"
+#include "model/layers.h"
+#include "support/match_test.h"
+
+namespace toepoke {
+namespace {
+
+struct Mode {
+  std::string name;
+  std::string scene;
+  GameState score, tryAgain, gameOver;
+};
+
+const Mode kPenalty{"Penalty", "interludes/penalty", GameState::PenaltyScore, GameState::PenaltyTryAgain,
+                    GameState::PenaltyGameOver};
+const Mode kFreekick{"Freekick", "interludes/free_kick", GameState::FreekickScore,
+                     GameState::FreekickTryAgain, GameState::FreekickGameOver};
+
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+class InterludeTest : public MatchTest {
+ protected:
+  /// Plays up to the first interlude, which follows the fourth level: "d", the first of the second zone.
+  void Enter(const Mode& mode, const std::string& moreConfig = "") {
+    SetRemoteConfig(fmt::format(R"({{"{}Config": {{"isEnabled": true}}{}}})", mode.name, moreConfig));
+    Boot();
+    ASSERT_EQ(Skip(3), "bcd");
+    StartPlay();
+    Touch(TriggerType::Goal);
+    AwaitLoad();
+    ASSERT_EQ(State().scene, mode.scene);
+    Await(GameState::Dribble);
+    RunSeconds(1);
+  }
+
+  void Await(GameState state) {
+    ASSERT_TRUE(RunUntil([&] { return State().state == state; }, 5))
+        << "still in " << EnumName(State().state);
+  }
+
+  /// Sends the ball at the goal line, `x` metres from its middle, from behind everybody's back.
+  void Shoot(float x) {
+    const float line = contexts().game.goalEntity()->position().value.z;
+    ball().rigidBody().value->position({x, 2.7f, line - 1.5f}).velocity({0, 0, 45});
+  }
+
+  void Score(const Mode& mode, float x = -3) {
+    Shoot(x);
+    Await(mode.score);
+    Await(GameState::Dribble);
+  }
+
+  static bool Shows(const std::string& text) {
+    return std::ranges::any_of(FindObjectsOfType<ui::Text>(), [&](const Ref<ui::Text>& label) {
+      return label->text().starts_with(text) && ui::IsShown(label->gameObject());
+    });
+  }
+};
+
+class EitherInterludeTest : public InterludeTest, public testing::WithParamInterface<Mode> {};
+INSTANTIATE_TEST_SUITE_P(Modes, EitherInterludeTest, testing::Values(kPenalty, kFreekick),
+                         testing::PrintToStringParamName());
+
+TEST_P(EitherInterludeTest, TwoGoalsAndASkippedMissPay150AndPlayGoesOn) {
+  const Mode& mode = GetParam();
+  Enter(mode);
+  const int coins = State().coins;
+  const Vec3 spot = State().ball;
+  int loads = 0;
+  BusSystem::OnNewLevelLoad().Add(*ActiveInterlude(), [&] { ++loads; });
+
+  EXPECT_TRUE(Shows("Flick") || Shows("FLICK"));
+  EXPECT_FALSE(Shows("Streak")) << "the hint has its place";
+  Swipe({0.5, 0.3}, {0.5, 0.3}, 0.1);
+  EXPECT_TRUE(Shows("Streak 0"));
+
+  Score(mode);
+  // Through the target, which is a second goal volume.
+  Shoot(3.7f);
+  Await(mode.score);
+  RunSeconds(0.6);
+  EXPECT_TRUE(Shows("Streak 2"));
+  Await(GameState::Dribble);
+  RunSeconds(0.2);
+  EXPECT_LT(Distance(State().ball, spot), 0.1);
+  EXPECT_EQ(State().result, GameResult::InProgress);
+  EXPECT_EQ(loads, 0);
+
+  Shoot(9);
+  Await(mode.tryAgain);
+  Shoot(0);
+  RunSeconds(2);
+  EXPECT_EQ(State().coins, coins) << "nothing is paid before the end";
+  TapWhenShown(mode.name + "Skip");
+  Await(mode.gameOver);
+  RunSeconds(3);
+  EXPECT_TRUE(Shows("Reward 150 "));
+  EXPECT_TRUE(Shows("Highscore 2"));
+  EXPECT_EQ(State().coins, coins + 150) << "the ball that went in after the miss earns nothing";
+
+  TapWhenShown(mode.name + "Continue");
+  RunSeconds(2);
+  EXPECT_EQ(std::tuple(State().scene, State().zone, State().level), std::tuple("e", 1, 1));
+  EXPECT_EQ(State().state, GameState::Dribble);
+  EXPECT_FALSE(Shows("Streak"));
+}
+
+TEST_P(EitherInterludeTest, TheSecondChanceKeepsTheStreakAndComesOnce) {
+  const Mode& mode = GetParam();
+  Enter(mode);
+  const int coins = State().coins;
+  Score(mode);
+  // A shot that only rolls a little way is a miss too.
+  ball().rigidBody().value->velocity({-8, 0, 0});
+  Await(mode.tryAgain);
+  TapWhenShown(mode.name + "TryAgain");
+  Await(GameState::Dribble);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shows("SCORED!"));
+  Score(mode);
+  Score(mode);
+
+  ball().rigidBody().value->position({0, -200, 0});
+  Await(mode.gameOver);
+  RunSeconds(3);
+  EXPECT_EQ(State().coins, coins + 50 + 100 + 150);
+  EXPECT_EQ(Prefs::GetInt(mode.name + " High Score"), 3);
+
+  BusSystem::CallPenaltyMissed();
+  BusSystem::CallFreekickyMissed();
+  RunSeconds(3);
+  EXPECT_EQ(State().coins, coins + 300);
+  EXPECT_TRUE(Shows("Reward 300 "));
+}
+
+TEST_F(InterludeTest, PenaltiesWinWhenBothModesAreOnAndLeaveTheZonesStarsAlone) {
+  SetLevel("d", R"({"template": "Star", "at": [0, 0, 5]})");
+  Enter(kPenalty, R"(, "FreekickConfig": {"isEnabled": true}, "LevelStarsConfig": {"isEnabled": true})");
+  EXPECT_FALSE(ActiveFreekick());
+  EXPECT_EQ(meta().starsCollected().value, 1);
+}
+
+TEST_F(InterludeTest, TheLastRunOfGoalsNarrowsThePenaltyGoalUntilThePayout) {
+  for (const auto& [multiplier, width] : {std::pair(4, 0.85f), std::pair(40, 0.2f)}) {
+    Relaunch();
+    Prefs::DeleteAll();
+    Prefs::SetInt("Reward Multiplicator", multiplier);
+    SetZones(R"([{"scenes": ["a", "b", "c"]}, {"scenes": ["d", "e"]}])");
+    Enter(kPenalty);
+    const Transform& goal = FindWithTag(Tags::kGoal)->transform();
+    EXPECT_NEAR(goal.localScale().x, width, 1e-4);
+    EXPECT_EQ(Prefs::GetInt("Reward Multiplicator"), 1);
+
+    Shoot(5.5f * width + 0.8f);
+    Await(GameState::PenaltyTryAgain);
+    TapWhenShown("PenaltySkip");
+    EXPECT_EQ(goal.localScale().x, 1);
+  }
+}
+
+TEST_F(InterludeTest, TheWallStandsBeforeTheBallAtEveryShot) {
+  Enter(kFreekick);
+  const Vec3 spot = State().ball;
+  ASSERT_NE(spot.x, 0);
+  Score(kFreekick);
+  RunSeconds(0.5);
+  Vec3 sum(0);
+  for (const GameEntity* man : contexts().game.GetGroup(GameMatcher::Defender)) {
+    sum += man->actor().instance->GetTransform().position();
+  }
+  EXPECT_NEAR(sum.x / 3, spot.x, 0.1);
+  EXPECT_NEAR(sum.z / 3, spot.z + 15, 0.1);
+}
+
+}  // namespace
+}  // namespace toepoke
