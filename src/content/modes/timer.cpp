@@ -1,6 +1,5 @@
 #include "content/modes/timer.h"
 
-#include "content/ui/game_ui.h"
 #include "gameplay/stars/star_views.h"
 #include "gameplay/timer/level_timer.h"
 #include "ui/activators/switch_activators.h"
@@ -27,10 +26,11 @@ void AddLevelTimer(GameUi& ui) {
   pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -168;
   AddIcon(pill, "clock", 104).At(ui::kLeft, {-8, 2});
   AddText(pill, "TimeLeft", "", kHeading).At(ui::kCenter, {40, 0}).With<LevelTimerView>();
+}
 
+void AddMoreTimeQuestion(Widget column, float delay) {
+  const Widget offer = AddColumn(column, "MoreTime").With<ShownOnTimeOut>().With<PopIn>(delay).Hidden();
   // Only a revive buys time.
-  const Widget stake = ui.screen(GameState::GameOver).Part("Stake");
-  const Widget offer = AddColumn(stake, "MoreTime").With<ShownOnTimeOut>().Hidden();
   ShowWhen<ReviveABTestActivator>(AddText(offer, "Question", "").With<LevelTimerGameoverQuestionText>());
 }
 

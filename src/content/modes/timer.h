@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/ui/game_ui.h"
+
 namespace toepoke {
 
-class GameUi;
-
-/// The clock under the zone's markers, and the offer of more time on the fail screen, which must exist.
+/// The clock under the zone's markers.
 void AddLevelTimer(GameUi& ui);
+/// A line for the fail screen, which appears after a time-out.
+void AddMoreTimeQuestion(Widget column, float delay);
 
 }  // namespace toepoke

@@ -1,3 +1,4 @@
+#include "content/modes/timer.h"
 #include "content/ui/celebration.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/zone_hud.h"
@@ -116,6 +117,7 @@ void AddFailScreen(Widget window, StageFinishedLabelView& headlines) {
   const Widget column = AddResultColumn(window, "FailScreen", Losses(), Rgb(0x2f1285, 0.8f), kPause - 0.1f);
   AddHeadlines(column, headlines);
   AddWhatIsAtStake(column);
+  AddMoreTimeQuestion(column, kPause + 0.1f);
   AddChoices<SkipButtonView>(column, "SkipOrRestart", Offer::Skip);
   AddChoices<ReviveButton>(column, "ReviveOrRestart", Offer::Revive);
   AddTimedChoices<SkipRVTimedView>(column, "TimedSkip", Offer::Skip, "game_over_fail_timed_skip");
