@@ -1,7 +1,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "play/wallet_fixture.h"
 #include "progression/collectibles/collectible_systems.h"
+#include "progression/resources/add_resource_component.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/resources/resource_views.h"
 
@@ -29,8 +31,8 @@ class PickupsTest : public WalletFixture {
     RunCommand("LoadLevel 1 1");
     RunSeconds(1.5);
   }
-  static int LitKeys() {
-    const auto& keys = FindObjectOfType<KeyIndicator>()->keysOn;
+  static int LitKeys(std::string_view slots) {
+    const auto& keys = FindObject(slots)->GetComponent<KeyIndicator>()->keysOn;
     return static_cast<int>(std::ranges::count_if(keys, [](const auto& key) { return key->activeSelf(); }));
   }
 };
@@ -48,7 +50,8 @@ TEST_F(PickupsTest, EachPaysTwiceItsWorthAndTheScreenShowsTheWallet) {
   ExpectCoins(156);
   EXPECT_TRUE(ui::IsShown(*FindObject("PickedCoins")));
   EXPECT_EQ(TextOf("Gems"), "4");
-  EXPECT_EQ(LitKeys(), 2);
+  EXPECT_EQ(LitKeys("Keys"), 2);
+  EXPECT_EQ(LitKeys("PickedKeys"), 2);
   EXPECT_EQ(RoundPurse(meta())[Coin], 56);
 
   RunSeconds(4.1);
@@ -105,8 +108,9 @@ TEST_F(PickupsTest, SwitchesBringCoinsBackAddExtraOnesAndRemoveThemAll) {
 }
 
 TEST_F(PickupsTest, KeysLieInEveryThirdLevelWhileASlotIsFree) {
-  for (const char* level : {"a", "b", "c", "d", "e"})
+  for (const char* level : {"a", "b", "c", "d", "e"}) {
     SetLevel(level, R"({"template": "Key", "at": [4, 0, 9]})");
+  }
   const auto levelsWithAKey = [this](const std::string& config, int keys) {
     SetRemoteConfig(config);
     Restart();
@@ -137,6 +141,23 @@ TEST_F(PickupsTest, ItsIconReachesTheCounterWellBeforeItWouldTimeOut) {
   RunFrames(3);
   EXPECT_EQ(icons->particleCount(), 1);
   EXPECT_TRUE(RunUntil([&] { return icons->particleCount() == 0; }, 0.8));
+}
+
+TEST_F(PickupsTest, AChangedWorthIsWhatItPaysAndWhatTheGameOverShows) {
+  SetLevel("a", R"({"template": "Coin", "at": [0, 0, 9]})");
+  Launch();
+  AddResourceComponent& pickup = *FindObjectOfType<AddResourceComponent>();
+  pickup.resource = {Diorama, 3};
+  pickup.ChangeResourceValue();
+  Instantiate(Template("Bricks", [](GameObject& label) {
+    label.AddComponent<ui::Text>();
+    label.AddComponent<RoundDioramasLabel>().iconToApped = " bricks";
+  }));
+  DribbleTo(10);
+  Touch(TriggerType::Out);
+  RunFrames(3);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(TextOf("Bricks"), "6 bricks");
 }
 
 TEST_F(PickupsTest, ABonusLevelFullOfCoinsFitsTheFrame) {

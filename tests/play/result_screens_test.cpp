@@ -1,9 +1,9 @@
 #include "content/ui/theme.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/controls.h"
 #include "gameplay/flow/game_state_service.h"
 #include "progression/resources/resource_service.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 #include "ui/game_over/rewards.h"
 #include "ui/stage/stage_views.h"
 
@@ -13,7 +13,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr char kAlwaysAPresent[] = R"("CollectibleConfig": {"offerQueue": [1], "minStageForOffers": 0})";
 
@@ -56,7 +55,7 @@ class ResultScreensTest : public MatchTest {
   void Abandon(std::string_view button) {
     TapWhenShown(button);
     TapWhenShown("RewardedClose");
-    RunSeconds(1);
+    RunSeconds(0.5);
   }
   /// Presses a button that leads to another level, through any interstitial.
   void Leave(std::string_view button) {
@@ -79,18 +78,6 @@ class ResultScreensTest : public MatchTest {
   }
 
   int Balance(ResourceType type = ResourceType::Coin) { return Resolve<ResourceService>().GetAmount(type); }
-  static std::string TextOf(std::string_view name) {
-    return FindObject(name)->GetComponentInChildren<ui::Text>()->text();
-  }
-  /// Every text that is showing under the object.
-  static std::vector<std::string> Words(std::string_view root = "GameOverScreen") {
-    std::vector<std::string> words;
-    for (const Ref<ui::Text>& text : FindObject(root)->GetComponentsInChildren<ui::Text>()) {
-      if (text->enabled() && ui::IsShown(text->gameObject()) && !text->text().empty())
-        words.push_back(text->text());
-    }
-    return words;
-  }
   /// The markers in play: x for a finished level, o for this one and a dot for those ahead.
   static std::string Markers() {
     std::string marks;
@@ -100,31 +87,8 @@ class ResultScreensTest : public MatchTest {
     return marks;
   }
 
-  /// Nothing that is written or can be tapped is off the screen or under a bar, and no two buttons overlap.
-  void ExpectToFitEveryScreen() {
-    for (const Vec2& size : {Vec2(450, 1000), Vec2(768, 1024), Vec2(540, 960)}) {
-      Screen::Resize(size.x, size.y, {});
-      RunFrames(2);
-      const float scale = ui::Canvas::scaleFactor();
-      const ui::Rect free{{0, theme::kBannerHeight * scale}, size - Vec2(0, theme::kTopBarHeight * scale)};
-      for (const Ref<ui::Text>& text : FindObject("GameOverScreen")->GetComponentsInChildren<ui::Text>()) {
-        const ui::Rect box = text->rectTransform().screenBounds();
-        EXPECT_TRUE(!ui::IsShown(text->gameObject()) || (free.Contains(box.min) && free.Contains(box.max)))
-            << text->Describe() << " at width " << size.x;
-      }
-      std::vector<ui::Rect> others;
-      for (const ui::TapTarget& button : ui::TappableButtons()) {
-        SCOPED_TRACE(fmt::format("{} at width {}", button.name, size.x));
-        const ui::Rect box = button.control->rectTransform().screenBounds();
-        EXPECT_TRUE(free.Contains(box.min) && free.Contains(box.max));
-        EXPECT_GE((box.height() + 2 * button.control->touchMargin * scale) / Screen::dpi() * 25.4f, 9)
-            << "mm";
-        for (const ui::Rect& other : others)
-          EXPECT_TRUE(box.max.y <= other.min.y || box.min.y >= other.max.y);
-        others.push_back(box);
-      }
-      EXPECT_THAT(others, Not(IsEmpty()));
-    }
+  void ExpectToFit(std::string_view screen = "GameOverScreen") {
+    ExpectToFitEveryScreen(*this, screen, theme::kTopBarHeight);
   }
 
  private:
@@ -158,16 +122,16 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
   EXPECT_EQ(Markers(), "xo");
   score();
   RunSeconds(2);
-  EXPECT_THAT(Words(), Contains("ZONE 1 COMPLETE"));
+  EXPECT_THAT(WordsOn("GameOverScreen"), Contains("ZONE 1 COMPLETE"));
   Leave("Continue");
 
-  EXPECT_THAT(Words("ZoneHud"), ElementsAre("BONUS!"));
+  EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("BONUS!"));
   score();
   Leave("NoThanks");
 
   EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 2");
   kickOff();
-  EXPECT_THAT(Words("ZoneHud"), ElementsAre("2", "3"));
+  EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("2", "3"));
   score();
   AwaitPlay();
   lose();
@@ -191,6 +155,19 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
   Leave("Continue");
   EXPECT_EQ(State().zone, 3);
   EXPECT_EQ(Balance(ResourceType::Star), 3 * 7);
+}
+
+TEST_F(ResultScreensTest, TheFullestViewOfPlayFits) {
+  SetLevel("c", R"({"template": "Goalkeeper", "at": [0, 0, 36]})");
+  Launch(R"("LevelTimerConfig": {"isEnabled": true}, "FakePVPConfig": {"showGameplayPanel": true},
+            "KillingEnemiesJuiceConfig": {"showStreakOnTopBarInGameplay": true})",
+         1);
+  RunSeconds(1);
+  for (const ResourceType type : {ResourceType::Coin, ResourceType::Gem, ResourceType::Key}) {
+    meta().CreateEntity()->AddResourceValueChange(type, 1);
+  }
+  RunSeconds(0.5);
+  ExpectToFitEveryScreen(*this, "DribbleScreen");
 }
 
 TEST_F(ResultScreensTest, HomeLeadsBackToTheMenuUntilTheLevelIsDecided) {
@@ -217,9 +194,9 @@ TEST_F(ResultScreensTest, EveryOfferOfTheFailScreenFitsAndActsOnlyOnAFinishedVid
       RunSeconds(1);
       const std::string offer = revives ? "Revive" : "Skip";
       Touch(TriggerType::Out);
-      RunSeconds(1.3);
+      RunSeconds(isTimed ? 0.7 : 1.3);
       EXPECT_THAT(State().buttons, ElementsAre(offer, "Restart"));
-      ExpectToFitEveryScreen();
+      ExpectToFit();
       Abandon(offer);
       EXPECT_EQ(State().state, GameState::GameOver);
       Watch(offer);
@@ -228,12 +205,24 @@ TEST_F(ResultScreensTest, EveryOfferOfTheFailScreenFitsAndActsOnlyOnAFinishedVid
       EXPECT_EQ(State().state, GameState::Dribble);
 
       Touch(TriggerType::Out);
-      RunSeconds(5);
-      EXPECT_EQ(CanTap(offer), !isTimed) << "a timed offer lapses";
+      RunSeconds(2.8);
+      EXPECT_TRUE(CanTap(offer));
+      RunSeconds(0.4);
+      EXPECT_EQ(CanTap(offer), !isTimed) << "a timed offer lapses after three seconds";
       Leave("Restart");
       EXPECT_EQ(State().scene, "c");
     }
   }
+}
+
+TEST_F(ResultScreensTest, AVideoThatLoadsLateDoesNotBringALapsedOfferBack) {
+  Launch(R"("GameOverConfig": {"timedRVOnFail": true})");
+  Touch(TriggerType::Out);
+  RunSeconds(2.8);
+  Tap("Skip");
+  TapWhenShown("RewardedClose");
+  RunSeconds(1);
+  EXPECT_THAT(State().buttons, ElementsAre("Restart"));
 }
 
 TEST_F(ResultScreensTest, EveryResultHasOneHeadlineWhateverTheSwitches) {
@@ -242,7 +231,7 @@ TEST_F(ResultScreensTest, EveryResultHasOneHeadlineWhateverTheSwitches) {
                R"("LevelStarsConfig": {{"isEnabled": {0}}}, "GoalStreakConfig": {{"isEnabled": {0}}})", isOn),
            2);
     const auto headlines = [] {
-      std::vector<std::string> words = Words();
+      std::vector<std::string> words = WordsOn("GameOverScreen");
       std::erase_if(words, [](const std::string& word) { return !word.ends_with('!'); });
       return words;
     };
@@ -292,7 +281,7 @@ TEST_F(ResultScreensTest, ThePresentPaysOnceForAFinishedVideo) {
   EXPECT_EQ(TextOf("Coins"), "450");
   EXPECT_THAT(TextOf("PresentTotal"), testing::StartsWith("450 "));
   EXPECT_THAT(State().buttons, ElementsAre("PresentClose"));
-  ExpectToFitEveryScreen();
+  ExpectToFit("PresentPanel");
   Tap("PresentClose");
   RunSeconds(0.5);
   EXPECT_THAT(State().buttons, ElementsAre("Continue"));
@@ -306,9 +295,9 @@ TEST_F(ResultScreensTest, TheBonusIsMultipliedOnlyAfterAFinishedVideo) {
     PickUpCoins(40);
     End(TriggerType::Goal);
     RunSeconds(0.5);
-    EXPECT_THAT(Words("BonusCollect"), ElementsAre(namesTheCoins ? R"(+200<sprite="Coins" name="coin">)"
-                                                                 : "COLLECT <size=-5>x</size>5"));
-    ExpectToFitEveryScreen();
+    EXPECT_THAT(WordsOn("BonusCollect"), ElementsAre(namesTheCoins ? R"(+200<sprite="Coins" name="coin">)"
+                                                                   : "COLLECT <size=-5>x</size>5"));
+    ExpectToFit();
     Abandon("BonusCollect");
     EXPECT_THAT(State().buttons, ElementsAre("BonusCollect", "NoThanks"));
     EXPECT_EQ(Balance(), before + 40);
@@ -318,7 +307,7 @@ TEST_F(ResultScreensTest, TheBonusIsMultipliedOnlyAfterAFinishedVideo) {
     EXPECT_EQ(Balance(), before + 200);
     EXPECT_EQ(TextOf("Coins"), std::to_string(before + 200));
     EXPECT_EQ(FindObject("BonusTotal")->GetComponent<AnimatedCounter>()->amount(), before + 200);
-    ExpectToFitEveryScreen();
+    ExpectToFit();
     Leave("Continue");
     EXPECT_EQ(State().scene, "c");
   }
@@ -333,7 +322,7 @@ TEST_F(ResultScreensTest, ABonusLevelOfGemsShowsThemAndOffersNoVideo) {
   ASSERT_GT(Balance(ResourceType::Gem), 0);
   EXPECT_EQ(TextOf("RoundAmount"), std::to_string(Balance(ResourceType::Gem)));
   EXPECT_THAT(State().buttons, ElementsAre("Continue"));
-  ExpectToFitEveryScreen();
+  ExpectToFit();
 }
 
 TEST_F(ResultScreensTest, TheFullestSuccessScreenFits) {
@@ -344,7 +333,7 @@ TEST_F(ResultScreensTest, TheFullestSuccessScreenFits) {
   Touch(TriggerType::Goal);
   RunSeconds(5);
   EXPECT_THAT(State().buttons, ElementsAre("OpenPresent", "Continue"));
-  ExpectToFitEveryScreen();
+  ExpectToFit();
 }
 
 TEST_F(ResultScreensTest, ADoubleTapActsOnceAlsoWhenNoVideoStandsInTheWay) {
@@ -379,7 +368,7 @@ TEST_F(ResultScreensTest, ADoubleTapActsOnceAlsoWhenNoVideoStandsInTheWay) {
 TEST_F(ResultScreensTest, TheFirstZonesRewardsCanBeFree) {
   Launch(R"("GameOverConfig": {"freeReviveInZone1": true, "reviveInsteadOfSkip": true})");
   End(TriggerType::Out);
-  EXPECT_THAT(Words("Revive"), ElementsAre("REVIVE", "FREE"));
+  EXPECT_THAT(WordsOn("Revive"), ElementsAre("REVIVE", "FREE"));
   Tap("Revive");
   RunFrames(3);
   EXPECT_EQ(State().state, GameState::Dribble);
@@ -387,7 +376,7 @@ TEST_F(ResultScreensTest, TheFirstZonesRewardsCanBeFree) {
   BootInZone(1);
   StartPlay();
   RunOutOfTime();
-  EXPECT_THAT(Words("Revive"), ElementsAre("+30s"));
+  EXPECT_THAT(WordsOn("Revive"), ElementsAre("+30s"));
   Abandon("Revive");
   EXPECT_EQ(State().state, GameState::GameOver);
 }
@@ -421,7 +410,7 @@ TEST_F(ResultScreensTest, TheScreenOpensClosesAndReopensWhileTimeStandsStill) {
     EXPECT_THAT(State().buttons, ElementsAre("Skip", "Restart")) << "the offer's clock stands still too";
     Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
     RunFrames(2);
-    EXPECT_THAT(Words(), IsEmpty());
+    EXPECT_THAT(WordsOn("GameOverScreen"), IsEmpty());
     Resolve<GameStateService>().ChangeGameState(GameState::GameOver);
   }
 }

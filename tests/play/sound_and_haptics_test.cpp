@@ -14,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class SoundTest : public MatchTest {
  protected:
@@ -23,7 +24,7 @@ class SoundTest : public MatchTest {
   }
   static bool IsSounding(Sfx sound) {
     return std::ranges::any_of(FindObjectsOfType<AudioSource>(), [&](const Ref<AudioSource>& source) {
-      return source->clip == ClipOf(sound) && source->isPlaying();
+      return source->clip == ClipOf(sound) && source->isPlaying() && !source->mute && source->volume > 0.1f;
     });
   }
 
@@ -44,11 +45,26 @@ TEST_F(SoundTest, EveryClipIsShortAudibleAndFreeOfClippingAndClicks) {
 TEST_F(SoundTest, AGoalIsHeardOnceAndNotAgainOnTheNextLevel) {
   Boot();
   StartPlay();
-  Swipe({0.5, 0.2}, {0.5, 0.5}, 0.1);
-  AwaitLoad();
+  for (int level = 0; level < 2; ++level) {
+    heard.clear();
+    Swipe({0.5, 0.2}, {0.5, 0.5}, 0.1);
+    AwaitLoad();
+    RunSeconds(1);
+    EXPECT_THAT(heard, IsSupersetOf({"Kick", "Cheer"}));
+    EXPECT_THAT(heard, Contains("Net").Times(1));
+  }
+}
+
+TEST_F(SoundTest, TheBallBouncesAloudButIsPutDownInSilence) {
+  SetLevel("a", R"({"template": "Wall", "at": [0, 0, 12]})");
+  Boot();
+  StartPlay();
   RunSeconds(1);
-  EXPECT_THAT(heard, IsSupersetOf({"Whistle", "Kick", "Cheer"}));
-  EXPECT_THAT(heard, Contains("Net").Times(1));
+  EXPECT_THAT(heard, ElementsAre("Whistle"));
+  Press({0.5, 0.2});
+  Move({0.5, 0.25}, 0.2);
+  RunSeconds(2);
+  EXPECT_THAT(heard, Contains("Bounce"));
 }
 
 TEST_F(SoundTest, ADefenderIsHeardRunningSlidingAndFalling) {
@@ -58,18 +74,33 @@ TEST_F(SoundTest, ADefenderIsHeardRunningSlidingAndFalling) {
   Press({0.5, 0.2});
   Move({0.5, 0.23}, 0.1);
   RunSeconds(3);
-  EXPECT_THAT(heard, IsSupersetOf({"Step", "Slide"}));
+  EXPECT_THAT(heard, IsSupersetOf({"Step", "Slide", "Block", "Fall"}));
 }
 
-TEST_F(SoundTest, TheFeverLoopEndsEvenWhenFeverIsCutShort) {
+TEST_F(SoundTest, ADefenderIsSilentOutsidePlayAndHeardWhenFeverFellsHim) {
+  SetLevel("a", R"({"template": "Defender", "at": [0, 0, 35]})");
   Boot();
-  meta().ReplaceFeverTimer(10);
-  meta().isFever(true);
-  RunSeconds(1);
-  EXPECT_TRUE(IsSounding(Sfx::FeverLoop));
-  meta().isFever(false);
-  RunSeconds(3);
-  EXPECT_FALSE(IsSounding(Sfx::FeverLoop));
+  const Ref<GameObject> defender = FindObject("Defender");
+  defender->BroadcastMessage("StepDown");
+  EXPECT_THAT(heard, Not(Contains("Step")));
+  StartPlay();
+  RunFrames(2);
+  for (GameEntity* entity : contexts().game.GetGroup(GameMatcher::Defender)) entity->isDefeatedByFever(true);
+  RunFrames(2);
+  EXPECT_THAT(heard, IsSupersetOf({"Punch", "Fall"}));
+}
+
+TEST_F(SoundTest, EveryFeverIsHeardAndEndsEvenWhenItIsCutShort) {
+  Boot();
+  for (const double seconds : {1, 4, 1}) {
+    meta().ReplaceFeverTimer(10);
+    meta().isFever(true);
+    RunSeconds(seconds);
+    EXPECT_TRUE(IsSounding(Sfx::FeverLoop));
+    meta().isFever(false);
+    RunSeconds(3);
+    EXPECT_FALSE(IsSounding(Sfx::FeverLoop));
+  }
 }
 
 TEST_F(SoundTest, TheStoredMuteHoldsFromTheStart) {
@@ -78,14 +109,17 @@ TEST_F(SoundTest, TheStoredMuteHoldsFromTheStart) {
   EXPECT_EQ(Audio::listenerVolume(), 0);
 }
 
-TEST_F(SoundTest, AChestPlaysItsLatchLidAndPrize) {
+TEST_F(SoundTest, EachPickupHasItsSoundAndAChestItsLatchLidAndPrize) {
+  SetLevel("a", R"({"template": "Coin", "at": [0, 0, 8]}, {"template": "Gem", "at": [0, 0, 11]},
+                   {"template": "Key", "at": [0, 0, 14]}, {"template": "Chest", "at": [0, 0, 19]})");
   Boot();
-  auto& chest = AddSound<ChestSoundPlayerBehaviour>(CreateObject("Chest"), Sfx::ChestLid);
-  chest.clickSound = ClipOf(Sfx::ChestLatch);
-  chest.alternativeSounds = {ClipOf(Sfx::Unlock)};
-  heard.clear();
-  chest.PlayOpen();
-  EXPECT_THAT(heard, ElementsAre("ChestLatch", "ChestLid", "Unlock"));
+  RunSeconds(0.5);
+  Tap("Play");
+  Press({0.5, 0.2});
+  Move({0.5, 0.25}, 0.2);
+  ASSERT_TRUE(RunUntil([this] { return State().ball.z > 25; }, 5));
+  EXPECT_THAT(heard, ElementsAre("Click", "Whistle", "Coin", "Gem", "Key", "Coin", "ChestLatch", "ChestLid",
+                                 "Unlock"));
 }
 
 using HapticsTest = MatchTest;
@@ -108,14 +142,20 @@ TEST_F(HapticsTest, ContactsAndResultsReachADeviceUnlessSwitchedOff) {
     systems.Execute();
   };
   for (const float speed : {4, 5, 20, 30}) hit(speed);
-  for (const GameResult result : {GameResult::TimeOut, GameResult::Out}) {
+  contexts().game.goalEntity()->isDefender(true);
+  hit(1);
+  const Ref<GameEntity> pickup = contexts().game.CreateEntity();
+  pickup->isCollectible(true);
+  for (const bool isEnter : {true, false}) input().CreateEntity()->AddTrigger(isEnter, pickup, ball(), {});
+  for (const GameResult result : {GameResult::TimeOut, GameResult::Out, GameResult::ScoredPerfectly}) {
     meta().ReplaceGameResult(result);
     systems.Execute();
   }
   meta().isHapticDisabled(true);
   hit(30);
   using enum HapticPattern;
-  EXPECT_THAT(felt, ElementsAre(LightImpact, MediumImpact, HeavyImpact, Failure));
+  EXPECT_THAT(
+      felt, ElementsAre(LightImpact, MediumImpact, HeavyImpact, HeavyImpact, LightImpact, Failure, Success));
 }
 
 using QualityTest = MatchTest;
@@ -140,6 +180,16 @@ TEST_F(QualityTest, TheDeviceTableChoosesTheLevelAndLevelsFollowIt) {
   Skip();
   EXPECT_EQ(Module<Graphics>().quality(), 4);
   EXPECT_TRUE(Module<Lighting>().fogEnabled);
+}
+
+TEST_F(QualityTest, TheFogIsPushedBackOnlyInATournament) {
+  SetZones(R"([{"scenes": ["a", "TournamentFinal"]}])");
+  Boot();
+  for (const bool isTournament : {false, true}) {
+    if (isTournament) Skip();
+    FindObjectOfType<FogActivator>()->SetTournamentFog();
+    EXPECT_EQ(Module<Lighting>().fogEnd == 500, isTournament);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/text.h"
 #include "progression/resources/resource_service.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 
@@ -12,10 +12,6 @@ class WalletFixture : public MatchTest {
  protected:
   ResourceService& wallet() const { return Resolve<ResourceService>(); }
   int Coins() const { return wallet().GetAmount(ResourceType::Coin); }
-
-  static std::string TextOf(std::string_view name) {
-    return FindObject(name)->GetComponentInChildren<ui::Text>()->text();
-  }
 
   /// In the wallet, in the top bar and in the counter that shows during play.
   void ExpectCoins(int amount) {

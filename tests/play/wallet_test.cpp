@@ -121,6 +121,15 @@ TEST_F(WalletTest, TheSwitchChoosesBetweenOldAndNewGraphics) {
   EXPECT_FALSE(BallLooks().gameObject().FindChild("Aura"));
 }
 
+TEST_F(WalletTest, ASkinShownInAMenuIsNotFogged) {
+  Boot();
+  const Template& graphics = skins().GetCurrent(Ball)->graphics();
+  const Ref<GameObject> preview = Instantiate(graphics, FindObject("MainMenu")->transform());
+  RunFrames();
+  EXPECT_FALSE(preview->GetComponentInChildren<MeshRenderer>()->material()->fog);
+  EXPECT_TRUE(BallLooks().gameObject().GetComponentInChildren<MeshRenderer>()->material()->fog);
+}
+
 TEST_F(WalletTest, DrawsCollectTokensAndOnlyPaidOnesDoubleThePrice) {
   Boot();
   const Skin epic = skins().GetSkinsWithType(Ball, SkinType::Epic).front();

@@ -1,5 +1,7 @@
+#include "support/screen_checks.h"
 #include "ui/activators/state_activators.h"
 #include "ui/activators/switch_activators.h"
+#include "ui/stage/stage_views.h"
 #include "ui_test.h"
 
 namespace toepoke {
@@ -17,6 +19,13 @@ class ActivatorsTest : public UiTest {
     RunFrames();
     return *object;
   }
+  template <class Activator>
+  void ExpectToFollow(bool& remoteFlag) {
+    for (const bool isOn : {true, false}) {
+      remoteFlag = isOn;
+      EXPECT_EQ(Guarded<Activator>().activeSelf(), isOn) << TypeName(typeid(Activator));
+    }
+  }
   void SetTickets(int count) {
     ResourceAmounts amounts;
     amounts[ResourceType::SkipIt] = count;
@@ -33,6 +42,16 @@ TEST_F(ActivatorsTest, SomeSwitchesAreComparedWithTheWantedValueAndSomeAreNot) {
   EXPECT_FALSE(Guarded<ShowLeagueExpOnEndscreenABTestActivator>().activeSelf());
   Remote<LeaguesConfig>().showTotalExpOnEndScreen = true;
   EXPECT_TRUE(Guarded<ShowLeagueExpOnEndscreenABTestActivator>(false).activeSelf());
+}
+
+TEST_F(ActivatorsTest, EachActivatorOfAnAbsentFeatureFollowsItsOwnSwitch) {
+  ExpectToFollow<GadsmeABTestActivator>(Remote<GadsmeConfig>().isEnabled);
+  ExpectToFollow<TrophiesABTestActivator>(Remote<TrophyRoomConfig>().isEnabled);
+  ExpectToFollow<DunmoreCrossPromoABTestActivator>(Remote<DunmoreCrossPromoConfig>().isEnabled);
+  ExpectToFollow<GoogleImmersiveAdsHolderABTestActivator>(Remote<GoogleImmersiveAdsConfig>().showAdHolder);
+  ExpectToFollow<MainMenuV3NewTournamentButtonABTestActivator>(
+      Remote<MainMenuV3Config>().newTournamentButton);
+  ExpectToFollow<MainMenuV3TournamentButtonV3ABTestActivator>(Remote<MainMenuV3Config>().tournamentButtonV3);
 }
 
 TEST_F(ActivatorsTest, AHiddenObjectComesBackOnceEveryActivatorAgrees) {
@@ -70,6 +89,27 @@ TEST_F(ActivatorsTest, TheGoalieAndBonusActivatorsFollowEveryLoad) {
     EXPECT_EQ(withGoalie.activeSelf(), hasGoalie);
     EXPECT_FALSE(inBonus.activeSelf());
   }
+}
+
+TEST_F(ActivatorsTest, ADioramaLookStandsInForTheBonusLookOnlyWithItsSwitch) {
+  Ref<BonusLevelSwitch> looks;
+  Build([&](Widget root) {
+    looks = root.Add<BonusLevelSwitch>();
+    looks->normalLevel = AddText(root, "Normal", "normal");
+    looks->bonusLevel = AddText(root, "Bonus", "bonus");
+    looks->bonusLevelDiorama = AddText(root, "Diorama", "diorama");
+  });
+  const auto lookAfterALoad = [this] {
+    meta().ReplaceCurrentLevel(0, "a");
+    RunFrames();
+    return WordsOn("TestCanvas");
+  };
+  Remote<DioramaRemoteConfig>().isEnabled = true;
+  EXPECT_THAT(lookAfterALoad(), testing::ElementsAre("normal"));
+  meta().ReplaceBonusLevel(ResourceType::Coin);
+  EXPECT_THAT(lookAfterALoad(), testing::ElementsAre("diorama"));
+  Remote<DioramaRemoteConfig>().isEnabled = false;
+  EXPECT_THAT(lookAfterALoad(), testing::ElementsAre("bonus"));
 }
 
 }  // namespace

@@ -34,14 +34,16 @@ TEST_F(EffectsTest, AButtonPressesInAndADoubleTapActsOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EffectsTest, VideoButtonsPulseAndShineOnlyWithTheirSwitch) {
+TEST_F(EffectsTest, VideoButtonsPulseShineAndDimTheirIconOnlyWithTheirSwitches) {
   for (const bool on : {false, true}) {
     Remote<RVButtonsConfig>().shineAndAnimate = on;
+    Remote<AdIconConfig>().isEnabled = on;
     Ref<ui::Shine> shine;
     Build([&](Widget root) { shine = AddButton(root, "Watch", {.video = true}).Part("Panel"); });
     RunSeconds(1);
     EXPECT_NEAR(shine->transform().localScale().x, on ? 1.1f : 1, 1e-3f);
     EXPECT_EQ(shine->progress, 0);
+    EXPECT_EQ(shine->gameObject().FindChild("video")->GetComponent<ui::Image>()->color.a, on ? 0.5f : 1);
     RunSeconds(1.5);
     EXPECT_NEAR(shine->progress, on ? 0.5f : 0, 0.05f);
   }

@@ -1,4 +1,5 @@
 #include "framework/sound/sound.h"
+#include "support/screen_checks.h"
 #include "ui/menu/zone_trail_view.h"
 #include "ui/settings/setting_toggles.h"
 #include "ui_test.h"
@@ -19,32 +20,17 @@ class MainMenuTest : public MatchTest {
   static bool ShowsOn(std::string_view row) { return FindObject(row)->FindChild("On")->activeSelf(); }
 };
 
-TEST_F(MainMenuTest, ButtonsAreLargeApartAndClearOfNotchAndBannerOnEveryScreen) {
-  BootToMenu();
-  for (const bool inSettings : {false, true}) {
-    if (inSettings) Tap("Settings");
-    for (const Vec2& size : {Vec2(450, 1000), Vec2(768, 1024), Vec2(420, 980), Vec2(540, 960)}) {
-      Screen::Resize(size.x, size.y, {.bottom = 20, .top = 40});
-      RunSeconds(0.5);
-      const float scale = ui::Canvas::scaleFactor();
-      const ui::Rect free{{0, 20 + theme::kBannerHeight * scale - 0.1f}, size - Vec2(0, 40)};
-      std::vector<ui::Rect> others;
-      for (const ui::TapTarget& button : ui::TappableButtons()) {
-        SCOPED_TRACE(fmt::format("{} at {}x{}", button.name, size.x, size.y));
-        const ui::Rect box = button.control->rectTransform().screenBounds();
-        EXPECT_TRUE(free.Contains(box.min) && free.Contains(box.max));
-        const float pixels = std::min(box.width(), box.height()) + 2 * button.control->touchMargin * scale;
-        EXPECT_GE(pixels / Screen::dpi() * 25.4f, 9) << "millimetres";
-        for (const ui::Rect& other : others) {
-          const Vec2 shared = glm::min(box.max, other.max) - glm::max(box.min, other.min);
-          EXPECT_LT(std::min(shared.x, shared.y), 0.1f);
-        }
-        others.push_back(box);
-      }
-      EXPECT_GE(others.size(), 4u);
-      EXPECT_GE(BoundsOf("Prompt").min.y, BoundsOf("Selection").max.y);
-    }
+TEST_F(MainMenuTest, BothMenusAndTheSettingsFitEveryScreen) {
+  Prefs::SetInt("vq.stage", 123);
+  for (const bool isNewMenu : {false, true}) {
+    BootToMenu(fmt::format(R"({{"MainMenuV3Config": {{"isEnabled": {0}}},
+                               "SkipItsConfig": {{"isEnabled": true, "mainMenuLabelV2": {0}}}}})",
+                           isNewMenu));
+    ExpectToFitEveryScreen(*this, "MainMenuScreen");
+    EXPECT_GE(BoundsOf("PlayButtons").min.y, BoundsOf("Selection").max.y);
   }
+  Play("tap Settings\nwait 0.5");
+  ExpectToFitEveryScreen(*this, "SettingsWindow");
 }
 
 TEST_F(MainMenuTest, EveryVariantHasAButtonOrADragThatStartsPlay) {
@@ -97,7 +83,7 @@ TEST_F(MainMenuTest, TheTrailShowsTheRunOfZonesThatThePlayerIsIn) {
         stop.done->activeSelf() ? "done" : stop.numbers[0]->text() + (stop.current->activeSelf() ? "*" : ""));
   }
   EXPECT_THAT(stops, ElementsAre("done", "done", "8*", "9", "10"));
-  EXPECT_EQ(FindObject("ZoneLabel")->GetComponent<ui::Text>()->text(), "ZONE 8");
+  EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 8");
 }
 
 TEST_F(UiTest, ATintedToggleActsOncePerClickHoweverOftenItWasEnabled) {
@@ -110,6 +96,7 @@ TEST_F(UiTest, ATintedToggleActsOncePerClickHoweverOftenItWasEnabled) {
   Build([&](Widget root) {
     const Widget button = AddPlainButton(root, "Mute").With<ui::Image>();
     button.Add<ToggleSoundButton>().offColor = kBlack;
+    AddPlainButton(root, "Still").At(ui::kTop).With<ui::Image>().Add<ToggleHapticButton>().onColor = kBlack;
     label = AddText(button, "Label", "");
     button.Add<DebugHapticButton>(label, HapticFeedbcakType::HeavyImpact);
     face = button;
@@ -118,6 +105,10 @@ TEST_F(UiTest, ATintedToggleActsOncePerClickHoweverOftenItWasEnabled) {
   face->gameObject().SetActive(false).SetActive(true);
   Tap("Mute");
   EXPECT_EQ(face->color, kBlack);
+  Tap("Still");
+  EXPECT_TRUE(meta().isHapticDisabled());
+  EXPECT_EQ(FindObject("Still")->GetComponent<ui::Image>()->color, kBlack)
+      << "its flag is on while haptics are off";
   EXPECT_EQ(label->text(), "HeavyImpact");
   EXPECT_THAT(pulses.asked, ElementsAre(HapticFeedbcakType::HeavyImpact));
 }

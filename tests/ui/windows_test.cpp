@@ -91,6 +91,15 @@ TEST_F(WipeTest, AFailedLoadLiftsTheCoverButNotWhileTimeStands) {
   EXPECT_TRUE(IsLifted());
 }
 
+TEST_F(WipeTest, ACoverThatWasAskedForStaysUntilItIsAskedToGo) {
+  wipe->FadeIn();
+  RunSeconds(2);
+  EXPECT_EQ(Wiped(), 1);
+  wipe->FadeOut();
+  RunSeconds(1);
+  EXPECT_TRUE(IsLifted());
+}
+
 TEST_F(WindowsTest, InjectionClosesAndReordersAndTheConsoleFreezesTheMenu) {
   Ref<GUI::Window> window;
   Build([&](Widget root) {

@@ -49,17 +49,22 @@ class Hover : public Component {
   float _phase = 0;
 };
 
-/// Throws up the chest's gold when its clip says so.
+/// A pickup outlives its model for a moment, and must not chime or pulse again meanwhile.
+class UntouchableOnceCollected : public CollectedView {
+  void OnCollected(GameEntity&) override { GetComponent<Collider>()->enabled(false); }
+};
+
+/// Throws up the chest's gold, to the sound of its latch and lid, when its clip says so.
 class Spill : public Component {
  public:
   Ref<ParticleSystem> gold;
+  Ref<ChestSoundPlayerBehaviour> sound;
 
  private:
   void OnMessage(std::string_view message) override {
     if (message != "Spill") return;
     gold->Play();
-    // The object outlives its model, and must not chime again meanwhile.
-    GetComponentInParent<Collider>()->enabled(false);
+    sound->PlayOpen();
   }
 };
 
@@ -73,6 +78,7 @@ void MakePickup(GameObject& pickup, const Json& settings, Resource standard, Vec
   pickup.AddComponent<AddResourceComponent>().resource = {standard.resourceType, worth};
   pickup.AddComponent<SphereCollider>(reach).center(middle).isTrigger(true);
   pickup.AddComponent<TriggerDetectorBehaviour>();
+  pickup.AddComponent<UntouchableOnceCollected>();
   AddSound<CoinSoundPlayerBehaviour>(pickup, sound, 0.06f).ballLayer = MaskOf(Layers::kBall);
 }
 
@@ -127,7 +133,7 @@ void BuildKey(GameObject& key, const Json& settings) {
 }
 
 void BuildChest(GameObject& chest, const Json& settings) {
-  MakePickup(chest, settings, {ResourceType::Coin, 25}, kUp * 0.7f, 1.3f, Sfx::Unlock);
+  MakePickup(chest, settings, {ResourceType::Coin, 25}, kUp * 0.7f, 1.3f, Sfx::Coin);
 
   GameObject& model = chest.AddChild("Model");
   const auto varnish = MakeMaterial({.gloss = 0.25f, .glow = 0.25f, .receiveShadows = false});
@@ -135,20 +141,25 @@ void BuildChest(GameObject& chest, const Json& settings) {
   model.AddChild("Lid", {0, kChestSize.y, kChestSize.z / 2})
       .AddComponent<MeshRenderer>(ChestLidMesh(), varnish);
   chest.AddComponent<ChestPickupAnimationView>().chestAnimator = model.AddComponent<Animator>("chest");
-  model.AddComponent<Spill>().gold =
-      chest.AddChild("Gold", kUp * 1.5f)
-          .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.2f,
-                                                         .rate = 40,
-                                                         .bursts = {{0, 10}},
-                                                         .shape = EmitShape::Cone,
-                                                         .radius = 0.4f,
-                                                         .lifetime = {0.7f, 1},
-                                                         .speed = {9, 14},
-                                                         .size = {0.6f, 0.85f},
-                                                         .spin = {-300, 300},
-                                                         .gravity = 25,
-                                                         .sizeOverLife = kShrink,
-                                                         .sprite = ui::ToSprite(ui::Icon("coin"))});
+
+  auto& spill = model.AddComponent<Spill>();
+  spill.sound = AddSound<ChestSoundPlayerBehaviour>(chest.AddChild("Sounds"), Sfx::ChestLid);
+  spill.sound->bufferSize = 2;
+  spill.sound->clickSound = ClipOf(Sfx::ChestLatch);
+  spill.sound->alternativeSounds = {ClipOf(Sfx::Unlock)};
+  spill.gold = chest.AddChild("Gold", kUp * 1.5f)
+                   .AddComponent<ParticleSystem>(ParticleSettings{.duration = 0.2f,
+                                                                  .rate = 40,
+                                                                  .bursts = {{0, 10}},
+                                                                  .shape = EmitShape::Cone,
+                                                                  .radius = 0.4f,
+                                                                  .lifetime = {0.7f, 1},
+                                                                  .speed = {9, 14},
+                                                                  .size = {0.6f, 0.85f},
+                                                                  .spin = {-300, 300},
+                                                                  .gravity = 25,
+                                                                  .sizeOverLife = kShrink,
+                                                                  .sprite = ui::ToSprite(ui::Icon("coin"))});
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ Voices Crowd(float length, float glide) {
 Voices TerraceBeat() {
   Voices bar = Tune(Timbre::Brass, {-12, -12, -5, -12, -7, -7, -5, -3}, 0.25f, 0.2f);
   for (float beat : {0.f, 0.5f, 1.f, 1.5f}) bar = bar + Thump(150, 0.2f, beat);
-  for (float beat : {0.25f, 0.75f, 1.25f, 1.625f, 1.75f})
+  for (float beat : {0.25f, 0.75f, 1.25f, 1.625f, 1.75f}) {
     bar = bar + Hiss(1800, 1400, 0.1f, 0.7f, 0.002f, beat);
+  }
   return bar;
 }
 

@@ -38,7 +38,7 @@ TextWidget AddFactor(Widget face, const std::string& name, const std::string& co
 WidgetOf<CoinsSummaryPanel> AddCoinTally(GameUi& ui, Widget column, float delay) {
   constexpr float kApart = 280;
   const Widget slot = ShowWhen<MetaUpgradesABTestActivator>(AddBox(column, "TallySlot").Size(kCard));
-  const Widget card = AddPanel(slot, "Tally", kBlue, kRadius * 1.4f).With<PopIn>(delay);
+  const Widget card = AddPanel(slot, "Tally", kBlue, kCardRadius).With<PopIn>(delay);
   const Widget face = card.With<ActiveAfterWonZone>().With<AudioSource>().Hidden().Part("Face");
   for (const float x : {-kApart / 2, kApart / 2}) AddIcon(face, "close", 44).At(ui::kCenter, {x, 32});
 

@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_animation.h"
 #include "framework/managers/screen_behaviours.h"
+#include "framework/remote_config/menus.h"
 #include "gameplay/views/result_labels.h"
 #include "ui/activators/state_activators.h"
 #include "ui/activators/switch_activators.h"
@@ -16,9 +17,10 @@ namespace {
 
 using namespace theme;
 
-/// The word "OUT!" has the screen to itself for this long.
-constexpr float kPause = 0.7f;
-constexpr float kButtonsAt = kPause + 0.15f;
+/// The word "OUT!" has the screen to itself for this long. A timed offer runs from the result, and cannot
+/// wait.
+float Pause() { return Remote<GameOverConfig>().timedRVOnFail ? 0.1f : 0.7f; }
+float ButtonsAt() { return Pause() + 0.15f; }
 
 std::vector<GameResult> Losses() {
   return {GameResult::Out, GameResult::TimeOut, GameResult::Missed, GameResult::Intercepted};
@@ -29,7 +31,8 @@ enum class Offer { Skip, Revive };
 /// A ribbon with a picture peering over it.
 Widget AddHeadline(Widget header, const std::string& name, const std::string& code, const std::string& icon) {
   const Widget headline = AddBox(header, name);
-  const Widget picture = AddBox(headline, "Picture").Size(Vec2(280)).At(ui::kTop).With<PopIn>(kPause + 0.15f);
+  const Widget picture =
+      AddBox(headline, "Picture").Size(Vec2(280)).At(ui::kTop).With<PopIn>(Pause() + 0.15f);
   AddIcon(picture, icon, 280)
       .Tilt(-7)
       .With<TweenAnimation>(
@@ -37,13 +40,13 @@ Widget AddHeadline(Widget header, const std::string& name, const std::string& co
             return LocalRotateTo(face, {0, 0, 7}, 1.1f).Ease(Ease::InOutSine).Yoyo();
           },
           true);
-  AddRibbon(headline, "Ribbon", code, kRed).At(ui::kBottom).With<PopIn>(kPause);
+  AddRibbon(headline, "Ribbon", code, kRed).At(ui::kBottom).With<PopIn>(Pause());
   return headline;
 }
 
 void AddHeadlines(Widget column, StageFinishedLabelView& headlines) {
   const Widget header = AddBox(column, "Header").Size({900, 450});
-  CueSound(header, Sfx::Pop, kPause, 0.8f);
+  CueSound(header, Sfx::Pop, Pause(), 0.8f);
   headlines.failedLabel = AddHeadline(header, "Failed", "RESULT_FAILED", "ball_sad").Hidden();
   headlines.failedLabelOutOfTime = AddHeadline(header, "OutOfTime", "RESULT_OUT_OF_TIME", "clock").Hidden();
   headlines.failedLabelGoalStreak =
@@ -56,7 +59,7 @@ void AddHeadlines(Widget column, StageFinishedLabelView& headlines) {
 }
 
 void AddWhatIsAtStake(Widget column) {
-  const Widget stake = ShowWhen<NonBonusLevelActivator>(AddSlot(column, {900, 200}, kPause + 0.1f));
+  const Widget stake = ShowWhen<NonBonusLevelActivator>(AddSlot(column, {900, 200}, Pause() + 0.1f));
   AddZoneMarkers(stake, 760, 124).Add<ChangeYPosOnGoalStreakABTest>().yPos = 44;
   const TextWidget streak =
       AddText(stake, "StreakAtStake", "").At(ui::kBottom).With<LoseGoalStreakInfoLabel>();
@@ -75,7 +78,7 @@ ButtonWidget AddOfferButton(Widget slot, Offer offer) {
 }
 
 ButtonWidget AddRestartButton(Widget column) {
-  const ButtonWidget button = AddButton(AddSlot(column, kLargeButton, kButtonsAt + 0.08f), "Restart",
+  const ButtonWidget button = AddButton(AddSlot(column, kLargeButton, ButtonsAt() + 0.08f), "Restart",
                                         {.label = "RESULT_RESTART", .icon = "restart", .size = kLargeButton});
   button->onClick.Add(&button.Add<RetryButton>(), &RetryButton::OnLevelRetry);
   return button;
@@ -90,7 +93,7 @@ Widget AddVariant(Widget column, const std::string& name, Offer offer, bool isTi
 template <class Action>
 void AddChoices(Widget column, const std::string& name, Offer offer) {
   const Widget choices = AddVariant(column, name, offer, false);
-  AddAction<Action>(AddOfferButton(AddSlot(choices, kLargeButton, kButtonsAt), offer), Losses());
+  AddAction<Action>(AddOfferButton(AddSlot(choices, kLargeButton, ButtonsAt()), offer), Losses());
   AddAction<RestartZoneButton>(AddRestartButton(choices), Losses());
 }
 
@@ -98,12 +101,12 @@ template <class View>
 void AddTimedChoices(Widget column, const std::string& name, Offer offer, const std::string& placement) {
   const Widget choices = AddVariant(column, name, offer, true);
   const Bar timeLeft = AddBar(choices, "TimeLeft", {kLargeButton.x - 80, 52}, kGold);
-  AddIcon(timeLeft.root.With<PopIn>(kButtonsAt), "clock", 96).At(ui::kLeft, {-48, 4});
-  const Widget beat = AddBox(AddSlot(choices, kLargeButton, kButtonsAt), "Beat").With<UIScaleWave>(7, 0.035f);
+  AddIcon(timeLeft.root.With<PopIn>(ButtonsAt()), "clock", 96).At(ui::kLeft, {-48, 4});
+  const Widget beat =
+      AddBox(AddSlot(choices, kLargeButton, ButtonsAt()), "Beat").With<UIScaleWave>(7, 0.035f);
 
   RVTimedView& view = choices.Add<View>();
   view.showOnResults = Losses();
-  view.timeForDecision += kButtonsAt;
   view.fillImage = timeLeft.fill;
   view.uiScaleWave = beat;
   view.rvPlacement = placement;
@@ -114,10 +117,10 @@ void AddTimedChoices(Widget column, const std::string& name, Offer offer, const 
 }  // namespace
 
 void AddFailScreen(Widget window, StageFinishedLabelView& headlines) {
-  const Widget column = AddResultColumn(window, "FailScreen", Losses(), Rgb(0x2f1285, 0.8f), kPause - 0.1f);
+  const Widget column = AddResultColumn(window, "FailScreen", Losses(), Rgb(0x2f1285, 0.8f), Pause() - 0.1f);
   AddHeadlines(column, headlines);
   AddWhatIsAtStake(column);
-  AddMoreTimeQuestion(column, kPause + 0.1f);
+  AddMoreTimeQuestion(column, Pause() + 0.1f);
   AddChoices<SkipButtonView>(column, "SkipOrRestart", Offer::Skip);
   AddChoices<ReviveButton>(column, "ReviveOrRestart", Offer::Revive);
   AddTimedChoices<SkipRVTimedView>(column, "TimedSkip", Offer::Skip, "game_over_fail_timed_skip");

@@ -12,8 +12,6 @@ namespace {
 
 using namespace theme;
 
-constexpr int kKeySlots = 3;
-
 Widget AddCanvas(Scene& scene) {
   GameObject& canvas = scene.Add("Canvas");
   ui::RectOf(canvas).size(ui::kReferenceSize);
@@ -32,18 +30,6 @@ Widget AddTopBar(Widget canvas) {
   return row.At(ui::kCenter);
 }
 
-Widget AddKeySlots(Widget topBar) {
-  const LayoutWidget slots = AddPill(topBar, "Keys");
-  slots->spacing = 14;
-  slots->padding = ui::Insets::Sides(30, 6);
-  for (int i = 0; i < kKeySlots; ++i) {
-    const Widget slot =
-        AddIcon(slots, "key_slot", 66, WithAlpha(kWhite, 0.3f)).Named("Slot" + std::to_string(i));
-    AddIcon(slot, "key", 74).Hidden();
-  }
-  return slots;
-}
-
 }  // namespace
 
 GameUi::GameUi(Scene& scene)
@@ -58,7 +44,7 @@ GameUi::GameUi(Scene& scene)
       cover(AddBox(canvas, "Cover")),
       coins(AddCounter(topBar, "Coins", "coin", 360)),
       gems(AddCounter(topBar, "Gems", "gem", 300)),
-      keys(AddKeySlots(topBar)) {}
+      keys(AddKeySlots(topBar, "Keys")) {}
 
 WindowWidget GameUi::screen(GameState state) {
   if (const auto found = _windows.find(state); found != _windows.end()) return found->second;

@@ -15,8 +15,7 @@ class GameUi {
  public:
   explicit GameUi(Scene& scene);
 
-  /// The window that is open in exactly this state, made on first use. Whoever shows something in it adds a
-  /// child.
+  /// The window that is open in exactly this state, made on first use and shared by all who add to it.
   WindowWidget screen(GameState state);
 
   Widget canvas;
@@ -39,8 +38,7 @@ class GameUi {
 
   Counter coins;
   Counter gems;
-  /// Three slots, "Slot0" to "Slot2", each with a hidden part "key".
-  Widget keys;
+  KeySlots keys;
 
  private:
   std::map<GameState, WindowWidget> _windows;

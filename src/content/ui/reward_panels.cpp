@@ -72,17 +72,17 @@ CollectPresentPanel& AddPresentPanel(Widget window) {
   AddPresent(stage, 520);
   ui::AddParticles(stage, "Confetti", Confetti());
   AddRibbon(prize, "Ribbon", "RESULT_PRESENT", kGold).At(ui::kCenter, {0, 560}).With<PopIn>(0.1f);
-  const Widget popUp = AddGroup(prize, "Gain").Size(Vec2(0)).At(ui::kCenter, {0, 360});
   const Widget wallet = AddPill(prize, "Wallet").At(ui::kCenter, {0, -340}).With<PopIn>(0.1f);
 
   auto& panel = root.Add<CollectPresentPanel>();
   panel.chestMesh = prize;
-  panel.label = popUp.Add<PopupAnimatedLabel>();
-  panel.label->text = Toned(AddText(popUp, "Amount", "", kTitle), kGold);
   panel.counterTo = AddAnimatedCounter(wallet, "PresentTotal", kCardWidth);
   panel.counterTo->iconToApped = R"(<sprite name="coin">)";
   panel.coins = AddResourceSwarm(prize, "coin", wallet).At(ui::kCenter, {0, 80});
   panel.particleSound = AddSound(root, Sfx::Coin);
+  const Widget gain = AddGroup(prize, "Gain").Size(Vec2(0)).At(ui::kCenter, {0, 360});
+  panel.label = gain.Add<PopupAnimatedLabel>();
+  panel.label->text = AddText(gain, "Amount", "", kTitle);
   const Widget slot = AddSlot(prize, kLargeButton, 0.6f).At(ui::kCenter, {0, -590});
   const Widget close =
       AddButton(slot, "PresentClose", {.label = "RESULT_NICE", .icon = "tick", .size = kLargeButton});
@@ -94,7 +94,7 @@ CollectPresentPanel& AddPresentPanel(Widget window) {
 /// Returns its face.
 Widget AddHaulCard(Widget column, float delay) {
   const Widget face =
-      AddPanel(column, "Haul", kPurple, kRadius * 1.4f).Size(kHaulCard).With<PopIn>(delay).Part("Face");
+      AddPanel(column, "Haul", kPurple, kCardRadius).Size(kHaulCard).With<PopIn>(delay).Part("Face");
   AddLabel(face, "RESULT_BONUS_HAUL", kHeading)
       .At(ui::kTop, {0, -kGap})
       ->maxWidth(kCardWidth - 2 * kLargeGap);
@@ -159,7 +159,7 @@ void AddMultipliedHaul(GameUi& ui, Widget stack, BonusLevelGameOverPanel& panel)
 
 Widget AddPresentOffer(Widget column, Widget window, float delay) {
   const Widget offer =
-      AddPanel(column, "PresentOffer", kPurple, kRadius * 1.4f).Size({kCardWidth, 290}).With<PopIn>(delay);
+      AddPanel(column, "PresentOffer", kPurple, kCardRadius).Size({kCardWidth, 290}).With<PopIn>(delay);
   const Widget face = offer.Part("Face");
   const Widget stage = AddBox(face, "Stage").Size(Vec2(260)).At(ui::kLeft, {kGap, 0});
   AddRays(stage, 340);

@@ -111,7 +111,7 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget offers = AddColumn(panel, "Offers");
   auto& view = offers.Add<OffersView>();
   view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
-  // Keys cannot be spent yet, so a full set of them would shut the present out for good.
+  // There is no chest room to spend keys in, so a full set of them would shut the present out for good.
   view.chestRoom = view.presentOffer;
   if (Remote<MetaUpgradesConfig>().isEnabled) {
     AddTalliedContinue(ui, panel, offers);

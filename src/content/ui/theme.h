@@ -53,6 +53,7 @@ inline constexpr float kLargeGap = 64;
 inline constexpr float kMargin = 32;
 
 inline constexpr float kRadius = 44;
+inline constexpr float kCardRadius = 62;
 inline constexpr float kRim = 7;
 inline constexpr float kLip = 16;
 

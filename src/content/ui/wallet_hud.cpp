@@ -37,30 +37,26 @@ Template Flier(const std::string& icon, float size) {
           }};
 }
 
+template <class Label>
 void ShowBalance(const Counter& counter, ResourceType type) {
-  counter.amount.With<ResourceLabel>(type);
+  counter.amount.With<Label>(type);
   counter.icon.With<BounceOnGain>(type);
 }
 
-void ShowKeys(Widget slots) {
-  auto& indicator = slots.With<BounceOnGain>(ResourceType::Key).Add<KeyIndicator>();
-  for (const Transform* slot : slots.object().transform().children()) {
-    if (const Ref<GameObject> key = slot->gameObject().FindChild("key")) indicator.keysOn.push_back(key);
-  }
+template <class Indicator>
+void ShowKeys(const KeySlots& slots) {
+  auto& indicator = slots.root.Add<Indicator>();
+  indicator.keysOn = slots.filled;
+  indicator.keysOff = slots.empty;
+  for (const Ref<GameObject>& key : slots.filled) key->AddComponent<PopIn>();
 }
 
-/// The counter is unseen until its resource is picked up.
-void AddPickupCounter(Widget hud, Widget column, const std::string& name, const std::string& icon,
-                      ResourceType type) {
-  const Counter counter = AddCounter(column, name, icon, 280);
-  counter.root.With<ui::CanvasGroup>();
-  counter.amount.With<RoundResourceLabel>(type);
-  counter.icon.With<BounceOnGain>(type);
-
-  auto& pickup = counter.root.Add<AnimateResourcePickupInGameplay>();
+/// Keeps `readout` unseen until its resource is picked up, and then flies an icon from the ball to `target`.
+void FlashOnPickup(Widget hud, Widget readout, Widget target, const std::string& icon, ResourceType type) {
+  auto& pickup = readout.With<ui::CanvasGroup>().Add<AnimateResourcePickupInGameplay>();
   pickup.resourceType = type;
-  pickup.showOnlyOnAdded = counter.root;
-  pickup.moveParticles = AddResourceSwarm(hud, icon, counter.icon).At(ui::kCenter, {0, -220});
+  pickup.showOnlyOnAdded = readout;
+  pickup.moveParticles = AddResourceSwarm(hud, icon, target).At(ui::kCenter, {0, -220});
   MoveParticlesByMagnet& magnet = *pickup.moveParticles->particles;
   magnet.startDelay = 0.05f;
   magnet.magnetPull = 6000;
@@ -70,23 +66,31 @@ void AddPickupCounter(Widget hud, Widget column, const std::string& name, const 
 void AddPickupCounters(GameUi& ui) {
   const Widget hud = AddBox(ui.screen(GameState::Dribble), "PickupHud");
   const Widget column = AddColumn(hud, "PickupCounters", kSmallGap).At(ui::kTopLeft, {kMargin, -200});
-  AddPickupCounter(hud, column, "PickedCoins", "coin", ResourceType::Coin);
-  AddPickupCounter(hud, column, "PickedGems", "gem", ResourceType::Gem);
-  AddPickupCounter(hud, column, "PickedKeys", "key", ResourceType::Key);
+  const auto addCounter = [&](const std::string& name, const std::string& icon, ResourceType type) {
+    const Counter counter = AddCounter(column, name, icon, 280);
+    ShowBalance<RoundResourceLabel>(counter, type);
+    FlashOnPickup(hud, counter.root, counter.icon, icon, type);
+  };
+  addCounter("PickedCoins", "coin", ResourceType::Coin);
+  addCounter("PickedGems", "gem", ResourceType::Gem);
+
+  const KeySlots keys = AddKeySlots(column, "PickedKeys");
+  ShowKeys<KeyRoundIndicator>(keys);
+  FlashOnPickup(hud, keys.root, keys.root, "key", ResourceType::Key);
 }
 
 }  // namespace
 
 void AddWalletHud(GameUi& ui) {
-  ShowBalance(ui.coins, ResourceType::Coin);
-  ShowBalance(ui.gems, ResourceType::Gem);
-  ShowKeys(ui.keys);
+  ShowBalance<ResourceLabel>(ui.coins, ResourceType::Coin);
+  ShowBalance<ResourceLabel>(ui.gems, ResourceType::Gem);
+  ShowKeys<KeyIndicator>(ui.keys);
   AddPickupCounters(ui);
 
   AddCoinFlow(ui, "ZoneRewardFlow")->isBoundToSpecificWindow = false;
   auto& keyFlow = AddBox(ui.flights, "KeyFlow").Add<KeyFlowManager>();
   keyFlow.key = Flier<KeyRewardAnim>("key", 150);
-  keyFlow.target = ui.keys;
+  keyFlow.target = ui.keys.root;
 }
 
 WidgetOf<ResourceAddedAnimation> AddResourceSwarm(Widget parent, const std::string& icon, Widget target) {

@@ -5,8 +5,9 @@
 namespace toepoke {
 
 /// A UI object under construction, with `->` leading to its main component. It converts to a handle to the
-/// object or to any component on it, so wiring is plain assignment: `view.label = AddText(card, "Score",
-/// "0");`
+/// object or to any component on it, so wiring is plain assignment:
+///
+///     view.label = AddText(card, "Score", "0");
 template <class T>
 class WidgetOf {
  public:

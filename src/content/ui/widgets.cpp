@@ -3,6 +3,7 @@
 #include "content/sound/game_sounds.h"
 #include "framework/localization/localize_label.h"
 #include "framework/windows/window_buttons.h"
+#include "progression/resources/resource_service.h"
 #include "services/ads/wait_for_rewarded_widget.h"
 #include "ui/activators/state_activators.h"
 #include "ui/effects/button_effects.h"
@@ -132,11 +133,8 @@ Widget AddPanel(Widget parent, std::string name, const Tone& tone, float radius)
 LayoutWidget AddCard(Widget parent, std::string name, const Tone& tone) {
   const LayoutWidget card = AddColumn(parent, std::move(name));
   card->padding = {kLargeGap, kLargeGap, kLargeGap, kLargeGap - kLip};
-  AddPanel(card, "Panel", tone, kRadius * 1.4f)
-      .Part("Face")
-      .object()
-      .GetComponent<ui::Image>()
-      ->raycastTarget = true;
+  const ImageWidget face = AddPanel(card, "Panel", tone, kCardRadius).Part("Face");
+  face->raycastTarget = true;
   return card;
 }
 
@@ -160,6 +158,19 @@ Counter AddCounter(Widget parent, std::string name, const std::string& icon, flo
   const TextWidget amount = AddText(capsule, "Amount", "0").Fill({.left = kIconSize * 0.8f, .right = 24});
   amount->fit(ui::TextFit::Shrink);
   return {root, AddIcon(root, icon, kIconSize).At(ui::kLeft), amount};
+}
+
+KeySlots AddKeySlots(Widget parent, std::string name) {
+  const LayoutWidget pill = AddPill(parent, std::move(name));
+  pill->spacing = 14;
+  pill->padding = ui::Insets::Sides(30, 6);
+  KeySlots slots{pill, {}, {}};
+  for (int i = 0; i < kKeysForChestRoom; ++i) {
+    const Widget slot = AddBox(pill, "Slot").Size(Vec2(66));
+    slots.empty.push_back(AddIcon(slot, "key_slot", 66, WithAlpha(kWhite, 0.3f)));
+    slots.filled.push_back(AddIcon(slot, "key", 74).Hidden());
+  }
+  return slots;
 }
 
 Bar AddBar(Widget parent, std::string name, Vec2 size, const Tone& tone) {
@@ -196,8 +207,9 @@ ButtonWidget AddButton(Widget parent, std::string name, const ButtonLook& look) 
   if (look.video) AddVideoBadge(content, iconSize);
   if (!look.icon.empty()) AddIcon(content, look.icon, iconSize);
   room -= (look.video + !look.icon.empty()) * (iconSize + content->spacing);
-  if (!look.label.empty())
+  if (!look.label.empty()) {
     AddLabel(content, look.label, Outlined(std::round(height * 0.44f)))->maxWidth(room);
+  }
   if (look.video) {
     AddShine(panel, radius);
     AddVideoWait(panel, radius, iconSize);

@@ -12,9 +12,8 @@
 // What screens are made of. Each function adds a child, centred in its parent unless that is a row or a
 // column. A `code` names a text in assets/strings, and an `icon` a file in assets/icons.
 //
-//     const Widget column = AddColumn(screen, "Choices").At(ui::kBottom, {0,
-//     theme::kLargeGap}).With<PopIn>(); AddButton(column, "Skip", {.label = "SKIP", .tone = theme::kGold,
-//     .video = true}).Add<SkipButtonView>();
+//     const Widget column = AddColumn(screen, "Choices").At(ui::kBottom).With<PopIn>();
+//     AddButton(column, "Skip", {.label = "RESULT_SKIP", .video = true}).Add<SkipButtonView>();
 namespace toepoke {
 
 using ImageWidget = WidgetOf<ui::Image>;
@@ -38,8 +37,7 @@ ImageWidget AddDim(Widget parent, Color color = theme::kDim);
 /// A slowly turning sunburst, to go behind a prize.
 ImageWidget AddRays(Widget parent, float size, Color color = theme::kGold.light);
 
-/// In the player's language and in capitals. Labels take the size of their text, and shrink before they leave
-/// the screen.
+/// In the player's language and in capitals. It takes the size of its text, up to the screen's width.
 TextWidget AddLabel(Widget parent, const std::string& code, const ui::TextStyle& style = theme::kBody);
 /// Running text as it is written, wrapped to `width`.
 TextWidget AddParagraph(Widget parent, const std::string& code, float width,
@@ -51,15 +49,13 @@ TextWidget AddText(Widget parent, std::string name, std::string text,
 TextWidget Toned(TextWidget text, const theme::Tone& tone);
 ImageWidget Toned(ImageWidget image, const theme::Tone& tone);
 
-/// A raised, outlined slab with a lip, filling its parent until given a size. Its part "Face" is the top
-/// surface.
+/// A raised, outlined slab with a lip, filling its parent until given a size. Its top is the part "Face".
 Widget AddPanel(Widget parent, std::string name, const theme::Tone& tone, float radius = theme::kRadius);
 /// A column on a panel, as tall as its contents.
 LayoutWidget AddCard(Widget parent, std::string name, const theme::Tone& tone = theme::kPaper);
 /// A row on dark glass, as large as its contents: for readouts over the pitch.
 LayoutWidget AddPill(Widget parent, std::string name);
-/// A banner with a heading, its part "Label". An empty `code` leaves the label blank, to be written by a
-/// behaviour.
+/// A banner with a heading, its part "Label". An empty `code` leaves that for a behaviour to write.
 Widget AddRibbon(Widget parent, std::string name, const std::string& code, const theme::Tone& tone);
 
 struct Counter {
@@ -69,6 +65,14 @@ struct Counter {
 };
 /// An icon at the head of a capsule with a number.
 Counter AddCounter(Widget parent, std::string name, const std::string& icon, float width = 270);
+
+struct KeySlots {
+  Widget root;
+  /// For each slot, from the left: its key, which starts hidden, and its empty look.
+  std::vector<Ref<GameObject>> filled, empty;
+};
+/// A slot for each of the keys that open the chest room.
+KeySlots AddKeySlots(Widget parent, std::string name);
 
 struct Bar {
   Widget root;

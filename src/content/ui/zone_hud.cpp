@@ -50,9 +50,10 @@ void AddHomeButton(Widget hud) {
   ShowWhen<NonBonusLevelActivator>(home.With<GoToMainMenuButton>().With<SlideIn>(Vec2(-220, 0)));
 }
 
-/// Beneath the screens, so that the one which follows the result covers it.
+/// On the grass below both the goal and the ball, so that it hides neither, and beneath the screens, so that
+/// the one which follows the result covers it.
 void AddResultWord(GameUi& ui) {
-  const Widget holder = AddBox(ui.underlay, "Result").Size(Vec2(0)).At(ui::kCenter, {0, -40}).Tilt(5);
+  const Widget holder = AddBox(ui.underlay, "Result").Size(Vec2(0)).At(ui::kCenter, {0, -490}).Tilt(5);
   AddText(holder, "Word", "", Outlined(200))->maxWidth(960);
   auto& word = holder.Add<NotificationLabelView>();
   word.goalShade = kGold.base;

@@ -9,11 +9,6 @@
 #include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
-namespace {
-
-constexpr int kKeysForChests = 3;
-
-}  // namespace
 
 void MainMenuButton::Inject(Contexts& contexts, GameStateService& gameStateService) {
   _contexts = &contexts;
@@ -61,7 +56,7 @@ void GameOverSkipSecondSuccessScreenButton::Awake() {
 }
 
 void GameOverSkipSecondSuccessScreenButton::OnClick() {
-  if (_resourceService->GetAmount(ResourceType::Key) >= kKeysForChests) {
+  if (_resourceService->HasAmount(ResourceType::Key, kKeysForChestRoom)) {
     _gameStateService->ChangeGameState(GameState::ChestSelection);
   } else {
     _contexts->input.isStartGameRequest(true);

@@ -8,9 +8,6 @@ class MarletAdService;
 class ResourceService;
 class SkinService;
 
-/// With this many keys the chest room outranks every offer, and levels hold no more keys.
-inline constexpr int kKeysForChestRoom = 3;
-
 /// At each game over, takes the next offer from the remote queue, by one of two rules.
 class PickOfferSystem : public EnterGameStateSystem {
  public:

@@ -9,6 +9,9 @@ namespace di {
 class Container;
 }
 
+/// With this many keys the chest room outranks every offer, and levels hold no more keys.
+inline constexpr int kKeysForChestRoom = 3;
+
 /// The only writer of the wallet, which is the meta context's `StoredResources`. A balance may be negative.
 class ResourceService {
  public:

@@ -54,8 +54,9 @@ void DefenderSkinBehaviour::OnAnyCurrentDefenderSkin(MetaEntity&, const Skin& va
 }
 
 void SkinManager::Start() {
-  for (const Skin& skin : skins)
+  for (const Skin& skin : skins) {
     skin->isNewGraphicsActive = static_cast<bool>(FeatureManager::Config().NewSkins);
+  }
 }
 
 void SkinShaderSwithcer::Start() {

@@ -73,8 +73,7 @@ class MetaUpgradesABTestActivator final : public GOActivator, public IAnyCurrent
   void Start() override;
 };
 
-/// Agrees outside bonus levels or, with `activate` off, inside them. It first acts when the level next
-/// changes.
+/// Agrees outside bonus levels or, with `activate` off, inside them. It waits for the next level to act.
 class NonBonusLevelActivator final : public GOActivator, public IAnyCurrentLevelListener {
  public:
   bool ShouldEnable() const override { return _contexts->meta.hasBonusLevel() != activate; }

@@ -73,8 +73,9 @@ void ToggleTweenButton::OnAnyGameState(MetaEntity&, GameState current, GameState
 }
 
 void AdIconView::Awake() {
-  if (FeatureManager::Config().AdIconConfig)
+  if (FeatureManager::Config().AdIconConfig) {
     GetComponent<ui::Image>()->color.a = Remote<AdIconConfig>().alpha;
+  }
 }
 
 void CloseOnClickButton::Awake() {

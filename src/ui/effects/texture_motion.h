@@ -9,8 +9,7 @@ namespace toepoke {
 
 namespace Pashen::Scripts {
 
-/// Steps a material through the cells of a sprite sheet, from the top left, counting from when its level
-/// loaded.
+/// Steps a material through the cells of a sprite sheet, from the top left, since its level loaded.
 class SpriteAnimation : public Behaviour {
  public:
   int uvTieX = 1;

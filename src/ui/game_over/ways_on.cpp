@@ -33,30 +33,28 @@ void ReviveButton::DoAction() {
 }
 
 void RVTimedView::Init(Contexts& contexts, MarletAdService& marletAds) {
-  _contexts = &contexts;
+  GameResultView::Init(contexts);
   _marletAds = &marletAds;
-  contexts.meta.CreateEntity(this)->AddAnyGameResultListener(this);
   continueButton->onClick.Add(this, &RVTimedView::Continue);
   skipRVButton->onClick.Add(this, &RVTimedView::OnRVButtonClick);
 }
 
 void RVTimedView::OnAnyGameResult(MetaEntity&, GameResult result) {
   if (std::ranges::count(showOnResults, result) == 0) return;
+  skipRVButton->interactable = true;
+  uiScaleWave->enabled(true);
   _decisionTimeLeft = timeForDecision;
-  ShowTimeLeft();
 }
 
 void RVTimedView::Update() {
-  if (_decisionTimeLeft <= 0) return;
-  _decisionTimeLeft -= Time::deltaTime();
-  ShowTimeLeft();
-}
-
-void RVTimedView::ShowTimeLeft() {
-  const bool stands = _decisionTimeLeft > 0;
-  fillImage->fillAmount = stands ? _decisionTimeLeft / timeForDecision : 0;
-  skipRVButton->interactable = stands;
-  uiScaleWave->enabled(stands);
+  if (_decisionTimeLeft > 0) {
+    _decisionTimeLeft -= Time::deltaTime();
+    fillImage->fillAmount = InverseLerp(0, timeForDecision, _decisionTimeLeft);
+  }
+  if (_decisionTimeLeft > 0) return;
+  // In every frame, because a video that finishes loading switches its button back on.
+  skipRVButton->interactable = false;
+  uiScaleWave->enabled(false);
 }
 
 void RVTimedView::OnRVButtonClick() {

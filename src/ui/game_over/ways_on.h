@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/game_over/game_over_button.h"
+#include "ui/game_over/result_views.h"
 
 // The ways on from a decided level: continue, restart, skip and revive.
 namespace toepoke {
@@ -33,7 +34,7 @@ class ReviveButton : public WatchRVButton {
 
 /// A video offer that lapses a few seconds of game time after a listed result, beside a button that declines
 /// it and restarts the zone.
-class RVTimedView : public Behaviour, public IAnyGameResultListener {
+class RVTimedView : public GameResultView {
  public:
   Ref<ui::Button> skipRVButton;
   Ref<ui::Button> continueButton;
@@ -53,12 +54,8 @@ class RVTimedView : public Behaviour, public IAnyGameResultListener {
   virtual void RVCompleted(bool result) = 0;
   virtual void Continue();
 
- protected:
-  Contexts* _contexts = nullptr;
-
  private:
   void Update() override;
-  void ShowTimeLeft();
 
   MarletAdService* _marletAds = nullptr;
   float _decisionTimeLeft = 0;

@@ -15,8 +15,9 @@ void ShowMainMenuPanel(Contexts& contexts, MarletAdService& ads, MainMenuV2State
 void MainMenuV2StateWindow::Init(Contexts& contexts) {
   MetaContext& meta = contexts.meta;
   meta.CreateEntity(this)->AddAnyMainMenuV2StateListener(this);
-  if (meta.hasMainMenuV2State())
+  if (meta.hasMainMenuV2State()) {
     OnAnyMainMenuV2State(*meta.mainMenuV2StateEntity(), meta.mainMenuV2State().value);
+  }
 }
 
 void MainMenuV2StateWindow::OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State value) {

@@ -10,8 +10,9 @@ void ZoneTrailView::OnAnyCurrentStage(MetaEntity&, int stage, const std::shared_
     stop.done->SetActive(i < place);
     stop.current->SetActive(i == place);
     stop.ahead->SetActive(i > place);
-    for (const Ref<ui::Text>& number : stop.numbers)
+    for (const Ref<ui::Text>& number : stop.numbers) {
       number->text(std::to_string(int64_t{stage} - place + i + 1));
+    }
   }
   path->fillAmount = InverseLerp(0, count - 1, place);
 }

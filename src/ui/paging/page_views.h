@@ -21,8 +21,8 @@ class HorizontalPageLayot : public ui::Element {
   Routine LayOut();
 };
 
-/// A dot for each page. Its first child, built by a template, is the model; a dot's second child is its
-/// light.
+/// A dot for each page, copied from its first child, which a template must have built. The second child of a
+/// dot is its light.
 class PageDotsIndicator : public Behaviour {
  public:
   Ref<ScrollRectSwipe> scrollRectSwipe;

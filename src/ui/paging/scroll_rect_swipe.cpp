@@ -85,8 +85,9 @@ float ScrollRectSwipe::PredictEnd() const {
   float speed = 0;
   for (size_t i = 1; i < samples.size(); ++i) {
     const float seconds = samples[i].time - samples[i - 1].time;
-    if (seconds > 0)
+    if (seconds > 0) {
       speed += (samples[i].position.x - samples[i - 1].position.x) / seconds / (samples.size() - 1);
+    }
   }
   const float span = samples.back().time - samples.front().time;
   const auto coast = [&] {
@@ -118,8 +119,9 @@ Routine ScrollRectSwipe::Glide(Vec2 aim) {
     co_await NextFrame();
   }
   const float page = InPages(aim).x;
-  if (m_ResetVerticalScrollOnSwipe && !Approximately(page, _currentItemPositionIndex.x))
+  if (m_ResetVerticalScrollOnSwipe && !Approximately(page, _currentItemPositionIndex.x)) {
     ResetOtherPages(page);
+  }
 }
 
 void ScrollRectSwipe::ResetOtherPages(float page) {

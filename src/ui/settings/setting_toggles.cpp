@@ -4,6 +4,7 @@
 #include "framework/sound/sound.h"
 #include "framework/storage/storage.h"
 #include "model/contexts.h"
+#include "ui/sound/sound_service.h"
 
 namespace toepoke {
 
@@ -11,8 +12,9 @@ void SettingToggle::OnEnable() {
   _button = GetComponentInChildren<ui::Button>();
   _button->onClick.Add(this, [this] {
     const bool value = !Read();
-    Write(value);
+    Store(value);
     _storageService->SaveImmiediate();
+    Apply(value);
     SetState(value);
   });
   SetState(Read());
@@ -22,14 +24,11 @@ void SettingToggle::OnDisable() {
   if (_button) _button->onClick.Remove(this);
 }
 
-bool SoundToggle::Read() const {
-  return !_storageService->HasKey(SaveKeys::soundOption) || _storageService->GetBool(SaveKeys::soundOption);
-}
+bool SoundToggle::Read() const { return IsSoundEnabled(*_storageService); }
 
-void SoundToggle::Write(bool value) {
-  _storageService->SetBool(SaveKeys::soundOption, value);
-  Loudness::Listener(value ? 1 : 0);
-}
+void SoundToggle::Store(bool value) { _storageService->SetBool(SaveKeys::soundOption, value); }
+
+void SoundToggle::Apply(bool value) { Loudness::Listener(value ? 1 : 0); }
 
 void HapticsToggle::Inject(IStorageService& storage, Contexts& contexts) {
   _storageService = &storage;
@@ -38,10 +37,9 @@ void HapticsToggle::Inject(IStorageService& storage, Contexts& contexts) {
 
 bool HapticsToggle::Read() const { return _storageService->GetBool(persistentName); }
 
-void HapticsToggle::Write(bool value) {
-  _storageService->SetBool(persistentName, value);
-  _contexts->meta.isHapticDisabled(value);
-}
+void HapticsToggle::Store(bool value) { _storageService->SetBool(persistentName, value); }
+
+void HapticsToggle::Apply(bool value) { _contexts->meta.isHapticDisabled(value); }
 
 void HapticFeedbackButton::Awake() {
   GetComponent<ui::Button>()->onClick.Add(this, [this] {

@@ -16,8 +16,8 @@ class IStorageService;
 class SettingToggle : public Behaviour {
  protected:
   virtual bool Read() const = 0;
-  /// Stores and applies it.
-  virtual void Write(bool value) = 0;
+  virtual void Store(bool value) = 0;
+  virtual void Apply(bool value) = 0;
   virtual void SetState(bool state) = 0;
 
   Ref<ui::Button> _button;
@@ -35,7 +35,8 @@ class SoundToggle : public SettingToggle {
 
  private:
   bool Read() const override;
-  void Write(bool value) override;
+  void Store(bool value) override;
+  void Apply(bool value) override;
 };
 
 /// Its state is true while haptic feedback is *off*.
@@ -47,7 +48,8 @@ class HapticsToggle : public SettingToggle {
 
  private:
   bool Read() const override;
-  void Write(bool value) override;
+  void Store(bool value) override;
+  void Apply(bool value) override;
 
   Contexts* _contexts = nullptr;
 };

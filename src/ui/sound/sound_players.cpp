@@ -21,6 +21,10 @@ void PlaySoundOnTriggerBehaviour::OnTriggerEnter(Collider& other) {
   if (layerToCatch & MaskOf(other.gameObject().layer())) Play();
 }
 
+void CoinSoundPlayerBehaviour::OnTriggerEnter(Collider& other) {
+  if (ballLayer & MaskOf(other.gameObject().layer())) Play();
+}
+
 void GameResultSoundPlayerBehaviour::Inject(SoundConfig& config, Contexts& contexts) {
   SoundPlayer::Inject(config);
   contexts.meta.CreateEntity(*this)->AddAnyGameResultListener(*this);
@@ -36,10 +40,9 @@ void GameStateSoundPlayerBehaviour::Inject(SoundConfig& config, Contexts& contex
 }
 
 void GameStateSoundPlayerBehaviour::OnAnyGameState(MetaEntity&, GameState current, GameState previous) {
-  if (std::ranges::count(currentStatesToPlay, current) + std::ranges::count(previousStatesToPlay, previous) >
-      0) {
-    Play();
-  }
+  const bool isEntered = std::ranges::count(currentStatesToPlay, current) > 0;
+  const bool isLeft = std::ranges::count(previousStatesToPlay, previous) > 0;
+  if (isEntered || isLeft) Play();
 }
 
 }  // namespace toepoke

@@ -29,9 +29,11 @@ class PlaySoundOnTriggerBehaviour : public SoundPlayer {
   void OnTriggerEnter(Collider& other) override;
 };
 
-class CoinSoundPlayerBehaviour : public PlaySoundOnTriggerBehaviour {
+class CoinSoundPlayerBehaviour : public SoundPlayer {
  public:
-  LayerMask& ballLayer = layerToCatch;
+  LayerMask ballLayer = 0;
+
+  void OnTriggerEnter(Collider& other) override;
 };
 
 class GameResultSoundPlayerBehaviour : public SoundPlayer, public IAnyGameResultListener {

@@ -7,10 +7,12 @@
 
 namespace toepoke {
 
+bool IsSoundEnabled(const IStorageService& storage) {
+  return !storage.HasKey(SaveKeys::soundOption) || storage.GetBool(SaveKeys::soundOption);
+}
+
 void SoundService::Init(SoundConfig& config, IStorageService& storageService) {
-  const bool switchedOff =
-      storageService.HasKey(SaveKeys::soundOption) && !storageService.GetBool(SaveKeys::soundOption);
-  Loudness::Listener(config.forceMute || switchedOff ? 0 : config.initialVolume);
+  Loudness::Listener(config.forceMute || !IsSoundEnabled(storageService) ? 0 : config.initialVolume);
 }
 
 void SoundInstaller::InstallBindings(di::Container& container) const {

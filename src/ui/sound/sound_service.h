@@ -7,6 +7,9 @@ namespace toepoke {
 class IStorageService;
 struct SoundConfig;
 
+/// The player's stored choice; sound is on until one is made.
+bool IsSoundEnabled(const IStorageService& storage);
+
 /// Sets the master volume at start, from the designers' asset and the player's stored choice.
 class SoundService {
  public:

@@ -47,14 +47,19 @@ void TransitionEffectView::FadeOut() {
 void TransitionEffectView::Update() {
   if (!_isPlaying) return;
   _showTimer += Time::deltaTime();
-  // A load that failed is done too, and must not leave the player in the dark.
-  if (_load.IsCompleted()) _closeScheduled = true;
   if (_closeScheduled) FadeOut();
 }
 
 void TransitionEffectView::OnAnyLevelLoading(MetaEntity&, const Task<>& task) {
-  _load = task;
+  _covering.Cancel();
+  _covering = StartRoutine(CoverDuring(task));
+}
+
+Routine TransitionEffectView::CoverDuring(Task<> load) {
   FadeIn();
+  // A load that failed is done too, and must not leave the player in the dark.
+  co_await Until([&load] { return load.IsCompleted(); });
+  FadeOut();
 }
 
 }  // namespace toepoke

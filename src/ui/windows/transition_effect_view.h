@@ -39,13 +39,14 @@ class TransitionEffectView : public Behaviour, public IAnyLevelLoadingListener {
  private:
   void Awake() override;
   void Update() override;
+  Routine CoverDuring(Task<> load);
 
   float _showTimer = 0;
   bool _closeScheduled = false;
   bool _isPlaying = false;
   Tween _sequence;
   std::shared_ptr<Material> _material;
-  Task<> _load;
+  Task<> _covering;
 };
 
 }  // namespace toepoke
