@@ -35,3 +35,5 @@ foreach(folder ${test_folders})
   target_precompile_headers(${name} REUSE_FROM engine_test_support)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME ModelGenerator COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tests/model/generator_test.py)

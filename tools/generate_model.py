@@ -136,6 +136,8 @@ class Model:
             except DeclarationError as error:
                 raise DeclarationError(f"{path}:{number}: {error}") from None
             statement = ""
+        if statement:
+            raise DeclarationError(f"{path}: the file ends inside a declaration")
 
     def _parse(self, statement):
         match statement.split():
@@ -257,12 +259,19 @@ def unique_methods(context, kind):
     ]
 
 
+def index_type(context, kind):
+    return f"ecs::PrimaryIndex<{context.entity}, {kind.fields[0].type}>"
+
+
+def look_up_method(context, kind):
+    key = kind.fields[0]
+    index = f"static_cast<const {index_type(context, kind)}&>(GetEntityIndex(Contexts::{kind.name}))"
+    return Method(f"Ref<{context.entity}>", f"GetEntityWith{kind.name}", f"{key.type} {key.name}",
+                  f"return {index}.GetEntity({key.name});", const=True)
+
+
 def context_methods(context):
-    look_ups = [
-        [Method(f"Ref<{context.entity}>", f"GetEntityWith{kind.name}", f"{key.type} {key.name}",
-                f"return _{kind.getter}Index.GetEntity({key.name});", const=True)]
-        for kind in context.indexed for key in kind.fields
-    ]
+    look_ups = [[look_up_method(context, kind)] for kind in context.indexed]
     return look_ups + [unique_methods(context, kind) for kind in context.uniques]
 
 
@@ -332,10 +341,6 @@ def context_header(context):
     yield f"class {name}Context final : public ecs::Context<{entity}> {{\n public:"
     yield f"  {name}Context();\n  ~{name}Context() override;"
     yield from declarations(context_methods(context))
-    if context.indexed:
-        yield "\n private:"
-    for kind in context.indexed:
-        yield f"  ecs::PrimaryIndex<{entity}, {kind.fields[0].type}> _{kind.getter}Index;"
     yield "};"
 
 
@@ -357,11 +362,7 @@ def context_source(context):
 
     yield f"\n{name}Context::{name}Context()"
     yield f'    : Context({{"{name}", {lookup}::TotalComponents, {lookup}::componentNames,'
-    yield f"               {lookup}::componentTypes, kSlotFactories}})"
-    for kind in context.indexed:
-        yield (f'    , _{kind.getter}Index("{kind.name}", GetGroup({name}Matcher::{kind.name}), '
-               f"[](const {entity}& entity) {{ return entity.{kind.getter}().{kind.fields[0].name}; }})")
-    yield "{"
+    yield f"               {lookup}::componentTypes, kSlotFactories}}) {{"
     yield from (f"  DeclareUnique({context.index(kind)});" for kind in context.uniques)
     yield f"}}\n{name}Context::~{name}Context() = default;"
     yield from (method.definition(f"{name}Context") for block in context_methods(context) for method in block)
@@ -412,37 +413,54 @@ def systems_header(model):
 
 
 def contexts_header(model):
-    yield "/// The root of the entity model.\nclass Contexts {\n public:"
-    yield "  /// The run's instance, which the container also hands out.\n  static Contexts& sharedInstance();\n"
+    yield "/// The root of the entity model.\nclass Contexts : public Object {\n public:"
+    yield "  /// The names of the entity indices."
+    for context in model.contexts:
+        yield from (f'  static constexpr std::string_view {kind.name} = "{kind.name}";' for kind in context.indexed)
+    yield "\n  Contexts() { InitializeEntityIndices(); }\n"
+    yield "  /// The run's instance, which the container also hands out.\n  static Contexts& sharedInstance();"
+    yield "  /// Puts another in its place for as long as that one lives."
+    yield "  static void sharedInstance(Contexts& replacement);\n"
     yield f"  std::array<ecs::ContextBase*, {len(model.contexts)}> allContexts();"
     yield "  /// Destroys every entity of every context.\n  void Reset();\n"
     yield from (f"  {context.name}Context {context.name.lower()};" for context in model.contexts)
-    yield "};"
+    yield "\n private:\n  void InitializeEntityIndices();\n};"
 
 
 def contexts_source(model):
     members = ", ".join(f"&{context.name.lower()}" for context in model.contexts)
-    yield "Contexts& Contexts::sharedInstance() { return Module<Contexts>(); }\n"
+    yield "namespace {\nstruct Replacement {\n  Ref<Contexts> contexts;\n};\n}  // namespace\n"
+    yield "Contexts& Contexts::sharedInstance() {\n  const Replacement* replacement = FindModule<Replacement>();"
+    yield "  return replacement && replacement->contexts ? *replacement->contexts : Module<Contexts>();\n}\n"
+    yield "void Contexts::sharedInstance(Contexts& replacement) { Module<Replacement>().contexts = replacement; }\n"
     yield f"std::array<ecs::ContextBase*, {len(model.contexts)}> Contexts::allContexts() {{ return {{{members}}}; }}\n"
-    yield "void Contexts::Reset() {\n  for (ecs::ContextBase* context : allContexts()) context->Reset();\n}"
+    yield "void Contexts::Reset() {\n  for (ecs::ContextBase* context : allContexts()) context->Reset();\n}\n"
+    yield "void Contexts::InitializeEntityIndices() {"
+    for context in model.contexts:
+        member = context.name.lower()
+        for kind in context.indexed:
+            index = index_type(context, kind).replace("Ref<", "Ref<toepoke::")  # the names above hide the classes
+            yield f"  {member}.AddEntityIndex(std::make_unique<{index}>("
+            yield f"      {kind.name}, {member}.GetGroup({context.name}Matcher::{kind.name}),"
+            yield f"      [](const {context.entity}& entity) {{ return entity.{kind.getter}().{kind.fields[0].name}; }}));"
+    yield "}"
 
 
 def files(model):
     """Yields each output's name, includes and lines."""
     context_headers = [f'"model/{context.name.lower()}_context.h"' for context in model.contexts]
     basics = ["<memory>", "<string>", "<vector>", '"engine/core/object.h"']
-    holders = '"model/listener_components.h"'
+    root, holders, indices = '"model/contexts.h"', '"model/listener_components.h"', '"engine/ecs/primary_index.h"'
     yield "components.h", basics + sorted(model.includes), components_header(model)
     yield "listeners.h", ['"model/components.h"'], listeners_header(model)
     yield "listener_components.h", ['"model/listeners.h"'], listener_components_header(model)
-    yield "systems.h", ['"engine/ecs/systems.h"', '"model/contexts.h"'], systems_header(model)
+    yield "systems.h", ['"engine/ecs/systems.h"', root], systems_header(model)
     yield "contexts.h", ["<array>"] + context_headers, contexts_header(model)
-    yield "contexts.cpp", ['"model/contexts.h"', '"engine/core/engine.h"'], contexts_source(model)
-    for context, header in zip(model.contexts, context_headers):
+    yield "contexts.cpp", [root, '"engine/core/engine.h"'], contexts_source(model)
+    for context in model.contexts:
         stem = context.name.lower()
-        ecs = ['"engine/ecs/context.h"'] + ['"engine/ecs/primary_index.h"'] * bool(context.indexed)
-        yield f"{stem}_context.h", ecs + ['"model/listeners.h"'], context_header(context)
-        yield f"{stem}_context.cpp", [header, holders], context_source(context)
+        yield f"{stem}_context.h", [indices, '"model/listeners.h"'], context_header(context)
+        yield f"{stem}_context.cpp", [root, holders], context_source(context)
         yield f"{stem}_systems.cpp", ['"engine/ecs/event_system.h"', holders, '"model/systems.h"'], systems_source(context)
 
 

@@ -74,6 +74,17 @@ TEST_F(RemoteConfigTest, TheFirstLoaderAndManagerStayAndLaterOnesGo) {
   EXPECT_FALSE(second[0] || second[1]);
 }
 
+TEST_F(RemoteConfigTest, EverySwitchIsListedUnderANameOfItsOwnAndCanBeOverridden) {
+  FeatureConfiguration configuration;
+  std::set<std::string_view> names;
+  for (const auto& [name, feature] : configuration.Switches()) {
+    EXPECT_TRUE(names.insert(name).second) << name;
+    *feature = Feature([flipped = !feature->IsEnabled()] { return flipped; });
+  }
+  EXPECT_EQ(names.size(), 36u);
+  EXPECT_TRUE(configuration.Leagues && !configuration.Tournament);
+}
+
 TEST_F(RemoteConfigTest, OnlyTheTruthValueOfABrokenSwitchIsSafe) {
   const Feature unset;
   EXPECT_FALSE(unset);

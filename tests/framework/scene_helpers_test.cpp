@@ -97,6 +97,11 @@ TEST_F(SceneHelpersTest, ImagesGoOnTopWithoutChangingTheMaterialTheyShared) {
   image.material = shared;
   sign.AddComponent<WorldUiOverEverythingRecursively>();
   EXPECT_EQ(image.material->GetFloat(ui::kDepthTestProperty), ui::kDepthAlways);
+  auto& single = Spawn<ui::Image>();
+  single.material = shared;
+  single.gameObject().AddComponent<DrawImageOverEverything>();
+  RunFrames();
+  EXPECT_EQ(single.material->GetFloat(ui::kDepthTestProperty), ui::kDepthAlways);
   EXPECT_EQ(shared->GetFloat(ui::kDepthTestProperty), 0);
 }
 
@@ -145,6 +150,9 @@ TEST_F(SceneHelpersTest, ASubSceneIsNamedAfterItsFileAndItsPresetRestoresTheLigh
   auto& subScene = Spawn<SubScene>();
   subScene.Path = "levels/v1.2/night.game.json";
   EXPECT_EQ(subScene.SceneName(), "night.game");
+  const SubSceneConfig config{{{"Props", "first"}, {"Props", "second"}}};
+  EXPECT_EQ(config.LayerFolderPath("Props"), "first");
+  EXPECT_FALSE(config.LayerFolderPath("Lights"));
 
   LightingPreset preset;
   Module<Lighting>().fogEnd = 99;

@@ -79,7 +79,7 @@ TEST_F(StorageTest, AnObjectThatCannotBeBoxedKeepsItsOldValue) {
 TEST_F(StorageTest, AChangedComponentIsStoredAndAllRequestsOfAFrameSaveOnce) {
   struct SaveScore : SaveComponentSystem<MetaEntity> {
     explicit SaveScore(Contexts& contexts)
-        : SaveComponentSystem(contexts, contexts.meta, MetaMatcher::RoundScore, "score") {}
+        : SaveComponentSystem(contexts, contexts.meta, MetaComponentsLookup::RoundScore, "score") {}
     StoredObject ComponentOf(const MetaEntity& entity) const override {
       return StoredObject::Of(entity.roundScore().value);
     }
@@ -92,8 +92,9 @@ TEST_F(StorageTest, AChangedComponentIsStoredAndAllRequestsOfAFrameSaveOnce) {
   int saves = 0;
   storage.Saving().Add(storage, [&] { ++saves; });
   const auto step = [&] {
-    for (ecs::System* system : std::initializer_list<ecs::System*>{&saveScore, &handleRequests})
+    for (ecs::System* system : std::initializer_list<ecs::System*>{&saveScore, &handleRequests}) {
       system->Execute();
+    }
   };
 
   contexts.meta.flagSaveRequest(true);

@@ -28,15 +28,18 @@ TEST_F(TimersTest, UpdatesRunNewestFirstAndSurviveRemovals) {
   struct Listener : Object, IUpdateable {
     std::function<void()> update;
     void UpdateCallback() override { update(); }
-  } a, b, c;
+  } a, b, c, late;
+  Spawn<LateUpdateManager>().Subscribe(late);
   auto& manager = Spawn<UpdateManager>();
   std::string heard;
   a.update = [&] { heard += "a"; };
+  late.update = [&] { heard += "."; };
   b.update = [&] { heard += "b"; };
   c.update = [&] { heard += "c", manager.UnSubscribe(b); };
   for (Listener* listener : {&a, &b, &c}) manager.Subscribe(listener);
   RunFrames(2);
-  EXPECT_EQ(heard, "caca");
+  EXPECT_EQ(heard, "ca.ca.");
+  EXPECT_TRUE(manager.Contains(a) && !manager.Contains(b));
 }
 
 TEST_F(TimersTest, DelayedCallsFollowTheirClockAndCanBeAborted) {
@@ -72,6 +75,13 @@ Routine Answer(std::function<void(T)> done, float seconds, T value) {
   done(value);
 }
 
+TEST_F(TimersTest, WithoutTheirManagersDelayedAndParallelCallsDoNothing) {
+  const Timer::Task task = Timer::InvokeDelayed(0, [] { ADD_FAILURE(); });
+  AsyncHelper::Series({[](auto done) { return Answer(done, 0, true); }}, [](bool) { ADD_FAILURE(); });
+  RunFrames(2);
+  EXPECT_FALSE(task.isDone() || task.Abort());
+}
+
 TEST_F(TimersTest, ParallelRoutinesReportOnceInCompletionOrder) {
   Spawn<AsyncHelper>();
   const auto step = [](float seconds, bool success) {
@@ -85,7 +95,11 @@ TEST_F(TimersTest, ParallelRoutinesReportOnceInCompletionOrder) {
   AsyncHelper::ForEach<int, int>(
       {3, 1, 2}, [](auto done, int value) { return Answer(done, value, value); },
       [&](auto all) { results = all; });
+  std::vector<int> defaults;
+  AsyncHelper::Series<int, int>({[](auto done, int value) { return Answer(done, 1, value); }},
+                                [&](auto all) { defaults = all; });
   RunSeconds(4);
+  EXPECT_THAT(defaults, ElementsAre(0));
   EXPECT_THAT(reports, ElementsAre(false, true));
   EXPECT_THAT(results, ElementsAre(1, 2, 3));
 }

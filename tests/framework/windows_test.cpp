@@ -57,7 +57,7 @@ TEST_F(WindowsTest, TheBackKeyPressesOneButtonOfAnOpenWindow) {
       GUI::Window& window = AddWindow(screens, name, name != "Closed");
       GameObject& back = window.gameObject().AddChild("Back");
       back.AddComponent<ui::Button>();
-      back.AddComponent<HardwareButton>();
+      back.AddComponent<ModalHardwareButton>();
       back.AddComponent<CloseWindowButton>().window = window;
     }
   });
@@ -98,6 +98,14 @@ TEST_F(WindowsTest, OpeningAWindowRestartsItsNamedTween) {
   const Tween drop = TweenProgress(window, 1, [](float) {}).Id("drop").Reusable();
   window.Open();
   EXPECT_TRUE(drop.IsPlaying());
+}
+
+TEST_F(WindowsTest, ALinkButtonOpensItsAddress) {
+  ui::Button& button = root.AddComponent<ui::Button>();
+  root.AddComponent<OpenURLButton>().url = "https://example.com/";
+  root.AddComponent<CloseWindowButton>();  // with no window to close
+  button.Submit();
+  EXPECT_THAT(Device::openedUrls(), testing::ElementsAre("https://example.com/"));
 }
 
 }  // namespace

@@ -228,5 +228,18 @@ TEST_F(ModelTest, CleanupDestroysRequestsAndLetsGoOfWhatTheyHeld) {
   EXPECT_EQ(token.use_count(), 1);
 }
 
+TEST_F(ModelTest, AReplacementIsSharedForAsLongAsItLives) {
+  Contexts& original = Contexts::sharedInstance();
+  {
+    Contexts replacement;
+    Contexts::sharedInstance(replacement);
+    replacement.meta.isFever(true);
+    EXPECT_TRUE(Contexts::sharedInstance().meta.isFever());
+    Contexts::sharedInstance().Reset();
+    EXPECT_FALSE(replacement.meta.isFever());
+  }
+  EXPECT_EQ(&Contexts::sharedInstance(), &original);
+}
+
 }  // namespace
 }  // namespace toepoke

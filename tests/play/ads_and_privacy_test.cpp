@@ -1,5 +1,9 @@
 #include "app/game.h"
 #include "content/ui/widgets.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/remote_configs_loader.h"
 #include "progression/resources/resource_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/ads/wait_for_rewarded_widget.h"
@@ -192,6 +196,76 @@ TEST_F(AdsTest, UnderGdprTheBootWaitsForThePlayersAnswerOnce) {
 
   Restart();
   EXPECT_EQ(log.Count("progression"), 0);
+}
+
+TEST_F(AdsTest, DeletingDataTellsTheServerTheOldIdentifierAndNeverUsesItAgain) {
+  LoopbackServer server({.body = R"({"is_gdpr": false})"});
+  SetAsset("config/MarletSettings.json", Json::Object().Set("PrivacyServerUrl", server.url()).Dump());
+  const auto tapAndSend = [&](std::string_view button) {
+    TapWhenShown(button);
+    RunUntil([] { return Http::pendingCount() == 0; });
+    RunFrames(2);
+    return server.requests().back();
+  };
+  Boot();
+  MarletPennon::ShowGDPRSettings();
+  TapWhenShown("PrivacyRequestData");
+  const std::string identifier = Device::clipboard();
+
+  EXPECT_THAT(tapAndSend("PrivacyDeleteData"), AllOf(HasSubstr("POST /delete_data"), HasSubstr(identifier)));
+  EXPECT_FALSE(MarletPennon::AnalyticsConsentGiven());
+  EXPECT_THAT(tapAndSend("PrivacyAnalytics"), AllOf(HasSubstr("POST /consent"), Not(HasSubstr(identifier))));
+}
+
+class BootServersTest : public MatchTest {
+ protected:
+  /// On the game's clock, which keeps to the real one while a server is being asked.
+  double SecondsToBoot(const std::string& setting, const std::string& url) {
+    SetAsset("config/MarletSettings.json",
+             Json::Object().Set(setting, url).Set("PrivacyServerTimeoutInSeconds", 1).Dump());
+    Restart();
+    EXPECT_EQ(State().state, GameState::MainMenu);
+    return Time::realtimeSinceStartup();
+  }
+};
+
+TEST_F(BootServersTest, WithoutAServerTheKitOpensNoConnectionAndAddsNoWait) {
+  StartGame();
+  EXPECT_TRUE(RemoteConfigsLoader::Instance()->IsInitialized());
+  RunUntil([&] { return State().state == GameState::MainMenu; });
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(11);
+  EXPECT_EQ(Http::sentCount(), 0);
+}
+
+TEST_F(BootServersTest, ABadServerDelaysTheBootByNoMoreThanItsTimeOut) {
+  constexpr double kPollingSeconds = 0.25;
+  LoopbackServer hanging({});
+  hanging.Hold(true);
+  LoopbackServer broken({.status = 500});
+  LoopbackServer garbage({.body = std::string(60'000, '[')});
+  LoopbackServer endless({.body = std::string(1 << 20, ' '), .repeats = 100});
+  for (const auto& [setting, timeOut] : {std::pair("RemoteConfigUrl", 3), std::pair("PrivacyServerUrl", 1)}) {
+    const double limit = SecondsToBoot(setting, "") + timeOut + kPollingSeconds;
+    for (const std::string& url :
+         {hanging.url(), LoopbackServer::RefusingUrl(), broken.url(), garbage.url(), endless.url()}) {
+      EXPECT_LE(SecondsToBoot(setting, url), limit) << setting << " " << url;
+    }
+  }
+}
+
+TEST_F(BootServersTest, AConfigurationTooLateForOneBootSwitchesTheNext) {
+  LoopbackServer slow({.body = R"({"GoalConfig": {"isEnabled": true}})"});
+  slow.Hold(true);
+  SecondsToBoot("RemoteConfigUrl", slow.url());
+  slow.Hold(false);
+  RunUntil([] { return Http::pendingCount() == 0; });
+  RunFrames(2);
+  EXPECT_FALSE(FeatureManager::Config().BiggerGoal);
+
+  SecondsToBoot("RemoteConfigUrl", LoopbackServer::RefusingUrl());
+  EXPECT_TRUE(FeatureManager::Config().BiggerGoal);
 }
 
 }  // namespace

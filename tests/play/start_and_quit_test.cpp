@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "app/game_controller.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -42,11 +43,31 @@ TEST_F(StartTest, TheLocalFileChangesAFieldAndItsSwitchDespiteAMistakeBesideThem
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("HoleConfig.isEnabled")));
 }
 
-TEST_F(StartTest, AMalformedLocalFileCostsOneWarning) {
-  SetRemoteConfig(R"({"GoalConfig": {"isEnabled": true)");
+TEST_F(StartTest, AMalformedLocalFileOrAnUnknownNameCostsOneWarning) {
+  for (const char* file : {R"({"GoalConfig": {"isEnabled": true)", R"({"GoalConfg": {"isEnabled": true}})",
+                           R"({"GoalConfig": {"enabled": true}})"}) {
+    SetRemoteConfig(file);
+    Restart();
+    EXPECT_FALSE(FeatureManager::Config().BiggerGoal);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("remote_config.json"))) << file;
+  }
+}
+
+TEST_F(StartTest, ARequestMadeWhileTheReactiveSystemsAreOffIsNeverActedOn) {
   Boot();
-  EXPECT_FALSE(FeatureManager::Config().BiggerGoal);
-  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("remote_config.json")));
+  int saves = 0;
+  const Object counting;
+  Resolve<IStorageService>().Saving().Add(counting, [&] { ++saves; });
+  const auto savesAfterRequest = [&] {
+    contexts().meta.flagSaveRequest(true);
+    Resolve<GameController>().ActivateReactiveSystems();
+    RunFrames(2);
+    contexts().meta.flagSaveRequest(false);
+    return saves;
+  };
+  Resolve<GameController>().DeactivateReactiveSystems();
+  EXPECT_EQ(savesAfterRequest(), 0);
+  EXPECT_EQ(savesAfterRequest(), 1);
 }
 
 TEST_F(StartTest, EveryLocalisedLabelHasItsText) {

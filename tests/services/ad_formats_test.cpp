@@ -1,5 +1,6 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
 #include "services/kit/ads/ads_manager.h"
 #include "services/kit/ads/mediation_kit_adapter.h"
 #include "services/kit/marlet_log.h"
@@ -19,11 +20,20 @@ class ScriptedMediation : public IMediationAdapter {
   std::vector<std::string> placements;
   bool accepts = true;
   bool isBannerShown = false;
+  bool isMuted = false;
+  std::string bannerUnit;
+  std::vector<AdFormat> loads;
+  std::map<AdFormat, MarletAdInfo> ads;
 
-  void Initialize(const AdsKeys&, bool, bool, std::function<void()> onInitialized) override {
+  void Initialize(const AdsKeys& keys, bool, bool, std::function<void()> onInitialized) override {
+    bannerUnit = keys.AdUnits.banner;
     finishInitializing = onInitialized;
   }
-  void Load(AdFormat format) override { callbacks(format).loading.Invoke(); }
+  void Load(AdFormat format) override {
+    loads.push_back(format);
+    callbacks(format).loading.Invoke();
+  }
+  void SetMuted(bool muted) override { isMuted = muted; }
   bool IsReady(AdFormat) const override { return true; }
   bool Show(AdFormat format, const std::string& placement) override {
     if (format == AdFormat::Banner) return isBannerShown = true;
@@ -31,7 +41,9 @@ class ScriptedMediation : public IMediationAdapter {
     return accepts;
   }
   void HideBanner() override { isBannerShown = false; }
-  MarletAdInfo AdInfo(AdFormat) const override { return {}; }
+  MarletAdInfo AdInfo(AdFormat format) const override {
+    return ads.contains(format) ? ads.at(format) : MarletAdInfo();
+  }
 };
 
 class AdFormatsTest : public EngineTest {
@@ -152,7 +164,98 @@ TEST_F(AdFormatsTest, ARewardedInterstitialStandsInForAVideoThatFailedToLoad) {
   EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
+TEST_F(AdFormatsTest, TheBetterPaidOfTheTwoRewardedFormatsIsShown) {
+  OverrideAsset("config/MarletSettings.json", R"({"EnableReplaceRewardedOnCpm": true})");
+  StartKit();
+  mediation.callbacks(AdFormat::RewardedInterstitial).loaded.Invoke();
+  mediation.ads[AdFormat::RewardedVideo].Revenue = 2;
+  for (const double revenue : {1, 3}) {
+    mediation.ads[AdFormat::RewardedInterstitial].Revenue = revenue;
+    ShowVideo();
+    EXPECT_EQ(AdsManager::RewardedVideo().IsShowing(), revenue < 2);
+    EXPECT_EQ(AdsManager::RewardedInterstitialVideo().IsShowing(), revenue > 2);
+    video.dismissed.Invoke();
+    video.loaded.Invoke();
+  }
+}
+
+TEST_F(AdFormatsTest, OnlyAWatchedVideoBringsASecondAndClosingThatKeepsTheReward) {
+  WriteDataFile("remote_config.json", R"({"TwoAdsInARow": {"rvIsEnabled": true, "rvFrequency": 1}})");
+  StartKit();
+  for (const bool isWatched : {false, true}) {
+    ShowVideo();
+    if (isWatched) video.rewarded.Invoke();
+    video.dismissed.Invoke();
+    video.loaded.Invoke();
+    RunFrames(2);
+  }
+  video.dismissed.Invoke();
+  EXPECT_THAT(mediation.placements, ElementsAre("prize", "prize", "two_ads_in_a_row"));
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(AdFormatsTest, DisabledFormatsLeaveTheScreenAndRefuseUntilTheyAreStartedAgain) {
+  StartKit();
+  MarletPennon::ShowBanner();
+  MarletPennon::SubscribeOnRewardedVideoLoaded(*engine, record);
+  AdsManager::Banner().Disable();
+  AdsManager::Interstitial().Disable();
+  AdsManager::RewardedVideo().Disable();
+  EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(true, false));
+  MarletPennon::UnSubscribeOnRewardedVideoLoaded(*engine);
+
+  MarletPennon::ShowBanner();
+  ShowInterstitial();
+  ShowVideo();
+  EXPECT_FALSE(mediation.isBannerShown || MarletPennon::IsBannerAvailable());
+  EXPECT_THAT(outcomes, ElementsAre(false, false));
+
+  AdsManager::RewardedVideo().Enable();
+  AdsManager::RewardedVideo().Initialize(mediation);
+  video.loaded.Invoke();
+  ShowVideo();
+  EXPECT_THAT(mediation.placements, ElementsAre("prize"));
+}
+
+TEST_F(AdFormatsTest, TheSessionPicksTheAdUnitsAndTheyPickTheFormatsThatLoad) {
+  OverrideAsset("config/MarletSettings.json", R"({"Ads": {"sessionCountThreshold": 5,
+      "primaryAdUnits": {"banner": "new"}, "secondaryAdUnits": {"banner": "old", "mrec": "square"}}})");
+  Prefs::SetInt("MARLET_ANALYTICS_SESSION_COUNT", 5);
+  AdsManager::Instance().SetMuted(true);
+  StartKit();
+  using enum AdFormat;
+  EXPECT_EQ(mediation.bannerUnit, "old");
+  EXPECT_THAT(mediation.loads, ElementsAre(Banner, Interstitial, RewardedVideo, Mrec));
+  EXPECT_TRUE(mediation.isMuted);
+}
+
+TEST_F(AdFormatsTest, AVideoIsReportedFromItsButtonToItsEnd) {
+  StartKit();
+  MarletPennon::OnRewardedVideoButtonShown("prize");
+  ShowVideo();
+  for (const Event<>* event : {&video.impression, &video.clicked, &video.rewarded, &video.dismissed})
+    event->Invoke();
+  for (const char* text : {R"("ad_count":0,"available":true)", "rv_shown", "ad_revenue", "rv_click",
+                           R"("ad_count":1,"completed":true,"watched_count":1)"}) {
+    EXPECT_EQ(log.Count(text), 1) << text;
+  }
+}
+
 using AdPacingTest = EngineTest;
+
+TEST_F(AdPacingTest, ASessionsFirstInterstitialHasItsOwnDelayAndKeepsClearOfAnAppOpenAd) {
+  AdDisplayConditions({}).InterstitialDisplayed(true);
+  AdDisplayConditions conditions({.delayInSecondsBeforeFirstInterstitialAd = 100,
+                                  .delayInSecondsBeforeSessionFirstInterstitial = 2,
+                                  .delayInSecondsBetweenAppOpenAdAndInterstitial = 1},
+                                 {.appOpenAdEnabled = true});
+  conditions.AppOpenDisplayed();
+  for (const AdConditionState state :
+       {AppOpenWasPlayedRecently, FirstInterstitialTooEarly, FirstInterstitialReadyToShow}) {
+    EXPECT_EQ(conditions.GetCurrentInterstitialConditionState(), state);
+    RunSeconds(1.1);
+  }
+}
 
 TEST_F(AdPacingTest, InterstitialsWaitForTimeOrGamesAndKeepClearOfVideos) {
   AdDisplayConditions conditions({30, -1, 45, 3});
@@ -219,6 +322,26 @@ TEST_F(MediationKitTest, TheOutsideKitsHearOfConsentBeforeTheyStartAndLoadsBackO
   adapter.Load(AdFormat::Interstitial);
   RunSeconds(15);
   EXPECT_THAT(loadTimes, ElementsAre(0, 2, 6, 14));
+}
+
+TEST_F(MediationKitTest, TheKitsAdsAndEventsPassThroughTheAdapter) {
+  OutsideAdKits kits = OutsideAdKits::StandIns();
+  kits.ads = std::make_unique<ScriptedMediation>();
+  auto& source = static_cast<ScriptedMediation&>(*kits.ads);
+  source.ads[AdFormat::RewardedVideo].JsonRepresentation =
+      R"({"waterfallName": "main", "waterfallTestName": 7})";
+  AdsManager::Instance().SetMediationAdapter(std::make_unique<MediationKitAdapter>(std::move(kits), ""));
+  OverrideAsset("config/MarletSettings.json", R"({"Ads": {"primaryAdUnits": {"rewardedVideo": "unit"}}})");
+  Spawn<MarletPennonBehaviour>();
+
+  AdCallbacks& video = source.callbacks(AdFormat::RewardedVideo);
+  video.loaded.Invoke();
+  EXPECT_EQ(AdsManager::RewardedVideo().adInfo().WaterfallName, "main");
+  bool isPaid = false;
+  MarletPennon::ShowRewardedVideo(*engine, [&](bool paid) { isPaid = paid; });
+  video.rewarded.Invoke();
+  video.dismissed.Invoke();
+  EXPECT_TRUE(isPaid);
 }
 
 TEST_F(MediationKitTest, WithoutAdUnitsTheKitStillFinishesButShowsNothing) {

@@ -8,6 +8,7 @@
 #include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_core.h"
+#include "services/kit/marlet_log.h"
 #include "services/kit/marlet_pennon.h"
 #include "support/engine_test.h"
 
@@ -98,7 +99,8 @@ TEST_F(KitTest, ASessionEndsAfterFiveMinutesWithoutAnEvent) {
 }
 
 TEST_F(KitTest, MalformedPlayTimesReadAsNone) {
-  for (const char* text : {"", "null", "{", "{}", "[1]", R"([{"date": "soon", "timePlayedInSeconds": 4}])"}) {
+  for (const char* text : {"", "null", "{", "{}", "[1]", R"([{"date": "soon", "timePlayedInSeconds": 4}])",
+                           R"([{"date": "2099-01-01T00:00:00.000Z", "timePlayedInSeconds": 2147483647}])"}) {
     RestartEngine();
     Prefs::SetString("MARLET_ANALYTICS_PLAYTIME", text);
     Spawn<MarletPennonBehaviour>();
@@ -125,13 +127,60 @@ TEST_F(KitTest, ActionsOfOtherThreadsRunInOrderInTheNextFrame) {
   Launch();
   std::vector<int> order;
   std::thread([&] {
-    for (const int number : {1, 2})
+    for (const int number : {1, 2}) {
       MainThreadExecutor::Execute([&order, number] { order.push_back(number); });
+    }
   }).join();
   MainThreadExecutor::Execute([&] { order.push_back(0); });
   EXPECT_THAT(order, ElementsAre(0));
   RunFrames();
   EXPECT_THAT(order, ElementsAre(0, 1, 2));
+}
+
+TEST_F(KitTest, ACrashReportNamesTheLevelAndIsDroppedBeforeTheKitStarts) {
+  QelCustomLog::ReportException(std::runtime_error("early"));
+  Launch();
+  GameStartedParameters game;
+  game.level = "7";
+  MarletPennon::OnGameStarted(game);
+  QelCustomLog::ReportException(std::runtime_error("offside"));
+  EXPECT_EQ(log.Count("crash report"), 1);
+  EXPECT_EQ(log.Count(R"json(crash report: offside {"level":"7 (started)"})json"), 1);
+}
+
+TEST_F(KitTest, OtherReportsReachTheBackEnds) {
+  EXPECT_TRUE(AnalyticsManager::GetAttributionData().IsNull());
+  Launch();
+  MarletPennon::OnGamePauseButtonClicked(true);
+  MarletPennon::OnItemTransaction({"coin", -5, "shop"});
+  EXPECT_EQ(log.Count(R"(game_pause_button {"paused":true})"), 1);
+  EXPECT_EQ(log.Count(R"(item_transaction {"item":"coin","amount":-5)"), 1);
+  EXPECT_EQ(AnalyticsManager::GetAttributionData().Get<std::string>("network"), "Organic");
+}
+
+TEST_F(KitTest, TheLaunchIsTimedWithoutItsPauses) {
+  Spawn<MarletPennonBehaviour>();
+  for (const bool isPaused : {true, false}) {
+    clock.Advance(isPaused ? 1 : 60);
+    engine->Pause(isPaused);
+  }
+  clock.Advance(0.5);
+  MarletPennon::OnGameStarted();
+  MarletPennon::OnGameStarted();
+  EXPECT_EQ(log.Count(R"("game_interactable","duration":1500})"), 1);
+}
+
+TEST_F(KitTest, TheModuleFilterSilencesOnlyDebugLines) {
+  using enum MarletLog::Module;
+  MarletLog::LogDebug(ADS, "Tag", "off");
+  MarletLog::SetLogLevel(LogLevel::Debug);
+  MarletLog::SetFilter(static_cast<int>(ADS));
+  MarletLog::LogDebug(ADS, "Tag", "heard");
+  MarletLog::LogDebug(ANALYTICS, "Tag", "filtered");
+  QelCustomLog::LogException("Tag", std::runtime_error("broken"));
+  EXPECT_EQ(log.Count("MarletPennon/"), 2);
+  EXPECT_EQ(log.Count("MarletPennon/ADS/Tag: heard"), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("MarletPennon/ANALYTICS/Tag: broken"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system_clock.h"
 #include "services/kit/marlet_pennon.h"
+#include "services/kit/marlet_tune_manager.h"
 #include "services/kit/web_request.h"
 #include "support/engine_loopback_server.h"
 #include "support/engine_test.h"
@@ -49,19 +51,11 @@ class KitServersTest : public EngineTest {
   TemporaryFolder _folder;
 };
 
-TEST_F(KitServersTest, WithoutAServerTheKitFinishesAtOnceAndOpensNoConnection) {
-  Spawn<MarletPennonBehaviour>();
-  EXPECT_TRUE(MarletPennonBehaviour::initFinished());
-  RunSeconds(11);
-  EXPECT_EQ(Http::sentCount(), 0);
-}
-
 TEST_F(KitServersTest, ABadServerCostsNeitherTheStartNorTheLastGoodConfiguration) {
-  LoopbackServer good({.body = R"({"TunedConfig": {"value": 2}, "AbTests": {"speed": "fast"}})"});
+  LoopbackServer good({.body = R"({"TunedConfig": {"value": 2}})"});
   Launch("RemoteConfigUrl", good.url());
   FinishTransfers();
   EXPECT_EQ(tunedValue(), 2);
-  EXPECT_EQ(log.Count("ab_test_assignment"), 1);
 
   LoopbackServer broken({.status = 500, .body = "{}"});
   LoopbackServer empty({});
@@ -76,6 +70,18 @@ TEST_F(KitServersTest, ABadServerCostsNeitherTheStartNorTheLastGoodConfiguration
     }
     EXPECT_EQ(tunedValue(), 2) << url;
   }
+}
+
+TEST_F(KitServersTest, OnlyChangesOfCohortAreReported) {
+  for (const char* tests :
+       {R"({"speed": "fast", "kit": "red"})", R"({"speed": 2})", R"({"speed": "slow", "kit": "red"})"}) {
+    LoopbackServer server({.body = Json::Object().Set("AbTests", Json::Parse(tests)).Dump()});
+    Launch("RemoteConfigUrl", server.url());
+    FinishTransfers();
+  }
+  EXPECT_EQ(log.Count("ab_test_assignment"), 3);
+  EXPECT_EQ(log.Count("ab_test_exit"), 1);
+  EXPECT_EQ(log.Count(R"(ab_test_exit {"test":"speed","cohort":"fast"})"), 1);
 }
 
 TEST_F(KitServersTest, ALateConfigurationAppliesAtTheNextStartWithItsOwnTimeOut) {
@@ -97,6 +103,10 @@ TEST_F(KitServersTest, ALateConfigurationAppliesAtTheNextStartWithItsOwnTimeOut)
   Launch("RemoteConfigUrl", slow.url());
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(tunedValue(), 3);
+
+  Prefs::SetInt("localTimeout", 500);
+  Launch("RemoteConfigUrl", slow.url());
+  EXPECT_EQ(Module<MarletTuneManager>().CurrentTimeoutInMilliseconds(), 500);
 }
 
 TEST_F(KitServersTest, APrivacyServerThatHangsIsGivenUpOnWithoutConsent) {

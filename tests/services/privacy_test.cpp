@@ -114,13 +114,18 @@ TEST_F(PrivacyTest, OfflineItGoesOnAndAsksAfterTheGameInWhichTheInternetReturns)
 }
 
 TEST_F(PrivacyTest, AConsentThatTheServerMissedIsSentAtTheNextStart) {
-  server->takesConsent = false;
-  Launch();
-  screen.answer({true, true});
-  server->takesConsent = true;
-  Launch();
-  Launch();
-  EXPECT_EQ(server->consentsSent, 2);
+  for (const char* platform : {"", "Local"}) {
+    Prefs::DeleteAll();
+    settings->ConsentPlatform = platform;
+    server->consentsSent = 0;
+    server->takesConsent = false;
+    Launch();
+    screen.answer({true, true});
+    server->takesConsent = true;
+    Launch();
+    Launch();
+    EXPECT_EQ(server->consentsSent, 2) << platform;
+  }
 }
 
 TEST_F(PrivacyTest, SettingsOpenedEarlyWaitAndThenLeadToThePlatform) {

@@ -47,6 +47,13 @@ GroupBase& ContextBase::GroupFor(const Query& query) {
   return group;
 }
 
+const EntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
+  for (const auto& index : _indices) {
+    if (index->name() == name) return *index;
+  }
+  throw ModelError(fmt::format("The {} context has no index {}.", _info.name, name));
+}
+
 Entity& ContextBase::Create() {
   if (_idleEntities.empty()) {
     Entity& fresh = *_entities.emplace_back(NewEntity());

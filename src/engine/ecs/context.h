@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +18,19 @@ struct ContextInfo {
   const std::type_info* const* componentTypes;
   /// Each makes the storage of one component, which the context then owns. Null for a flag.
   Slot* (*const* slotFactories)();
+};
+
+/// A way to find entities by a value that they hold.
+class EntityIndex {
+ public:
+  /// The name is not copied.
+  explicit EntityIndex(std::string_view name) : _name(name) {}
+  virtual ~EntityIndex() = default;
+
+  std::string_view name() const { return _name; }
+
+ private:
+  std::string_view _name;
 };
 
 /// Owns entities, their components and the groups over them. All three are recycled, so a context that has
@@ -40,6 +54,10 @@ class ContextBase : public Object {
   void Release(Entity& entity);
 
   GroupBase& GroupFor(const Query& query);
+
+  void AddEntityIndex(std::unique_ptr<EntityIndex> index) { _indices.push_back(std::move(index)); }
+  /// Throws when none has that name.
+  const EntityIndex& GetEntityIndex(std::string_view name) const;
 
  protected:
   ContextBase(const ContextInfo& info, std::unique_ptr<GroupBase> everything);
@@ -85,6 +103,7 @@ class ContextBase : public Object {
   std::vector<Entity*> _idleEntities;
   std::vector<std::unique_ptr<GroupBase>> _groups;
   GroupBase* _everything;
+  std::vector<std::unique_ptr<EntityIndex>> _indices;
   std::vector<Ownership> _ownerships;
   int _nextCreationIndex = 0;
 };

@@ -3,21 +3,22 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ecs/group.h"
+#include "engine/ecs/context.h"
 
 namespace toepoke::ecs {
 
 /// Finds the one member of a group that holds a key. The group must outlive the index.
 template <class E, class Key>
-class PrimaryIndex final : private GroupObserver {
+class PrimaryIndex final : public EntityIndex, private GroupObserver {
  public:
   using KeyOf = Key (*)(const E&);
 
-  PrimaryIndex(const char* name, Group<E>& group, KeyOf keyOf) : _name(name), _group(group), _keyOf(keyOf) {
+  PrimaryIndex(std::string_view name, Group<E>& group, KeyOf keyOf)
+      : EntityIndex(name), _group(group), _keyOf(keyOf) {
     for (E* entity : group) OnGroupEvent(*entity, GroupEvent::Added);
     group.Observe(*this, GroupEvent::AddedOrRemoved);
   }
-  ~PrimaryIndex() { _group.Ignore(*this); }
+  ~PrimaryIndex() override { _group.Ignore(*this); }
   PrimaryIndex(const PrimaryIndex&) = delete;
   PrimaryIndex& operator=(const PrimaryIndex&) = delete;
 
@@ -42,16 +43,15 @@ class PrimaryIndex final : private GroupObserver {
     if (event == GroupEvent::Removed) return;
     const Key key = _keyOf(entity);
     if (const E* holder = GetEntity(key)) {
-      Log::Error("{} has the same {} as {}.", entity.Describe(), _name, holder->Describe());
+      Log::Error("{} has the same {} as {}.", entity.Describe(), name(), holder->Describe());
     }
     _entries.push_back({key, &entity});
   }
 
-  const char* _name;
   Group<E>& _group;
   KeyOf _keyOf;
-  std::vector<Entry>
-      _entries;  // a level has a few hundred at most: a scan beats hashing, and never allocates
+  /// A level has a few hundred at most: a scan beats hashing, and never allocates.
+  std::vector<Entry> _entries;
 };
 
 }  // namespace toepoke::ecs

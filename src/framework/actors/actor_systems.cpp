@@ -20,8 +20,9 @@ class InstantiateActorSystem : public GameReactiveSystem {
   void Execute(const Entities& entities) override {
     for (GameEntity* entity : entities) {
       const Ref<GameObject> object = _pool->Create(entity->prefab().value);
-      if (const auto actor = object ? _cache->GetComponent<IActor>(*object) : nullptr)
+      if (const auto actor = object ? _cache->GetComponent<IActor>(*object) : nullptr) {
         entity->AddActor(actor);
+      }
       entity->RemovePrefab();
     }
   }

@@ -5,8 +5,7 @@
 
 namespace toepoke {
 
-/// Spawns and despawns pooled actors and keeps the last two poses of whatever moves. Despite its name it runs
-/// once a frame.
+/// Spawns and despawns pooled actors and keeps the last two poses of whatever moves. It runs once a frame.
 class ActorFixedStepSystems : public InjectableFeature {
  public:
   explicit ActorFixedStepSystems(Contexts& contexts);

@@ -14,8 +14,8 @@ class GameConfiguration {
   /// Null when there is none.
   template <class T>
   std::shared_ptr<T> GetConfig() const {
-    const auto found = std::ranges::find(configs, typeid(T), &Entry::type);
-    return found == configs.end() ? nullptr : std::static_pointer_cast<T>(found->asset);
+    const auto found = std::ranges::find(_configs, typeid(T), &Entry::type);
+    return found == _configs.end() ? nullptr : std::static_pointer_cast<T>(found->asset);
   }
 
   /// Replaces the one of that class, or appends it. Bindings already made stay as they are.
@@ -25,8 +25,8 @@ class GameConfiguration {
                   container.BindShared(config);
                   container.QueueForInject(*config);
                 }};
-    const auto found = std::ranges::find(configs, typeid(T), &Entry::type);
-    (found == configs.end() ? configs.emplace_back(entry) : *found) = entry;
+    const auto found = std::ranges::find(_configs, typeid(T), &Entry::type);
+    (found == _configs.end() ? _configs.emplace_back(entry) : *found) = entry;
   }
   template <class T>
   void SetConfig(T config) {
@@ -35,7 +35,7 @@ class GameConfiguration {
 
   void InstallBindings(di::Container& container) const {
     container.BindShared(std::make_shared<GameConfiguration>(*this));
-    for (const Entry& entry : configs) entry.bind(container);
+    for (const Entry& entry : _configs) entry.bind(container);
   }
 
  private:
@@ -44,7 +44,7 @@ class GameConfiguration {
     std::shared_ptr<void> asset;
     std::function<void(di::Container&)> bind;
   };
-  std::vector<Entry> configs;
+  std::vector<Entry> _configs;
 };
 
 }  // namespace toepoke

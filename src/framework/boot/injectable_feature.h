@@ -28,6 +28,7 @@ class InjectableFeature : public ecs::Feature {
   }
 
   /// Injects every system beneath it once; while the container is still installing, when it has finished.
+  /// The feature itself is injected by whoever made it: its parent, or the container.
   void IncjectSelfAndChildren(di::Container& container);
   std::string Describe() const override { return _name.empty() ? ecs::Feature::Describe() : _name; }
 

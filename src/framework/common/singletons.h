@@ -53,8 +53,8 @@ class Singleton : public Behaviour {
     State& state = Module<State>();
     if (state.applicationIsQuitting) {
       Log::Warning(
-          "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
-          "null.",
+          "[Singleton] Instance '{}' already destroyed on application quit. "
+          "Won't create again - returning null.",
           TypeName(typeid(T)));
       return {};
     }
@@ -78,8 +78,7 @@ class Singleton : public Behaviour {
     if (found.size() > 1) {
       Log::Error(
           "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-          "Reopenning the "
-          "scene might fix it.");
+          "Reopenning the scene might fix it.");
     } else if (found.size() == 1) {
       Log::Info("[Singleton] Using instance already created: {}", found.front()->name());
     }

@@ -10,15 +10,22 @@ Routine CallAfter(Wait wait, std::function<void()> callback) {
 
 }  // namespace
 
+bool Timer::Task::isDone() const {
+  return _coroutine && _coroutine->IsCompleted() && !_coroutine->IsFaulted() && !_coroutine->IsCancelled();
+}
+
 bool Timer::Task::Abort() const {
-  _coroutine.Cancel();
-  return !isDone();
+  if (!_coroutine || isDone()) return false;
+  _coroutine->Cancel();
+  return true;
 }
 
 Timer::Task Timer::InvokeDelayed(float delay, std::function<void()> callback, bool timeScaleIndependent) {
   Task task;
-  task._coroutine = Instance()->StartRoutine(
-      CallAfter(timeScaleIndependent ? RealSeconds(delay) : Seconds(delay), callback));
+  if (const Ref<Timer> timer = Instance()) {
+    const Wait wait = timeScaleIndependent ? RealSeconds(delay) : Seconds(delay);
+    task._coroutine = timer->StartRoutine(CallAfter(wait, std::move(callback)));
+  }
   return task;
 }
 
@@ -77,7 +84,11 @@ void AsyncHelper::Series(const std::vector<AsyncFunction>& functions,
     *left = success ? *left - 1 : 0;
     if (*left == 0) finishedCallback(success);
   };
-  for (const AsyncFunction& function : functions) Instance()->StartRoutine(function(done));
+  for (const AsyncFunction& function : functions) Run(function(done));
+}
+
+void AsyncHelper::Run(Routine routine) {
+  if (const Ref<AsyncHelper> helper = Instance()) helper->StartRoutine(std::move(routine));
 }
 
 }  // namespace toepoke

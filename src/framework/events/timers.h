@@ -3,27 +3,26 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/common/singletons.h"
 
 namespace toepoke {
 
-/// One-shot delayed calls that can be aborted. An instance must stand in a loaded scene.
+/// One-shot delayed calls that can be aborted. Without an instance in a loaded scene, none is ever made.
 class Timer : public Manager<Timer> {
  public:
   class Task {
    public:
     /// True once the callback has returned.
-    bool isDone() const {
-      return _coroutine.IsCompleted() && !_coroutine.IsFaulted() && !_coroutine.IsCancelled();
-    }
-    /// False when it is too late.
+    bool isDone() const;
+    /// False when it is too late, or the wait never began.
     bool Abort() const;
 
    private:
     friend class Timer;
-    toepoke::Task<> _coroutine;
+    std::optional<toepoke::Task<>> _coroutine;
   };
 
   static Task InvokeDelayed(float delay, std::function<void()> callback, bool timeScaleIndependent = false);
@@ -62,7 +61,7 @@ class Scheduler : public Behaviour {
   std::vector<Handle> _tasks;
 };
 
-/// Runs several routines at once and reports when all have finished. No routines, no report.
+/// Runs several routines at once and reports when all have finished. No routines or no instance, no report.
 class AsyncHelper : public Manager<AsyncHelper> {
  public:
   using AsyncFunction = std::function<Routine(std::function<void(bool)> done)>;
@@ -79,17 +78,19 @@ class AsyncHelper : public Manager<AsyncHelper> {
   static void Series(const std::vector<AsyncFunctionOf<TParam, TResult>>& functions,
                      Finished<TResult> finishedCallback) {
     const auto done = Gather<TResult>(functions.size(), std::move(finishedCallback));
-    for (const auto& function : functions) Instance()->StartRoutine(function(done, TParam{}));
+    for (const auto& function : functions) Run(function(done, TParam{}));
   }
 
   template <class TParam, class TResult>
   static void ForEach(const std::vector<TParam>& args, AsyncFunctionOf<TParam, TResult> function,
                       Finished<TResult> finishedCallback) {
     const auto done = Gather<TResult>(args.size(), std::move(finishedCallback));
-    for (const TParam& arg : args) Instance()->StartRoutine(function(done, arg));
+    for (const TParam& arg : args) Run(function(done, arg));
   }
 
  private:
+  static void Run(Routine routine);
+
   template <class TResult>
   static std::function<void(TResult)> Gather(size_t count, Finished<TResult> finished) {
     return [=, results = std::make_shared<std::vector<TResult>>()](TResult result) {

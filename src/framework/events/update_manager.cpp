@@ -13,9 +13,16 @@ bool UpdateList::Contains(Ref<IUpdateable> listener) const {
   return listener && std::ranges::count(_listeners, listener) > 0;
 }
 
-void UpdateList::Dispatch() {
+void UpdateList::CallNewestFirst() {
   std::erase(_listeners, nullptr);
   for (size_t i = _listeners.size(); i-- > 0;) {
+    if (IUpdateable* listener = _listeners[i].get()) listener->UpdateCallback();
+  }
+}
+
+void UpdateList::CallOldestFirst() {
+  std::erase(_listeners, nullptr);
+  for (size_t i = 0, count = _listeners.size(); i < count; ++i) {
     if (IUpdateable* listener = _listeners[i].get()) listener->UpdateCallback();
   }
 }

@@ -12,7 +12,7 @@ class IUpdateable {
   virtual void UpdateCallback() = 0;
 };
 
-/// Listeners that are called newest first. One that is destroyed drops out; one may stand in it twice.
+/// Listeners for the frame. One that is destroyed drops out; one may stand in it twice.
 class UpdateList {
  public:
   /// A listener that subscribes during a pass is called from the next one on.
@@ -20,7 +20,8 @@ class UpdateList {
   /// Removes its first occurrence.
   void UnSubscribe(Ref<IUpdateable> listener);
   bool Contains(Ref<IUpdateable> listener) const;
-  void Dispatch();
+  void CallNewestFirst();
+  void CallOldestFirst();
 
  private:
   std::vector<Ref<IUpdateable>> _listeners;
@@ -28,11 +29,11 @@ class UpdateList {
 
 /// One frame hook shared by many listeners.
 class UpdateManager : public Behaviour, public UpdateList {
-  void Update() override { Dispatch(); }
+  void Update() override { CallNewestFirst(); }
 };
 
 class LateUpdateManager : public Behaviour, public UpdateList {
-  void LateUpdate() override { Dispatch(); }
+  void LateUpdate() override { CallNewestFirst(); }
 };
 
 struct UpdateManagerInstaller {

@@ -30,8 +30,7 @@ class ScrolledListElement : public Behaviour {
   T _dataCache{};
 };
 
-/// Shows one recycled row for each element. The first `TElement` inside its panel is the template of the
-/// rows.
+/// Shows one recycled row for each element. The first `TElement` inside its panel is their template.
 template <typename TData, typename TElement = ScrolledListElement<TData>>
 class ScrolledList : public BaseInitializable {
  public:

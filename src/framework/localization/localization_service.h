@@ -42,8 +42,8 @@ class LocalizationService {
   /// Every code, in table order.
   const std::vector<std::string>& Tags() const { return _tags; }
 
-  /// An unknown code gives the default text, or else "[no code]" and the code. A missing translation is
-  /// empty.
+  /// An unknown code gives the default text, or else "[no code]" and the code.
+  /// A missing translation is empty.
   std::string GetLocalizedText(std::string_view code) const;
   std::string GetLocalizedText(std::string_view code, std::string_view defaultText) const;
   std::string GetLocalizedText(std::string_view code, Language language) const;

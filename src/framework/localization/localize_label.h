@@ -42,8 +42,7 @@ class LocalizeLabel : public BaseInitializable, public IGameRestartListener {
 
 enum class LetterCase { Upper, AsWritten };
 
-/// For building screens: `Localized(AddLabel(panel, "MENU_PLAY"))` takes the label's text for a code of
-/// assets/strings.
+/// For building screens: takes the label's text for a code of assets/strings.
 ui::Text& Localized(ui::Text& label, LetterCase letterCase = LetterCase::Upper);
 
 }  // namespace toepoke

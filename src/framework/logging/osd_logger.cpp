@@ -63,8 +63,9 @@ void TaggedLog::Write(LogLevel level, std::string_view tag, std::string_view mes
   if (!LoggerParameters::IsTagEnabled(tag)) return;
   const std::string line = Format(tag, message);
   Log::Write(level, context.alive() ? fmt::format("{} ({})", line, context.get()->Describe()) : line);
-  if (LoggerParameters::IsFileLoggingEnabled())
+  if (LoggerParameters::IsFileLoggingEnabled()) {
     Module<LogBuffer>().lines += fmt::format("{}{}\n", PrefixOf(level), line);
+  }
 }
 
 std::string TaggedLog::Format(std::string_view tag, std::string_view message) {

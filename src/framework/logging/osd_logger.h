@@ -36,6 +36,10 @@ class LoggerParameters : public Manager<LoggerParameters> {
 
 namespace detail {
 
+/// Tells a message after a tag from a context after a message.
+template <typename T>
+concept LogMessage = !std::is_convertible_v<const T&, Owner>;
+
 class TaggedLog {
  public:
   /// An error carries no stack trace, so its type stands in the second line.
@@ -67,13 +71,12 @@ class BasicOsdLogger : public detail::TaggedLog {
     Emit(level, "", message, context);
   }
 
-  template <typename Message>
-  requires(!std::is_convertible_v<const Message&, Owner>) static void Emit(
-      [[maybe_unused]] LogLevel level, [[maybe_unused]] std::string_view tag,
-      [[maybe_unused]] const Message& message, [[maybe_unused]] Owner context = {}) {
-    if constexpr (kIsActive && std::is_base_of_v<std::exception, Message>) {
+  template <detail::LogMessage Message>
+  static void Emit(LogLevel level, std::string_view tag, const Message& message, Owner context = {}) {
+    if (!kIsActive) return;
+    if constexpr (std::is_base_of_v<std::exception, Message>) {
       Write(level, tag, FormatException(message), context);
-    } else if constexpr (kIsActive) {
+    } else {
       Write(level, tag, fmt::format("{}", message), context);
     }
   }

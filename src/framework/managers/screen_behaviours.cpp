@@ -34,8 +34,8 @@ void TopBar::ReorderHierarchy() {
 
 void TopBar::Hide() {
   if (!FeatureManager::Config().ZoneReward) return;
-  transform().SetParent(_firstParent);
-  transform().SetSiblingIndex(_childIndex);
+  transform().SetParent(firstParent);
+  transform().SetSiblingIndex(childIndex);
 }
 
 void TopBar::HandlePenalty(bool start) {
@@ -55,8 +55,8 @@ void TopBar::OnEnable() {
 }
 
 void TopBar::Start() {
-  _firstParent = transform().parent();
-  _childIndex = transform().GetSiblingIndex();
+  firstParent = transform().parent();
+  childIndex = transform().GetSiblingIndex();
 }
 
 Routine MainMenuButtonPositioner::PlaceButtons() {

@@ -10,6 +10,9 @@ namespace toepoke {
 class TopBar : public Behaviour {
  public:
   std::vector<Ref<GameObject>> coinsLabel;
+  /// Its place when it started.
+  Ref<Transform> firstParent;
+  int childIndex = 0;
 
   void ShowCoinsLabel();
   /// Moves the bar on top of the zone-reward window.
@@ -22,9 +25,6 @@ class TopBar : public Behaviour {
  private:
   void OnEnable() override;
   void Start() override;
-
-  Ref<Transform> _firstParent;
-  int _childIndex = 0;
 };
 
 /// Marks a main-menu button that hides by deactivating its first child instead of itself, as the buttons of

@@ -27,7 +27,8 @@ Ref<GameObject> ObjectPool::Instantiate(Vec3 position, Quat rotation, bool reser
     _instances.push_back(instance);
     ++_highWaterMark;
   }
-  if (instance) reserve ? Recycle(*instance) : instance->BroadcastMessage(START);
+  if (instance && reserve) Recycle(*instance);
+  if (instance && !reserve) instance->BroadcastMessage(START);
   return instance;
 }
 

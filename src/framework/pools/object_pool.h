@@ -46,8 +46,7 @@ class ObjectPool : public Behaviour {
   /// Instances made, less those removed.
   int HighWaterMark() const { return _highWaterMark; }
 
-  /// The oldest idle instance or a new one. With `reserve`, always a new one, which goes straight to the
-  /// queue.
+  /// The oldest idle instance or a new one. With `reserve`, always a new one, which is idle at once.
   Ref<GameObject> Instantiate(Vec3 position, Quat rotation, bool reserve = false);
   void Recycle(GameObject& instance);
   bool Made(const GameObject& instance) const;

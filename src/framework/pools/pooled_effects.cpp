@@ -9,9 +9,11 @@ void SelfDespawning::DespawnIn(float seconds) {
 }
 
 void ParticleSystemPooled::Play(float duration) {
-  GetComponent<ParticleSystem>()->Play();
+  particleSystemCached->Play();
   DespawnIn(duration);
 }
+
+void ParticleSystemPooled::Awake() { particleSystemCached = GetComponent<ParticleSystem>(); }
 
 void FadeParticles::FadeOut() {
   if (!gameObject().activeInHierarchy()) return;

@@ -4,6 +4,8 @@
 
 namespace toepoke {
 
+class ParticleSystem;
+
 /// A behaviour that gives its own object back to the pool.
 class SelfDespawning : public Behaviour {
  public:
@@ -29,7 +31,12 @@ class DespawnAfer : public SelfDespawning {
 
 class ParticleSystemPooled : public SelfDespawning {
  public:
+  Ref<ParticleSystem> particleSystemCached;
+
   void Play(float duration);
+
+ private:
+  void Awake() override;
 };
 
 class FadeParticles : public Behaviour {

@@ -78,10 +78,6 @@ constexpr Definition kDefinitions[] = {
     {"AdIconConfig", &All::AdIconConfig, IsSet<&AdIconConfig::isEnabled>},
 };
 
-struct CurrentManager {
-  Ref<FeatureManager> instance;
-};
-
 }  // namespace
 
 Feature::operator bool() const noexcept {
@@ -98,25 +94,15 @@ FeatureConfiguration::FeatureConfiguration() {
 
 std::vector<FeatureConfiguration::NamedFeature> FeatureConfiguration::Switches() {
   std::vector<NamedFeature> switches;
-  for (const Definition& definition : kDefinitions)
+  for (const Definition& definition : kDefinitions) {
     switches.push_back({definition.name, &(this->*definition.field)});
+  }
   return switches;
 }
 
 FeatureConfiguration& FeatureManager::Config() {
-  const Ref<FeatureManager>& instance = Module<CurrentManager>().instance;
-  if (!instance) throw std::logic_error("A feature switch was asked before any FeatureManager woke");
-  return *instance->configuration;
-}
-
-void FeatureManager::Awake() {
-  Ref<FeatureManager>& instance = Module<CurrentManager>().instance;
-  if (instance) {
-    Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  DontDestroyOnLoad(gameObject());
+  if (!HasInstance()) throw std::logic_error("A feature switch was asked before any FeatureManager woke");
+  return *Instance()->configuration;
 }
 
 }  // namespace toepoke

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/behaviour.h"
+#include "framework/common/singletons.h"
 
 namespace toepoke {
 
@@ -80,16 +80,13 @@ class FeatureConfiguration {
   Feature AdIconConfig;
 };
 
-/// Keeps the switches for the whole run: `if (FeatureManager::Config().Penalty) ...`. A second manager
-/// destroys its object.
-class FeatureManager : public Behaviour {
+/// Keeps the switches for the whole run: `if (FeatureManager::Config().Penalty) ...`.
+class FeatureManager : public PersistentManager<FeatureManager> {
  public:
   /// Throws while no manager has woken.
   static FeatureConfiguration& Config();
 
   std::shared_ptr<FeatureConfiguration> configuration = std::make_shared<FeatureConfiguration>();
-
-  void Awake() override;
 };
 
 }  // namespace toepoke

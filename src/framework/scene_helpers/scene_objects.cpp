@@ -37,11 +37,7 @@ void Persistent::Awake() {
 
 Ref<Base> BaseCache::GetCached(const Collider& collider) { return GetCached(collider.gameObject()); }
 
-Ref<Base> BaseCache::GetCached(GameObject& object) {
-  Entry& entry = _go2Base[&object];
-  if (!entry.object) entry = {object, object.GetComponent<Base>()};
-  return entry.base;
-}
+Ref<Base> BaseCache::GetCached(const GameObject& object) { return _cache.GetComponent<Base>(object); }
 
 void AssetGPULoader::PreLoadObject(const GameObject& object) {
   const Vec3 position = object.transform().position();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/device.h"
 #include "engine/scene/behaviour.h"
+#include "framework/common/component_cache.h"
 #include "framework/common/singletons.h"
 
 namespace toepoke {
@@ -33,15 +33,10 @@ class Persistent : public Behaviour {
 class BaseCache : public Manager<BaseCache> {
  public:
   Ref<Base> GetCached(const Collider& collider);
-  Ref<Base> GetCached(GameObject& object);
+  Ref<Base> GetCached(const GameObject& object);
 
  private:
-  struct Entry {
-    Ref<GameObject> object;  // tells a new object from the dead one whose address it has
-    Ref<Base> base;
-  };
-
-  std::unordered_map<const GameObject*, Entry> _go2Base;
+  ComponentCache _cache;
 };
 
 /// Draws an object once, off the screen, so that its meshes and textures are uploaded before they are needed.

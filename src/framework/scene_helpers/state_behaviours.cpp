@@ -21,11 +21,9 @@ void SetInt::SetOn(StateAction action, Animator& animator) const {
 }
 
 void SetRandomFloat::OnStateEnter(Animator& animator) {
-  if (roundToInt) {
-    animator.SetInteger(propertyName, Random::Range(TruncateToInt(min), TruncateToInt(max) + 1));
-  } else {
-    animator.SetFloat(propertyName, Random::Range(min, max));
-  }
+  const float value =
+      roundToInt ? Random::Range(TruncateToInt(min), TruncateToInt(max) + 1) : Random::Range(min, max);
+  animator.SetFloat(propertyName, value);
 }
 
 void SetRandomInt::OnStateEnter(Animator& animator) {

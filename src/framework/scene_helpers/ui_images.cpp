@@ -44,8 +44,9 @@ void WorldUiExtensions::SetOnTop(ui::Graphic& image, DepthComparison comparison)
 
 void WorldUiOverEverythingRecursively::Awake() {
   for (const Ref<ui::Graphic>& graphic : GetComponentsInChildren<ui::Graphic>(Inactive::Include)) {
-    if (graphic.As<ui::Image>() || graphic.As<ui::RawImage>())
+    if (graphic.As<ui::Image>() || graphic.As<ui::RawImage>()) {
       WorldUiExtensions::SetOnTop(*graphic, comparison);
+    }
   }
 }
 

@@ -53,6 +53,8 @@ class StorageBase : public Object, public IStorageService {
 /// Writes straight through to the engine's key-value store.
 class PlayerPrefsStorage : public StorageBase {
  public:
+  PlayerPrefsStorage() { PlayerPrefsStorage::Load(/*isCloudSync=*/false); }
+
   void SetDontSync(std::string_view) override {}
   bool HasKey(std::string_view key) const override;
 

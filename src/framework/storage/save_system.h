@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/ecs/systems.h"
 #include "framework/boot/injectable_feature.h"
 #include "framework/storage/storage.h"
-#include "model/contexts.h"
+#include "model/context_systems.h"
 
 namespace toepoke {
 
@@ -27,17 +26,16 @@ struct AutoSaveInstaller {
 };
 
 /// Saves once for all the requests of a frame.
-class HandleSaveRequestSystem : public ecs::ReactiveSystem<MetaEntity> {
+class HandleSaveRequestSystem : public MetaReactiveSystem {
  public:
   explicit HandleSaveRequestSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.meta, MetaMatcher::SaveRequest), _contexts(contexts) {}
+      : MetaReactiveSystem(contexts, MetaMatcher::SaveRequest) {}
 
   void Inject(IStorageService& storage) { _storage = &storage; }
 
  private:
   void Execute(const Entities&) override;
 
-  Contexts& _contexts;
   IStorageService* _storage = nullptr;
 };
 
@@ -52,16 +50,18 @@ class SaveSystem : public InjectableFeature {
 template <class TEntity>
 class SaveComponentSystem : public ecs::ReactiveSystem<TEntity> {
  public:
-  SaveComponentSystem(Contexts& contexts, ecs::Context<TEntity>& context, ecs::Matcher<TEntity> matcher,
+  SaveComponentSystem(Contexts& contexts, ecs::Context<TEntity>& context, int componentIDX,
                       std::string saveKey)
-      : ecs::ReactiveSystem<TEntity>(context, matcher.AddedOrRemoved()),
+      : ecs::ReactiveSystem<TEntity>(context, ecs::Matcher<TEntity>::AllOf(componentIDX).AddedOrRemoved()),
         _contexts(contexts),
-        _matcher(matcher),
+        _componentIDX(componentIDX),
         _saveKey(std::move(saveKey)) {}
 
   void Inject(IStorageService& storage) { _storage = &storage; }
 
  protected:
+  /// The watched kind's index in its context.
+  int GetComponentIDX() const { return _componentIDX; }
   /// The watched component of an entity that has it.
   virtual StoredObject ComponentOf(const TEntity& entity) const = 0;
 
@@ -73,13 +73,14 @@ class SaveComponentSystem : public ecs::ReactiveSystem<TEntity> {
 
   void SaveState(const std::vector<TEntity*>& entities) {
     for (const TEntity* entity : entities) {
-      if (entity->Matches(_matcher.query())) return _storage->SetStoredObject(_saveKey, ComponentOf(*entity));
+      if (entity->HasComponent(GetComponentIDX()))
+        return _storage->SetStoredObject(_saveKey, ComponentOf(*entity));
     }
     _storage->DeleteKey(_saveKey);
   }
 
   Contexts& _contexts;
-  ecs::Matcher<TEntity> _matcher;
+  int _componentIDX;
   std::string _saveKey;
   IStorageService* _storage = nullptr;
 };

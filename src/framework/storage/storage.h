@@ -43,7 +43,7 @@ class IStorageService {
   virtual void SetDontSync(std::string_view key) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
 
-  /// A missing key reads false whatever the default: existing saves rely on it.
+  /// A missing key reads false, whatever the default.
   virtual bool GetBool(std::string_view key, bool defaultValue = false) const = 0;
   virtual void SetBool(std::string_view key, bool value) = 0;
   virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
@@ -70,8 +70,7 @@ class IStorageService {
     SetStoredObject(key, StoredObject::Of(std::move(value)));
   }
 
-  /// Converts between numbers, and between numbers and text. Anything that does not convert gives the
-  /// default.
+  /// Converts between numbers, and between numbers and text. Whatever else is held gives the default.
   template <typename T>
   T GetObject(std::string_view key, T defaultValue = {}) const {
     const std::any* held = FindObject(key);

@@ -1,7 +1,5 @@
 #include "framework/windows/window.h"
 
-#include <algorithm>
-
 namespace toepoke {
 
 void CanvasGroupExtensions::SetActive(ui::CanvasGroup& canvasGroup, bool isActive) {
@@ -45,18 +43,8 @@ ui::CanvasGroup& Window::canvasGroup() const {
   return *_canvasGroup;
 }
 
-void Window::Unsubscribe(Ref<IUpdateable> updateListener) {
-  // Emptied instead of erased, so that a pass in progress skips nobody.
-  const auto found = std::ranges::find(_updateListeners, updateListener);
-  if (found != _updateListeners.end()) *found = nullptr;
-}
-
 void Window::UpdateCallback() {
-  if (_updateListeners.empty() || !IsActive()) return;
-  std::erase(_updateListeners, nullptr);
-  for (size_t i = 0; i < _updateListeners.size(); ++i) {
-    if (_updateListeners[i]) _updateListeners[i]->UpdateCallback();
-  }
+  if (IsActive()) _updateListeners.CallOldestFirst();
 }
 
 }  // namespace GUI

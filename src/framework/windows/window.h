@@ -41,14 +41,14 @@ class Window final : public Behaviour, public IUpdateable {
   /// That of its own object, added if it has none.
   ui::CanvasGroup& canvasGroup() const;
 
-  void Subscribe(Ref<IUpdateable> updateListener) { _updateListeners.push_back(updateListener); }
-  void Unsubscribe(Ref<IUpdateable> updateListener);
+  void Subscribe(Ref<IUpdateable> updateListener) { _updateListeners.Subscribe(updateListener); }
+  void Unsubscribe(Ref<IUpdateable> updateListener) { _updateListeners.UnSubscribe(updateListener); }
   /// Passes the call on to its listeners while it is open.
   void UpdateCallback() override;
 
  private:
   mutable Ref<ui::CanvasGroup> _canvasGroup;
-  std::vector<Ref<IUpdateable>> _updateListeners;
+  UpdateList _updateListeners;
   BetterEvent<Window&> _openedEvent;
   BetterEvent<Window&> _closedEvent;
   bool _initialized = false;
@@ -56,8 +56,7 @@ class Window final : public Behaviour, public IUpdateable {
 
 }  // namespace GUI
 
-/// Keeps at most one of its members open: the windows on its active direct children when it wakes, and the
-/// additional ones.
+/// Keeps at most one window open among its additional ones and those of the children active when it wakes.
 class SingleWindowGroup : public Behaviour {
  public:
   std::vector<Ref<GUI::Window>> additionalWindows;

@@ -39,7 +39,9 @@ void HardwareButton::LateUpdate() {
 }
 
 void CloseWindowButton::Awake() {
-  GetComponent<ui::Button>()->onClick.Add(this, [this] { window->Close(); });
+  GetComponent<ui::Button>()->onClick.Add(this, [this] {
+    if (window) window->Close();
+  });
 }
 
 void OpenURLButton::Awake() {

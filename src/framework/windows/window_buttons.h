@@ -7,8 +7,7 @@
 
 namespace toepoke {
 
-/// Lets a key press the button of its object while the window around it is open. One press reaches one
-/// button.
+/// Lets a key press the button of its object while its window is open. One press reaches one button.
 class HardwareButton : public Behaviour {
  public:
   /// Switches all hardware buttons.

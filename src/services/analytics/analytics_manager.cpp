@@ -28,15 +28,14 @@ class MarletAnalyticsManager : public Object,
   void OnAnyGameResult(MetaEntity&, GameResult result) override {
     if (result == GameResult::InProgress) return;
     const MetaContext& meta = _contexts->meta;
-    SendGameFinishedEvent(result == GameResult::Scored || result == GameResult::ScoredPerfectly,
-                          meta.hasRoundScore() ? meta.roundScore().value : 0);
+    SendGameFinishedEvent(IsWin(result), meta.hasRoundScore() ? meta.roundScore().value : 0);
   }
 
   void SendGameStartedEvent(int) override {
     if (!MarletPennonBehaviour::initFinished()) return;
     const int level = AbsoluteLevel();
     MarletPennon::OnGameStarted();
-    MarletPennon::TrackCustomEvent("Game Started", Json::Object().Set("level", level));
+    MarletPennon::TrackCustomEvent("Game Started", OnlyProperty("level", level));
     if (MarletPennon::AnalyticsConsentGiven()) {
       GameProgressAnalytics::NewProgressionEvent(ProgressionStatus::Start, std::to_string(level));
     }
@@ -44,7 +43,7 @@ class MarletAnalyticsManager : public Object,
 
   void SendGameFinishedEvent(bool completed, float score) override {
     const int level = AbsoluteLevel();
-    MarletPennon::OnGameFinished(completed, score, Json::Object().Set("level", level));
+    MarletPennon::OnGameFinished(completed, score, OnlyProperty("level", level));
     if (MarletPennon::AnalyticsConsentGiven()) {
       const MetaContext& meta = _contexts->meta;
       GameProgressAnalytics::NewProgressionEvent(
@@ -61,8 +60,14 @@ class MarletAnalyticsManager : public Object,
   void LogCrashliticsKeyValue(const std::string&, const std::string&) override {}
 
  private:
-  static void SendFunnelEvent(const std::string& name, const std::string& placement) {
-    MarletPennon::TrackCustomEvent(name, Json::Object().Set("placement", placement));
+  void SendFunnelEvent(const std::string& name, const std::string& placement) {
+    MarletPennon::TrackCustomEvent(name, OnlyProperty("placement", placement));
+  }
+
+  /// Good until the next event, which reuses the dictionary.
+  const Json& OnlyProperty(std::string_view key, const Json& value) {
+    for (const char* earlier : {"level", "placement"}) _dictCache.Remove(earlier);
+    return _dictCache.Set(key, value);
   }
 
   /// From 1, bonus levels included.
@@ -72,6 +77,7 @@ class MarletAnalyticsManager : public Object,
 
   Contexts* _contexts = nullptr;
   LevelService* _levelService = nullptr;
+  Json _dictCache = Json::Object();
 };
 
 }  // namespace

@@ -65,7 +65,9 @@ void MainThreadExecutor::Execute(std::function<void()> action) {
   queue.isEmpty = false;
 }
 
-void MainThreadExecutor::Awake() { Module<ActionQueue>(); }
+void MainThreadExecutor::Awake() {
+  Module<ActionQueue>();  // a module has to be made on the main thread
+}
 
 void MainThreadExecutor::Update() {
   ActionQueue& queue = Module<ActionQueue>();

@@ -3,7 +3,6 @@
 #include "engine/platform/console.h"
 #include "services/kit/ads/ads_manager.h"
 #include "services/kit/analytics/analytics_manager.h"
-#include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_log.h"
@@ -32,6 +31,11 @@ std::function<void(Args...)> WhileAlive(Owner owner, std::function<void(Args...)
   };
 }
 
+template <class T, class... Args>
+std::function<void(Args...)> WhileAlive(T* owner, void (T::*method)(Args...)) {
+  return WhileAlive(owner, std::function<void(Args...)>(std::bind_front(method, owner)));
+}
+
 void ReportLoadingTime(const std::string& step, LoadingTimer& timer) {
   timer.Stop();
   AnalyticsManager::Instance().OnLoadingTimeEvent.Invoke(step, timer.duration());
@@ -57,8 +61,7 @@ void MarletPennon::OnGameStarted(const GameStartedParameters& parameters) {
   if (!MarletPennonBehaviour::initFinished()) {
     kLog.Error(
         "OnGameStarted is called too early. Please subscribe to MarletPennon.SubscribeOnInitFinishedEvent "
-        "and "
-        "wait until the Marlet Pennon is initialized.");
+        "and wait until the Marlet Pennon is initialized.");
   }
   MarletPennonCore::GetCrashReport().OnLevelStarted(parameters.level);
   AnalyticsManager::TrackGameStarted(parameters);
@@ -186,11 +189,10 @@ void MarletPennonBehaviour::Awake() {
   analytics.LoadingTimes.kitStartUp.emplace();
   analytics.Start();
   AnalyticsManager::TrackApplicationLaunch();
-  AnalyticsSessionManager::Instance().Start();
   ReportLoadingTime("engine", analytics.LoadingTimes.engineStartUp);
 
   if (!settings->UseRemoteConfig) return StartModules();
-  remoteConfig.Initialize(WhileAlive(this, std::function([this] { StartModules(); })));
+  remoteConfig.Initialize(WhileAlive(this, &MarletPennonBehaviour::StartModules));
 }
 
 void MarletPennonBehaviour::OnApplicationPause(bool paused) {
@@ -213,13 +215,11 @@ void MarletPennonBehaviour::StartModules() {
 
   PrivacyManagerParameters parameters = PrivacyManagerParameters::For(
       MarletSettings::Get(), GetComponentInChildren<IPrivacyUIManager>(Inactive::Include));
-  parameters.vendorId = AnalyticsUserIdHelper::GetUserId();
-  parameters.gamingId = AnalyticsUserIdHelper::GetGamingId();
+  parameters.vendorId = AnalyticsUserIdHelper::GetUserId;
+  parameters.gamingId = AnalyticsUserIdHelper::GetGamingId;
   parameters.hasGameStarted = [&analytics] { return analytics.HasGameStarted; };
-  parameters.onConsentGiven =
-      WhileAlive(this, std::function([this](const PrivacyConsent& c) { OnConsentGiven(c); }));
-  parameters.onConsentUpdated =
-      WhileAlive(this, std::function([this](const PrivacyConsent& c) { OnConsentUpdated(c); }));
+  parameters.onConsentGiven = WhileAlive(this, &MarletPennonBehaviour::OnConsentGiven);
+  parameters.onConsentUpdated = WhileAlive(this, &MarletPennonBehaviour::OnConsentUpdated);
   parameters.onPrivacyScreenShown = [&analytics] { analytics.LoadingTimes.privacyScreen.emplace(); };
   parameters.onDataDeleted = AnalyticsUserIdHelper::Forget;
   privacy.Initialize(std::move(parameters));

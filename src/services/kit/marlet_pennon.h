@@ -84,8 +84,7 @@ class MarletPennon {
   static void OnRewardedVideoButtonShown(const std::string& rewardedType);
 };
 
-/// Starts the kit when it wakes, and outlives every scene. It belongs on a root object, with the kit's
-/// screens beneath it.
+/// Starts the kit and outlives every scene. It belongs on a root object, above the kit's screens.
 class MarletPennonBehaviour : public Behaviour {
  public:
   static bool initFinished();

@@ -4,8 +4,11 @@
 #include "engine/platform/files.h"
 
 namespace toepoke {
+namespace {
 
 constexpr char kLocalFile[] = "remote_config.json";
+
+}  // namespace
 
 void MarletTune::LoadLocalFile() {
   if (const std::optional<std::string> text = ReadDataFile(kLocalFile)) Apply(*text, kLocalFile);
@@ -31,8 +34,9 @@ Json MarletTune::GetRawItem(const std::string& name) {
 
 void MarletTune::WarnAboutUnknownItems() {
   for (const auto& [name, item] : _items.Members()) {
-    if (!_wantedItems.contains(name) && _checkedItems.insert(name).second)
+    if (!_wantedItems.contains(name) && _checkedItems.insert(name).second) {
       Log::Warning("{}: unknown configuration class; ignored", item.where());
+    }
   }
 }
 

@@ -14,8 +14,7 @@ class MarletTune {
  public:
   /// Takes the items from `remote_config.json` in the data folder, if there is such a file.
   void LoadLocalFile();
-  /// Replaces the items. Text that is no JSON object changes nothing and gives false. `source` names the text
-  /// in warnings.
+  /// Replaces the items; text that is no JSON object gives false instead. Warnings name it as `source`.
   bool Apply(std::string_view text, std::string_view source);
 
   template <Record Config>

@@ -17,6 +17,7 @@ constexpr char kCacheKey[] = "MarletTune_Config";
 constexpr char kCohortsKey[] = "MarletTune_AbTests";
 /// The item that gives the player's cohort in each test: {"test name": "cohort name"}.
 constexpr char kAbTestsItem[] = "AbTests";
+constexpr char kBadAbTests[] = " (the AB tests are misconfigured, please check the AB tests and the cohorts)";
 constexpr size_t kLargestConfiguration = 256 * 1024;
 
 bool AreAbTestsValid(const Json& tests) {
@@ -28,8 +29,9 @@ void ReportAbTestChanges(const Json& tests) {
   Json before = Json::TryParse(Prefs::GetString(kCohortsKey)).value_or(Json());
   if (!AreAbTestsValid(before)) before = Json();
   for (const auto& [test, cohort] : before.Members()) {
-    if (tests[test] != cohort)
+    if (tests[test] != cohort) {
       AnalyticsManager::Instance().OnAbTestExitEvent.Invoke(test, cohort.As<std::string>());
+    }
   }
   for (const auto& [test, cohort] : tests.Members()) {
     if (before[test] == cohort) continue;
@@ -65,7 +67,7 @@ void MarletTuneManager::LoadStored(std::string url) {
   } else if (Prefs::HasKey(kCacheKey)) {
     _hasCache = store.Apply(Prefs::GetString(kCacheKey), "the cached configuration");
   }
-  store.GetRawItem(kAbTestsItem);
+  store.GetRawItem(kAbTestsItem);  // so that it is not taken for a misspelt class
 }
 
 void MarletTuneManager::Initialize(std::function<void()> onInitialized) {
@@ -90,10 +92,7 @@ void MarletTuneManager::SaveConfiguration(const ConfigResponse& config, RsConfig
     } else {
       ReportApply(true);
       Module<MarletTune>().Apply(config.Response, "the remote configuration");
-      kLog.Debug("Init succeeded - Save and load config: {}ms{}", duration,
-                 areTestsValid
-                     ? ""
-                     : " (the AB tests are misconfigured, please check the AB tests and the cohorts)");
+      kLog.Debug("Init succeeded - Save and load config: {}ms{}", duration, areTestsValid ? "" : kBadAbTests);
     }
     if (areTestsValid) ReportAbTestChanges(items[kAbTestsItem]);
     Prefs::Save();

@@ -46,8 +46,7 @@ class MarletTuneManager : public Object {
     FIELDS(succeeded, hasTimedOut, origin, responseCode, durationInMilliseconds, error);
   };
 
-  /// Applies what is on the device: the cached answer of the server at `url`, or the local file for an empty
-  /// one.
+  /// Applies what is on the device: the cached answer of the server at `url`, or with none the local file.
   void LoadStored(std::string url);
   /// Calls back once: when the server has answered or the time-out has passed, and at once without a server.
   void Initialize(std::function<void()> onInitialized);

@@ -7,14 +7,14 @@ namespace {
 
 constexpr MarletLogTag kLog{MarletLog::Module::COMMON, "WebRequest"};
 
-HttpRequest JsonRequest(std::string method, std::string url, std::string content) {
+}  // namespace
+
+HttpRequest WebRequest::JsonRequest(std::string method, std::string url, std::string content) {
   return {.url = std::move(url),
           .method = std::move(method),
           .body = std::move(content),
           .headers = {{"Content-Type", "application/json"}}};
 }
-
-}  // namespace
 
 void WebRequest::Put(std::string url, std::string content, Handler onSuccess, Handler onError) {
   SendAndCache(JsonRequest("PUT", std::move(url), std::move(content)), std::move(onSuccess),

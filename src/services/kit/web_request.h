@@ -17,6 +17,8 @@ class WebRequest : public Object {
   int Timeout = 10;
   std::vector<std::pair<std::string, std::string>> header;
 
+  static HttpRequest JsonRequest(std::string method, std::string url, std::string content);
+
   void Put(std::string url, std::string content, Handler onSuccess = {}, Handler onError = {});
   void Post(std::string url, std::string content, Handler onSuccess = {}, Handler onError = {});
   Task<HttpResponse> PutAsync(std::string url, std::string content);

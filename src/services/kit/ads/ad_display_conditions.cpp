@@ -74,8 +74,9 @@ AdConditionState AdDisplayConditions::GetCurrentInterstitialConditionState() con
     return FirstAfter(sessionDelay >= 0 ? sessionDelay : _pacing.delayInSecondsBetweenInterstitialAds);
   }
 
-  if (!IsWithin(_lastInterstitialTime, _pacing.delayInSecondsBetweenInterstitialAds))
+  if (!IsWithin(_lastInterstitialTime, _pacing.delayInSecondsBetweenInterstitialAds)) {
     return InterstitialReadyToShow;
+  }
   return _gamesPlayedSinceLastInterstitial >= _pacing.maxGamesPlayedBetweenInterstitials
              ? EnoughGamesWerePlayed
              : InterstitialTooEarlyAndNotEnoughGamesPlayed;

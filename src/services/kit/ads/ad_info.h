@@ -44,14 +44,19 @@ struct MarletErrorAdInfo {
 /// What analytics is told about an ad.
 struct AdEventAnalyticsInfo {
   MarletAdInfo adInfo;
+  std::string appVersion;
   int loadingTimeMilliseconds = 0;
   std::string placement;
-  /// Ads of its format that were asked to show, and that were watched to their end.
+  /// Ads of its format that were asked to show.
   int adCount = 0;
-  int watchedCount = 0;
   /// Whatever else this kind of event tells.
   Json properties;
 };
-using AdClosedEventAnalyticsInfo = AdEventAnalyticsInfo;
+
+struct AdClosedEventAnalyticsInfo : AdEventAnalyticsInfo {
+  /// Whether it was watched to its end, and how many of its format have been.
+  bool completed = false;
+  int watchedCount = 0;
+};
 
 }  // namespace toepoke

@@ -11,7 +11,7 @@ namespace {
 constexpr float kBackupInterstitialCloseDelay = 1;
 
 float WatchedFrameTime() {
-  return std::min(Time::unscaledDeltaTime(), PlaceholderVideo::BACK_FROM_UNFOCUS_MAX_DELTA_TIME);
+  return std::min(Time::unscaledDeltaTime(), BackupAdsCanvas::BACK_FROM_UNFOCUS_MAX_DELTA_TIME);
 }
 
 }  // namespace

@@ -33,9 +33,6 @@ class LoadingAdScreen : public AdScreen {};
 /// Stands in for a video: it plays in real time from when it is enabled, and shows how far it is.
 class PlaceholderVideo : public Behaviour {
  public:
-  /// A longer frame counts as this long, so that time spent away from the game is not time watched.
-  static constexpr float BACK_FROM_UNFOCUS_MAX_DELTA_TIME = 0.33333f;
-
   float length = 3;
   bool isPaused = false;
   /// Both optional.
@@ -55,6 +52,9 @@ class PlaceholderVideo : public Behaviour {
 /// The screen of a backup cross-promotion ad, which can be closed only after a delay.
 class BackupAdsCanvas : public AdScreen {
  public:
+  /// A longer frame counts as this long, so that time spent away from the game is not time watched.
+  static constexpr float BACK_FROM_UNFOCUS_MAX_DELTA_TIME = 0.33333f;
+
   Ref<PlaceholderVideo> videoPlayer;
   Ref<ui::Button> closeButton;
   Ref<ui::Text> timerText;

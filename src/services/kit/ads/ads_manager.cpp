@@ -18,14 +18,15 @@ void AdsManager::SelectMediation(const MarletSettings& settings, GameObject& kit
   _currentAdKeys = settings.Ads;
   _enableReplaceRewardedOnCpm = settings.EnableReplaceRewardedOnCpm;
   _enableReplaceRewardedIfNotLoaded = settings.EnableReplaceRewardedIfNotLoaded;
+  fakeAdsManager = kitObject.GetComponentInChildren<FakeMediationBehaviour>();
   _loadingAdScreen = kitObject.GetComponentInChildren<LoadingAdScreen>(Inactive::Include);
-  if (settings.EnableBackupAds)
+  if (settings.EnableBackupAds) {
     _backupAdsCanvas = kitObject.GetComponentInChildren<BackupAdsCanvas>(Inactive::Include);
+  }
 
   if (_mediationAdapter) return;
   if (settings.Ads.enableFakeAds) {
-    _mediationAdapter =
-        std::make_unique<FakeMediationAdapter>(kitObject.GetComponentInChildren<FakeMediationBehaviour>());
+    _mediationAdapter = std::make_unique<FakeMediationAdapter>(fakeAdsManager);
   } else {
     _mediationAdapter =
         std::make_unique<MediationKitAdapter>(OutsideAdKits::StandIns(), settings.HeaderBiddingKey);
@@ -93,8 +94,9 @@ void AdsManager::OnMediationInitialized() {
   _banner.Initialize(adapter);
   _interstitial.Initialize(adapter);
   _rewardedVideo.Initialize(adapter);
-  if (_enableReplaceRewardedOnCpm || _enableReplaceRewardedIfNotLoaded)
+  if (_enableReplaceRewardedOnCpm || _enableReplaceRewardedIfNotLoaded) {
     _rewardedInterstitialVideo.Initialize(adapter);
+  }
 
   const AdUnits& units = _currentAdKeys.AdUnits;
   if (!units.mrec.empty()) _mrec.Initialize(adapter);

@@ -10,9 +10,14 @@
 
 namespace toepoke {
 
+class FakeMediationBehaviour;
+
 /// The kit's ads, a module: one object for each format, the mediation behind them and the pacing.
 class AdsManager : public Object {
  public:
+  /// The placeholder ads; empty unless the kit's object has any.
+  Ref<FakeMediationBehaviour> fakeAdsManager;
+
   AdsManager();
 
   static AdsManager& Instance();

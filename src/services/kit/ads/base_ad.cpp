@@ -5,6 +5,7 @@
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_log.h"
+#include "services/kit/privacy/privacy_utils.h"
 
 namespace toepoke {
 namespace {
@@ -14,6 +15,8 @@ using enum AdLoadingState;
 constexpr MarletLogTag kBannerLog{MarletLog::Module::ADS, "AdsManager.Banner"};
 
 }  // namespace
+
+BaseAd::BaseAd(AdFormat format) : AppVersion(PrivacyUtils::GetAppVersion()), _format(format) {}
 
 void BaseAd::Initialize(IMediationAdapter& adapter) {
   if (MediationAdapter.get() != &adapter) Listen(adapter.callbacks(_format));
@@ -73,13 +76,12 @@ void BaseAd::LoadNext() {
 AdAnalyticsEvents& BaseAd::analytics() const { return AnalyticsManager::Instance().AdEvents(_format); }
 
 AdEventAnalyticsInfo BaseAd::AnalyticsInfo(Json properties) const {
-  IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
-  return {adInfo(),
-          LoadingTimeMilliseconds(),
-          Type,
-          storage.GetShowCount(_format),
-          storage.GetWatchedCount(_format),
-          std::move(properties)};
+  return {.adInfo = adInfo(),
+          .appVersion = AppVersion,
+          .loadingTimeMilliseconds = LoadingTimeMilliseconds(),
+          .placement = Type,
+          .adCount = AnalyticsStorageHelper::Instance().GetShowCount(_format),
+          .properties = std::move(properties)};
 }
 
 void Banner::Show(std::function<void(float)> onBannerDisplayed) {
@@ -105,6 +107,11 @@ void Banner::Hide() {
   kBannerLog.Debug("Hiding banner ...");
   MediationAdapter->HideBanner();
   OnAdShowLifecycleEnd();
+}
+
+void Banner::Disable() {
+  Hide();
+  BaseAd::Disable();
 }
 
 void Banner::Listen(AdCallbacks& callbacks) {

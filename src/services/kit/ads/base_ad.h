@@ -30,23 +30,24 @@ class AdTimer {
 /// One ad format: follows its loading, and reports it to analytics.
 class BaseAd : public Object {
  public:
-  explicit BaseAd(AdFormat format) : _format(format) {}
+  explicit BaseAd(AdFormat format);
 
   /// Once the mediation has started: begins to load, unless the format is disabled.
-  void Initialize(IMediationAdapter& adapter);
+  virtual void Initialize(IMediationAdapter& adapter);
   /// It has to be initialised again afterwards.
-  void Enable() { State = AdLoadingState::NotInitialized; }
-  void Disable() { State = AdLoadingState::Disabled; }
+  virtual void Enable() { State = AdLoadingState::NotInitialized; }
+  virtual void Disable() { State = AdLoadingState::Disabled; }
 
   void GenerateAdId();
-  void OnAdShowLifecycleStart() { DisplayedAdId = LoadedAdId; }
-  void OnAdShowLifecycleEnd() { DisplayedAdId.clear(); }
+  virtual void OnAdShowLifecycleStart() { DisplayedAdId = LoadedAdId; }
+  virtual void OnAdShowLifecycleEnd() { DisplayedAdId.clear(); }
   bool IsShowing() const { return !DisplayedAdId.empty(); }
   bool IsLoaded() const { return State == AdLoadingState::Loaded && MediationAdapter->IsReady(_format); }
   int LoadingTimeMilliseconds() const { return static_cast<int>(LoadingTime.TotalMilliseconds()); }
   MarletAdInfo adInfo() const;
 
   Ref<IMediationAdapter> MediationAdapter;
+  std::string AppVersion;
   AdLoadingState State = AdLoadingState::NotInitialized;
   std::string LoadedAdId;
   std::string DisplayedAdId;
@@ -79,10 +80,11 @@ class Banner : public BaseAd {
 
   Banner() : BaseAd(AdFormat::Banner) {}
 
-  /// Before the mediation has started, the request is kept until it has. The callback is given the height in
-  /// pixels.
+  /// A request made before the mediation has started waits for it. The callback gets the height in pixels.
   void Show(std::function<void(float)> onBannerDisplayed = {});
   void Hide();
+  /// Also takes it off the screen, since a disabled banner cannot be hidden.
+  void Disable() override;
   bool IsAvailable() const { return State != AdLoadingState::Disabled; }
 
  private:

@@ -12,8 +12,8 @@ constexpr double kReloadSeconds = 0.25;
 
 }  // namespace
 
-void FakeAd::Show(AdCallbacks& callbacks) {
-  _callbacks = &callbacks;
+void FakeAd::Show(std::function<void(bool)> onClosed) {
+  _onClosed = std::move(onClosed);
   gameObject().SetActive(true);
 }
 
@@ -23,11 +23,25 @@ void FakeAd::Awake() {
 }
 
 void FakeAd::Close(bool isRewarded) {
-  AdCallbacks* callbacks = std::exchange(_callbacks, nullptr);
-  if (!callbacks) return;
   gameObject().SetActive(false);
-  if (isRewarded) callbacks->rewarded.Invoke();
-  callbacks->dismissed.Invoke();
+  if (const auto onClosed = std::exchange(_onClosed, {})) onClosed(isRewarded);
+}
+
+void FakeMediationBehaviour::Show(AdFormat format) {
+  if (format == AdFormat::Banner) {
+    banner->SetActive(true);
+  } else {
+    const bool pays = format == AdFormat::RewardedVideo || format == AdFormat::RewardedInterstitial;
+    (pays ? rewardedVideo : interstitial)->Show([this, format](bool isRewarded) {
+      if (isRewarded) Callbacks->callbacks(format).rewarded.Invoke();
+      Callbacks->callbacks(format).dismissed.Invoke();
+    });
+  }
+  Callbacks->callbacks(format).impression.Invoke();
+}
+
+FakeMediationAdapter::FakeMediationAdapter(Ref<FakeMediationBehaviour> ads) : _ads(ads) {
+  if (_ads) _ads->Callbacks = this;
 }
 
 MarletAdInfo FakeMediationAdapter::BuildFakeAdInfo(double adRevenue) {
@@ -58,14 +72,8 @@ void FakeMediationAdapter::Load(AdFormat format) {
 
 bool FakeMediationAdapter::Show(AdFormat format, const std::string&) {
   if (!_ads) return false;
-  if (format == AdFormat::Banner) {
-    _ads->banner->SetActive(true);
-  } else {
-    if (!std::exchange(SlotOf(format).isReady, false)) return false;
-    const bool isRewarded = format == AdFormat::RewardedVideo || format == AdFormat::RewardedInterstitial;
-    (isRewarded ? _ads->rewardedVideo : _ads->interstitial)->Show(callbacks(format));
-  }
-  callbacks(format).impression.Invoke();
+  if (format != AdFormat::Banner && !std::exchange(SlotOf(format).isReady, false)) return false;
+  _ads->Show(format);
   return true;
 }
 

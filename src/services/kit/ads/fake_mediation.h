@@ -11,29 +11,33 @@ class FakeAd : public AdScreen {
   Ref<ui::Button> closeButton;
   Ref<PlaceholderVideo> video;
 
-  /// `callbacks` hears how it ends.
-  void Show(AdCallbacks& callbacks);
+  /// `onClosed` hears whether it paid.
+  void Show(std::function<void(bool)> onClosed);
 
  private:
   void Awake() override;
   void Close(bool isRewarded);
 
-  AdCallbacks* _callbacks = nullptr;  // the adapter's, which lasts for the run
+  std::function<void(bool)> _onClosed;
 };
 
-/// The placeholders that the fake mediation plays, each on an inactive object.
+/// Plays the placeholders, each of which waits on an inactive object.
 class FakeMediationBehaviour : public Behaviour {
  public:
   Ref<GameObject> banner;
   Ref<FakeAd> interstitial;
   Ref<FakeAd> rewardedVideo;
+  /// Whose callbacks tell what becomes of the ads.
+  Ref<IAdSource> Callbacks;
+
+  void Show(AdFormat format);
 };
 
 /// Stands in for the mediation kit, with ads that the game draws itself. A format without a placeholder, or
 /// whose switch is off, fails to load.
 class FakeMediationAdapter : public IMediationAdapter {
  public:
-  explicit FakeMediationAdapter(Ref<FakeMediationBehaviour> ads) : _ads(ads) {}
+  explicit FakeMediationAdapter(Ref<FakeMediationBehaviour> ads);
 
   static MarletAdInfo BuildFakeAdInfo(double adRevenue);
 

@@ -36,8 +36,9 @@ void FullscreenAd::Present(Callback onComplete, std::string tag) {
   OnAdShowLifecycleStart();
   OnShow.Invoke();
 
-  if (!MediationAdapter->Show(format(), Type))
+  if (!MediationAdapter->Show(format(), Type)) {
     return OnShowFailed({-1, "The mediation refused to show", 0, ""});
+  }
   if (!IsShowing()) return;  // it failed at once
   analytics().shown.Invoke(AnalyticsInfo());
   if (_pairing && !_isSecond && _triggered + 1 >= _pairing->frequency) {
@@ -75,13 +76,15 @@ void FullscreenAd::Listen(AdCallbacks& callbacks) {
 
 void FullscreenAd::OnDismissed() {
   if (!IsShowing()) return;
-  if (_isWatched) AnalyticsStorageHelper::Instance().IncrementWatchedCount(format());
-  analytics().dismissed.Invoke(AnalyticsInfo(Json::Object().Set("completed", _isWatched)));
+  IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
+  if (_isWatched) storage.IncrementWatchedCount(format());
+  analytics().dismissed.Invoke({AnalyticsInfo(), _isWatched, storage.GetWatchedCount(format())});
   OnAdShowLifecycleEnd();
   LoadNext();
 
   _outcome |= _isWatched;
-  _triggered = _isSecond ? 0 : _triggered + _isWatched;
+  if (_isWatched) ++_triggered;
+  if (_isSecond) _triggered = 0;
   if (_pairing && !_isSecond && _isWatched && _triggered >= _pairing->frequency) {
     ShowSecondWhenLoaded();
   } else {
@@ -109,8 +112,9 @@ Task<> FullscreenAd::MeasureDismissDelay() {
   while (IsShowing()) {
     co_await NextFrame();
     // An ad that suspends the game shows as one long frame, and one that the game draws is no delay either.
-    if (Time::unscaledDeltaTime() < 1 && !MediationAdapter->IsDrawnByGame())
+    if (Time::unscaledDeltaTime() < 1 && !MediationAdapter->IsDrawnByGame()) {
       _dismissDelay += Time::unscaledDeltaTime();
+    }
   }
   LogOf(format()).Warning("{} dismiss delay: {:.2f}s", abbreviation(), _dismissDelay);
 }
@@ -147,8 +151,9 @@ void Interstitial::Show(Callback onComplete, bool ignoreConditions, const std::s
   if (ads.IsFullscreenAdBusy()) return Refuse(log, "Another ad is showing.", onComplete);
 
   const bool mayShow = ignoreConditions || ads.AreInterstitialConditionsMet();
-  if (State != NotInitialized && !mayShow)
+  if (State != NotInitialized && !mayShow) {
     return Refuse(log, "Interstitial ad display conditions not met.", onComplete);
+  }
   if (IsLoaded()) {
     log.Debug("Displaying an interstitial ad ...");
     return Present(std::move(onComplete), tag);
@@ -165,6 +170,11 @@ void Interstitial::NoteDisplayed(bool shown) {
   if (AdDisplayConditions* conditions = AdsManager::Instance().displayConditions()) {
     conditions->InterstitialDisplayed(shown);
   }
+}
+
+void RewardedAd::Disable() {
+  FullscreenAd::Disable();
+  onChanged.Invoke();
 }
 
 void RewardedAd::Listen(AdCallbacks& callbacks) {

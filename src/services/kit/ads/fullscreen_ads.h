@@ -82,7 +82,9 @@ class RewardedAd : public FullscreenAd {
  public:
   using FullscreenAd::FullscreenAd;
 
-  /// Raised when its ad has loaded, failed to, or been used.
+  void Disable() override;
+
+  /// Raised when its ad has loaded, failed to or been used, and when the format is disabled.
   Event<> onChanged;
 
  protected:

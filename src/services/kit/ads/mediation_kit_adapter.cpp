@@ -47,6 +47,14 @@ void Forward(Owner owner, Event<Args...>& from, Event<Args...>& to) {
   from.Add(owner, [&to](Args... args) { to.Invoke(args...); });
 }
 
+/// Empty when the set has none for the format.
+const std::string& AdUnitOf(const AdUnits& units, AdFormat format) {
+  const std::string* inOrder[kAdFormatCount] = {
+      &units.banner,  &units.interstitial, &units.rewardedVideo, &units.rewardedInterstitial,
+      &units.appOpen, &units.mrec,         &units.native};
+  return *inOrder[static_cast<size_t>(format)];
+}
+
 void GiveConsent(IOutsideAdKit& kit, bool consent, bool isCcpaApplicable) {
   kit.SetHasUserConsent(consent);
   kit.SetDoNotSell(isCcpaApplicable && !consent);
@@ -158,13 +166,6 @@ void MediationKitAdapter::ApplyMediationConsent(bool consent, bool isCcpaApplica
 void MediationKitAdapter::OnKitInitialized() {
   _kits.adQuality->StartWatching();
   kLog.Debug("Mediation initialized");
-}
-
-const std::string& AdUnitOf(const AdUnits& units, AdFormat format) {
-  const std::string* inOrder[kAdFormatCount] = {
-      &units.banner,  &units.interstitial, &units.rewardedVideo, &units.rewardedInterstitial,
-      &units.appOpen, &units.mrec,         &units.native};
-  return *inOrder[static_cast<size_t>(format)];
 }
 
 }  // namespace toepoke

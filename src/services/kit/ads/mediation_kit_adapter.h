@@ -9,8 +9,7 @@
 
 namespace toepoke {
 
-/// What is asked of each outside kit that starts with the mediation. Its `onInitialized` may come on any
-/// thread.
+/// An outside kit that starts with the mediation. Its `onInitialized` may come on any thread.
 class IOutsideAdKit {
  public:
   virtual ~IOutsideAdKit() = default;
@@ -53,8 +52,7 @@ struct MediationAdInfo {
   std::string WaterfallName;
 };
 
-/// The adapter for when fake ads are off: starts the outside kits, and retries a failed load ever more
-/// slowly.
+/// For when fake ads are off: starts the outside kits, and retries a failed load ever more slowly.
 class MediationKitAdapter : public IMediationAdapter {
  public:
   MediationKitAdapter(OutsideAdKits kits, std::string headerBiddingKey)
@@ -83,8 +81,5 @@ class MediationKitAdapter : public IMediationAdapter {
   std::array<int, kAdFormatCount> _failuresInARow{};
   bool _isKitInitialized = false;
 };
-
-/// Empty when the set has none for the format.
-const std::string& AdUnitOf(const AdUnits& units, AdFormat format);
 
 }  // namespace toepoke

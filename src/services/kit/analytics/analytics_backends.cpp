@@ -38,6 +38,7 @@ Json DataOf(const AdEventAnalyticsInfo& ad) {
   Json data = Json::Object();
   AddIfNotNull(data, "placement", ad.placement);
   AddIfNotNull(data, "network", ad.adInfo.AdNetworkName);
+  AddIfNotNull(data, "app_version", ad.appVersion);
   data.Set("loading_time", ad.loadingTimeMilliseconds).Set("ad_count", ad.adCount);
   Merge(data, ad.properties);
   return data;
@@ -144,7 +145,9 @@ class MarletAnalyticsProvider : public LoggingProvider {
     Forward(events.triggered, names.triggered, DataOf);
     Forward(events.shown, names.shown, DataOf);
     Forward(events.clicked, names.clicked, DataOf);
-    Forward(events.dismissed, names.dismissed, DataOf);
+    Forward(events.dismissed, names.dismissed, [](const AdClosedEventAnalyticsInfo& ad) {
+      return DataOf(ad).Set("completed", ad.completed).Set("watched_count", ad.watchedCount);
+    });
     Forward(events.showFailed, names.showFailed, DataOf);
   }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "services/kit/analytics/analytics_backends.h"
+#include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_log.h"
 #include "services/kit/marlet_settings.h"
@@ -71,6 +72,7 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const Json
 void AnalyticsManager::TrackApplicationLaunch() {
   IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
   storage.IncrementAppLaunchCount();
+  AnalyticsSessionManager::Instance().Start();
   const Json data = Json::Object()
                         .Set("launch_count", storage.GetAppLaunchCount())
                         .Set("days_since_install", storage.GetDaysSinceInstall())
@@ -97,15 +99,17 @@ Json AnalyticsManager::GetAttributionData() {
 void AnalyticsManager::TrackConversions() {
   const ConversionEventsManager conversions(Settings->conversionEvents,
                                             AnalyticsStorageHelper::Instance().GetFirstAppLaunchDate());
-  AdEvents(AdFormat::Interstitial).dismissed.Add(this, [this, conversions](const AdEventAnalyticsInfo& ad) {
-    if (const auto event = conversions.GetInterstitialConversionEvent(ad))
-      OnTrackConversionEvent.Invoke(*event);
+  const auto track = [this](const std::optional<ConversionAdEventInfo>& event) {
+    if (event) OnTrackConversionEvent.Invoke(*event);
+  };
+  AdEvents(AdFormat::Interstitial).dismissed.Add(this, [=](const AdClosedEventAnalyticsInfo& ad) {
+    track(conversions.GetInterstitialConversionEvent(ad));
   });
-  AdEvents(AdFormat::RewardedVideo).dismissed.Add(this, [this, conversions](const AdEventAnalyticsInfo& ad) {
-    if (!ad.properties.Get("completed", false)) return;
-    if (const auto event = conversions.GetRewardedVideoConversionEvent(ad))
-      OnTrackConversionEvent.Invoke(*event);
-  });
+  for (const AdFormat format : {AdFormat::RewardedVideo, AdFormat::RewardedInterstitial}) {
+    AdEvents(format).dismissed.Add(this, [=](const AdClosedEventAnalyticsInfo& ad) {
+      if (ad.completed) track(conversions.GetRewardedVideoConversionEvent(ad));
+    });
+  }
 }
 
 }  // namespace toepoke

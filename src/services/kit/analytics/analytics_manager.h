@@ -41,7 +41,7 @@ struct AdAnalyticsEvents {
   Report triggered;
   Report shown;
   Report clicked;
-  Report dismissed;
+  Event<const AdClosedEventAnalyticsInfo&> dismissed;
   Report showFailed;
   Report adReview;
   Report buttonShown;
@@ -65,7 +65,7 @@ class AnalyticsManager : public Object {
   static void TrackCustomEvent(const std::string& eventName, const Json& eventProperties,
                                const std::string& type = "", const Providers& analyticsProviders = {},
                                const Json& contextVariables = {});
-  /// Counts the launch and reports it, with the install if it is the first.
+  /// Starts the session and reports the launch, with the install if it is the first.
   static void TrackApplicationLaunch();
   /// Reports how long the player waited for the game; only the first call counts.
   static void TrackGameInteractable();

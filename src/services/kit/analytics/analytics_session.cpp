@@ -14,13 +14,17 @@ constexpr MarletLogTag kLog{MarletLog::Module::ANALYTICS, "Analytics - SessionHe
 constexpr char kSessionCountKey[] = "MARLET_ANALYTICS_SESSION_COUNT";
 constexpr char kPlaytimeKey[] = "MARLET_ANALYTICS_PLAYTIME";
 constexpr int kSecondsBetweenSaves = 10;
+/// In seconds. No real record comes near it, and counting on from it cannot overflow.
+constexpr int kLongestPlaytime = 1'000'000'000;
 
 }  // namespace
 
 Playtime Playtime::FromJson(const Json& json) {
   const std::optional<DateTime> date = DateTime::ParseIso(json.Get<std::string>("date"));
   if (!date) json["date"].Fail("expected a date");
-  return {*date, json.Get<int>("timePlayedInSeconds")};
+  const Json seconds = json["timePlayedInSeconds"];
+  if (seconds.As<int>() < 0 || seconds.As<int>() > kLongestPlaytime) seconds.Fail("expected a play time");
+  return {*date, seconds.As<int>()};
 }
 
 Json Playtime::ToJson() const {
@@ -50,8 +54,8 @@ void AnalyticsSessionManager::OnEventCreated() {
   if (_session.id.empty()) return;
   const DateTime now = DateTime::Now();
   if (std::exchange(_lastEventCreationDate, now).AddSeconds(_sessionIdRenewalIntervalInSeconds) < now) {
-    IncrementSessionCount();
     StartNewSession();
+    IncrementSessionCount();
   }
 }
 

@@ -29,8 +29,7 @@ struct Playtime {
   Json ToJson() const;
 };
 
-/// Counts play sessions and each day's play time, a module. A session ends when no event has been sent for a
-/// while.
+/// Counts play sessions and each day's play time, a module. A long gap between events ends a session.
 class AnalyticsSessionManager : public Object {
  public:
   struct Session {

@@ -57,6 +57,13 @@ int DaysSince(std::optional<DateTime> date) {
 
 std::string Today() { return DateTimeExtension::ToIsoFormat(DateTime::UtcNow()); }
 
+template <class T, class Reader>
+T Cached(std::map<std::string, T>& cache, const std::string& key, Reader read) {
+  const auto [entry, isNew] = cache.try_emplace(key);
+  if (isNew) entry->second = read(key, T());
+  return entry->second;
+}
+
 std::string StoredOrNewGuid(const char* key) {
   if (Prefs::GetString(key).empty()) Prefs::SetString(key, NewGuid());
   return Prefs::GetString(key);
@@ -64,85 +71,87 @@ std::string StoredOrNewGuid(const char* key) {
 
 }  // namespace
 
-AnalyticsStorageHelper& AnalyticsStorageHelper::Instance() { return Module<AnalyticsStorageHelper>(); }
+int IAnalyticStorage::GetGameCount() { return GetInt(kGameCount); }
+void IAnalyticStorage::IncrementGameCount() { Add(kGameCount); }
+void IAnalyticStorage::DecreaseGameCount() { Add(kGameCount, -1); }
+int IAnalyticStorage::GetSuccessfulGameCount() { return GetInt(kSuccessfulGameCount); }
+void IAnalyticStorage::IncrementSuccessfulGameCount() { Add(kSuccessfulGameCount); }
+std::string IAnalyticStorage::GetCurrentLevel() { return GetText(kLevel); }
+void IAnalyticStorage::UpdateCurrentLevel(const std::string& level) { SetText(kLevel, level); }
+float IAnalyticStorage::GetGameHighestScore() { return GetFloat(kHighScore); }
 
-int AnalyticsStorageHelper::GetGameCount() { return GetInt(kGameCount); }
-void AnalyticsStorageHelper::IncrementGameCount() { Add(kGameCount); }
-void AnalyticsStorageHelper::DecreaseGameCount() { Add(kGameCount, -1); }
-int AnalyticsStorageHelper::GetSuccessfulGameCount() { return GetInt(kSuccessfulGameCount); }
-void AnalyticsStorageHelper::IncrementSuccessfulGameCount() { Add(kSuccessfulGameCount); }
-std::string AnalyticsStorageHelper::GetCurrentLevel() { return GetText(kLevel); }
-void AnalyticsStorageHelper::UpdateCurrentLevel(const std::string& level) { SetText(kLevel, level); }
-float AnalyticsStorageHelper::GetGameHighestScore() { return Prefs::GetFloat(kHighScore); }
-
-bool AnalyticsStorageHelper::UpdateGameHighestScore(float score) {
+bool IAnalyticStorage::UpdateGameHighestScore(float score) {
   const bool isBest = score > GetGameHighestScore();
-  if (isBest) Prefs::SetFloat(kHighScore, score);
+  if (isBest) SetFloat(kHighScore, score);
   return isBest;
 }
 
-std::string AnalyticsStorageHelper::GetGameRoundId() { return GetText(kGameRoundId); }
-void AnalyticsStorageHelper::CreateRoundId() { SetText(kGameRoundId, NewGuid()); }
-int AnalyticsStorageHelper::GetRvUsed() { return GetInt(kRvUsed); }
-void AnalyticsStorageHelper::IncreaseRvUsed() { Add(kRvUsed); }
-void AnalyticsStorageHelper::ResetRvUsed() { SetInt(kRvUsed, 0); }
+std::string IAnalyticStorage::GetGameRoundId() { return GetText(kGameRoundId); }
+void IAnalyticStorage::CreateRoundId() { SetText(kGameRoundId, NewGuid()); }
+int IAnalyticStorage::GetRvUsed() { return GetInt(kRvUsed); }
+void IAnalyticStorage::IncreaseRvUsed() { Add(kRvUsed); }
+void IAnalyticStorage::ResetRvUsed() { SetInt(kRvUsed, 0); }
 
-int AnalyticsStorageHelper::GetAppLaunchCount() { return GetInt(kAppLaunchCount); }
+int IAnalyticStorage::GetAppLaunchCount() { return GetInt(kAppLaunchCount); }
 
-void AnalyticsStorageHelper::IncrementAppLaunchCount() {
+void IAnalyticStorage::IncrementAppLaunchCount() {
   Add(kAppLaunchCount);
   if (!GetFirstAppLaunchDate()) SetText(kFirstAppLaunchDate, Today());
 }
 
-std::optional<DateTime> AnalyticsStorageHelper::GetFirstAppLaunchDate() {
+std::optional<DateTime> IAnalyticStorage::GetFirstAppLaunchDate() {
   return DateTime::ParseIso(GetText(kFirstAppLaunchDate));
 }
 
-std::optional<DateTime> AnalyticsStorageHelper::GetLastActiveDate() {
+std::optional<DateTime> IAnalyticStorage::GetLastActiveDate() {
   return DateTime::ParseIso(GetText(kLastActiveDate));
 }
 
-void AnalyticsStorageHelper::UpdateLastActiveDate() { SetText(kLastActiveDate, Today()); }
-int AnalyticsStorageHelper::GetDaysSinceInstall() { return DaysSince(GetFirstAppLaunchDate()); }
-int AnalyticsStorageHelper::GetDaysSinceLastSession() { return DaysSince(GetLastActiveDate()); }
+void IAnalyticStorage::UpdateLastActiveDate() { SetText(kLastActiveDate, Today()); }
+int IAnalyticStorage::GetDaysSinceInstall() { return DaysSince(GetFirstAppLaunchDate()); }
+int IAnalyticStorage::GetDaysSinceLastSession() { return DaysSince(GetLastActiveDate()); }
 
-int AnalyticsStorageHelper::GetActivityDays() {
+int IAnalyticStorage::GetActivityDays() {
   if (GetInt(kActivityDays) == 0) SetInt(kActivityDays, 1);
   if (GetDaysSinceLastSession() >= 1) Add(kActivityDays);
   return GetInt(kActivityDays);
 }
 
-int AnalyticsStorageHelper::GetShowCount(AdFormat format) { return GetInt(KeysOf(format).show); }
-void AnalyticsStorageHelper::IncrementShowCount(AdFormat format) { Add(KeysOf(format).show); }
-int AnalyticsStorageHelper::GetWatchedCount(AdFormat format) { return GetInt(KeysOf(format).watched); }
-void AnalyticsStorageHelper::IncrementWatchedCount(AdFormat format) { Add(KeysOf(format).watched); }
-int AnalyticsStorageHelper::GetAudioAdCount() { return GetInt(kAudioAdCount); }
-void AnalyticsStorageHelper::IncrementAudioAdCount() { Add(kAudioAdCount); }
-int AnalyticsStorageHelper::GetCrossPromoCount() { return GetInt(kCrossPromoCount); }
-void AnalyticsStorageHelper::IncrementCrossPromoCount() { Add(kCrossPromoCount); }
-int AnalyticsStorageHelper::GetBackupCount(AdFormat format) { return GetInt(BackupKeyOf(format)); }
-void AnalyticsStorageHelper::IncrementBackupCount(AdFormat format) { Add(BackupKeyOf(format)); }
+int IAnalyticStorage::GetShowCount(AdFormat format) { return GetInt(KeysOf(format).show); }
+void IAnalyticStorage::IncrementShowCount(AdFormat format) { Add(KeysOf(format).show); }
+int IAnalyticStorage::GetWatchedCount(AdFormat format) { return GetInt(KeysOf(format).watched); }
+void IAnalyticStorage::IncrementWatchedCount(AdFormat format) { Add(KeysOf(format).watched); }
+int IAnalyticStorage::GetAudioAdCount() { return GetInt(kAudioAdCount); }
+void IAnalyticStorage::IncrementAudioAdCount() { Add(kAudioAdCount); }
+int IAnalyticStorage::GetCrossPromoCount() { return GetInt(kCrossPromoCount); }
+void IAnalyticStorage::IncrementCrossPromoCount() { Add(kCrossPromoCount); }
+int IAnalyticStorage::GetBackupCount(AdFormat format) { return GetInt(BackupKeyOf(format)); }
+void IAnalyticStorage::IncrementBackupCount(AdFormat format) { Add(BackupKeyOf(format)); }
 
-int AnalyticsStorageHelper::GetInt(const std::string& key) {
-  const auto [cached, isNew] = _integers.try_emplace(key);
-  if (isNew) cached->second = Prefs::GetInt(key);
-  return cached->second;
-}
-
-void AnalyticsStorageHelper::SetInt(const std::string& key, int value) {
-  Prefs::SetInt(key, _integers[key] = value);
-}
-
-void AnalyticsStorageHelper::Add(const std::string& key, int amount) {
+void IAnalyticStorage::Add(const std::string& key, int amount) {
   if (key.empty()) return;
   const int64_t sum = int64_t{GetInt(key)} + amount;
   SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
-const std::string& AnalyticsStorageHelper::GetText(const std::string& key) {
-  const auto [cached, isNew] = _texts.try_emplace(key);
-  if (isNew) cached->second = Prefs::GetString(key);
-  return cached->second;
+IAnalyticStorage& AnalyticsStorageHelper::Instance() { return Module<AnalyticsStorageHelper>(); }
+
+int AnalyticsStorageHelper::GetInt(const std::string& key) { return Cached(_integers, key, Prefs::GetInt); }
+
+void AnalyticsStorageHelper::SetInt(const std::string& key, int value) {
+  Prefs::SetInt(key, _integers[key] = value);
+}
+
+float AnalyticsStorageHelper::GetFloat(const std::string& key) {
+  return Cached(_floats, key, Prefs::GetFloat);
+}
+
+void AnalyticsStorageHelper::SetFloat(const std::string& key, float value) {
+  Prefs::SetFloat(key, _floats[key] = value);
+}
+
+std::string AnalyticsStorageHelper::GetText(const std::string& key) {
+  return Cached(_texts, key, Prefs::GetString);
 }
 
 void AnalyticsStorageHelper::SetText(const std::string& key, const std::string& value) {

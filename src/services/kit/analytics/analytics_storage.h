@@ -9,11 +9,10 @@
 
 namespace toepoke {
 
-/// The kit's stored counters, a module. A key is read from the store once and then from a cache. Dates are in
-/// universal time.
-class AnalyticsStorageHelper {
+/// The kit's counters, in whatever keeps values by key. Dates are in universal time.
+class IAnalyticStorage {
  public:
-  static AnalyticsStorageHelper& Instance();
+  virtual ~IAnalyticStorage() = default;
 
   int GetGameCount();
   void IncrementGameCount();
@@ -60,16 +59,34 @@ class AnalyticsStorageHelper {
   void IncrementBackupCount(AdFormat format);
 
  private:
-  int GetInt(const std::string& key);
-  void SetInt(const std::string& key, int value);
+  /// A missing key reads as 0 or as empty text.
+  virtual int GetInt(const std::string& key) = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual float GetFloat(const std::string& key) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual std::string GetText(const std::string& key) = 0;
+  virtual void SetText(const std::string& key, const std::string& value) = 0;
+
   void Add(const std::string& key, int amount = 1);
-  const std::string& GetText(const std::string& key);
-  void SetText(const std::string& key, const std::string& value);
+};
+
+/// Keeps the counters in the key-value store, a module. A key is read from it once and then from a cache.
+class AnalyticsStorageHelper : public IAnalyticStorage {
+ public:
+  static IAnalyticStorage& Instance();
+
+ private:
+  int GetInt(const std::string& key) override;
+  void SetInt(const std::string& key, int value) override;
+  float GetFloat(const std::string& key) override;
+  void SetFloat(const std::string& key, float value) override;
+  std::string GetText(const std::string& key) override;
+  void SetText(const std::string& key, const std::string& value) override;
 
   std::map<std::string, int> _integers;
+  std::map<std::string, float> _floats;
   std::map<std::string, std::string> _texts;
 };
-using IAnalyticStorage = AnalyticsStorageHelper;
 
 /// The identifier under which the player's events are reported, a module.
 class AnalyticsUserIdHelper {

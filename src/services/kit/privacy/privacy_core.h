@@ -30,9 +30,10 @@ struct PrivacyManagerParameters {
 
   std::string advertisingId;
   bool adTrackingEnabled = false;
-  std::string vendorId;
   int androidScope = 0;
-  std::string gamingId;
+  /// Both are asked again once the player's data has been deleted.
+  std::function<std::string()> vendorId = [] { return ""; };
+  std::function<std::string()> gamingId = [] { return ""; };
   IdfaAuthorizationStatus authorizationStatus = IdfaAuthorizationStatus::NotDetermined;
 
   std::function<bool()> hasGameStarted = [] { return false; };

@@ -63,7 +63,7 @@ void PrivacyManager::Initialize(PrivacyManagerParameters parameters) {
   _parameters = std::move(parameters);
   _idfa = _parameters.advertisingId;
   _adTrackingEnabled = _parameters.adTrackingEnabled;
-  _vendorId = _parameters.vendorId;
+  ReadIdentifiers();
   _androidScope = _parameters.androidScope;
   _idfaAuthorizationStatus = _parameters.authorizationStatus;
   for (const std::string& problem : IntegrationCheck(*_parameters.settings)) kLog.Warning("{}", problem);
@@ -133,8 +133,7 @@ void PrivacyManager::ActOn(const NeedConsent& answer) {
     Prefs::SetInt(kForgotten, 0);
     CacheConsent({.ads = true, .analytics = true});
   }
-  Finish();
-  if (IsSet(kNeedSendConsent)) SendConsent();
+  FinishWithStoredConsent();
 }
 
 bool PrivacyManager::NeedsRefreshing() const {
@@ -157,8 +156,10 @@ void PrivacyManager::RequestConsent() {
   if (UsesPlatform()) {
     if (NeedsRefreshing()) return _platform->RequestConsent(std::nullopt, onAnswer);
     // An answer that merely repeats the stored one must not renew its date.
-    return _platform->RequestConsent(
-        choices(), [this](ConsentChoices chosen) { chosen == choices() ? Finish() : ApplyChoices(chosen); });
+    return _platform->RequestConsent(choices(), [this](ConsentChoices chosen) {
+      if (chosen != choices()) return ApplyChoices(chosen);
+      FinishWithStoredConsent();
+    });
   }
   if (!_parameters.screen) return Finish();
   _parameters.onPrivacyScreenShown();
@@ -198,8 +199,10 @@ Task<> PrivacyManager::SendConsent() {
   const bool wasTaken = co_await sending;
   if (!wasTaken || sent != choices()) co_return;
   Prefs::SetInt(kNeedSendConsent, 0);
-  // Only now, since a request that has to be repeated needs the identifiers.
-  if (UserRequestedToBeForgotten()) _parameters.onDataDeleted();
+  if (!UserRequestedToBeForgotten()) co_return;
+  // Only now, since a request that has to be repeated needs the old identifiers.
+  _parameters.onDataDeleted();
+  ReadIdentifiers();
 }
 
 void PrivacyManager::Finish() {
@@ -216,6 +219,11 @@ void PrivacyManager::Finish() {
   if (std::exchange(_isInitialized, true)) return _parameters.onConsentUpdated(consent);
   _parameters.onConsentGiven(consent);
   if (std::exchange(_areSettingsWaiting, false)) ShowSettings();
+}
+
+void PrivacyManager::FinishWithStoredConsent() {
+  Finish();
+  if (IsSet(kNeedSendConsent)) SendConsent();
 }
 
 void PrivacyManager::ShowSettings() {
@@ -262,10 +270,15 @@ std::vector<std::string> PrivacyManager::PolicyUrls() const {
   return urls;
 }
 
+void PrivacyManager::ReadIdentifiers() {
+  _vendorId = _parameters.vendorId();
+  _gamingId = _parameters.gamingId();
+}
+
 Json PrivacyManager::DescribePlayer() const {
   Json player = Json::Object()
                     .Set("vendor_id", _vendorId)
-                    .Set("gaming_id", _parameters.gamingId)
+                    .Set("gaming_id", _gamingId)
                     .Set("advertising_id", GetAdvertisingId())
                     .Set("locale", PrivacyUtils::GetLocale())
                     .Set("app_version", PrivacyUtils::GetAppVersion())

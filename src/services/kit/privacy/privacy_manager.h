@@ -38,6 +38,8 @@ class PrivacyManager : public PrivacyCore {
   void CacheConsent(ConsentChoices choices);
   Task<> SendConsent();
   void Finish();
+  /// Also repeats what the server has not taken yet.
+  void FinishWithStoredConsent();
 
   void ShowSettings();
   void OnSettingsClosed();
@@ -47,11 +49,13 @@ class PrivacyManager : public PrivacyCore {
   bool UsesPlatform() const { return _isGdprApplicable && _platform; }
   ConsentChoices choices() const { return {_adsConsent, _analyticsConsent}; }
   std::vector<std::string> PolicyUrls() const;
+  void ReadIdentifiers();
   Json DescribePlayer() const;
 
   PrivacyManagerParameters _parameters;
   std::optional<NeedConsent> _serverConsent;
   std::unique_ptr<IConsentManagementProvider> _platform;
+  std::string _gamingId;
   std::function<void()> _onSettingsClosed;
   bool _isInitialized = false;
   bool _alreadyAppliedGdpr = false;

@@ -82,8 +82,9 @@ void PrivacyScreen::OpenSettings(bool isWaiting) {
 }
 
 void PrivacyScreen::ShowNotice(Ref<GameObject> notice) const {
-  for (const Ref<GameObject>& one : {settings.requestedNotice, settings.deletedNotice})
+  for (const Ref<GameObject>& one : {settings.requestedNotice, settings.deletedNotice}) {
     one->SetActive(one == notice);
+  }
 }
 
 }  // namespace toepoke

@@ -40,12 +40,10 @@ class HttpPrivacyServer : public IPrivacyServer {
 
  private:
   Task<HttpResponse> Post(std::string_view path, const Json& body) const {
-    return Module<WebRequest>().SendAndCacheAsync({.url = _url + std::string(path),
-                                                   .method = "POST",
-                                                   .body = body.Dump(),
-                                                   .headers = {{"Content-Type", "application/json"}},
-                                                   .timeoutSeconds = _timeoutSeconds,
-                                                   .maxResponseBytes = kLargestAnswer});
+    HttpRequest request = WebRequest::JsonRequest("POST", _url + std::string(path), body.Dump());
+    request.timeoutSeconds = _timeoutSeconds;
+    request.maxResponseBytes = kLargestAnswer;
+    return Module<WebRequest>().SendAndCacheAsync(std::move(request));
   }
 
   Task<bool> Deliver(std::string_view path, Json body) {
@@ -75,7 +73,8 @@ class LocalConsentPlatform : public IConsentManagementProvider {
 
   void RequestConsent(std::optional<ConsentChoices> known,
                       std::function<void(ConsentChoices)> onAnswer) override {
-    known ? onAnswer(*known) : OpenSettings(std::move(onAnswer));
+    if (known) return onAnswer(*known);
+    OpenSettings(std::move(onAnswer));
   }
   void OpenSettings(std::function<void(ConsentChoices)> onChanged) override {
     _screen->ShowConsentRequest(std::move(onChanged));

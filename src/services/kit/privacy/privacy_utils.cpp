@@ -43,8 +43,9 @@ std::string PrivacyUtils::GetLocale() { return Device::info().locale.country; }
 
 std::vector<PrivacyEntry> PrivacyUtils::ListedKits(const MarletSettings& settings) {
   std::vector<PrivacyEntry> kits = settings.AnalyticsKits;
-  if (!settings.AttributionAnalyticsPrivacy.name.empty())
+  if (!settings.AttributionAnalyticsPrivacy.name.empty()) {
     kits.push_back(settings.AttributionAnalyticsPrivacy);
+  }
   kits.insert(kits.end(), settings.AdNetworkKits.begin(), settings.AdNetworkKits.end());
   return kits;
 }
