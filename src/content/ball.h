@@ -13,8 +13,7 @@ Template BallTemplate();
 /// - "Ball": the ball, resting on the point given.
 /// - "Hint": shows its "gesture" when play begins.
 /// - "HintZone": a volume of "size" [width, length] that shows its "gesture" as the ball rolls in, or hides
-/// the
-///   hint if it has none. With "onLeaving" it acts as the ball rolls out.
+///   the hint if it has none. With "onLeaving" it acts as the ball rolls out.
 void AddBallTemplates(LevelTemplates& templates);
 
 }  // namespace toepoke

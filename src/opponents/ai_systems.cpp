@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "framework/remote_config/opponents.h"
+#include "gameplay/flow/match_queries.h"
 #include "gameplay/flow/state_systems.h"
 #include "gameplay/physics/entity_processors.h"
 #include "model/actor.h"
@@ -10,12 +11,6 @@
 namespace toepoke {
 namespace {
 
-/// Null once the entity's object has gone with its level.
-Transform* TransformOf(const GameEntity* entity) {
-  return entity && entity->hasActor() && entity->actor().instance ? &entity->actor().instance->GetTransform()
-                                                                  : nullptr;
-}
-
 class SetGoaliePositionSystem : public EnterGameStateSystem {
  public:
   explicit SetGoaliePositionSystem(Contexts& contexts)
@@ -23,12 +18,12 @@ class SetGoaliePositionSystem : public EnterGameStateSystem {
 
  private:
   void OnEnter(GameState) override {
-    const Transform* goal = TransformOf(_contexts.game.goalEntity().get());
+    const Ref<Transform> goal = TransformOf(_contexts.game.goalEntity());
     if (!goal) return;
     const Vec3 post = goal->position() + goal->forward() * Remote<GoalieConfig>().goalieDistanceFromGoal;
     for (GameEntity* goalie : _contexts.game.GetGroup(GameMatcher::Goalie)) {
       goalie->ReplacePosition(post);
-      Transform* keeper = TransformOf(goalie);
+      const Ref<Transform> keeper = TransformOf(goalie);
       if (!keeper) continue;
       if (const auto agent = keeper->gameObject().GetComponent<NavMeshAgent>()) agent->Warp(post);
       keeper->forward(goal->forward());

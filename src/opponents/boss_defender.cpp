@@ -60,7 +60,7 @@ void BossDefender::EnableBoss() {
   hpBarGridTransform->localPosition({0, hpBarPosY + config.nickNameOffset * 0.5f, 0});
   hpBehaviour->EnableContainer(true);
   hpBehaviour->ResetHp();
-  skin->blendShapeWeight = kFullMuscles;
+  _skin->blendShapeWeight = kFullMuscles;
 }
 
 void BossDefender::OnDefenderDown() {
@@ -72,15 +72,15 @@ void BossDefender::OnDefenderDown() {
 }
 
 void BossDefender::GetUpDefender() {
-  GetComponent<RagdollGetUp>()->GetUp();
+  ragdollGetUp->GetUp();
   Recover().Start(*_revives);
 }
 
 Routine BossDefender::Recover() {
   co_await RealSeconds(1);
-  GetComponent<AIInjector>()->RestorePosition();
+  aIInjector->RestorePosition();
   co_await RealSeconds(0.5);
-  GetComponent<Animator>()->SetTrigger(OpponentAnimation::kIdle);
+  animator->SetTrigger(OpponentAnimation::kIdle);
 }
 
 void BossDefender::OnEnable() {
@@ -90,6 +90,9 @@ void BossDefender::OnEnable() {
 void BossDefender::Start() {
   if (!BossesAreOn()) return;
   if (const auto manager = GameManager::Instance().bossDefenderManager) manager->defenders.emplace_back(this);
+  aIInjector = GetComponent<AIInjector>();
+  ragdollGetUp = GetComponent<RagdollGetUp>();
+  animator = GetComponent<Animator>();
   if (nickNameLabelTransform) nickNamePosY = nickNameLabelTransform->localPosition().y;
   if (hpBarGridTransform) hpBarPosY = hpBarGridTransform->localPosition().y;
 }

@@ -10,6 +10,8 @@
 namespace toepoke {
 
 class AIInjector;
+class Animator;
+class RagdollGetUp;
 class SkinnedMeshRenderer;
 
 /// A boss's row of hit-point pips, hidden until he is enabled as a boss.
@@ -36,7 +38,7 @@ class BossDefender : public Behaviour, public IRestorable, public IAnyGameResult
   Ref<Transform> nickNameTransform;
   Ref<Transform> nickNameLabelTransform;
   Ref<Transform> hpBarGridTransform;
-  Ref<SkinnedMeshRenderer> skin;
+  Ref<SkinnedMeshRenderer> _skin;
   int reviveCount = 0;
 
   void Init(Contexts& contexts);
@@ -56,6 +58,9 @@ class BossDefender : public Behaviour, public IRestorable, public IAnyGameResult
 
   float nickNamePosY = 0;
   float hpBarPosY = 0;
+  Ref<RagdollGetUp> ragdollGetUp;
+  Ref<AIInjector> aIInjector;
+  Ref<Animator> animator;
   /// Owns the waits of his revives.
   std::unique_ptr<Object> _revives = std::make_unique<Object>();
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
@@ -102,6 +103,15 @@ TEST_F(DefenderLooksTest, OnlyOneLookIsWonInAZoneEvenAcrossLaunches) {
   EXPECT_TRUE(Cosmetics()[1]->GetIsUnlocked());
 }
 
+TEST_F(DefenderLooksTest, RestartsInPlaceLeaveOnlyOneDefenderMarked) {
+  BootInZone(3, kThreeDefenders);
+  for (int i = 0; i < 5; ++i) {
+    input().isRestartZoneRequest(true);
+    AwaitLoad();
+    EXPECT_THAT(Worn(), ElementsAre("Cowboy*"));
+  }
+}
+
 TEST_F(DefenderLooksTest, TheRandomRedressLeavesTheMarkedDefenderAloneAndASpecialLevelUndressesAll) {
   SetRemoteConfig(R"({"EnemyCosmeticConfig": {"chanceToChangeSkin": 10}})");
   Prefs::SetInt("Cowboy Cosmetic", 1);
@@ -195,6 +205,34 @@ TEST_F(DefenderLooksTest, TheBossGetsUpFromHisOwnSlidesWithoutAJumpOrASpin) {
     EXPECT_GT(boss.headSlot->position().y, 4);
     EXPECT_NEAR(boss.transform().position().y, 0, 0.1f);
   }
+}
+
+TEST_F(DefenderLooksTest, ANameGivesWayToANeighboursAndToAnEmote) {
+  SetAsset("config/nicknames.json", R"({"nicknames": ["Bartholomew"]})");
+  BootInZone(0, R"({"template": "Defender", "at": [-4, 0, 22], "repeat": 2, "step": [1.5, 0, 0]},
+                   {"template": "Defender", "at": [4, 0, 22]})");
+  const auto namesShown = [] {
+    return std::ranges::count_if(FindObjectsOfType<NicknameBehaviour>(),
+                                 [](const auto& name) { return ui::IsShown(name->label->gameObject()); });
+  };
+  EXPECT_EQ(namesShown(), 2);
+
+  for (GameEntity* each : contexts().game.GetGroup(GameMatcher::Defender)) {
+    each->ReplaceRequestMood(MoodType::Seek);
+  }
+  RunSeconds(0.8);
+  EXPECT_EQ(namesShown(), 0);
+  RunSeconds(1.5);
+  EXPECT_EQ(namesShown(), 2);
+}
+
+TEST_F(DefenderLooksTest, TheBossHasAPipForEachFallThatHeTakes) {
+  SetRemoteConfig(R"({"BossDefenderConfig": {"reviveCount": 4}})");
+  BootInZone(0, R"({"template": "Boss", "at": [0, 0, 30]})");
+  const auto boss = FindObjectOfType<BossDefender>();
+  boss->OnDefenderDown();
+  EXPECT_EQ(
+      std::ranges::count(boss->hpBehaviour->hps, true, [](const auto& pip) { return pip->activeSelf(); }), 4);
 }
 
 TEST_F(DefenderLooksTest, WithoutNicknamesTheLabelsAreHidden) {

@@ -137,6 +137,17 @@ TEST_F(LevelFlowTest, ARestartRestoresTheFirstLevelInPlaceAndReloadsItFromALater
   EXPECT_FALSE(meta().isSkipMainMenuAfterLevelLoaded());
 }
 
+TEST_F(LevelFlowTest, ARestartFromTheBonusLevelBringsTheZonesOwnLookBack) {
+  SetZones(R"([{"scenes": ["a"], "biome": "canyon", "bonusLevel": "b", "bonusLevelOverrideBiome": "gold"}])",
+           true);
+  Boot();
+  Skip();
+  ASSERT_EQ(meta().currentBiome().value->name, "gold");
+  input().isRestartZoneRequest(true);
+  AwaitLoad();
+  EXPECT_EQ(meta().currentBiome().value->name, "canyon");
+}
+
 TEST_F(LevelFlowTest, RequestsDuringALoadAreDropped) {
   Boot();
   input().isSkipRequest(true);

@@ -44,7 +44,7 @@ bool IsLevelReady() {
 
 bool IsBallInPlay() {
   const MetaContext& meta = Model().meta;
-  return StateIs(meta, GameState::Dribble) && ResultIs(meta, GameResult::InProgress) && IsLevelReady();
+  return toepoke::IsInPlay(meta) && IsLevelReady();
 }
 
 bool IsPitchCovered() {

@@ -73,9 +73,12 @@ void AddMatchCameras(Scene& scene) {
                                GameResult::FreekickScore};
   onGoal.blendStyle = BlendStyle::EaseOut;
 
-  VirtualCamera& shot = AddShot(rig, "Shot Camera", 66, 0.52f);
-  shot.follow = AddTarget<AimCameraPosition>(rig).transform();
-  shot.lookAt = goal;
+  // Low and wide. Like the dribble camera it lines up with a point beyond the goal: one that lined up with
+  // the goal itself would whirl round, and the controls with it, as the ball reached the line.
+  VirtualCamera& shot = AddShot(rig, "Shot Camera", 66, 0.36f);
+  shot.follow = behindBall.transform();
+  shot.followOffset = {0, -4, -1};
+  shot.lookAt = ball;
   shot.damping = kChaseDamping;
   shot.gameObject().AddComponent<SetVistarigBrainWhenCloseToTheGoal>().blendTime = 0.6f;
 

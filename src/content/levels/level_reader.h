@@ -11,8 +11,7 @@ namespace toepoke {
 ///                  {"template": "Group", "at": [4, 0, 20], "yaw": 90, "children": [...]}]}
 ///
 /// Besides its template's own settings, every entry may have "name", "at", "yaw" or "rotation" (degrees),
-/// "scale" (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row of
-/// copies.
+/// "scale" (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row.
 void BuildLevelScene(Scene& scene);
 
 }  // namespace toepoke

@@ -7,8 +7,7 @@
 
 namespace toepoke {
 
-/// Reads one database. A scene is the name of a file in assets/levels. Throws an error naming the file and
-/// the field.
+/// Reads one database, whose scenes are files in assets/levels. An error names the file and the field.
 ///
 ///     {"name": "Main", "bonusLevelsEnabled": true,
 ///      "levelSets": [{"biome": "meadow", "scenes": ["first_touch", "slalom"], "repeatable": false},

@@ -33,9 +33,11 @@ std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attit
   return config;
 }
 
-void AddEmoteBubble(GameObject& root, Transform& hips) {
+GameObject& AddEmoteBubble(GameObject& root, Transform& hips) {
   GameObject& emote = root.AddChild("Emote", {0, 3, 0});
-  GameObject& bubble = emote.AddChild("Bubble", {1.3f, 0.1f, -0.6f});
+  // The emote looks at the camera, and a sprite is seen from behind.
+  GameObject& bubble = emote.AddChild("Bubble", {-1.3f, 0.1f, 0.6f});
+  bubble.transform().localEulerAngles({0, 180, 0});
   bubble.AddComponent<Inflate>();
   auto& balloon = bubble.AddComponent<SpriteRenderer>();
   balloon.sprite = ui::ToSprite(ui::Icon("emote_bubble"));
@@ -48,6 +50,7 @@ void AddEmoteBubble(GameObject& root, Transform& hips) {
   renderer.emojiImage = face;
   renderer.hipBone = hips;
   root.AddComponent<AddEmoteRendererComponent>();
+  return bubble;
 }
 
 }  // namespace toepoke

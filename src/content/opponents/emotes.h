@@ -10,6 +10,6 @@ namespace toepoke {
 std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attitude);
 
 /// The bubble in which they appear, beside the head of a footballer.
-void AddEmoteBubble(GameObject& root, Transform& hips);
+GameObject& AddEmoteBubble(GameObject& root, Transform& hips);
 
 }  // namespace toepoke

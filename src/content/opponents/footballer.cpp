@@ -3,12 +3,12 @@
 #include "content/opponents/emotes.h"
 #include "content/opponents/footballer_body.h"
 #include "content/opponents/footballer_figure.h"
+#include "content/opponents/name_tag.h"
 #include "engine/animation/animator.h"
 #include "engine/di/container.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/transform_tweens.h"
-#include "engine/ui/text.h"
 #include "framework/scene_helpers/state_behaviours.h"
 #include "model/layers.h"
 #include "opponents/cosmetics/enemy_cosmetic_npc.h"
@@ -59,13 +59,6 @@ void VaryFidgets(Animator& animator) {
   pick.dontRepeat = true;
 }
 
-Transform& AddNicknameLabel(GameObject& holder) {
-  const ui::TextStyle style{.outline = 0.12f, .drop = 0.05f, .outlineColor = Rgb(0x1d2447)};
-  GameObject& label = holder.AddChild("Label", {0, 0.9f, 0});
-  holder.AddComponent<NicknameBehaviour>().label = ui::AddWorldText(label, "", 0.56f, style);
-  return label.transform();
-}
-
 std::shared_ptr<Mesh> ArrowMesh() {
   MeshBuilder mesh;
   mesh.Lathe({{0, 0},
@@ -94,10 +87,11 @@ FootballerParts BuildFootballer(GameObject& root, FootballerRole role) {
   // The boss is too soon on his way up again to be thrown into the air.
   if (role != FootballerRole::Boss) AddTumble(figure);
 
-  AddEmoteBubble(root, *figure.hips);
+  GameObject& bubble = AddEmoteBubble(root, *figure.hips);
   root.AddComponent<AddNicknameComponent>();
   GameObject& holder = AddOverhead(figure, "Nickname");
-  return {figure, *figure.skin, ragdoll, holder.transform(), AddNicknameLabel(holder)};
+  return {figure, *figure.skin, ragdoll, holder.transform(),
+          AddNameTag(holder, *figure.headSlot, bubble.transform())};
 }
 
 void AddCosmetics(const FootballerParts& parts) {

@@ -8,8 +8,7 @@ namespace toepoke {
 /// The head, face and hair, centred on the origin.
 MeshBuilder FootballerHead(const FootballerPerson& person);
 
-/// Wraps a flat shape, drawn in x and y and facing +z, on to the face. Its z becomes the height above the
-/// skin.
+/// Wraps a flat shape, drawn in x and y, on to the face. Its z becomes the height above the skin.
 MeshBuilder::Part& WrapOnFace(MeshBuilder::Part& part);
 
 }  // namespace toepoke

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
 #include "gameplay/fever/fever_views.h"
+#include "framework/remote_config/opponents.h"
 #include "gameplay/physics/entity_processors.h"
 #include "opponents/ai_injector.h"
 #include "opponents/boss_defender.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kGetUpGroup = 1;
 constexpr float kSprintSpeed = 8;
-constexpr int kBossPips = 3;
+constexpr int kMostPips = 8;
 
 /// Everything but his mind.
 FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
@@ -83,6 +84,7 @@ void BuildGoalkeeper(GameObject& root) {
   AddTrees<GoalieBehaviourSwitcher>(root, "goalkeeper");
 }
 
+/// One heart for each fall that it takes.
 void AddPips(BossDefender& boss) {
   GameObject& health = boss.nickNameTransform->gameObject().AddChild("Health");
   // The row hovers two metres above the grid.
@@ -92,12 +94,14 @@ void AddPips(BossDefender& boss) {
 
   auto& hp = health.AddComponent<HpBehaviour>();
   hp.container = row;
-  for (int i = 0; i < kBossPips; ++i) {
+  const int pips = Clamp(Remote<BossDefenderConfig>().reviveCount, 0, kMostPips - 1) + 1;
+  const float size = std::min(1.7f, 7.f / pips);
+  for (int i = 0; i < pips; ++i) {
     // The row faces the camera, so its x runs from right to left.
-    GameObject& pip = row.AddChild("Pip", {((kBossPips - 1) * 0.5f - i) * 1.7f, 0, 0});
+    GameObject& pip = row.AddChild("Pip", {((pips - 1) * 0.5f - i) * size, 0, 0});
     auto& heart = pip.AddComponent<SpriteRenderer>();
     heart.sprite = ui::ToSprite(ui::Icon("heart"));
-    heart.size = Vec2(1.7f);
+    heart.size = Vec2(size);
     heart.billboard = true;
     hp.hps.emplace_back(pip);
   }
@@ -111,7 +115,7 @@ void BuildBoss(GameObject& root) {
   AddTrees(root, "boss");
   auto& boss = root.AddComponent<BossDefender>();
   boss.isBoss = true;
-  boss.skin = parts.skin;
+  boss._skin = parts.skin;
   boss.nickNameTransform = parts.nicknameHolder;
   boss.nickNameLabelTransform = parts.nicknameLabel.localScale(parts.nicknameLabel.localScale() * 1.5f);
   AddPips(boss);

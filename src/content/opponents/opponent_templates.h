@@ -13,8 +13,7 @@ void BuildBystander(GameObject& root);
 /// Run by behaviour trees:
 /// - Defender: charges when the ball comes within 15 m, and slides.
 /// - Patroller: walks to and fro until the ball is within 9 m. "path" lists the points after his own,
-/// relative
-///   to it: `[[8, 0, 0]]`.
+///   relative to it: `[[8, 0, 0]]`.
 /// - Goalkeeper: belongs 3.5 m in front of the goal's middle.
 /// - Boss: twice the size, and takes three falls.
 ///

@@ -11,8 +11,32 @@ namespace {
 using namespace theme;
 
 constexpr float kHoleSize = 620;
+constexpr float kClosingSeconds = 0.3f;
 /// Enough to reach the corners of the tallest screen at any angle.
 constexpr float kCurtainSize = 3200;
+
+/// A restart unloads its level at once. This stands in for it behind the iris until that has closed.
+class Backdrop : public Behaviour, public IAnyLevelLoadingListener {
+ public:
+  void Inject(Contexts& contexts) {
+    _contexts = &contexts;
+    contexts.meta.CreateEntity(*this)->AddAnyLevelLoadingListener(*this);
+  }
+
+ private:
+  void OnAnyLevelLoading(MetaEntity&, const Task<>&) override { ShowOnceGone(_contexts->game.ballEntity()); }
+
+  Task<> ShowOnceGone(Ref<GameEntity> ball) {
+    const double closed = Time::realtimeSinceStartup() + kClosingSeconds;
+    while (Time::realtimeSinceStartup() < closed) {
+      gameObject().SetActive(!ball);
+      co_await NextFrame();
+    }
+    gameObject().SetActive(false);
+  }
+
+  Contexts* _contexts = nullptr;
+};
 
 /// A curtain with a star-shaped hole.
 Widget AddIris(Widget parent, Color color) {
@@ -30,11 +54,12 @@ void AddWipe(Widget layer) {
   const Widget wipe = AddGroup(layer, "Wipe");
   auto& view = wipe.Add<TransitionEffectView>();
   view.globalCanvas = wipe;
+  AddImage(wipe, "Backdrop", {}, kBlue.light).Fill().Hidden().With<Backdrop>();
   view.globalRectTransform = AddIris(wipe, kBlue.base);
   view.image = AddIcon(wipe, "badge", kHoleSize * 1.1f);
   view.disableResetOnStart = true;
   // All is covered within the quarter of a second for which a finished level lingers.
-  view.fadeInShapeAnimDuration = 0.3f;
+  view.fadeInShapeAnimDuration = kClosingSeconds;
   view.fadeInScaleEase = view.fadeInRotationEase = Ease::OutCubic;
   view.fadeInAlphaDuration = 0.04f;
   view.fadeInArtOffset = 0.14f;

@@ -87,14 +87,13 @@ void AddGesture(Widget overlay, const Gesture& gesture) {
   hand.rect().pivot(kFingertip);
   performance.hand = hand;
 
-  auto& animation = whole.Add<TutorialAnimation>();
-  animation.type = gesture.type;
-  animation.animationPlayer = TweenProgress(performance, gesture.seconds,
-                                            [&performance](float progress) { performance.Pose(progress); })
-                                  .Ease(Ease::Linear)
-                                  .Loops(kLoopForever)
-                                  .Reusable()
-                                  .OnRewind([&performance] { performance.whole->alpha = 0; });
+  const Tween loop = TweenProgress(performance, gesture.seconds,
+                                   [&performance](float progress) { performance.Pose(progress); })
+                         .Ease(Ease::Linear)
+                         .Loops(kLoopForever)
+                         .Reusable()
+                         .OnRewind([&performance] { performance.whole->alpha = 0; });
+  whole.Add<TutorialAnimation>(gesture.type, loop);
 }
 
 }  // namespace

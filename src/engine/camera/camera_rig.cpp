@@ -7,6 +7,7 @@ namespace {
 
 /// Further than anything travels in a frame.
 constexpr float kJump = 8;
+constexpr float kMovedByHand = 0.01f;
 constexpr float kDesignAspect = 9.f / 16;
 
 struct CameraRig {
@@ -51,7 +52,12 @@ Vec3 VirtualCamera::Trail::Follow(Vec3 newTarget, Vec3 damping, float seconds) {
 CameraState VirtualCamera::Evaluate(float seconds) {
   if (std::exchange(_lastFrame, Time::frameCount()) < Time::frameCount() - 1) _body.target = _aim.target = {};
 
-  if (follow) transform().position(_body.Follow(follow->position() + followOffset, damping, seconds));
+  if (follow) {
+    const Vec3 wanted = follow->position() + followOffset;
+    if (Distance(transform().position(), _body.point) > kMovedByHand)
+      _body = {wanted, transform().position()};
+    transform().position(_body.Follow(wanted, damping, seconds));
+  }
   CameraState state{transform().position(), transform().rotation(), fieldOfView};
   Extend(CameraStage::Body, state);
 

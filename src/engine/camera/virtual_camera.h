@@ -43,7 +43,7 @@ class VirtualCamera : public Component {
   float screenY = 0.5f;
 
   /// Moves the transform and returns the shot. A target that jumps, or a camera that was not shown in the
-  /// last frame, is not damped.
+  /// last frame, is not damped; a camera that was put somewhere by hand sets off from there.
   CameraState Evaluate(float seconds);
 
  private:

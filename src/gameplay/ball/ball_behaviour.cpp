@@ -34,7 +34,7 @@ void BallBehaviour::Init(Contexts& contexts, BallConfig& ballConfig) {
   _ballConfig = &ballConfig;
   _basePosition = transform().localPosition();
   _rigidbody = GetComponent<Rigidbody>();
-  _firstMass = _rigidbody->mass();
+  firstMass = _rigidbody->mass();
   if (airTrailRenderer) _airTrailParticleSystem = airTrailRenderer->GetComponent<ParticleSystem>();
   transform().localScale(ballConfig.sizeNormalized);
 
@@ -113,13 +113,8 @@ void BallBehaviour::SetReinforced(bool reinforced) {
   const Ref<GameObject> look = Remote<ReinforcedBallConfig>().viewV2 ? reinforcedBallV2 : reinforcedBall;
   if (look) look->SetActive(reinforced);
   isReinforced = reinforced;
-  _rigidbody->mass(reinforced ? kReinforcedMass : _firstMass);
+  _rigidbody->mass(reinforced ? kReinforcedMass : firstMass);
   GetComponent<Collider>()->material(reinforced ? reinforcedBallPhysicsMat : ballPhysicsMat);
-}
-
-Vec3 BallBehaviour::startPosition() const {
-  const Ref<Transform> parent = transform().parent();
-  return parent ? parent->TransformPoint(_basePosition) : _basePosition;
 }
 
 void BallBehaviour::RestorePosition() {

@@ -31,6 +31,8 @@ class BallBehaviour : public Behaviour,
   Ref<TrailRenderer> grassTrailRenderer;
 
   bool isReinforced = false;
+  /// What it weighs when it is not reinforced.
+  float firstMass = 1;
 
   void Init(Contexts& contexts, BallConfig& ballConfig);
   static constexpr auto kInjectionMethod = &BallBehaviour::Init;
@@ -40,8 +42,6 @@ class BallBehaviour : public Behaviour,
   /// Switches between the trail on the grass and the one in the air.
   void IsGrounded(bool grounded);
 
-  /// In the world.
-  Vec3 startPosition() const;
   void RestorePosition() override;
   /// Makes the ball so heavy that it ploughs through defenders.
   void ReinforceBall();
@@ -64,7 +64,6 @@ class BallBehaviour : public Behaviour,
   Ref<Rigidbody> _rigidbody;
   Ref<ParticleSystem> _airTrailParticleSystem;
   Vec3 _basePosition{0};
-  float _firstMass = 1;
   bool _isGrounded = false;
 };
 

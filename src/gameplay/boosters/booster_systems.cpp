@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/pools/object_pool.h"
 #include "framework/remote_config/modes.h"
+#include "gameplay/flow/match_queries.h"
 #include "model/actor.h"
 #include "model/context_systems.h"
 #include "opponents/ragdoll/bone.h"
@@ -64,7 +65,7 @@ class RotateWeaponFollowPlayerPositionSystem : public ContextSystem {
     if (!body || !ball) return;
     Transform& weapon = body->transform();
     if (weapon.localRotation().x != 0 || weapon.localRotation().z != 0) weapon.localRotation(kNoRotation);
-    weapon.position(ball->actor().instance->GetTransform().position());
+    weapon.position(TransformOf(ball)->position());
   }
 };
 

@@ -4,7 +4,6 @@
 #include "framework/remote_config/levels.h"
 #include "framework/remote_config/remote.h"
 #include "gameplay/cameras/camera_service.h"
-#include "gameplay/cameras/camera_targets.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
 

@@ -15,11 +15,6 @@ Vec3 Behind(Vec3 ball, Vec3 aim, float distance, float height) {
 
 }  // namespace
 
-Ref<Transform> TransformOf(Ref<GameEntity> entity) {
-  if (!entity || !entity->hasActor() || !entity->actor().instance) return {};
-  return entity->actor().instance->GetTransform();
-}
-
 void DribbleCameraLookAt::LateUpdate() {
   if (StateIs(_contexts->meta, GameState::GameOver)) return;
   if (const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity()))

@@ -6,10 +6,6 @@
 namespace toepoke {
 
 class Contexts;
-class GameEntity;
-
-/// Empty without an entity, or when its scene object is gone.
-Ref<Transform> TransformOf(Ref<GameEntity> entity);
 
 class CameraTarget : public Behaviour {
  public:

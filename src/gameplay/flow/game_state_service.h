@@ -15,8 +15,7 @@ class GameStateService {
  public:
   /// Raised with the previous and the new state, before the meta context changes.
   static Event<GameState, GameState>& OnGameStateChanged();
-  /// Raised with every result set through the service, `InProgress` included, before the meta context
-  /// changes.
+  /// Raised with every result set here, `InProgress` included, before the meta context changes.
   static Event<GameResult>& OnGameEnded();
 
   void Inject(Contexts& contexts) { _contexts = &contexts; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/transform.h"
+#include "model/actor.h"
 #include "model/contexts.h"
 
 // Questions about the match that are safe to ask before the first level has loaded, when the answer is no.
@@ -21,10 +23,17 @@ inline bool IsLevelWon(const MetaContext& meta) {
   return meta.hasGameResult() && IsWin(meta.gameResult().value);
 }
 
-/// The ball is in play on an undecided level of the normal mode.
-inline bool IsNormalPlay(const MetaContext& meta) {
-  return StateIs(meta, GameState::Dribble) && ModeIs(meta, GameMode::Normal) &&
-         ResultIs(meta, GameResult::InProgress);
+/// The ball is in play on an undecided level.
+inline bool IsInPlay(const MetaContext& meta) {
+  return StateIs(meta, GameState::Dribble) && ResultIs(meta, GameResult::InProgress);
+}
+
+inline bool IsNormalPlay(const MetaContext& meta) { return IsInPlay(meta) && ModeIs(meta, GameMode::Normal); }
+
+/// Empty without an entity, or once its object has gone with its level.
+inline Ref<Transform> TransformOf(Ref<GameEntity> entity) {
+  if (!entity || !entity->hasActor() || !entity->actor().instance) return {};
+  return entity->actor().instance->GetTransform();
 }
 
 }  // namespace toepoke

@@ -4,6 +4,7 @@
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/game_state_service.h"
+#include "gameplay/flow/match_queries.h"
 #include "model/actor.h"
 
 namespace toepoke {
@@ -79,9 +80,9 @@ void ScoreParticleView::Start() {
 }
 
 void ScoreParticleView::OnAnyGameResult(MetaEntity&, GameResult result) {
-  const Ref<GameEntity> ball = _contexts->game.ballEntity();
+  const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity());
   if (!IsWin(result) || !ball) return;
-  transform().position(ball->actor().instance->GetTransform().position());
+  transform().position(ball->position());
   gameObject().SetActive(true);
   Invoke(duration, [this] { Hide(); });
 }

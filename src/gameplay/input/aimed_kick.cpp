@@ -18,13 +18,12 @@ constexpr float kCappedLevelShare = 0.8f;
 
 /// Draws a target beside the goal towards its middle, until the camera sees it against the goal mouth.
 std::optional<Vec3> CorrectGoalTarget(const Aim& aim) {
+  const LayerMask correctedGoalTargetMask = MaskOf(Layers::kCorrectedGoalTarget);
   const Vec3 eye = aim.camera.transform().position();
   Ray ray = aim.camera.ScreenPointToRay(aim.releasePoint);
   Vec3 candidate = aim.hit.point;
   for (int step = 1; step <= kCorrectionSteps + 1; ++step) {
-    if (Physics::Raycast(ray.origin, ray.direction, kAimRayLength, MaskOf(Layers::kCorrectedGoalTarget))) {
-      return candidate;
-    }
+    if (Physics::Raycast(ray.origin, ray.direction, kAimRayLength, correctedGoalTargetMask)) return candidate;
     candidate = Lerp(aim.hit.point, aim.goalPosition.value_or(aim.hit.point), float(step) / kCorrectionSteps);
     ray = {eye, Normalized(candidate - eye)};
   }
@@ -69,7 +68,8 @@ float GetDistanceToLine2D(Vec2 start, Vec2 end, Vec2 point) {
 std::optional<AimedKick> PlanAimedKick(const Aim& aim) {
   const auto& config = Remote<SwipeConfig>();
   const Vec3 start = aim.ballPosition;
-  const bool isPass = aim.hit.collider->gameObject().layer() == Layers::kGround;
+  const LayerMask groundMask = MaskOf(Layers::kGround);
+  const bool isPass = (groundMask & MaskOf(aim.hit.collider->gameObject().layer())) != 0;
   std::optional<Vec3> target = isPass ? WithY(aim.hit.point, start.y) : aim.hit.point;
   if (!isPass && config.correctGoalShoot) target = CorrectGoalTarget(aim);
   if (!target) return std::nullopt;

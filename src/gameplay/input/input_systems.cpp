@@ -20,10 +20,6 @@ namespace {
 
 Rigidbody& BodyOf(const GameEntity& ball) { return *ball.rigidBody().value; }
 
-bool IsInPlay(const MetaContext& meta) {
-  return StateIs(meta, GameState::Dribble) && ResultIs(meta, GameResult::InProgress);
-}
-
 /// Empty unless it may be kicked now.
 Ref<GameEntity> KickableBall(Contexts& contexts) {
   const Ref<GameEntity> ball = contexts.game.ballEntity();
@@ -156,8 +152,7 @@ class SwipeInputSystem : public InputReactiveSystem {
     Rigidbody& body = BodyOf(*ball);
     body.AddForce(kick + kUp * std::max(lift, 0.f), ForceMode::VelocityChange);
     if (lift > 0) {
-      _contexts.game.CreateEntity()->AddShoot(ball->actor().instance->GetTransform().position(),
-                                              body.velocity());
+      _contexts.game.CreateEntity()->AddShoot(TransformOf(ball)->position(), body.velocity());
     }
     CountShot(_contexts.game, *ball);
     _contexts.input.ReplaceBlockInput(Time::time(), Time::time() + config.blockTime);

@@ -38,8 +38,7 @@ class DribbleInputUI : public Behaviour,
   bool _isDragging = false;
 };
 
-/// Aims with two taps: the first stops a cursor that swings from side to side, the second one that swings up
-/// and down.
+/// Aims with two taps: the first stops a cursor's sideways swing, the second its swing up and down.
 class TwoAxisShootInputUI : public Behaviour, public ui::IPointerDownHandler {
  public:
   enum class InputState { HorizontalPhase, VerticalPhase, Done };

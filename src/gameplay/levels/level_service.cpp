@@ -251,8 +251,8 @@ bool LevelService::IsInterludeDue(const std::vector<int>& activateAfterLevels) c
 
 void LevelService::RememberNormalPosition() {
   const bool endsZone = IsLastLevel();
-  _currentNormalStage = std::max(_storageService->GetInt(SaveKeys::stage), 0) + (endsZone ? 1 : 0);
-  _currentNormalLevel = endsZone ? 0 : _storageService->GetInt(SaveKeys::level) + 1;
+  currentNormalStage = std::max(_storageService->GetInt(SaveKeys::stage), 0) + (endsZone ? 1 : 0);
+  currentNormalLevel = endsZone ? 0 : _storageService->GetInt(SaveKeys::level) + 1;
   if (endsZone) BusSystem::CallNewZoneStarted();
 }
 
@@ -266,7 +266,7 @@ void LevelService::LeaveInterlude() {
     freekick->isRewardAdShown = false;
     BusSystem::CallOnFreekickArrange(false);
   }
-  ResetDatabase(_currentNormalStage, _currentNormalLevel);
+  ResetDatabase(currentNormalStage, currentNormalLevel);
 }
 
 void LevelService::ResetDatabase(int stage, int level) {
@@ -321,7 +321,7 @@ const std::vector<int>& LevelService::GetLevelsListToActivate(std::string_view l
     }
     start = end + 1;
   }
-  return _levelsToActivate = std::move(levels);
+  return levelsToActivate = std::move(levels);
 }
 
 int LevelService::GetStreetLevelIndex() const {

@@ -23,8 +23,13 @@ class LevelService : public Object {
   explicit LevelService(Contexts& contexts) : _contexts(contexts) {}
   void Inject(IStorageService& storageService) { _storageService = &storageService; }
 
-  /// That of the special mode being played, or else the normal one. Logs an error and is empty if there is
-  /// none.
+  /// Where play goes on after an interlude.
+  int currentNormalStage = 0;
+  int currentNormalLevel = 0;
+  /// The list that `GetLevelsListToActivate` read last.
+  std::vector<int> levelsToActivate;
+
+  /// A special mode's while one is played, else the normal one. With neither, it logs an error and is empty.
   std::shared_ptr<LevelsDatabase> GetCurrentLevelsDatabase() const;
   /// A generated zone other than the current one gives a new copy each time.
   std::shared_ptr<LevelSet> GetLevelSet(int stage) const;
@@ -84,14 +89,10 @@ class LevelService : public Object {
   IStorageService* _storageService = nullptr;
   PcgHash _hashFunction;
   std::shared_ptr<LevelsDatabase> _overrideLevelsDatabase;
-  /// Where play goes on after an interlude.
-  int _currentNormalStage = 0;
-  int _currentNormalLevel = 0;
   /// The last normal level that was asked for, whether or not it loaded.
   Place _attemptedPlace;
   int _failuresInARow = 0;
   Task<> _jump;
-  std::vector<int> _levelsToActivate;
 };
 
 }  // namespace toepoke

@@ -152,10 +152,9 @@ class RestartZoneSystem : public LoadRequestSystem {
   Task<> Load() override { return Restart(); }
 
   Task<> Restart() {
-    const bool inPlace = _contexts.meta.currentLevel().value <= 0 || IsTournament();
-    co_await RealSeconds(kPauseBeforeRestore);  // while the wipe closes
-    if (inPlace) co_return Restore();
-    co_await _levelService->LoadLevel(_contexts.meta.currentStage().value, 0);
+    const MetaContext& meta = _contexts.meta;
+    if (meta.currentLevel().value <= 0 || IsTournament()) return Restore();
+    return _levelService->LoadLevel(meta.currentStage().value, 0);
   }
 
   /// True until the state has changed for the first time.
@@ -164,7 +163,8 @@ class RestartZoneSystem : public LoadRequestSystem {
     return current == GameState::None || previous == GameState::None;
   }
 
-  void Restore() {
+  Task<> Restore() {
+    co_await RealSeconds(kPauseBeforeRestore);
     RestoreLevel(_contexts);
     _contexts.meta.ReplaceStarsCollected(0);
     RefillLevelTimer(_contexts.meta);
@@ -242,15 +242,18 @@ class WaitForLevelLoadSystem : public ContextSystem {
   LevelService* _levelService = nullptr;
 };
 
+/// Also answers the end of a bonus level, from which a restart leads back into the same zone.
 class SetCurrentBiomeSystem : public MetaReactiveSystem {
  public:
   explicit SetCurrentBiomeSystem(Contexts& contexts)
-      : MetaReactiveSystem(contexts, MetaMatcher::CurrentStage) {}
+      : MetaReactiveSystem(contexts, {MetaMatcher::CurrentStage, MetaMatcher::BonusLevel.Removed()}) {}
 
  private:
+  bool Filter(const MetaEntity&) override { return _contexts.meta.hasCurrentStage(); }
+
   void Execute(const Entities&) override {
-    if (const auto& biome = _contexts.meta.currentStage().levelSet->biome)
-      _contexts.meta.ReplaceCurrentBiome(biome);
+    const auto& biome = _contexts.meta.currentStage().levelSet->biome;
+    if (biome) _contexts.meta.ReplaceCurrentBiome(biome);
   }
 };
 

@@ -42,8 +42,7 @@ int InterludeManager::GetTutorial() const { return GetValue(keys.tutorial); }
 void InterludeManager::SetTutorial(int value) const { SetValue(keys.tutorial, value); }
 
 bool InterludeManager::ClaimGoal() {
-  const bool isUndecided =
-      StateIs(_contexts->meta, GameState::Dribble) && ResultIs(_contexts->meta, GameResult::InProgress);
+  const bool isUndecided = IsInPlay(_contexts->meta);
   return isUndecided && std::exchange(_lastGoalTime, Time::fixedTime()) != Time::fixedTime();
 }
 

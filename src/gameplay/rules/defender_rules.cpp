@@ -8,7 +8,7 @@
 #include "framework/remote_config/opponents.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/flow/game_state_service.h"
-#include "gameplay/rules/goal_rules.h"
+#include "gameplay/flow/match_queries.h"
 #include "opponents/ragdoll/bone.h"
 #include "opponents/ragdoll/ragdoll.h"
 
@@ -44,7 +44,7 @@ bool DetectBallInterceptedSystem::Filter(const InputEntity& entity) {
 
 void DetectBallInterceptedSystem::Execute(const Entities& entities) {
   if (_gameStateService->gameState() != GameState::Dribble || _contexts.meta.isFever() ||
-      _contexts.meta.isLevelOver() || _invincibilityEndTime > Time::realtimeSinceStartup()) {
+      _contexts.meta.isLevelOver() || invincibilityEndTime > Time::realtimeSinceStartup()) {
     return;
   }
   const GameEntity& ball = *entities.front()->collision().reportingEntity;
@@ -61,13 +61,15 @@ void DetectBallInterceptedSystem::Execute(const Entities& entities) {
 void DetectBallInterceptedSystem::Bounce(const GameEntity& ball, const GameEntity& defender, Vec3 away) {
   const auto& config = Remote<InterceptionConfig>();
   Vec3 push = (away + kUp * config.interceptUpFactor) * config.interceptKickSpeed;
-  if (const auto& goalie = Remote<GoalieConfig>(); defender.isGoalie() && goalie.advancedGoalie) {
-    push += GoalForward(_contexts.game).value_or(Vec3(0)) * static_cast<float>(goalie.goalieSaveForce);
+  const auto& goalie = Remote<GoalieConfig>();
+  const Ref<Transform> goal = TransformOf(_contexts.game.goalEntity());
+  if (goal && defender.isGoalie() && goalie.advancedGoalie) {
+    push += goal->forward() * static_cast<float>(goalie.goalieSaveForce);
   }
   ball.rigidBody().value->AddForce(push, ForceMode::VelocityChange);
   _contexts.input.ReplaceBlockInput(Time::time(), Time::time() + kInputBlockAfterBounce);
   if (config.invincibilityTimeAfterInterception > 0) {
-    _invincibilityEndTime = Time::realtimeSinceStartup() + config.invincibilityTimeAfterInterception;
+    invincibilityEndTime = Time::realtimeSinceStartup() + config.invincibilityTimeAfterInterception;
   }
 }
 

@@ -12,6 +12,9 @@ class DetectBallInterceptedSystem : public InputReactiveSystem {
  public:
   explicit DetectBallInterceptedSystem(Contexts& contexts)
       : InputReactiveSystem(contexts, InputMatcher::Collision) {}
+  /// In real seconds since the start.
+  double invincibilityEndTime = 0;
+
   void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
 
  private:
@@ -20,8 +23,6 @@ class DetectBallInterceptedSystem : public InputReactiveSystem {
   void Bounce(const GameEntity& ball, const GameEntity& defender, Vec3 away);
 
   GameStateService* _gameStateService = nullptr;
-  /// In real seconds since the start.
-  double _invincibilityEndTime = 0;
 };
 
 /// Removes, evenly spread, the share of a level's field defenders that remote configuration leaves out.

@@ -20,8 +20,7 @@ class ForcefieldEntity : public Behaviour {
   Contexts* _contexts = nullptr;
 };
 
-/// Pushes the first body to enter a force field in each step, and takes the player's control away for a
-/// moment.
+/// Pushes the first body to enter a force field in each step, and weakens the steering for a moment.
 class ApplyForceFieldSystem : public InputReactiveSystem {
  public:
   explicit ApplyForceFieldSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::Trigger) {}

@@ -6,8 +6,7 @@ namespace toepoke {
 
 class Contexts;
 
-/// The rules that turn the ball's contacts into goals, outs and interceptions, and the counters that follow
-/// them.
+/// Turns the ball's contacts into goals, outs and interceptions, and keeps the counters that follow them.
 class GamePlaySystems : public InjectableFeature {
  public:
   explicit GamePlaySystems(Contexts& contexts);

@@ -22,12 +22,6 @@ constexpr float kFarthestTarget = 100;
 
 }  // namespace
 
-std::optional<Vec3> GoalForward(const GameContext& game) {
-  const auto goal = game.goalEntity();
-  if (!goal || !goal->hasActor() || !goal->actor().instance) return std::nullopt;
-  return goal->actor().instance->GetTransform().forward();
-}
-
 void DetectGoalSystem::Inject(GameStateService& gameStateService, MarletAdService& adService) {
   _gameStateService = &gameStateService;
   _adService = &adService;
@@ -104,13 +98,14 @@ void DetectGoalSystem::GoOnToNextLevel() {
 }
 
 void CalculateShootGoalPositionSystem::Execute(const Entities& entities) {
-  const std::optional<Vec3> normal = GoalForward(_contexts.game);
-  if (!normal) return;
+  const Ref<Transform> mouth = TransformOf(_contexts.game.goalEntity());
+  if (!mouth) return;
+  const Vec3 normal = mouth->forward();
   const Vec3 goal = _contexts.game.goalEntity()->position().value;
   for (GameEntity* shot : entities) {
     const Ray path{shot->shoot().startPosition, Normalized(WithY(shot->shoot().startVelocity, 0))};
-    const float approach = Dot(*normal, path.direction);
-    const float distance = Approximately(approach, 0) ? 0 : Dot(*normal, goal - path.origin) / approach;
+    const float approach = Dot(normal, path.direction);
+    const float distance = Approximately(approach, 0) ? 0 : Dot(normal, goal - path.origin) / approach;
     if (distance > 0 && distance < kFarthestTarget) shot->ReplaceTargetPosition(path.GetPoint(distance));
     BusSystem::CallDistanceShot(distance);
   }

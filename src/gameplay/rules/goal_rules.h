@@ -1,16 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "model/context_systems.h"
 
 namespace toepoke {
 
 class GameStateService;
 class MarletAdService;
-
-/// The direction that the goal's mouth faces; nothing in a level without a goal.
-std::optional<Vec3> GoalForward(const GameContext& game);
 
 /// Decides the level when the ball enters or leaves a goal volume, and leads on to whatever follows it.
 class DetectGoalSystem : public InputReactiveSystem {

@@ -9,10 +9,6 @@
 namespace toepoke {
 namespace {
 
-constexpr float kDisplayDuration = 1.5f;
-constexpr float kFadeInDuration = 0.3f;
-constexpr float kFadeOutDuration = 0.6f;
-
 const KillingEnemiesJuiceConfig& Juice() { return Remote<KillingEnemiesJuiceConfig>(); }
 
 }  // namespace
@@ -31,10 +27,10 @@ void KilledEnemiesStreakLabel::Inject(Contexts& contexts) {
 void KilledEnemiesStreakLabel::CreateAnimationSequence() {
   _animationSequence =
       Sequence(this)
-          .Append(ScaleTo(transform(), 1, kFadeInDuration).From(3).Ease(Ease::OutBack))
-          .Join(GetComponent<ui::Text>()->FadeTo(1, 0.7f * kFadeInDuration).From(0))
-          .AppendInterval(kDisplayDuration)
-          .Append(GetComponent<ui::CanvasGroup>()->FadeTo(0, kFadeOutDuration).From(1).Ease(Ease::InBack))
+          .Append(ScaleTo(transform(), 1, _fadeInDuritation).From(3).Ease(Ease::OutBack))
+          .Join(GetComponent<ui::Text>()->FadeTo(1, 0.7f * _fadeInDuritation).From(0))
+          .AppendInterval(_displayDuration)
+          .Append(GetComponent<ui::CanvasGroup>()->FadeTo(0, _fadeOutDuration).From(1).Ease(Ease::InBack))
           .Reusable();
   _animationSequence.Rewind();
 }

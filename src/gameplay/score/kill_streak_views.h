@@ -13,8 +13,7 @@ namespace ui {
 class Text;
 }
 
-/// Slams an announcer's line onto the screen for each knock-down. Its object has the label and a canvas
-/// group.
+/// Slams an announcer's line onto the screen at each knock-down. It needs a label and a canvas group.
 class KilledEnemiesStreakLabel : public Behaviour, public IAnyKilledEnemiesStreakListener {
  public:
   /// One icon stands for each defender, up to this many; beyond it, one icon and a count.
@@ -32,6 +31,9 @@ class KilledEnemiesStreakLabel : public Behaviour, public IAnyKilledEnemiesStrea
   void ShowIcons(int count);
 
   Tween _animationSequence;
+  float _displayDuration = 1.5f;
+  float _fadeInDuritation = 0.3f;
+  float _fadeOutDuration = 0.6f;
 };
 
 /// Plays the audio source of its object for each knock-down, higher as the streak grows.

@@ -18,8 +18,7 @@ class ShowNoInputMovementHintSystem : public ContextSystem {
   void Execute() override {
     const MetaContext& meta = _contexts.meta;
     if (!FeatureManager::Config().NoInputMovementHint || _contexts.game.isNoInputMovementHintShown()) return;
-    if (!StateIs(meta, GameState::Dribble) || !ResultIs(meta, GameResult::InProgress) || IsTutorialLevel())
-      return;
+    if (!IsInPlay(meta) || IsTutorialLevel()) return;
 
     const std::optional<float> since = IdleSince();
     const float patience = Remote<NoInputMovementHintConfig>().showAfterSecondsInactive;

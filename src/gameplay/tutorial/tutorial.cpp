@@ -29,7 +29,7 @@ void TutorialManagerInstaller::InstallBindings(di::Container& container) const {
 
 void TutorialAnimation::Hide() {
   for (const Ref<ParticleSystem>& particles : GetComponentsInChildren<ParticleSystem>()) particles->Clear();
-  animationPlayer.Rewind();
+  _animationPlayer.Rewind();
 }
 
 void TutorialViewBehaviour::Awake() {

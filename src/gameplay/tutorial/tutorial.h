@@ -36,12 +36,17 @@ struct TutorialManagerInstaller {
 /// One gesture of the overlay.
 class TutorialAnimation : public Behaviour {
  public:
-  TutorialType type = TutorialType::Swipe;
-  /// A reusable tween, at whose start nothing of the gesture can be seen.
-  Tween animationPlayer;
+  /// `animationPlayer` is a reusable tween, at whose start nothing of the gesture can be seen.
+  TutorialAnimation(TutorialType type, Tween animationPlayer)
+      : type(type), _animationPlayer(animationPlayer) {}
 
-  void Show() { animationPlayer.Restart(); }
+  TutorialType type;
+
+  void Show() { _animationPlayer.Restart(); }
   void Hide();
+
+ private:
+  Tween _animationPlayer;
 };
 
 /// The overlay: a canvas group with the gestures and a label under it.

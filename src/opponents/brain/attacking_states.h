@@ -100,8 +100,7 @@ class GoalkeeperDiveState : public AIState {
   float _ballFlyTime = 0;
 };
 
-/// Tells the brain on its object of every shot that heads for the goal line, unless he is down or has given
-/// up.
+/// Tells the brain on its object of each shot at the goal line, unless he is down or has given up.
 class ShotRelay : public Behaviour {
  public:
   ShotRelay();

@@ -31,6 +31,10 @@ void EnemyCosmeticManager::UnregisterEnemy(EnemyCosmeticNpc& enemy) {
 void EnemyCosmeticManager::SetEnemyCosmetic() {
   if (GameManager::Instance().CheckFeatureConditions()) return ResetEnemyCosmetic();
   if (enemies.empty()) return;
+  // A restart in place comes here again with the same defenders.
+  for (const auto& enemy : enemies) {
+    if (enemy->isEnemyWithSkin) enemy->ResetSkin();
+  }
 
   const int stage = _contexts->meta.currentStage().value;
   Cosmetic next;

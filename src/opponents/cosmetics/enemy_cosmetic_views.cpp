@@ -98,7 +98,7 @@ void EnemyCosmeticItemView::SetState(State state) {
   lockedBG->SetActive(!isUnlocked);
   if (isUnlocked && _state == State::Locked) {
     unlockedParticle->Play();
-    if (sound) sound->PlayAlternative();
+    sound->PlayAlternative();
   }
   _state = state;
 }

@@ -57,7 +57,6 @@ class EnemyCosmeticItemView : public Behaviour {
   Ref<ui::Text> zoneText;
   Ref<Transform> previewPivot;
   Ref<ParticleSystem> unlockedParticle;
-  /// Optional.
   Ref<SoundPlayer> sound;
 
   void Inject();

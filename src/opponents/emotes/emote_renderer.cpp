@@ -1,12 +1,17 @@
 #include "opponents/emotes/emote_renderer.h"
 
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "framework/remote_config/features.h"
+#include "gameplay/cameras/camera_service.h"
 #include "opponents/boss_defender.h"
 
 namespace toepoke {
+
+void EmoteRenderer::Inject(EmoteConfig& config, Contexts& contexts) {
+  _config = &config;
+  _contexts = &contexts;
+}
 
 void EmoteRenderer::Display(const EmoteConfigEntry& entry) {
   if (entry.emotes.empty() || !_hideSequence) return;
@@ -26,6 +31,7 @@ void EmoteRenderer::Awake() {
   constexpr float kFadeSeconds = 0.3f;
   Hide();
   _images = GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
+  if (_contexts->meta.hasMainCamera()) _cameraTransform = _contexts->meta.mainCamera().value->transform();
   _boneOffset = hipBone->position() - transform().position();
 
   const float fadeAt = _config->emoteDuration + Random::Range(0.f, _config->emoteDelay);
@@ -39,8 +45,7 @@ void EmoteRenderer::Awake() {
 
 void EmoteRenderer::LateUpdate() {
   transform().position(hipBone->position() - _boneOffset);
-  // Sprites read from behind, so facing the camera is looking the way it looks.
-  if (const auto camera = Camera::main()) transform().rotation(camera->transform().rotation());
+  if (_cameraTransform) transform().LookAt(_cameraTransform->position());
 }
 
 void AddEmoteRendererComponent::OnEntityCreated(Contexts&, GameEntity& entity) {

@@ -35,7 +35,7 @@ class EmoteRenderer : public Behaviour, public IRestorable {
   Ref<SpriteRenderer> emojiImage;
   Ref<Transform> hipBone;
 
-  void Inject(EmoteConfig& config) { _config = &config; }
+  void Inject(EmoteConfig& config, Contexts& contexts);
 
   /// An entry without sprites shows nothing.
   void Display(const EmoteConfigEntry& entry);
@@ -49,6 +49,8 @@ class EmoteRenderer : public Behaviour, public IRestorable {
   void LateUpdate() override;
 
   const EmoteConfig* _config = nullptr;
+  Contexts* _contexts = nullptr;
+  Ref<Transform> _cameraTransform;
   Tween _hideSequence;
   Vec3 _boneOffset{0};
   std::vector<Ref<SpriteRenderer>> _images;

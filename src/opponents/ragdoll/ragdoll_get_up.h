@@ -65,8 +65,7 @@ class GettingUpRagdoll : public RagdollBodies {
 /// The opponents' ragdoll. While he is animated his limbs are kinematic triggers and the agent may move him.
 class RagdollGetUp : public GettingUpRagdoll, public IRagdoll, public IRestorable {
  public:
-  /// Optional: the main body's collider. It is off while he is limp, so that the ball meets only what is
-  /// seen.
+  /// The main body's collider, if any. It is off while he is limp, so the ball meets only what is seen.
   Ref<Collider> standingCollider;
   /// The last get-up has finished. Kept only while the boss feature is on.
   bool isGotUp = false;

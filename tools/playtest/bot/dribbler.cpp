@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "gameplay/cameras/camera_targets.h"
+#include "gameplay/flow/match_queries.h"
 #include "model/contexts.h"
 
 namespace toepoke::bot {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace toepoke {
+
+/// Adds the label that shows a footballer's nickname over `holder`, and returns it. It fades out while it
+/// would cover a head, an emote's bubble or a nearer name, and when it is too far away to be read.
+Transform& AddNameTag(GameObject& holder, Transform& head, Transform& emoteBubble);
+
+}  // namespace toepoke
