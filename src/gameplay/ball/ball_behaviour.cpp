@@ -117,6 +117,11 @@ void BallBehaviour::SetReinforced(bool reinforced) {
   GetComponent<Collider>()->material(reinforced ? reinforcedBallPhysicsMat : ballPhysicsMat);
 }
 
+Vec3 BallBehaviour::startPosition() const {
+  const Ref<Transform> parent = transform().parent();
+  return parent ? parent->TransformPoint(_basePosition) : _basePosition;
+}
+
 void BallBehaviour::RestorePosition() {
   transform().localPosition(_basePosition);
   _rigidbody->useGravity(true).isKinematic(false).Stop();

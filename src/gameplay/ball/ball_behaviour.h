@@ -42,6 +42,8 @@ class BallBehaviour : public Behaviour,
   /// Switches between the trail on the grass and the one in the air.
   void IsGrounded(bool grounded);
 
+  /// In the world.
+  Vec3 startPosition() const;
   void RestorePosition() override;
   /// Makes the ball so heavy that it ploughs through defenders.
   void ReinforceBall();
