@@ -33,7 +33,8 @@ constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "Close",    "OpenPre
                                         "Continue",         "TryAgain", "Revive",      "Restart",
                                         "Stadium",          "KickOff",  "NoThanks",    "Back"};
 /// These cheat, throw away a reward or leave the game.
-constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "Privacy", "Terms", "Home"};
+constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "PrivacyPolicy",
+                                             "Data", "Terms",         "Home"};
 
 Contexts& Model() { return Contexts::sharedInstance(); }
 bool IsInterlude() { return ActivePenalty() || ActiveFreekick(); }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,6 +116,16 @@ bool Disk::Replace(const std::string& path, std::string_view contents) {
     return Sync(folder);
   std::remove(draft.c_str());
   return false;
+}
+
+void Disk::RemoveAbandonedDrafts(const std::string& folder) {
+  std::error_code error;
+  for (fs::directory_iterator file(folder, error), end; file != end; file.increment(error)) {
+    if (file->path().extension() != ".tmp") continue;
+    const std::string suffix = file->path().stem().extension();
+    const pid_t writer = suffix.empty() ? 0 : std::atoi(suffix.c_str() + 1);
+    if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) std::remove(file->path().c_str());
+  }
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "toepoke-XXXXXX") {

@@ -34,6 +34,8 @@ class Disk {
 
   /// Writes beside the file, syncs, and renames over it.
   bool Replace(const std::string& path, std::string_view contents);
+  /// Removes what games that were killed in the middle of a `Replace` left in the folder.
+  static void RemoveAbandonedDrafts(const std::string& folder);
 };
 
 /// A new, empty folder that is removed with all it holds.

@@ -22,6 +22,7 @@ class Store : public Object {
     Engine& engine = Engine::Current();
     if (engine.settings().dataFolder.empty()) return;
 
+    Disk::RemoveAbandonedDrafts(engine.settings().dataFolder);
     _file.emplace(engine.settings().dataFolder, _disk);
     PrefsFile::Loaded loaded = _file->Load();
     _values = std::move(loaded.values);
@@ -34,12 +35,15 @@ class Store : public Object {
   }
   ~Store() override { FlushAndWait(); }
 
-  const PrefValues& values() const { return _values; }
+  const PrefValue* Find(std::string_view key) const {
+    onRead.Invoke(key);
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+  }
 
   template <class T>
   T Get(std::string_view key, T fallback) const {
-    const auto found = _values.find(key);
-    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    const T* value = std::get_if<T>(Find(key));
     return value ? *value : fallback;
   }
 
@@ -64,6 +68,8 @@ class Store : public Object {
     if (_file && std::exchange(_hasChanges, false)) NoteOutcome(_file->Save(_values));
     return !_isFailing;
   }
+
+  Event<std::string_view> onRead;
 
  private:
   /// At the end of each frame, so that all the requests of one frame make one write.
@@ -120,7 +126,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   Module<Store>().Set(key, std::string(value));
 }
 
-bool Prefs::HasKey(std::string_view key) { return Module<Store>().values().contains(key); }
+bool Prefs::HasKey(std::string_view key) { return Module<Store>().Find(key) != nullptr; }
 
 void Prefs::DeleteKey(std::string_view key) { Module<Store>().Delete(key); }
 
@@ -129,5 +135,7 @@ void Prefs::DeleteAll() { Module<Store>().DeleteAll(); }
 void Prefs::Save() { Module<Store>().RequestFlush(); }
 
 bool Prefs::SaveAndWait() { return Module<Store>().FlushAndWait(); }
+
+Event<std::string_view>& Prefs::OnRead() { return Module<Store>().onRead; }
 
 }  // namespace toepoke

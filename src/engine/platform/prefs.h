@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace toepoke {
 
 /// The key-value store, kept in `prefs.json` in the data folder. A change is seen at once and reaches the
@@ -27,6 +29,9 @@ class Prefs {
   static void Save();
   /// Flushes now and says whether everything is on the disk.
   static bool SaveAndWait();
+
+  /// Raised with every key that is looked up, whether it is there or not.
+  static Event<std::string_view>& OnRead();
 };
 
 }  // namespace toepoke

@@ -1,6 +1,7 @@
 #include "framework/managers/game_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/extension_methods.h"
 #include "framework/managers/window_manager.h"
@@ -60,7 +61,8 @@ void GameManager::HandleLevelLoad() {
 }
 
 void GameManager::HandleLevelEndedWithGoal() {
-  ExtensionMethods::SetIntValue(kCurrentLevelKey, ExtensionMethods::GetIntValue(kCurrentLevelKey) + 1);
+  ExtensionMethods::SetIntValue(kCurrentLevelKey,
+                                SaturatedSum(ExtensionMethods::GetIntValue(kCurrentLevelKey), 1));
 }
 
 void GameManager::HandleLevelFailed() { Log::Info("Level Failed:"); }

@@ -1,5 +1,6 @@
 #include "gameplay/flow/play_counters.h"
 
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
@@ -13,7 +14,7 @@ void InitWinsInARowSystem::Initialize() {
 
 void IncrementWinsInARowSystem::Execute(const Entities&) {
   MetaContext& meta = _contexts.meta;
-  if (IsLevelWon(meta)) meta.ReplaceWinsInARow(meta.winsInARow().value + 1);
+  if (IsLevelWon(meta)) meta.ReplaceWinsInARow(SaturatedSum(meta.winsInARow().value, 1));
 }
 
 void ResetWinsInARowSystem::Execute(const Entities&) {

@@ -6,7 +6,6 @@
 #include "engine/platform/prefs.h"
 #include "framework/boot/boot_operation.h"
 #include "framework/storage/save_keys.h"
-#include "framework/storage/storage.h"
 #include "gameplay/levels/level_service.h"
 #include "model/contexts.h"
 
@@ -16,8 +15,8 @@ namespace {
 /// A returning player starts at the first level of the saved zone.
 class LoadLevelBootOperation : public Object, public IBootOperation {
  public:
-  LoadLevelBootOperation(Contexts& contexts, IStorageService& storageService, LevelService& levelService)
-      : _contexts(contexts), _storageService(storageService), _levelService(levelService) {}
+  LoadLevelBootOperation(Contexts& contexts, LevelService& levelService)
+      : _contexts(contexts), _levelService(levelService) {}
 
   Task<> Invoke() override {
     Log::Info("Loading level boot operation invoked...");
@@ -25,7 +24,7 @@ class LoadLevelBootOperation : public Object, public IBootOperation {
       Log::Info("There is no levelsDatabase in meta. Waiting for levels database...");
       co_await RealSeconds(0.1);
     }
-    const int stage = std::max(_storageService.GetInt(SaveKeys::stage, 0), 0);
+    const int stage = _levelService.SavedStage();
     _contexts.meta.SetGameMode(GameMode::Normal);
     const Task<> load = _levelService.LoadLevel(stage, 0);
     _contexts.meta.ReplaceLevelLoading(load);
@@ -35,7 +34,6 @@ class LoadLevelBootOperation : public Object, public IBootOperation {
 
  private:
   Contexts& _contexts;
-  IStorageService& _storageService;
   LevelService& _levelService;
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene.h"
 #include "framework/bus/bus_system.h"
@@ -21,6 +22,8 @@ namespace toepoke {
 namespace {
 
 constexpr double kPauseBeforeNextLevel = 0.25;
+/// Leaves room to count on from whatever a save holds.
+constexpr int kHighestSavedStage = 1'000'000'000;
 constexpr char kStreetLevelKey[] = "Street Level";
 
 using LevelSets = std::vector<std::shared_ptr<LevelSet>>;
@@ -87,6 +90,10 @@ bool LevelService::IsCurrentStage(int stage) const {
 
 int LevelService::CurrentStage() const {
   return _contexts.meta.hasCurrentStage() ? _contexts.meta.currentStage().value : 0;
+}
+
+int LevelService::SavedStage() const {
+  return Clamp(_storageService->GetInt(SaveKeys::stage), 0, kHighestSavedStage);
 }
 
 int LevelService::CountLevelsToPlay(const LevelSet& set) const {
@@ -251,8 +258,8 @@ bool LevelService::IsInterludeDue(const std::vector<int>& activateAfterLevels) c
 
 void LevelService::RememberNormalPosition() {
   const bool endsZone = IsLastLevel();
-  currentNormalStage = std::max(_storageService->GetInt(SaveKeys::stage), 0) + (endsZone ? 1 : 0);
-  currentNormalLevel = endsZone ? 0 : _storageService->GetInt(SaveKeys::level) + 1;
+  currentNormalStage = SavedStage() + (endsZone ? 1 : 0);
+  currentNormalLevel = endsZone ? 0 : SaturatedSum(_storageService->GetInt(SaveKeys::level), 1);
   if (endsZone) BusSystem::CallNewZoneStarted();
 }
 

@@ -42,6 +42,8 @@ class LevelService : public Object {
   /// How many levels come before the current one.
   int GetTotalCompletedLevels(bool includeBonusLevels) const;
   bool IsLoading() const;
+  /// The zone in which a returning player starts.
+  int SavedStage() const;
 
   Task<> LoadLevel(int stage, int level);
   /// What follows a decided level: an interlude, the way back from one, or the next level.

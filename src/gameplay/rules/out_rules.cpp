@@ -70,7 +70,7 @@ void DetectBallOutSystem::Execute(const Entities& entities) {
 
 void DetectBallOutSystem::Fail() {
   BusSystem::CallLevelFailed();
-  if (Prefs::GetInt(TournamentKeys::kIsActive) == 0) EndAsOut(*_gameStateService);
+  if (Prefs::GetInt(TournamentKeys::kIsActive) != 1) EndAsOut(*_gameStateService);
   MissInterludeShot(*_gameStateService);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/score/score_systems.h"
 
+#include "engine/core/saturating.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/match_queries.h"
 
@@ -7,7 +8,7 @@ namespace toepoke {
 namespace {
 
 void AddScore(MetaContext& meta, int amount, ScoreChangeReason reason) {
-  meta.ReplaceRoundScore(meta.roundScore().value + amount);
+  meta.ReplaceRoundScore(SaturatedSum(meta.roundScore().value, amount));
   meta.CreateEntity()->AddScoreChanged(amount, reason);
 }
 
@@ -69,7 +70,8 @@ ScoreSystems::ScoreSystems(Contexts& contexts) {
 
 void MaxScoreSystem::OnEnter(GameState) {
   const auto& points = Remote<ScoreConfig>();
-  maxScore = points.tackle * _contexts.game.GetGroup(GameMatcher::Defender).count() + points.goal;
+  const int defenders = _contexts.game.GetGroup(GameMatcher::Defender).count();
+  maxScore = SaturatedSum(SaturatedProduct(points.tackle, defenders), points.goal);
   starsAwarded = false;
   _contexts.meta.ReplaceMaxScore(maxScore);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/saturating.h"
 #include "engine/scene/behaviour.h"
 #include "progression/resources/resource_service.h"
 
@@ -19,7 +20,7 @@ class CoinCarrier : public Behaviour {
 
   /// A carrier that is hidden credits them at once.
   void Carry(int coins) {
-    _owed += coins;
+    _owed = SaturatedSum(_owed, coins);
     if (!isActiveAndEnabled()) Credit();
   }
   /// For handing the coins on to another carrier.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
+#include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -73,14 +74,15 @@ void CoinsSummaryPanel::OnRVWatched() {
   if (!tally) return;
   Carry(tally->coins);
 
-  BeginSequence(tally->score, 2 * tally->score);
+  BeginSequence(tally->score, SaturatedProduct(2, tally->score));
   for (const Ref<ui::Text>& label : {zoneMultiplierLabel, incomeMultiplierLabel, coinsLabel}) {
     label->color.a = 1;
     label->transform().localScale(Vec3(1));
   }
   const auto showCoins = [this](int coins) { coinsLabel->text(CoinsText(coins)); };
   _animationSequence.AppendCallback([this] { Play(scoreCountingSound); })
-      .Append(TweenValue(this, tally->coins, 2 * tally->coins, kCountSeconds, showCoins).Ease(Ease::Linear));
+      .Append(TweenValue(this, tally->coins, SaturatedProduct(2, tally->coins), kCountSeconds, showCoins)
+                  .Ease(Ease::Linear));
   AppendPayment();
 }
 

@@ -1,9 +1,6 @@
 #include "progression/resources/resource_service.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
+#include "engine/core/saturating.h"
 #include "engine/di/container.h"
 #include "engine/platform/console.h"
 #include "model/contexts.h"
@@ -34,10 +31,8 @@ int ResourceService::GetAmount(ResourceType type) const {
 }
 
 void ResourceService::Add(ResourceType type, int amount) {
-  using Limits = std::numeric_limits<int>;
   ResourceAmounts wallet = _contexts->meta.storedResources().values;
-  const std::int64_t sum = std::int64_t{wallet[type]} + amount;
-  wallet[type] = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+  wallet[type] = SaturatedSum(wallet[type], amount);
   _contexts->meta.ReplaceStoredResources(wallet);
 }
 

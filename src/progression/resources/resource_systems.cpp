@@ -1,6 +1,7 @@
 #include "progression/resources/resource_systems.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/saturating.h"
 #include "framework/storage/save_keys.h"
 #include "gameplay/flow/match_queries.h"
 #include "gameplay/flow/state_systems.h"
@@ -57,7 +58,7 @@ class AddRoundResourceSystem : public CollectResourceSystem {
   void Credit(Resource worth) override {
     MetaContext& meta = _contexts.meta;
     ResourceAmounts purse = RoundPurse(meta);
-    purse[worth.resourceType] += worth.amount;
+    purse[worth.resourceType] = SaturatedSum(purse[worth.resourceType], worth.amount);
     meta.ReplaceRoundResources(purse);
     meta.CreateEntity()->AddResourceValueChange(worth.resourceType, worth.amount);
     CollectResourceSystem::Credit(worth);

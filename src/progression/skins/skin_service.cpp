@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/saturating.h"
 #include "engine/di/container.h"
 #include "engine/platform/console.h"
 #include "framework/storage/save_keys.h"
@@ -33,10 +34,6 @@ std::string MultiplierKey(SkinTarget target, SkinType type) {
 std::string DelayKey(SkinTarget target, SkinType type) {
   return (target == Ball ? SaveKeys::skinRVDelay : SaveKeys::defenderSkinRVDelay) +
          std::string(EnumName(type));
-}
-
-int SaturatedProduct(int a, int b) {
-  return static_cast<int>(std::min<std::int64_t>(std::int64_t{a} * b, std::numeric_limits<int>::max()));
 }
 
 /// The database that the console lists names from.

@@ -1,5 +1,7 @@
 #include "services/kit/marlet_tune.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
@@ -7,6 +9,8 @@ namespace toepoke {
 namespace {
 
 constexpr char kLocalFile[] = "remote_config.json";
+/// As good as endless for any distance, speed or time, yet products of a few such numbers are still finite.
+constexpr float kLargestNumber = 1e7f;
 
 }  // namespace
 
@@ -32,6 +36,12 @@ Json MarletTune::GetRawItem(const std::string& name) {
   return _items[name];
 }
 
+Json MarletTune::Defaults() const {
+  Json items = Json::Object();
+  for (const auto& [name, defaults] : _classes) items.Set(name, defaults());
+  return items;
+}
+
 void MarletTune::WarnAboutUnknownItems() {
   for (const auto& [name, item] : _items.Members()) {
     if (!_wantedItems.contains(name) && _checkedItems.insert(name).second) {
@@ -45,6 +55,11 @@ void MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fie
   ReadFields(GetRawItem(name), fields, [isFirstRead](const JsonError& error) {
     if (isFirstRead) Log::Warning("{}; ignored", error.what());
   });
+  for (const Field& field : fields) {
+    if (field.type->kind != FieldType::Kind::Float) continue;
+    float& number = *static_cast<float*>(field.value);
+    number = std::clamp(number, -kLargestNumber, kLargestNumber);
+  }
 }
 
 }  // namespace toepoke

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,12 +21,17 @@ class MarletTune {
   template <Record Config>
   Config GetItemOrDefault() {
     Config item;
-    ReadItem(TypeName(typeid(Config)), FieldsOf(item));
+    const std::string name = TypeName(typeid(Config));
+    _classes[name] = [] { return ToJson(Config()); };
+    ReadItem(name, FieldsOf(item));
     return item;
   }
 
   /// An item that has no class, such as the A-B tests.
   Json GetRawItem(const std::string& name);
+
+  /// Every class that has been asked for, with all its defaults, in the form of `remote_config.json`.
+  Json Defaults() const;
 
   /// For when every class has been asked for: an item that nobody wanted is most likely misspelt.
   void WarnAboutUnknownItems();
@@ -34,6 +40,7 @@ class MarletTune {
   void ReadItem(const std::string& name, const std::vector<Field>& fields);
 
   Json _items;
+  std::map<std::string, Json (*)()> _classes;
   std::set<std::string> _wantedItems;
   /// Those of the present items that have had their warnings.
   std::set<std::string> _checkedItems;

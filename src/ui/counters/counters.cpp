@@ -1,5 +1,6 @@
 #include "ui/counters/counters.h"
 
+#include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace toepoke {
@@ -10,7 +11,7 @@ void AnimatedCounter::SetImmediate(int amount) {
 }
 
 void AnimatedCounter::AddImmediate(int amount) {
-  _currentamount += amount;
+  _currentamount = SaturatedSum(_currentamount, amount);
   Write(std::to_string(_currentamount));
 }
 

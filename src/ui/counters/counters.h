@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/saturating.h"
 #include "engine/platform/date_time.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
@@ -26,7 +27,7 @@ class AnimatedCounter : public Behaviour {
   void AddImmediate(int amount);
   /// Both replace a running count, and start from the number shown.
   void Set(int amount, float time);
-  void Add(int amount, float time) { Set(_currentamount + amount, time); }
+  void Add(int amount, float time) { Set(SaturatedSum(_currentamount, amount), time); }
 
  private:
   void Update() override;

@@ -1,6 +1,7 @@
 #include "ui/game_over/rewards.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/controls.h"
 #include "framework/remote_config/menus.h"
 #include "framework/remote_config/progression.h"
@@ -21,7 +22,7 @@ struct PresentEvents {
 
 int StoredCoins(const MetaContext& meta) { return meta.storedResources().values[ResourceType::Coin]; }
 
-int Multiplier() { return Remote<BonusLevelGameOverConfig>().rvMultiplier; }
+int Multiplier() { return std::max(Remote<BonusLevelGameOverConfig>().rvMultiplier, 1); }
 
 }  // namespace
 
@@ -101,7 +102,7 @@ void CollectPresentButton::DoAction() {
 
 void BonusLevelCollectButton::DoAction() {
   for (const ResourceType type : {ResourceType::Coin, ResourceType::Diorama}) {
-    _resourceService->Add(type, RoundPurse(_contexts->meta)[type] * (Multiplier() - 1));
+    _resourceService->Add(type, SaturatedProduct(RoundPurse(_contexts->meta)[type], Multiplier() - 1));
   }
 }
 
@@ -130,15 +131,16 @@ void BonusLevelGameOverPanel::OnAnyGameResult(MetaEntity&, GameResult result) {
 
 void BonusLevelGameOverPanel::OnOpen() {
   const int roundCoins = RoundPurse(_contexts->meta)[ResourceType::Coin];
-  globalCoinsCounter->SetImmediate(StoredCoins(_contexts->meta) - roundCoins);
+  globalCoinsCounter->SetImmediate(SaturatedDifference(StoredCoins(_contexts->meta), roundCoins));
   ShowChoice(true);
-  newMultiplierButtonLabel->text(fmt::format(newMultiplierButtonText, roundCoins * Multiplier()));
+  newMultiplierButtonLabel->text(
+      fmt::format(newMultiplierButtonText, SaturatedProduct(roundCoins, Multiplier())));
 }
 
 void BonusLevelGameOverPanel::OnWatchADClicked() {
-  const int haul = RoundPurse(_contexts->meta)[ResourceType::Coin] * Multiplier();
+  const int haul = SaturatedProduct(RoundPurse(_contexts->meta)[ResourceType::Coin], Multiplier());
   // Read again, because other coins may have landed in the wallet since the panel opened.
-  globalCoinsCounter->SetImmediate(StoredCoins(_contexts->meta) - haul);
+  globalCoinsCounter->SetImmediate(SaturatedDifference(StoredCoins(_contexts->meta), haul));
   ShowChoice(false);
   continueGroup->CollectResources(haul);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "framework/remote_config/menus.h"
 #include "services/ads/marlet_ad_service.h"
@@ -17,7 +18,7 @@ void RequestRestart(Contexts& contexts) {
 }
 
 void RequestSkip(Contexts& contexts) {
-  Prefs::SetInt(kCurrentLevelKey, Prefs::GetInt(kCurrentLevelKey) + 1);
+  Prefs::SetInt(kCurrentLevelKey, SaturatedSum(Prefs::GetInt(kCurrentLevelKey), 1));
   contexts.input.isSkipRequest(true);
 }
 

@@ -16,6 +16,9 @@ constexpr float kTravelPerSlice = 0.6f;
 /// Enough for a football at 500 m/s, which a low aimed kick can reach.
 constexpr int kMostSlices = 32;
 
+/// Far beyond any kick. Without it an absurd force would take the solver out of the finite numbers.
+constexpr btScalar kTopSpeed = 2000;
+
 /// A kinematic body that is put farther than this in one step has jumped, and flings nothing aside.
 constexpr btScalar kLongestShove = 2;
 
@@ -235,7 +238,7 @@ void Body::BeginSlice(btScalar progress, btScalar seconds) {
       velocity *= kept;
       spin *= kept;
     }
-    if (!links.empty()) Limit(velocity, kLimbTopSpeed);
+    Limit(velocity, links.empty() ? kTopSpeed : kLimbTopSpeed);
     Limit(spin, settings->freezeRotation() ? 0 : settings->maxAngularVelocity());
   } else {
     rigid.forceActivationState(_moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);

@@ -1,6 +1,7 @@
 #include "services/kit/analytics/analytics_session.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_core.h"
@@ -75,7 +76,7 @@ void AnalyticsSessionManager::SavePlaytimes() const {
 }
 
 void AnalyticsSessionManager::IncrementSessionCount() {
-  _session.count = Prefs::GetInt(kSessionCountKey) + 1;
+  _session.count = SaturatedSum(Prefs::GetInt(kSessionCountKey), 1);
   Prefs::SetInt(kSessionCountKey, _session.count);
   kLog.Debug("Session count incremented to: {}", _session.count);
 }

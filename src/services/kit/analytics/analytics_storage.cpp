@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "services/kit/extensions.h"
 #include "services/kit/marlet_core.h"
@@ -130,8 +131,7 @@ void IAnalyticStorage::IncrementBackupCount(AdFormat format) { Add(BackupKeyOf(f
 
 void IAnalyticStorage::Add(const std::string& key, int amount) {
   if (key.empty()) return;
-  const int64_t sum = int64_t{GetInt(key)} + amount;
-  SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+  SetInt(key, std::max(SaturatedSum(GetInt(key), amount), 0));
 }
 
 IAnalyticStorage& AnalyticsStorageHelper::Instance() { return Module<AnalyticsStorageHelper>(); }
