@@ -1,3 +1,4 @@
+#include "engine/platform/assets.h"
 #include "framework/sound/sound.h"
 #include "support/screen_checks.h"
 #include "ui/menu/zone_trail_view.h"
@@ -48,6 +49,11 @@ TEST_F(MainMenuTest, EveryVariantHasAButtonOrADragThatStartsPlay) {
   Tap("KickOff");
   EXPECT_EQ(State().state, GameState::Dribble);
 
+  BootToMenu(
+      R"({"MainMenuV2Config": {"useDiorama": true}, "MainMenuV3Config": {"hideOldPlayButton": true}})");
+  Tap("KickOff");
+  EXPECT_EQ(State().state, GameState::Dribble);
+
   BootToMenu();
   Tap("Settings");
   Swipe({0.5f, 0.85f}, {0.5f, 0.9f}, 0.5);
@@ -84,6 +90,15 @@ TEST_F(MainMenuTest, TheTrailShowsTheRunOfZonesThatThePlayerIsIn) {
   }
   EXPECT_THAT(stops, ElementsAre("done", "done", "8*", "9", "10"));
   EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 8");
+}
+
+TEST_F(MainMenuTest, EveryScreenIsBuiltFromIconsThatExist) {
+  BootToMenu(R"({"MetaUpgradesConfig": {"isEnabled": true}, "PenaltyConfig": {"isEnabled": true}})");
+  const Ref<GameObject> canvas = FindObject("MainMenu")->transform().root().gameObject();
+  for (const Ref<ui::Image>& image : canvas->GetComponentsInChildren<ui::Image>(Inactive::Include)) {
+    const std::string& icon = image->sprite.icon;
+    EXPECT_TRUE(icon.empty() || AssetExists("icons/" + icon + ".svg")) << image->Describe();
+  }
 }
 
 TEST_F(UiTest, ATintedToggleActsOncePerClickHoweverOftenItWasEnabled) {

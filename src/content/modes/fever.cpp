@@ -1,6 +1,7 @@
 #include "content/modes/fever.h"
 
 #include "content/ui/game_ui.h"
+#include "content/ui/zone_hud.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "gameplay/fever/fever_config.h"
@@ -102,7 +103,8 @@ void AddFeverParticles(GameObject& upright) {
 void AddFeverHud(GameUi& ui) {
   AddGlow(ui.underlay);
   const Widget hud = AddBox(ui.screen(GameState::Dribble), "FeverHud").With<EnableOnFever>();
-  const Widget word = Toned(AddLabel(hud, "FEVER", kHeadline), kFire);
+  // The word for the result lands in the same place.
+  const Widget word = Toned(AddLabel(AddUntilDecided(hud), "FEVER", kHeadline), kFire);
   word.At(ui::kBottom, {0, 220}).Tilt(5).With<Shout>();
 
   const Bar bar = AddBar(AddBox(hud, "Gauge").With<SlideIn>(Vec2(-200, 0)), "FeverBar", {64, 520}, kFire);

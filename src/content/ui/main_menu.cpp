@@ -3,6 +3,7 @@
 #include "content/ui/navigation.h"
 #include "content/ui/settings_popup.h"
 #include "framework/managers/screen_behaviours.h"
+#include "framework/remote_config/features.h"
 #include "gameplay/views/state_views.h"
 #include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
@@ -93,13 +94,15 @@ void AddPlayControls(Widget panel) {
       AddBox(panel, "PlayButtons").Dock(ui::kBottom, kLargeButton.y, ui::Insets::Sides(kMargin));
   strip.With<PlayButtonsPositionSetter>();
 
-  const Widget prompt = AddColumn(strip, "Prompt", 0).At(ui::kBottom).With<FadeIn>(0.25f);
-  AddDragPrompt(ShowWhen<MainMenuV3ABTestActivator>(prompt, false));
-
   const Widget kickOff =
       AddButton(strip, "KickOff", {.label = "MENU_KICK_OFF", .icon = "ball", .size = {580, 176}});
   kickOff.At(ui::kBottom, {0, kSmallGap}).With<PopIn>(0.25f).With<GameStateButton>(GameState::Dribble);
-  ShowWhen<MainMenuV3ABTestActivator>(kickOff);
+  // With the diorama in the menu a drag does not start play, so the large button has to stay.
+  if (!FeatureManager::Config().UseDiorama) {
+    const Widget prompt = AddColumn(strip, "Prompt", 0).At(ui::kBottom).With<FadeIn>(0.25f);
+    AddDragPrompt(ShowWhen<MainMenuV3ABTestActivator>(prompt, false));
+    ShowWhen<MainMenuV3ABTestActivator>(kickOff);
+  }
 
   const Widget play = AddSideButton(strip, "Play", "play", "MENU_PLAY", kGreen).At(ui::kRight);
   play.With<PopIn>(0.3f).With<GameStateButton>(GameState::Dribble);

@@ -103,7 +103,7 @@ Widget AddHaulCard(Widget column, float delay) {
 
 template <class Label>
 void AddHaul(Widget column, const std::string& icon, float delay) {
-  const Widget row = AddRow(AddHaulCard(column, delay), "Row").At(ui::kCenter, {0, -kGap});
+  const Widget row = AddRow(AddHaulCard(column, delay), "Row").At(ui::kCenter, {0, -48});
   AddIcon(row, icon, 240).With<TweenAnimation>(Wiggle, true);
   Toned(AddText(row, "RoundAmount", "0", kHeadline), kGold).With<Label>()->maxWidth(480);
 }
@@ -119,7 +119,7 @@ void AddMultiplierChoice(Widget stack, BonusLevelGameOverPanel& panel, float del
   const auto addLabel = [&](const std::string& name, bool namesTheCoins) {
     const TextWidget label = AddText(collect.Part("Content"), name, "", Outlined(84));
     ShowWhen<BonusLevelRVCoinsNotMultiplierABTestActivator>(label, namesTheCoins);
-    label->maxWidth(480);
+    label->maxWidth(450);
     return label;
   };
   addLabel("Multiplier", false).With<BonusLevelGameOverRVButtonText>();
@@ -134,14 +134,14 @@ void AddMultipliedHaul(GameUi& ui, Widget stack, BonusLevelGameOverPanel& panel)
   const Widget column = AddColumn(stack, "Collected").At(ui::kTop).With<ui::CanvasGroup>();
   const Widget card = AddHaulCard(column, 0);
   constexpr float kApart = 220;
-  AddIcon(card, "chest_open", 180).At(ui::kCenter, {-kApart, 10});
-  AddIcon(card, "coins", 180).At(ui::kCenter, {kApart, 10});
-  AddIcon(card, "chevron", 90).At(ui::kCenter, {0, 10});
+  AddIcon(card, "chest_open", 170).At(ui::kCenter, {-kApart, -4});
+  AddIcon(card, "coins", 170).At(ui::kCenter, {kApart, -4});
+  AddIcon(card, "chevron", 90).At(ui::kCenter, {0, -4});
 
   auto& collecting = column.Add<CollectResourcesPanel>();
   collecting.myCanvasGroup = column;
-  collecting.roundCounter = AddAnimatedCounter(card, "BonusLeft", 360).At(ui::kCenter, {-kApart, -136});
-  collecting.globalCounter = AddAnimatedCounter(card, "BonusTotal", 360).At(ui::kCenter, {kApart, -136});
+  collecting.roundCounter = AddAnimatedCounter(card, "BonusLeft", 360).At(ui::kCenter, {-kApart, -146});
+  collecting.globalCounter = AddAnimatedCounter(card, "BonusTotal", 360).At(ui::kCenter, {kApart, -146});
   collecting.animation = AddResourceSwarm(card, "coin", ui.coins.icon).At(ui::kCenter, {-kApart, 60});
   collecting.particleSound = AddSound(column, Sfx::Unlock);
   panel.continueGroup = collecting;

@@ -9,7 +9,7 @@ namespace toepoke::theme {
 inline const Color kInk = Rgb(0x1c2257);
 inline const Color kDim = Rgb(0x10143c, 0.72f);
 /// Behind writing that stands over the pitch.
-inline const Color kGlass = Rgb(0x1c2257, 0.62f);
+inline const Color kGlass = Rgb(0x1c2257, 0.76f);
 
 /// The colours of one raised surface, from its lit top to its lip.
 struct Tone {

@@ -44,9 +44,8 @@ Widget AddBonusSign(Widget parent) {
 
 /// It restarts the zone, so it is not offered once the level is decided, nor in the bonus level after it.
 void AddHomeButton(Widget hud) {
-  const Widget undecided =
-      AddGroup(hud, "Undecided").With<OpenOnGameResultView>(std::vector{GameResult::InProgress});
-  const Widget home = AddIconButton(undecided, "Home", "home").At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
+  const Widget home = AddIconButton(AddUntilDecided(hud), "Home", "home");
+  home.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
   ShowWhen<NonBonusLevelActivator>(home.With<GoToMainMenuButton>().With<SlideIn>(Vec2(-220, 0)));
 }
 
@@ -74,6 +73,10 @@ Widget AddZoneMarkers(Widget parent, float width, float height) {
   AddZoneBadge(markers, ui::kLeft, kGreen, height).With<CurrentStageLabelView>();
   AddZoneBadge(markers, ui::kRight, kBlue, height).With<NextStageLabelView>();
   return markers;
+}
+
+Widget AddUntilDecided(Widget parent) {
+  return AddGroup(parent, "Undecided").With<OpenOnGameResultView>(std::vector{GameResult::InProgress});
 }
 
 void AddZoneHud(GameUi& ui) {

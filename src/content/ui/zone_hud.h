@@ -8,6 +8,9 @@ namespace toepoke {
 /// numbers are `height` across.
 Widget AddZoneMarkers(Widget parent, float width, float height);
 
+/// A box whose contents show only until the level has a result.
+Widget AddUntilDecided(Widget parent);
+
 /// During play: the way back to the menu, the level markers, and the result flying in.
 void AddZoneHud(GameUi& ui);
 
