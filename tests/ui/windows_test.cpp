@@ -66,15 +66,17 @@ class WipeTest : public UiTest {
 };
 
 TEST_F(WipeTest, TheScreenIsCoveredWheneverALevelIsSwapped) {
-  std::vector<float> wipedAtSwap;
-  Scenes::OnUnloaded().Add(wipe, [&] { wipedAtSwap.push_back(Wiped()); });
+  const Ref<GameObject> backdrop = wipe->gameObject().FindChild("Backdrop");
+  std::vector<bool> coveredAtSwap;
+  Scenes::OnUnloaded().Add(wipe, [&] { coveredAtSwap.push_back(Wiped() > 0.95f || backdrop->activeSelf()); });
   ASSERT_TRUE(IsLifted());
   Skip();
   RunSeconds(1);
   input().isRestartZoneRequest(true);
   AwaitLoad();
   RunSeconds(1);
-  EXPECT_THAT(wipedAtSwap, testing::ElementsAre(testing::Gt(0.95f), testing::Gt(0.95f)));
+  EXPECT_THAT(coveredAtSwap, testing::ElementsAre(true, true));
+  EXPECT_FALSE(backdrop->activeSelf());
   EXPECT_TRUE(IsLifted());
 }
 

@@ -1,6 +1,7 @@
 #include "content/ui/level_cover.h"
 
 #include "content/ui/game_ui.h"
+#include "engine/scene/scene.h"
 #include "gameplay/levels/loading_window.h"
 #include "ui/windows/scene_behaviours.h"
 #include "ui/windows/transition_effect_view.h"
@@ -19,23 +20,20 @@ constexpr float kCurtainSize = 3200;
 class Backdrop : public Behaviour, public IAnyLevelLoadingListener {
  public:
   void Inject(Contexts& contexts) {
-    _contexts = &contexts;
     contexts.meta.CreateEntity(*this)->AddAnyLevelLoadingListener(*this);
+    Scenes::OnUnloaded().Add(this, [this] { gameObject().SetActive(_isClosing); });
   }
 
  private:
-  void OnAnyLevelLoading(MetaEntity&, const Task<>&) override { ShowOnceGone(_contexts->game.ballEntity()); }
-
-  Task<> ShowOnceGone(Ref<GameEntity> ball) {
-    const double closed = Time::realtimeSinceStartup() + kClosingSeconds;
-    while (Time::realtimeSinceStartup() < closed) {
-      gameObject().SetActive(!ball);
-      co_await NextFrame();
-    }
-    gameObject().SetActive(false);
+  void OnAnyLevelLoading(MetaEntity&, const Task<>&) override {
+    _isClosing = true;
+    After(this, RealSeconds(kClosingSeconds), [this] {
+      _isClosing = false;
+      gameObject().SetActive(false);
+    });
   }
 
-  Contexts* _contexts = nullptr;
+  bool _isClosing = false;
 };
 
 /// A curtain with a star-shaped hole.
