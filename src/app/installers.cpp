@@ -23,11 +23,8 @@ namespace toepoke {
 
 void BootInstaller::InstallBindings(di::Container& container) const {
   container.BindInstance(Contexts::sharedInstance());
-
   container.Install<StorageInstaller>();
-
   container.Install<GameStateInstaller>();
-
   container.Install<LevelInstaller>();
 }
 
@@ -41,22 +38,14 @@ void CoreInstaller::InstallBindings(di::Container& container) const {
 
 void CoreInstaller::InstallFeatures(di::Container& container) const {
   container.Install<AnalyticsInstaller>();
-
   container.Install<AdsSettingsInstaller>();
-
   container.Install<ScrolledListInstaller>();
   container.Install<ComponentCacheInstaller>();
-
   container.Install<CameraInstaller>();
-
   container.Install<HapticFeedbackInstaller>();
-
   container.Install<BoardRandomizationInstaller>();
-
   container.Install<ResourceInstaller>();
-
   container.Install<SkinInstaller>();
-
   container.Install<SoundInstaller>();
 }
 

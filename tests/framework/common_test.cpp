@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "framework/common/nuvane_utilities.h"
 #include "framework/common/open_url.h"
 #include "framework/common/singletons.h"
+#include "framework/events/base.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -56,6 +58,19 @@ TEST_F(CommonTest, TheCacheRemembersAbsencesAndForgetsTheDead) {
   EXPECT_FALSE(cache.GetComponentInParent<Marker>(child));
 }
 
+TEST_F(CommonTest, ABaseKeepsItsFirstAnswersAndSwitchesOffOnlyItsChildren) {
+  Base& base = Spawn<Base>();
+  const auto& collider = base.addComponentIfNotPresent<SphereCollider>();
+  EXPECT_FALSE(base.rigidbodyCached());
+  base.addComponentIfNotPresent<Rigidbody>();
+  EXPECT_FALSE(base.rigidbodyCached());
+  EXPECT_EQ(base.colliderCached().get(), &collider);
+
+  GameObject& grandchild = base.gameObject().AddChild("Child").AddChild("Grandchild");
+  base.DeactivateChildren();
+  EXPECT_TRUE(base.isActiveAndEnabled() && grandchild.activeSelf() && !grandchild.activeInHierarchy());
+}
+
 TEST_F(CommonTest, HierarchySearchesLeaveOutTheObjectItself) {
   GameObject& a = CreateObject("A");
   GameObject& b = a.AddChild("B");
@@ -96,6 +111,14 @@ TEST_F(CommonTest, OutlinesCloseAndArrowHeadsPointBack) {
   EXPECT_LT(Distance(lines.at(0).first, lines.at(29).second), 1e-4f);
   GizmosExt::DrawArrow(Vec3(0), kRight, kWhite);
   EXPECT_NEAR(lines.back().second.x, 1 - 0.25f * std::cos(20 * kDegToRad), 1e-4f);
+
+  lines.clear();
+  DebugExt::DrawBox2D({1, 1}, {2, 4});
+  DebugExt::DarwCross(Vec3(0), 3, kWhite);
+  GizmosExt::DrawHorizontalCircle(kUp, 2, kWhite);
+  EXPECT_EQ(lines.at(3), std::pair(Vec3(0, 3, 0), Vec3(0, -1, 0)));
+  EXPECT_EQ(lines.at(5), std::pair(Vec3(0, -3, 0), Vec3(0, 3, 0)));
+  EXPECT_EQ(lines.at(20).first.y, 1);
 }
 
 TEST_F(CommonTest, SmallHelpersAnswerTheirExamples) {

@@ -48,6 +48,7 @@ class ListsTest : public EngineTest {
               GameObject& content = ui::AddRect(viewport, "Content").gameObject();
               content.AddComponent<ScrolledPanel>();
               content.AddChild(row);
+              root.AddComponent<ui::ScrollRect>();
               root.AddComponent<List>();
             }).template GetComponent<List>();
   }
@@ -97,7 +98,8 @@ TEST_F(ListsTest, APooledListHasRowsOnlyForWhatItsViewportShows) {
   for (int i = 0; i < 50; ++i) numbers.push_back(i);
   list.LoadView(numbers);
 
-  list.UpdateChildren(250);
+  ui::RectOf(list.Container()).anchoredY(250);
+  list.GetComponent<ui::ScrollRect>()->onValueChanged.Invoke({});
   EXPECT_THAT(Shown(list), ElementsAre(2, 3, 4, 5, 6, 7));
   list.UpdateChildren(0);
   EXPECT_THAT(Shown(list), ElementsAre(0, 1, 2, 3, 4));

@@ -40,7 +40,10 @@ TEST_F(LocalizationTest, LooksUpFormatsAndMarksUnknownCodes) {
   EXPECT_EQ(localization.GetLocalizedText("T_GOAL"), "Goal");
   EXPECT_EQ(localization.GetLocalizedTextFormatted("T_ROUND", 3, 1), "Round\n1 of 3");
   EXPECT_EQ(localization.GetLocalizedText("T_NONE"), "[no code]T_NONE");
+  EXPECT_EQ(localization.GetLocalizedText("T_NONE", "fallback"), "fallback");
   EXPECT_EQ(localization.GetLocalizedText(""), "");
+  EXPECT_EQ(LocalizationService::GetLanguageText(ZHT), "中國傳統的");
+  EXPECT_EQ(LocalizationService::GetLanguageText(None), "NONE");
 }
 
 TEST_F(LocalizationTest, ALabelKeepsItsExpressionThroughChangesOfLanguage) {
@@ -57,6 +60,9 @@ TEST_F(LocalizationTest, ALabelKeepsItsExpressionThroughChangesOfLanguage) {
   EXPECT_EQ(label->text(), "ЁЖ ГОЛ");
   localization.CurrentLanguage(DE);
   EXPECT_EQ(label->text(), "ЁЖ ГОЛ") << "a missing translation leaves the text";
+  label->GetComponent<LocalizeLabel>()->OnGameRestart();
+  localization.CurrentLanguage(en_US);
+  EXPECT_EQ(label->text(), "ЁЖ ГОЛ");
 }
 
 TEST_F(LocalizationTest, NoTwoShippedFilesGiveOneCodeDifferentTexts) {

@@ -65,6 +65,13 @@ TEST_F(PoolsTest, WorldLabelsShareOneQueueAndAreHiddenByAlpha) {
   EXPECT_EQ(label->GetComponent<ui::CanvasGroup>()->alpha, 0);
   EXPECT_EQ(labels.Create(spark), label);
   EXPECT_EQ(label->GetComponent<ui::CanvasGroup>()->alpha, 1);
+
+  const Transform& root = *label->transform().parent();
+  labels.Prewarm(spark, 2);
+  EXPECT_EQ(root.childCount(), 3);
+  labels.Clear();
+  RunFrames();
+  EXPECT_EQ(root.childCount(), 1) << "the label in use stays";
 }
 
 TEST_F(PoolsTest, AnEffectFadesOutAndReturnsToThePool) {

@@ -64,6 +64,23 @@ TEST_F(StorageTest, ObjectsAreBoxedOnSaveUnboxedOnLoadAndConvertedOnRead) {
   EXPECT_EQ(storage.GetClassObject<Medal>("text"), nullptr);
 }
 
+TEST_F(StorageTest, HeldNumbersConvertWhereTheyFitAndClearForgetsEveryonesKeys) {
+  storage.SetObject("big", std::int64_t{1} << 40);
+  storage.SetObject("tenth", 0.1f);
+  EXPECT_EQ(storage.GetObject<int>("big", -1), -1);
+  EXPECT_EQ(storage.GetObject<double>("big"), 1099511627776.0);
+  EXPECT_EQ(storage.GetObject<std::string>("big"), "1099511627776");
+  EXPECT_EQ(storage.GetObject<std::string>("tenth"), "0.1");
+  EXPECT_EQ(storage.GetObject<std::int64_t>("tenth", -1), 0);
+  EXPECT_TRUE(storage.GetObject<bool>("tenth"));
+
+  Prefs::SetFloat("foreign", 2);
+  storage.Clear();
+  storage.Save();
+  EXPECT_EQ(storage.GetFloat("foreign", -1), -1);
+  EXPECT_EQ(Prefs::GetString("__objects"), "[]");
+}
+
 TEST_F(StorageTest, AnObjectThatCannotBeBoxedKeepsItsOldValue) {
   struct Fragile {
     static Fragile FromJson(const Json&) { return {}; }

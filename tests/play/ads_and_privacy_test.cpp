@@ -7,9 +7,13 @@
 #include "progression/resources/resource_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/ads/wait_for_rewarded_widget.h"
+#include "services/kit/ads/ad_screens.h"
+#include "services/kit/marlet_core.h"
 #include "services/kit/marlet_pennon.h"
+#include "services/kit/privacy/privacy_core.h"
 #include "support/engine_loopback_server.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -116,6 +120,40 @@ TEST_F(AdsTest, InterstitialsKeepTheirPacingAcrossARestart) {
   EXPECT_TRUE(IsInterstitialShown());
 }
 
+TEST_F(AdsTest, APairOfPlaceholdersHoldsTheGameFromTheFirstToTheEndOfTheSecond) {
+  SetRemoteConfig(R"({"TwoAdsInARow": {"fsIsEnabled": true, "fsFrequency": 1, "timeOut": 1}})");
+  Boot();
+  ads().ShowInterstitial("test", /*ignoreConditions=*/true);
+  RunSeconds(2);
+  const float frozen = Time::time();
+  Tap("InterstitialClose");
+  EXPECT_THAT(State().buttons, IsEmpty());
+  TapWhenShown("InterstitialClose");
+  EXPECT_LT(Time::time() - frozen, 0.05f);
+  RunSeconds(1);
+  EXPECT_GT(Time::time() - frozen, 0.9f);
+}
+
+TEST_F(AdsTest, TheKitsScreensFitEveryPhoneAndTheBackKeyDoesNotReachBehindAnAd) {
+  Boot();
+  MarletPennon::ShowGDPRSettings();
+  TapWhenShown("PrivacyRequestData");
+  ExpectToFitEveryScreen(*this, "PrivacySettings");
+  Tap("PrivacySettingsClose");
+  RunSeconds(1);
+
+  Tap("CosmeticRoomButton");
+  RunSeconds(1);
+  const auto popup = State().buttons;
+  ads().ShowInterstitial("test", /*ignoreConditions=*/true);
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(1);
+  ExpectToFitEveryScreen(*this, "InterstitialAd");
+  Tap("InterstitialClose");
+  RunSeconds(1);
+  EXPECT_EQ(State().buttons, popup);
+}
+
 TEST_F(AdsTest, TheBannerLeavesTheMainMenuWhenSwitchedSo) {
   SetRemoteConfig(R"({"DisableAdBannerInMainMenuConfig": {"isEnabled": true}})");
   Boot();
@@ -156,6 +194,8 @@ TEST_F(AdsTest, ABackupAdFillsInAndCannotBeClosedBeforeItsEnd) {
   engine().focused.Invoke(true);
   RunSeconds(1.8);
   EXPECT_THAT(State().buttons, ElementsAre("BackupAdMute"));
+  Tap("BackupAdMute");
+  EXPECT_TRUE(FindObjectOfType<BackupAdsCanvas>()->soundOffIcon->activeSelf());
   TapWhenShown("BackupAdClose");
   EXPECT_EQ(log.Count("paid true"), 1);
 }
@@ -189,6 +229,7 @@ TEST_F(AdsTest, UnderGdprTheBootWaitsForThePlayersAnswerOnce) {
   StartGame();
   TapWhenShown("ConsentAds");
   EXPECT_THAT(State().scene, IsEmpty());
+  ExpectToFitEveryScreen(*this, "ConsentRequest");
   Tap("ConsentConfirm");
   ASSERT_TRUE(
       RunUntil([&] { return State().state == GameState::MainMenu && server.requests().size() == 2; }));
@@ -196,6 +237,26 @@ TEST_F(AdsTest, UnderGdprTheBootWaitsForThePlayersAnswerOnce) {
 
   Restart();
   EXPECT_EQ(log.Count("progression"), 0);
+}
+
+TEST_F(AdsTest, SettingsOpenedDuringTheBootWaitAndThenLeadToTheConsentPlatform) {
+  LoopbackServer server({.body = R"({"is_gdpr": true, "ads_enforcement": true})"});
+  SetAsset("config/MarletSettings.json",
+           Json::Object().Set("PrivacyServerUrl", server.url()).Set("ConsentPlatform", "Local").Dump());
+  server.Hold(true);
+  StartGame();
+  MarletPennon::ShowGDPRSettings();
+  RunSeconds(0.5);
+  EXPECT_THAT(WordsOn("PrivacySettings"), testing::Contains("One moment..."));
+  server.Hold(false);
+  TapWhenShown("ConsentAcceptAll");
+  const PrivacyCore& privacy = MarletPennonCore::GetPrivacy();
+  EXPECT_TRUE(privacy.HasAdsConsent() && privacy.IsAdsEnforcementEnabled());
+  EXPECT_EQ(privacy.GetCmpName(), "Local");
+
+  TapWhenShown("PrivacyManage");
+  TapWhenShown("ConsentConfirm");
+  EXPECT_FALSE(privacy.HasAdsConsent());
 }
 
 TEST_F(AdsTest, DeletingDataTellsTheServerTheOldIdentifierAndNeverUsesItAgain) {

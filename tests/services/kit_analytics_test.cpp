@@ -38,6 +38,9 @@ TEST_F(KitTest, StartsOnceAndTellsEarlyAndLateSubscribersOnce) {
     calls += result.AnalyticsConsentGranted;
   };
   MarletPennon::SubscribeOnInitFinishedEvent(*engine, count);
+  const Object leaver;
+  MarletPennon::SubscribeOnInitFinishedEvent(leaver, count);
+  MarletPennon::UnSubscribeOnInitFinishedEvent(leaver);
   MarletPennon::TrackCustomEvent("unheard");
   MarletPennon::OnGameStarted();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("OnGameStarted is called too early")));
@@ -83,6 +86,18 @@ TEST_F(KitTest, CountsGamesLaunchesDaysAndPlayTimeAcrossRuns) {
   EXPECT_EQ(sessions().playtimes().size(), 2u);
   EXPECT_EQ(sessions().SessionInfo().count, 3);
   EXPECT_EQ(log.Count("app_install"), 1);
+}
+
+TEST_F(KitTest, EachGameIsANewRoundWithNoVideosUsed) {
+  Launch();
+  IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
+  MarletPennon::OnGameStarted();
+  const std::string round = storage.GetGameRoundId();
+  storage.IncreaseRvUsed();
+  MarletPennon::OnGameStarted();
+  EXPECT_NE(storage.GetGameRoundId(), round);
+  EXPECT_EQ(storage.GetRvUsed(), 0);
+  EXPECT_EQ(storage.GetCurrentLevel(), "game");
 }
 
 TEST_F(KitTest, ASessionEndsAfterFiveMinutesWithoutAnEvent) {

@@ -9,6 +9,8 @@ using namespace theme;
 
 constexpr float kWidth = kCardWidth - 2 * kLargeGap;
 const Vec2 kSwitchSize{190, 104};
+/// A switch can be touched over the whole of it.
+constexpr float kSwitchRowHeight = 152;
 const ui::TextStyle kSmallPrint{.size = 32, .weight = ui::FontWeight::Bold};
 
 /// One look of a switch: a track with its knob at one end.
@@ -20,10 +22,10 @@ Widget AddSwitchFace(Widget toggle, std::string name, const Tone& tone, Vec2 kno
 }
 
 Ref<ui::Toggle> AddSwitchRow(Widget parent, const std::string& name, const std::string& code) {
-  const Widget row = AddBox(parent, name + "Row").Size({kWidth, kSmallButton.y});
+  const Widget row = AddBox(parent, name + "Row").Size({kWidth, kSwitchRowHeight});
   AddLabel(row, code, kInkBody).At(ui::kLeft)->maxWidth(kWidth - kSwitchSize.x - kGap);
   const WidgetOf<ui::Toggle> toggle = AddBox(row, name).Size(kSwitchSize).At(ui::kRight).With<ui::Toggle>();
-  toggle->touchMargin = kSmallGap;
+  toggle->touchMargin = (kSwitchRowHeight - kSwitchSize.y) / 2;
   AddSwitchFace(toggle, "Off", kSlate, ui::kLeft);
   toggle->checkmark = AddSwitchFace(toggle, "On", kGreen, ui::kRight);
   return toggle;

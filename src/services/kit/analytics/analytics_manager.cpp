@@ -91,6 +91,7 @@ void AnalyticsManager::TrackGameInteractable() {
 
 Json AnalyticsManager::GetAttributionData() {
   for (const auto& provider : Instance().AnalyticsProviders) {
+    if (provider->provider() != AnalyticsProvider::Attribution) continue;
     if (Json data = provider->GetAttributionData(); data.size() > 0) return data;
   }
   return {};

@@ -69,7 +69,7 @@ class AnalyticsManager : public Object {
   static void TrackApplicationLaunch();
   /// Reports how long the player waited for the game; only the first call counts.
   static void TrackGameInteractable();
-  /// The first record that a provider has, or null.
+  /// The first record that an attribution provider has, or null.
   static Json GetAttributionData();
 
   AdAnalyticsEvents& AdEvents(AdFormat format) { return _adEvents[static_cast<size_t>(format)]; }
