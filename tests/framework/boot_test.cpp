@@ -84,6 +84,27 @@ TEST_F(BootTest, AnInstallerCanBindThePartsOfATemplate) {
   EXPECT_THAT(container().Resolve<Panel>().speeds, ElementsAre(3));
   EXPECT_THAT(container().Resolve<IDependencyProvider>().Instantiate<Panel>(panel, {})->speeds,
               ElementsAre(3));
+  Tuned<Object> plain;
+  container().Resolve<IDependencyProvider>().Inject(plain);
+  EXPECT_THAT(plain.speeds, ElementsAre(3));
+}
+
+TEST_F(BootTest, TheShorthandsBindUnderTheInterfaceAndOnlyWhenAskedUnderTheClass) {
+  struct Second : FailingOperation {};
+  struct Third : FailingOperation {};
+  struct Installer : NuvaneMonoInstaller {
+    void AddBindings() override {
+      static FailingOperation first;
+      static Third third;
+      BindInterfacesFromInstance<FailingOperation, IBootOperation>(first);
+      BindInterfacesAndSelfTo<Second, IBootOperation>();
+      BindInterfacesAndSelfFromInstance<Third, IBootOperation>(third);
+    }
+  };
+  container().Install<Installer>();
+  EXPECT_FALSE(container().TryResolve<FailingOperation>());
+  EXPECT_THAT(container().ResolveAll<IBootOperation>(),
+              ElementsAre(testing::NotNull(), &container().Resolve<Second>(), &container().Resolve<Third>()));
 }
 
 TEST_F(BootTest, AComponentTypeIsFoundOnlyInItsOwnContext) {

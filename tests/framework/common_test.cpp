@@ -126,19 +126,29 @@ TEST_F(CommonTest, SmallHelpersAnswerTheirExamples) {
   EXPECT_TRUE(CsvImporterSettings::Entry{"Levels"}.IsMatch("any/folder/export_Levels.csv"));
   EXPECT_FALSE(CsvImporterSettings::Entry{"Levels"}.IsMatch("old_export_Levels.csv"));
   EXPECT_FALSE(CSV::ReferenceDeserializer().GetReference("Skin", "gold"));
-  EXPECT_EQ((SpriteDictionary{{{"a", {.uvMin{1, 0}}}, {"a", {}}}}.GetById("a").uvMin.x), 1);
+  const SpriteDictionary sprites{{{"a", {.uvMin{1, 0}}}, {"a", {}}}};
+  container().Install(SpriteDictionaryInstaller{std::make_shared<SpriteDictionary>(sprites)});
+  EXPECT_EQ(container().Resolve<SpriteDictionary>().GetById("a").uvMin.x, 1);
+  EXPECT_TRUE(NuvaneUtilities::IsInRangeOfFour(3.9f, 0) && !NuvaneUtilities::IsInRangeOfFour(4, 0));
   OpenURL::RateUs("com.example.game");
   EXPECT_THAT(Device::openedUrls(), ElementsAre("market://details?id=com.example.game"));
 
   struct Coin : Item {
     int granted = 0;
     void Grant() override { ++granted; }
+    void GiveReward(int value, int times) { granted += value * times; }
   };
   const auto coin = std::make_shared<Coin>();
   BundleItem bundle;
   bundle.items = {coin, coin};
   bundle.Grant();
   EXPECT_EQ(coin->granted, 2);
+  struct Entry {
+    Coin* reward;
+    int value, rewardParam;
+  };
+  NuvaneUtilities::GiveRewardsFromList(std::vector<Entry>{{coin.get(), 5, 2}, {coin.get(), 100, 1}});
+  EXPECT_EQ(coin->granted, 112);
 }
 
 }  // namespace

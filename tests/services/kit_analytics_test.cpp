@@ -185,6 +185,17 @@ TEST_F(KitTest, TheLaunchIsTimedWithoutItsPauses) {
   EXPECT_EQ(log.Count(R"("game_interactable","duration":1500})"), 1);
 }
 
+TEST_F(KitTest, TheTrackingDialogueHasTimesOnlyOnceItIsShown) {
+  LoadingTimerManager timers({.activityStart = 5, .applicationStart = 9});
+  EXPECT_EQ(timers.engineStartUp.start(), 5);
+  EXPECT_EQ(timers.GetAttDisplayingTimeDuration(), -1);
+  EXPECT_FALSE(timers.GetAttDisplayingTimeStartTimestamp());
+  timers.att.emplace();
+  clock.Advance(2);
+  timers.att->Stop();
+  EXPECT_EQ(timers.GetAttDisplayingTimeEndTimestamp(), *timers.GetAttDisplayingTimeStartTimestamp() + 2000);
+}
+
 TEST_F(KitTest, TheModuleFilterSilencesOnlyDebugLines) {
   using enum MarletLog::Module;
   MarletLog::LogDebug(ADS, "Tag", "off");
