@@ -16,7 +16,7 @@ const LevelTemplates::Entry& TemplateOf(const Json& entry) {
   if (found == known.end()) entry["template"].Fail("there is no template " + entry["template"].Dump());
   std::vector<std::string_view> fields = found->second.settings;
   fields.insert(fields.end(),
-                {"template", "name", "at", "yaw", "rotation", "scale", "children", "repeat", "step"});
+                {"template", "name", "at", "yaw", "rotation", "scale", "children", "repeat", "step", "bow"});
   entry.AllowOnly(fields);
   return found->second;
 }
@@ -30,9 +30,11 @@ void Place(const Json& entry, Scene& scene, GameObject* parent) {
   const Vec3 scale = entry["scale"].IsArray() ? entry.Get<Vec3>("scale") : Vec3(entry.Get("scale", 1.f));
 
   for (int copy = 0; copy < copies; ++copy) {
+    const float along = InverseLerp(0, copies - 1, copy);
+    const Vec3 inRow = entry.Get("step", Vec3(0)) * static_cast<float>(copy) + entry.Get("bow", Vec3(0)) * (4 * along * (1 - along));
     GameObject& object = parent ? parent->AddChild(name).layer(0) : scene.Add(name);
     object.transform()
-        .localPosition(entry.Get("at", Vec3(0)) + entry.Get("step", Vec3(0)) * static_cast<float>(copy))
+        .localPosition(entry.Get("at", Vec3(0)) + inRow)
         .localEulerAngles(entry.Get("rotation", Vec3(0, entry.Get("yaw", 0.f), 0)))
         .localScale(scale);
     recipe.build(object, entry);

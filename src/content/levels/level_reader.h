@@ -11,7 +11,8 @@ namespace toepoke {
 ///                  {"template": "Group", "at": [4, 0, 20], "yaw": 90, "children": [...]}]}
 ///
 /// Besides its template's own settings, every entry may have "name", "at", "yaw" or "rotation" (degrees),
-/// "scale" (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row.
+/// "scale" (a number or three), "children" (placed relative to it), and "repeat" with "step" for a row of
+/// copies, whose middle "bow" pushes aside into an arc. See docs/levels.md.
 void BuildLevelScene(Scene& scene);
 
 }  // namespace toepoke

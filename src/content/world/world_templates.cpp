@@ -3,6 +3,7 @@
 #include "content/boosters/blades.h"
 #include "content/levels/level_templates.h"
 #include "content/world/critters.h"
+#include "content/world/fence.h"
 #include "content/world/goal.h"
 #include "content/world/level_settings.h"
 #include "content/world/obstacles.h"
@@ -17,6 +18,7 @@ void AddWorldTemplates(LevelTemplates& templates) {
   templates.Add("RoundPitch", {"radius"}, BuildRoundPitch);
   templates.Add("Goal", {"target", "backstop"}, BuildGoal);
   templates.Add("Wall", {"size"}, BuildWall);
+  templates.Add("Fence", {"length", "net"}, BuildFence);
   templates.Add("Bumper", {"radius"}, BuildBumper);
   templates.Add("Cone", BuildCone);
   templates.Add("Ramp", {"size"}, BuildRamp);

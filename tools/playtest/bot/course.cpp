@@ -5,6 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "framework/remote_config/controls.h"
+#include "gameplay/obstacles/hazards.h"
+#include "gameplay/obstacles/trampoline.h"
 #include "gameplay/physics/holes.h"
 #include "gameplay/rules/force_field.h"
 #include "model/contexts.h"
@@ -31,6 +33,7 @@ struct GhostBall {
   /// Of its lowest point.
   Vec3 position;
   Vec3 velocity;
+  float mass;
   float blockedFor = 0;
   bool isGrounded = true;
   bool hasLeftControl = false;
@@ -50,6 +53,12 @@ struct GhostBall {
       velocity += field->forcefieldData.direction * field->forcefieldData.force;
       blockedFor = kSecondsBlocked;
       hasLeftControl = true;
+    } else if (const auto trampoline = inside->GetComponent<TrampolineTriggerBehaviour>(); trampoline && isEntering) {
+      if (const std::optional<Vec3> target = trampoline->FindTargetByParabolicCast())
+        velocity = trampoline->CalculateRequiredVelocity(position, *target, trampoline->angleOfJump);
+      blockedFor = kSecondsBlocked;
+    } else if (const auto fan = inside->GetComponent<Kestwin::AirConditioner>()) {
+      velocity += (fan->isVertical ? fan->transform().up() : fan->transform().right()) * (fan->force / mass * kStep);
     }
   }
 
@@ -88,8 +97,10 @@ void SurveyVolumes(Cell& cell) {
     from = WithY(from, std::min(hit->point.y, from.y) - 0.05f);
     if (collider.GetComponent<ChangeLayerInHole>()) {
       cell.kind = Cell::Kind::Deadly;
-    } else if (collider.GetComponentInParent<ForcefieldEntity>()) {
-      cell.kind = Cell::Kind::Launcher;
+    } else if (const auto fan = collider.GetComponent<Kestwin::AirConditioner>();
+               fan || collider.GetComponentInParent<ForcefieldEntity>() || collider.GetComponent<TrampolineTriggerBehaviour>()) {
+      if (!fan || fan->isVertical) cell.kind = Cell::Kind::Launcher;
+      if (fan && !fan->isVertical) cell.wind = fan->transform().right() * fan->force;
       cell.volume = hit->collider;
       cell.volumeTop = hit->point.y;
     }
@@ -101,9 +112,11 @@ void SurveyObstacles(Cell& cell) {
   const auto hit = Physics::SphereCast(cell.middle + kUp * kHeadroom, kBallRadius + 0.15f, -kUp, kHeadroom,
                                        MaskOf(Layers::kObstacles), QueryTriggers::Ignore);
   if (!hit) return;
+  if (const auto walker = hit->collider->GetComponentInParent<Kestwin::Obstacle>(); walker && walker->isDynamic) return;
   cell.top = std::max(hit->point.y, cell.middle.y + 0.1f);
   const Rigidbody* body = hit->collider->attachedRigidbody();
   cell.kind = body && !body->isKinematic() ? Cell::Kind::Loose : Cell::Kind::Solid;
+  if (hit->collider->GetComponentInParent<Kestwin::Cactus>()) cell.kind = Cell::Kind::Deadly;
 }
 
 }  // namespace
@@ -112,6 +125,7 @@ Course::Course() {
   Contexts& contexts = Contexts::sharedInstance();
   _bounds = Ground(*Scenes::Find(contexts.meta.currentLevel().sceneName)).bounds();
   _bounds = {glm::floor(_bounds.min) - kBorder, _bounds.max + kBorder};
+  _ballMass = contexts.game.ballEntity()->rigidBody().value->mass();
   _width = CeilToInt(_bounds.size().x);
   _length = CeilToInt(_bounds.size().z);
   _cells.resize(_width * _length);
@@ -178,7 +192,7 @@ std::vector<Jump> Course::FindJumps() const {
 }
 
 std::optional<Jump> Course::Foresee(Vec3 start, Vec3 heading) const {
-  GhostBall ball{.position = start, .velocity = heading * kDribbleSpeed, .volume = {}};
+  GhostBall ball{.position = start, .velocity = heading * kDribbleSpeed, .mass = _ballMass, .volume = {}};
   for (float seconds = 0; seconds < 7 && ball.position.y > _bounds.min.y; seconds += GhostBall::kStep) {
     const Cell& cell = At(ball.position);
     if (!ball.Meet(cell)) break;

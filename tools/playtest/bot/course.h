@@ -39,6 +39,8 @@ struct Cell {
   /// The trigger of the force field, trampoline or air stream here, and the height that it reaches.
   Ref<Collider> volume;
   float volumeTop = 0;
+  /// The force of an air stream that blows across it.
+  Vec3 wind{0};
 
   static constexpr float kNoGround = -1000;
   bool IsOpen() const { return kind == Kind::Grass || kind == Kind::Loose; }
@@ -57,6 +59,7 @@ class Course {
  public:
   Course();
 
+  float ballMass() const { return _ballMass; }
   int size() const { return static_cast<int>(_cells.size()); }
   /// The border is all thin air, and points beyond it belong to it.
   int IndexAt(Vec3 point) const;
@@ -78,6 +81,7 @@ class Course {
   std::optional<Jump> Foresee(Vec3 start, Vec3 heading) const;
 
   Bounds _bounds;
+  float _ballMass = 0;
   int _width = 0;
   int _length = 0;
   std::vector<Cell> _cells;

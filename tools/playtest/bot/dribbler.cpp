@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/flow/match_queries.h"
+#include "gameplay/obstacles/hazards.h"
 #include "model/contexts.h"
 
 namespace toepoke::bot {
@@ -16,6 +17,8 @@ constexpr float kLineUpSeconds = 0.11f;
 /// In metres of the route.
 constexpr float kCostOfTackle = 45;
 constexpr float kSwerveDistance = 10;
+/// In seconds: the sideways speed at which the joystick holds a steady push.
+constexpr float kDriftPerAcceleration = 0.06f;
 constexpr float kSprintSpeed = 8;
 constexpr float kSlideSpeed = 10;
 constexpr float kSlideDistance = 3.3f;
@@ -41,6 +44,9 @@ Dribbler::Dribbler(Thumb& thumb, RandomSource& random, const std::vector<Vec3>& 
       _route(_course, _goal, mishaps),
       _range(random.Range(15.f, 22.f)),
       _caution(random.Range(1.f, 1.4f)) {
+  for (const auto& obstacle : FindObjectsOfType<Kestwin::Obstacle>()) {
+    if (obstacle->isDynamic) _walkers.push_back({obstacle->transform(), obstacle->movementSpeed});
+  }
   Look();
 }
 
@@ -54,6 +60,11 @@ void Dribbler::Look() {
   if (_isGrounded) _lastOnGround = _ball;
 
   _threats.clear();
+  for (const auto& [figure, speed] : _walkers) {
+    // Two circles, since a cow is longer than it is wide.
+    for (float along : {-0.9f, 0.9f})
+      _threats.push_back({figure->position() + figure->forward() * along, figure->forward() * speed, 1, 0});
+  }
   for (GameEntity* opponent : Game().GetGroup(GameMatcher::Defender)) {
     const Ref<Transform> figure = TransformOf(opponent);
     if (!figure || opponent->isDead() || opponent->isStunned()) continue;
@@ -98,7 +109,12 @@ void Dribbler::Play() {
     _fear = isGettingOn ? std::min(_fear + 0.1f, 1.f) : _fear * 0.85f;
     _heading = ChooseHeading();
   }
-  _thumb.Steer(_heading);
+  Dribble(_heading);
+}
+
+void Dribbler::Dribble(Vec3 heading) {
+  const Vec3 drift = _course.At(_ball).wind / _course.ballMass() * kDriftPerAcceleration;
+  _thumb.Steer(Normalized(heading * kDribbleSpeed - drift));
 }
 
 void Dribbler::TakeSetPiece(bool toScore) {
@@ -131,7 +147,7 @@ bool Dribbler::GoOnWithJump() {
     return true;
   }
   const Vec3 offLine = ProjectOnPlane(Flat(_ball - _jump->start), _jump->heading);
-  _thumb.Steer(Normalized(_jump->heading * 4.f - offLine));
+  Dribble(Normalized(_jump->heading * 4.f - offLine));
   return true;
 }
 

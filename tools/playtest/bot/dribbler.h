@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/scene/game_object.h"
 #include "playtest/bot/route.h"
 #include "playtest/bot/thumb.h"
 
@@ -33,8 +34,15 @@ class Dribbler {
     float sight;
   };
 
+  /// An obstacle that walks to and fro.
+  struct Walker {
+    Ref<Transform> transform;
+    float speed;
+  };
+
   void Look();
   void Fly();
+  void Dribble(Vec3 heading);
   bool GoOnWithJump();
   std::optional<Vec3> ChooseShot(float range, float clearance) const;
   Vec3 ChooseHeading() const;
@@ -53,6 +61,7 @@ class Dribbler {
   Vec3 _velocity{0};
   Vec3 _lastOnGround{0};
   bool _isGrounded = false;
+  std::vector<Walker> _walkers;
   std::vector<Threat> _threats;
 
   Vec3 _heading{0};
