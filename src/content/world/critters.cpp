@@ -56,6 +56,15 @@ GameObject& AddLimb(GameObject& parent, std::string name, Vec3 joint, std::share
   return limb;
 }
 
+/// A herd or a row of cacti would cost its triangles twice, were its shadows not cast by plain blobs.
+std::shared_ptr<Mesh> WithShadowOf(MeshBuilder& model, std::initializer_list<Bounds> blobs) {
+  MeshBuilder shadow;
+  for (const Bounds& blob : blobs) shadow.Sphere(1, 7).Scale(blob.extents()).At(blob.center());
+  std::shared_ptr<Mesh> mesh = model.Build();
+  mesh->shadowProxy = shadow.Build();
+  return mesh;
+}
+
 /// A pair, looking along +z.
 void AddEyes(MeshBuilder& mesh, Vec3 right, float radius) {
   mesh.Sphere(radius, 8).Scale({1, 1.15f, 0.5f}).At(right).MirrorX().Glow(0.4f);
@@ -67,7 +76,7 @@ void AddEyes(MeshBuilder& mesh, Vec3 right, float radius) {
 }
 
 std::shared_ptr<Mesh> RobotBody() {
-  const Color tin = Rgb(0x3fb6ff), trim = Rgb(0xff5a4f), pale = Rgb(0xe6f1ff);
+  const Color tin = Rgb(0xff8a2b), trim = Rgb(0x5a4fd9), pale = Rgb(0xe6f1ff);
   MeshBuilder robot;
   robot.RoundedBox({1.7f, 1.3f, 1.4f}, 0.25f).At({0, 0.65f, 0}).Paint(Shade(tin, 0.85f), tin);
   robot.RoundedBox({1, 0.7f, 0.14f}, 0.06f, 0).At({0, 0.65f, 0.7f}).Paint(pale);
@@ -82,13 +91,13 @@ std::shared_ptr<Mesh> RobotBody() {
   robot.Box({0.6f, 0.1f, 0.06f}).At({0, 1.6f, 0.59f}).Paint(kInk);
   robot.Rod({0, 2.3f, 0}, {0, 2.75f, 0}, 0.05f, 4).Paint(kInk);
   robot.Sphere(0.17f, 6).At({0, 2.82f, 0}).Paint(trim).Glow(0.7f);
-  return robot.Build();
+  return WithShadowOf(robot, {{{-0.85f, 0, -0.7f}, {0.85f, 1.3f, 0.7f}}, {{-0.7f, 1.35f, -0.6f}, {0.7f, 2.35f, 0.6f}}});
 }
 
 std::shared_ptr<Mesh> RobotLeg() {
   MeshBuilder leg;
   leg.Rod({0, 0.1f, 0}, {0, -0.35f, 0}, 0.17f).Paint(kInk);
-  leg.RoundedBox({0.62f, 0.32f, 1.05f}, 0.14f, 0).At({0, -0.44f, 0.12f}).Paint(Rgb(0xff5a4f));
+  leg.RoundedBox({0.62f, 0.32f, 1.05f}, 0.14f, 0).At({0, -0.44f, 0.12f}).Paint(Rgb(0x5a4fd9));
   return leg.Build();
 }
 
@@ -109,7 +118,7 @@ std::shared_ptr<Mesh> CowBody() {
   for (auto [at, size] : patches) cow.Sphere(1, 8).Scale(size).At(at).Paint(kInk);
   cow.Sphere(0.38f, 6).At({0, -0.72f, -0.35f}).Paint(kPink);
   cow.Lathe({{0, -0.2f}, {0.25f, -0.2f}, {0.17f, 0.08f}, {0, 0.2f}}, 8).At({0, -0.42f, 1.62f}).Paint(kBrass);
-  return cow.Build();
+  return WithShadowOf(cow, {{{-0.9f, -0.75f, -1.45f}, {0.9f, 0.72f, 1.45f}}});
 }
 
 std::shared_ptr<Mesh> CowHead() {
@@ -126,7 +135,7 @@ std::shared_ptr<Mesh> CowHead() {
       .Paint(kInk);
   head.Capsule({0.36f, 0.8f, 0.3f}, {0.55f, 1.22f, 0.35f}, 0.14f, 0.06f, 5).MirrorX().Paint(Rgb(0xffdf94));
   head.Sphere(0.26f, 6).Scale({1, 0.6f, 1}).At({0, 0.9f, 0.45f}).Paint(kInk);
-  return head.Build();
+  return WithShadowOf(head, {{{-0.6f, -0.3f, -0.2f}, {0.6f, 0.85f, 1}}});
 }
 
 std::shared_ptr<Mesh> CowLeg() {
@@ -188,7 +197,8 @@ std::shared_ptr<Mesh> CactusMesh() {
   face.Box({0.4f, 0.1f, 0.1f}).Rotate({0, 0, 24}).At({0.23f, 2.25f, 0.62f}).MirrorX().Paint(kInk);
   face.Tube({{-0.2f, 1.58f, 0.59f}, {0, 1.68f, 0.63f}, {0.2f, 1.58f, 0.59f}}, 0.045f, 4).Paint(kInk);
   cactus.Add(face).Rotate({0, 180, 0});
-  return cactus.Build();
+  return WithShadowOf(cactus, {{{-0.6f, 0, -0.6f}, {0.6f, 2.9f, 0.6f}},
+ {{0.78f, 1, -0.27f}, {1.32f, 2.2f, 0.27f}}, {{-1.32f, 1.35f, -0.27f}, {-0.78f, 2.55f, 0.27f}}});
 }
 
 Template SmokePuff() {

@@ -24,17 +24,21 @@ std::string Named(std::string_view kind, Vec3 size) {
   return fmt::format("{} {} {} {}", kind, size.x, size.y, size.z);
 }
 
-/// An arrowhead that lies flat and points along z.
-MeshBuilder::Part Chevron(MeshBuilder& mesh, float width) {
+/// Arrowheads that lie flat and point along z, as many abreast as there is room for.
+MeshBuilder Chevrons(float width, float room) {
   const float x = width / 2, point = x * 0.7f, thickness = x * 0.42f;
-  return mesh
-      .Polygon({{-x, 0, -point / 2},
+  const int count = Clamp(FloorToInt(room / (width * 1.4f)), 1, 8);
+  MeshBuilder mesh;
+  for (int i = 0; i < count; ++i) {
+  mesh.Polygon({{-x, 0, -point / 2},
                 {-x, 0, thickness - point / 2},
                 {0, 0, thickness + point / 2},
                 {x, 0, thickness - point / 2},
                 {x, 0, -point / 2},
                 {0, 0, point / 2}})
-      .At({0, 0, -thickness / 2});
+      .At({room * ((i + 0.5f) / count - 0.5f), 0, -thickness / 2});
+  }
+  return mesh;
 }
 
 /// Runs its pad's arrows forward, fading them in at the back and out at the front.
@@ -151,14 +155,14 @@ void BuildRamp(GameObject& object, const Json& settings) {
     const std::vector<Vec2> wedge{{-half.z, 0}, {half.z, size.y}, {half.z, 0}};
     MeshBuilder ramp;
     ramp.Extrude(wedge, size.x).Rotate({0, -90, 0}).PaintFaces([&](Vec3, Vec3 normal) {
-      return normal.y > 0.1f ? Lerp(biome.structure, kWhite, 0.12f) : Shade(biome.structure, 0.85f);
+      return normal.y > 0.1f ? Lerp(biome.primary, kWhite, 0.06f) : Shade(biome.primary, 0.8f);
     });
     ramp.Capsule({half.x, 0, -half.z}, {half.x, size.y, half.z}, 0.2f, 0.2f).MirrorX().Paint(kWhite);
     ramp.Rod({-half.x, size.y - 0.05f, half.z}, {half.x, size.y - 0.05f, half.z}, 0.12f).Paint(kWhite);
     const float width = std::min(size.x * 0.55f, 3.f);
     const int arrows = Clamp(FloorToInt(size.z / (width * 0.62f)), 1, 6);
     for (int i = 0; i < arrows; ++i) {
-      Chevron(ramp, width)
+      ramp.Add(Chevrons(width, size.x))
           .Rotate({-std::atan2(size.y, size.z) * kRadToDeg, 0, 0})
           .At(Lerp(Vec3(0, 0.03f, -half.z), Vec3(0, size.y + 0.03f, half.z), (i + 0.7f) / (arrows + 0.4f)))
           .Paint(biome.secondary)
@@ -219,7 +223,7 @@ void BuildHole(GameObject& object, const Json& settings) {
 
 void BuildForcefield(GameObject& object, const Json& settings) {
   const Vec2 size = ReadSize(settings, "size", Vec2(4, 5));
-  const Color glow = Rgb(0x4ff0ff);
+  const Color glow = Rgb(0xffe23f);
   GameObject& field = object.AddChild("Field").layer(Layers::kPickups);
   field.transform().localEulerAngles({-settings.Get("lift", 0.f), 0, 0});
   field.AddComponent<ActorBehaviour>();
@@ -238,18 +242,14 @@ void BuildForcefield(GameObject& object, const Json& settings) {
             pad.RoundedBox({size.x - 0.4f, 1, size.y - 0.4f}, 0.5f, 2)
                 .Scale({1, 0.06f, 1})
                 .At({0, 0.035f, 0})
-                .Paint(Rgb(0x1f3fb8))
+                .Paint(Rgb(0xff6a1f))
                 .Glow(0.6f);
             return pad.Build();
           }))
       .castShadows = false;
 
   const float width = std::min(size.x * 0.62f, size.y * 0.6f), run = std::max(size.y - width * 0.7f, 0.1f);
-  const auto arrow = SharedMesh(Named("pad arrow", Vec3(width)), [&] {
-    MeshBuilder mesh;
-    Chevron(mesh, width);
-    return mesh.Build();
-  });
+  const auto arrow = SharedMesh(Named("pad arrow", Vec3(size, 0)), [&] { return Chevrons(width, size.x).Build(); });
   GameObject& arrows = object.AddChild("Arrows", {0, 0.09f, 0});
   for (int i = 0; i < Clamp(RoundToInt(run / (width * 0.45f)), 2, 8); ++i) {
     arrows.AddChild("Arrow").AddComponent<MeshRenderer>(
