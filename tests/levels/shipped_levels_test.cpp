@@ -65,7 +65,8 @@ class ShippedLevelsTest : public PlayTest {
 TEST_F(ShippedLevelsTest, EveryTemplateAndEveryLevelFileIsUsed) {
   std::set<std::string> scenes, used;
   for (const auto& zone : zones) {
-    for (const std::string& scene : ScenesOf(*zone)) EXPECT_TRUE(scenes.insert(scene).second) << scene << " comes twice";
+    for (const std::string& scene : ScenesOf(*zone))
+      EXPECT_TRUE(scenes.insert(scene).second) << scene << " comes twice";
   }
   for (const std::string& file : ListAssets("levels")) {
     const std::string scene = file.substr(7, file.size() - 12);

@@ -31,7 +31,8 @@ void Place(const Json& entry, Scene& scene, GameObject* parent) {
 
   for (int copy = 0; copy < copies; ++copy) {
     const float along = InverseLerp(0, copies - 1, copy);
-    const Vec3 inRow = entry.Get("step", Vec3(0)) * static_cast<float>(copy) + entry.Get("bow", Vec3(0)) * (4 * along * (1 - along));
+    const Vec3 inRow = entry.Get("step", Vec3(0)) * static_cast<float>(copy) +
+                       entry.Get("bow", Vec3(0)) * (4 * along * (1 - along));
     GameObject& object = parent ? parent->AddChild(name).layer(0) : scene.Add(name);
     object.transform()
         .localPosition(entry.Get("at", Vec3(0)) + inRow)

@@ -91,7 +91,8 @@ std::shared_ptr<Mesh> RobotBody() {
   robot.Box({0.6f, 0.1f, 0.06f}).At({0, 1.6f, 0.59f}).Paint(kInk);
   robot.Rod({0, 2.3f, 0}, {0, 2.75f, 0}, 0.05f, 4).Paint(kInk);
   robot.Sphere(0.17f, 6).At({0, 2.82f, 0}).Paint(trim).Glow(0.7f);
-  return WithShadowOf(robot, {{{-0.85f, 0, -0.7f}, {0.85f, 1.3f, 0.7f}}, {{-0.7f, 1.35f, -0.6f}, {0.7f, 2.35f, 0.6f}}});
+  return WithShadowOf(
+      robot, {{{-0.85f, 0, -0.7f}, {0.85f, 1.3f, 0.7f}}, {{-0.7f, 1.35f, -0.6f}, {0.7f, 2.35f, 0.6f}}});
 }
 
 std::shared_ptr<Mesh> RobotLeg() {
@@ -198,7 +199,8 @@ std::shared_ptr<Mesh> CactusMesh() {
   face.Tube({{-0.2f, 1.58f, 0.59f}, {0, 1.68f, 0.63f}, {0.2f, 1.58f, 0.59f}}, 0.045f, 4).Paint(kInk);
   cactus.Add(face).Rotate({0, 180, 0});
   return WithShadowOf(cactus, {{{-0.6f, 0, -0.6f}, {0.6f, 2.9f, 0.6f}},
- {{0.78f, 1, -0.27f}, {1.32f, 2.2f, 0.27f}}, {{-1.32f, 1.35f, -0.27f}, {-0.78f, 2.55f, 0.27f}}});
+                               {{0.78f, 1, -0.27f}, {1.32f, 2.2f, 0.27f}},
+                               {{-1.32f, 1.35f, -0.27f}, {-0.78f, 2.55f, 0.27f}}});
 }
 
 Template SmokePuff() {

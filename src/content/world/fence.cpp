@@ -49,7 +49,10 @@ void AddNet(MeshBuilder& mesh, float length, float height, const Biome& biome) {
   constexpr float kCord = 0.022f;
   const float end = length / 2;
   const auto cord = [&](float bottom, float top, float from, float to) {
-    mesh.Polygon({{0, bottom, from}, {0, top, from}, {0, top, to}, {0, bottom, to}}).Paint(kWhite).Glow(0.8f).TwoSided();
+    mesh.Polygon({{0, bottom, from}, {0, top, from}, {0, top, to}, {0, bottom, to}})
+        .Paint(kWhite)
+        .Glow(0.8f)
+        .TwoSided();
   };
   for (float y = height - kMesh; y > kBoardHeight; y -= kMesh) cord(y - kCord, y + kCord, -end, end);
   for (float z = kMesh / 2 - end; z < end; z += kMesh) cord(kBoardHeight, height, z - kCord, z + kCord);
@@ -69,16 +72,21 @@ void BuildFence(GameObject& object, const Json& settings) {
   const float net = settings.Has("net") ? ReadSize(settings, "net", 1.f) : 0;
   const float height = std::max(net, kBoardHeight + kLip);
   object.layer(Layers::kObstacles);
-  object.AddComponent<BoxCollider>(Vec3(kThickness, height, length)).center(kUp * (height / 2)).material(kPadding);
-  object.AddComponent<BiomeMesh>(fmt::format("fence {} {}", length, net), [length, net](const Biome& biome) {
-    MeshBuilder fence, shadow;
-    AddBoards(fence, length, biome);
-    if (net > kBoardHeight) AddNet(fence, length, net, biome);
-    shadow.Box({kThickness - 0.1f, kBoardHeight, length}).At(kUp * (kBoardHeight / 2 - 0.05f));
-    std::shared_ptr<Mesh> mesh = fence.Build();
-    mesh->shadowProxy = shadow.Build();
-    return mesh;
-  }, MakeMaterial({.receiveShadows = false}));
+  object.AddComponent<BoxCollider>(Vec3(kThickness, height, length))
+      .center(kUp * (height / 2))
+      .material(kPadding);
+  object.AddComponent<BiomeMesh>(
+      fmt::format("fence {} {}", length, net),
+      [length, net](const Biome& biome) {
+        MeshBuilder fence, shadow;
+        AddBoards(fence, length, biome);
+        if (net > kBoardHeight) AddNet(fence, length, net, biome);
+        shadow.Box({kThickness - 0.1f, kBoardHeight, length}).At(kUp * (kBoardHeight / 2 - 0.05f));
+        std::shared_ptr<Mesh> mesh = fence.Build();
+        mesh->shadowProxy = shadow.Build();
+        return mesh;
+      },
+      MakeMaterial({.receiveShadows = false}));
 }
 
 }  // namespace toepoke

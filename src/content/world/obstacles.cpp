@@ -30,13 +30,13 @@ MeshBuilder Chevrons(float width, float room) {
   const int count = Clamp(FloorToInt(room / (width * 1.4f)), 1, 8);
   MeshBuilder mesh;
   for (int i = 0; i < count; ++i) {
-  mesh.Polygon({{-x, 0, -point / 2},
-                {-x, 0, thickness - point / 2},
-                {0, 0, thickness + point / 2},
-                {x, 0, thickness - point / 2},
-                {x, 0, -point / 2},
-                {0, 0, point / 2}})
-      .At({room * ((i + 0.5f) / count - 0.5f), 0, -thickness / 2});
+    mesh.Polygon({{-x, 0, -point / 2},
+                  {-x, 0, thickness - point / 2},
+                  {0, 0, thickness + point / 2},
+                  {x, 0, thickness - point / 2},
+                  {x, 0, -point / 2},
+                  {0, 0, point / 2}})
+        .At({room * ((i + 0.5f) / count - 0.5f), 0, -thickness / 2});
   }
   return mesh;
 }
@@ -249,7 +249,8 @@ void BuildForcefield(GameObject& object, const Json& settings) {
       .castShadows = false;
 
   const float width = std::min(size.x * 0.62f, size.y * 0.6f), run = std::max(size.y - width * 0.7f, 0.1f);
-  const auto arrow = SharedMesh(Named("pad arrow", Vec3(size, 0)), [&] { return Chevrons(width, size.x).Build(); });
+  const auto arrow =
+      SharedMesh(Named("pad arrow", Vec3(size, 0)), [&] { return Chevrons(width, size.x).Build(); });
   GameObject& arrows = object.AddChild("Arrows", {0, 0.09f, 0});
   for (int i = 0; i < Clamp(RoundToInt(run / (width * 0.45f)), 2, 8); ++i) {
     arrows.AddChild("Arrow").AddComponent<MeshRenderer>(

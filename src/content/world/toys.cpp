@@ -281,7 +281,9 @@ void BuildTrampoline(GameObject& object, const Json& settings) {
 
   object.AddComponent<BiomeMesh>("trampoline", TrampolineFrame, MakeMaterial({.gloss = 0.35f}));
   GameObject& mat = object.AddChild("Mat", {0, 0.28f, 0});
-  mat.AddComponent<MeshRenderer>(SharedMesh("trampoline mat", TrampolineMat), MakeMaterial({.twoSided = true})).castShadows = false;
+  mat.AddComponent<MeshRenderer>(SharedMesh("trampoline mat", TrampolineMat),
+                                 MakeMaterial({.twoSided = true}))
+      .castShadows = false;
   auto& bounce = mat.AddComponent<TweenAnimation>([](Transform& t) {
     return PunchScale(t, {0, -12, 0}, 0.6f, 12, 0.25f);
   });

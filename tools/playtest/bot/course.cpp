@@ -53,12 +53,14 @@ struct GhostBall {
       velocity += field->forcefieldData.direction * field->forcefieldData.force;
       blockedFor = kSecondsBlocked;
       hasLeftControl = true;
-    } else if (const auto trampoline = inside->GetComponent<TrampolineTriggerBehaviour>(); trampoline && isEntering) {
+    } else if (const auto trampoline = inside->GetComponent<TrampolineTriggerBehaviour>();
+               trampoline && isEntering) {
       if (const std::optional<Vec3> target = trampoline->FindTargetByParabolicCast())
         velocity = trampoline->CalculateRequiredVelocity(position, *target, trampoline->angleOfJump);
       blockedFor = kSecondsBlocked;
     } else if (const auto fan = inside->GetComponent<Kestwin::AirConditioner>()) {
-      velocity += (fan->isVertical ? fan->transform().up() : fan->transform().right()) * (fan->force / mass * kStep);
+      velocity +=
+          (fan->isVertical ? fan->transform().up() : fan->transform().right()) * (fan->force / mass * kStep);
     }
   }
 
@@ -98,7 +100,8 @@ void SurveyVolumes(Cell& cell) {
     if (collider.GetComponent<ChangeLayerInHole>()) {
       cell.kind = Cell::Kind::Deadly;
     } else if (const auto fan = collider.GetComponent<Kestwin::AirConditioner>();
-               fan || collider.GetComponentInParent<ForcefieldEntity>() || collider.GetComponent<TrampolineTriggerBehaviour>()) {
+               fan || collider.GetComponentInParent<ForcefieldEntity>() ||
+               collider.GetComponent<TrampolineTriggerBehaviour>()) {
       if (!fan || fan->isVertical) cell.kind = Cell::Kind::Launcher;
       if (fan && !fan->isVertical) cell.wind = fan->transform().right() * fan->force;
       cell.volume = hit->collider;
@@ -112,7 +115,9 @@ void SurveyObstacles(Cell& cell) {
   const auto hit = Physics::SphereCast(cell.middle + kUp * kHeadroom, kBallRadius + 0.15f, -kUp, kHeadroom,
                                        MaskOf(Layers::kObstacles), QueryTriggers::Ignore);
   if (!hit) return;
-  if (const auto walker = hit->collider->GetComponentInParent<Kestwin::Obstacle>(); walker && walker->isDynamic) return;
+  if (const auto walker = hit->collider->GetComponentInParent<Kestwin::Obstacle>();
+      walker && walker->isDynamic)
+    return;
   cell.top = std::max(hit->point.y, cell.middle.y + 0.1f);
   const Rigidbody* body = hit->collider->attachedRigidbody();
   cell.kind = body && !body->isKinematic() ? Cell::Kind::Loose : Cell::Kind::Solid;

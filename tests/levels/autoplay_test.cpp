@@ -1,0 +1,52 @@
+#include "playtest/autoplay.h"
+
+#include "support/match_test.h"
+
+namespace toepoke {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AutoplayTest : public MatchTest {};
+
+TEST_F(AutoplayTest, ItPlaysEveryLevelOfAZoneAndItsBonusAndStopsAtTheNextZone) {
+  SetZones(R"([{"scenes": ["a", "b"], "bonusLevel": "bonus"}, {"scenes": ["c"]}])", true);
+  SetLevel("b", R"({"template": "Hole", "at": [0, 0, 12], "radius": 3},
+                   {"template": "Wall", "at": [-3, 0, 22], "size": [14, 5, 1]},
+                   {"template": "Goalkeeper", "at": [0, 0, 36.5]})");
+  Boot();
+  Play("autoplay 1");
+  EXPECT_EQ(State().scene, "c");
+  for (const char* scene : {"a", "b", "bonus"})
+    EXPECT_EQ(log.Count(fmt::format("autoplay: {} Scored", scene)), 1) << scene;
+}
+
+TEST_F(AutoplayTest, ItSaysSoWhenALevelHasNoWayThrough) {
+  SetLevel("a", R"({"template": "Wall", "at": [0, 0, 20], "size": [22, 6, 1]})");
+  Boot();
+  EXPECT_THAT([&] { Play("autoplay 1"); }, ThrowsMessage<PlaytestError>(HasSubstr("sees no way")));
+}
+
+TEST_F(AutoplayTest, ItRestartsALostLevelAndGivesUpRatherThanSkipIt) {
+  SetLevel("a", R"({"template": "Out", "at": [0, 0, 10], "size": [30, 20, 1]})");
+  Boot();
+  EXPECT_THAT([&] { Play("autoplay 1"); },
+              ThrowsMessage<PlaytestError>(HasSubstr("tries in a row were lost")));
+  EXPECT_EQ(State().scene, "a");
+}
+
+TEST_F(AutoplayTest, ItScoresInEachInterludeAndComesOutOfIt) {
+  for (auto [config, score] :
+       {std::pair("PenaltyConfig", "PenaltyScore"), std::pair("FreekickConfig", "FreekickScore")}) {
+    SetRemoteConfig(fmt::format(R"({{"{}": {{"isEnabled": true, "activateAfterLevels": [1]}}}})", config));
+    Prefs::SetInt("vq.stage", 0);
+    Restart();
+    Play("autoplay 1");
+    EXPECT_EQ(State().scene, "d");
+    EXPECT_GT(log.Count(fmt::format("{} after", score)), 0) << config;
+  }
+}
+
+}  // namespace
+}  // namespace toepoke
