@@ -102,7 +102,7 @@ TEST_F(ShippedLevelsTest, FromTheThirdZoneOnABlindFlickSeldomWins) {
     for (int level = 0; level < zones[zone]->LevelCount(); ++level, ++levels) {
       KickOff(zone, level);
       wins += IsWin(Flick(0));
-      EXPECT_GT(State().ball.z, 5) << State().scene << ": the ball was not kicked";
+      EXPECT_EQ(contexts().game.playerLevelStatsEntity()->shotsCount().value, 1) << State().scene;
     }
   }
   RecordProperty("wins", wins);
