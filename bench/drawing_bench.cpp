@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "measurement.h"
 #include "timing.h"
 #include "watched_game.h"
@@ -75,10 +76,9 @@ Figures Memory() {
   WatchedGame game;
   game.Boot();
   int levels = 0;
-  game.afterFrame = [&, wasLoading = false](FrameTime) mutable {
-    levels += std::exchange(wasLoading, IsLevelLoading()) && !wasLoading;
-    Module<Graphics>().autoDraw = Time::frameCount() % kDrawEvery == 0;
-  };
+  const Object watcher;
+  Scenes::OnLoaded().Add(watcher, [&](Scene&) { ++levels; });
+  game.afterFrame = [](FrameTime) { Module<Graphics>().autoDraw = Time::frameCount() % kDrawEvery == 0; };
   const auto countInFirstLevel = [&] {
     const int zone = game.State().zone;
     game.LoadLevel(0, 0);

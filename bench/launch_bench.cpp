@@ -18,20 +18,17 @@ namespace {
 
 constexpr double kGiveUpSeconds = 20;
 
-/// The very first launch skips the menu and opens in the level.
 bool TakesInput() {
   MetaContext& meta = Contexts::sharedInstance().meta;
-  const bool isOpen = StateIs(meta, GameState::MainMenu) || StateIs(meta, GameState::Dribble);
-  return isOpen && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
+  return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
 }
 
 /// What `toepoke` runs, on the real clock, in a window if there is a display. It ends once a frame with a
 /// button that can be tapped has been shown.
-Figures Launch(std::string_view prefs) {
+Figures Launch() {
   const TemporaryFolder home;
   setenv("XDG_DATA_HOME", home.path().c_str(), /*overwrite=*/1);
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (!prefs.empty()) Disk().Write(UserDataFolder() + "/prefs.json", prefs);
 
   Figures figures;
   const Stopwatch watch;
@@ -53,10 +50,8 @@ Figures Launch(std::string_view prefs) {
   return figures;
 }
 
-Figures LaunchToMenu() { return Launch(R"({"vq.firstMainMenuSkipped": 1})"); }
-
-const Measurement warm("Launch/warm", LaunchToMenu);
-const Measurement cold("Launch/cold", LaunchToMenu, ShaderCache::Cold);
+const Measurement warm("Launch/warm", Launch);
+const Measurement cold("Launch/cold", Launch, ShaderCache::Cold);
 
 }  // namespace
 }  // namespace toepoke

@@ -35,9 +35,12 @@ int MeasureHere(const std::string& name) try {
   const Figures figures = Measurements().at(name)();
   Json values = Json::Object();
   for (const auto& [key, value] : figures.values) values.Set(key, value);
-  const char* file = std::getenv(kReportVariable);
-  std::ofstream(file ? file : "/dev/stdout", std::ios::app)
-      << Json::Object().Set("values", values).Set("note", figures.note).Dump() << '\n';
+  const std::string report = Json::Object().Set("values", values).Set("note", figures.note).Dump();
+  if (const char* file = std::getenv(kReportVariable)) {
+    Disk().Write(file, report);
+  } else {
+    fmt::print("{}\n", report);
+  }
   return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   Log::Error("{}: {}", name, error.what());

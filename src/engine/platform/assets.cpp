@@ -48,6 +48,12 @@ std::optional<std::string> TryReadAsset(std::string_view path) {
   return ReadFile(Locate(path));
 }
 
+std::shared_ptr<const std::string_view> MapAsset(std::string_view path) {
+  auto contents = MapFile(Locate(path));
+  if (!contents) throw std::runtime_error(std::string(path) + ": no such asset");
+  return contents;
+}
+
 bool AssetExists(std::string_view path) {
   std::error_code ignored;
   return FindOverride(path) || fs::is_regular_file(Locate(path), ignored);

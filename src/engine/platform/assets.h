@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace toepoke {
 /// The whole file, text or binary. Throws an error naming the path if there is none.
 std::string ReadAsset(std::string_view path);
 std::optional<std::string> TryReadAsset(std::string_view path);
+/// `ReadAsset` for a large file of which little is needed: see `MapFile`. It takes no notice of overrides.
+std::shared_ptr<const std::string_view> MapAsset(std::string_view path);
 bool AssetExists(std::string_view path);
 
 /// Errors about the value, now or when it is read, name the path.

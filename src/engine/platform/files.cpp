@@ -1,6 +1,8 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -83,6 +85,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
   while (const size_t count = std::fread(block, 1, sizeof block, file.get())) contents.append(block, count);
   if (std::ferror(file.get())) return std::nullopt;
   return contents;
+}
+
+std::shared_ptr<const std::string_view> MapFile(const std::string& path) {
+  struct Mapping : std::string_view {
+    using std::string_view::basic_string_view;
+    ~Mapping() { munmap(const_cast<char*>(data()), size()); }
+  };
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
+  struct stat status = {};
+  if (!file || fstat(fileno(file.get()), &status) != 0) return nullptr;
+  const void* bytes = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0);
+  if (bytes == MAP_FAILED) return nullptr;
+  return std::make_shared<Mapping>(static_cast<const char*>(bytes), status.st_size);
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ bool AppendDataFile(std::string_view name, std::string_view contents);
 
 /// Nothing if the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::string& path);
+/// As `ReadFile`, but only the parts that are looked at take memory. They last as long as the pointer.
+std::shared_ptr<const std::string_view> MapFile(const std::string& path);
 bool FileExists(const std::string& path);
 /// With the folders above it. True if it is there afterwards.
 bool CreateFolder(const std::string& path);

@@ -14,6 +14,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// A row at a time, so that a large texture needs no second copy in memory.
+void ClearBoundTexture(int width, int height) {
+  const Image row(width, 1);
+  for (int y = 0; y < height; ++y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.rgba.data());
+  }
+}
+
 }  // namespace
 
 Image Image::Paint(int width, int height, const std::function<Color(Vec2)>& colorAt) {
@@ -87,6 +95,12 @@ int Texture::height() {
 
 void Texture::Update(int x, int y, const Image& pixels) { _pending.push_back({x, y, pixels}); }
 
+void Texture::Clear() {
+  Resolve();
+  _pending.clear();
+  _needsClearing = true;
+}
+
 void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (_texture) {
@@ -100,10 +114,10 @@ void Texture::Bind(int unit) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    const bool filled =
-        !_pending.empty() && _pending[0].pixels.width == wide && _pending[0].pixels.height == high;
-    if (!filled) _pending.insert(_pending.begin(), {0, 0, Image(wide, high)});
+    _needsClearing =
+        _pending.empty() || _pending[0].pixels.width != wide || _pending[0].pixels.height != high;
   }
+  if (std::exchange(_needsClearing, false)) ClearBoundTexture(_width, _height);
   if (_pending.empty()) return;
   for (const auto& [x, y, pixels] : std::exchange(_pending, {})) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,

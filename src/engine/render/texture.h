@@ -53,6 +53,8 @@ class Texture {
 
   /// Overwrites a region, (x, y) being its top left. Works without a context.
   void Update(int x, int y, const Image& pixels);
+  /// Makes it transparent again.
+  void Clear();
   void Bind(int unit = 0);
 
  protected:
@@ -69,6 +71,7 @@ class Texture {
   int _height = 0;
   TextureOptions _options;
   std::function<Image()> _paint;
+  bool _needsClearing = false;
   std::vector<Patch> _pending;
 };
 

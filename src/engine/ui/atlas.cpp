@@ -9,7 +9,7 @@ namespace {
 constexpr int kLargestPicture = 512;
 /// Clear pixels between neighbours.
 constexpr int kGap = 2;
-constexpr int kShelfStep = 8;
+constexpr int kColumnWidth = 4;
 
 int Quarters(float pixels) { return Clamp(RoundToInt(pixels * 4), 0, 1023); }
 
@@ -68,20 +68,24 @@ Region Atlas::Glyph(FontWeight weight, char32_t codePoint, int pixels, float out
 
 Region Atlas::Pack(const GlyphBitmap& bitmap) {
   const Bitmap& pixels = bitmap.pixels;
-  const int width = pixels.width + kGap;
-  const int height = (pixels.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (pixels.rgba.empty() || std::max(width, height) + kGap > _side) return {};
+  const int columns = (pixels.width + kGap + kColumnWidth - 1) / kColumnWidth;
+  const int height = pixels.height + kGap;
+  if (pixels.rgba.empty() || columns > std::ssize(_skyline) || height + kGap > _side) return {};
 
-  auto shelf = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& one) {
-    return one.height >= height && one.height <= height * 3 / 2 && one.used + width <= _side;
-  });
-  if (shelf == _shelves.end()) {
-    const auto nextY = [&] { return _shelves.empty() ? kGap : _shelves.back().y + _shelves.back().height; };
-    if (nextY() + height > _side) Reset();
-    shelf = _shelves.insert(_shelves.end(), {nextY(), height, kGap});
+  auto place = _skyline.begin();
+  int y = _side;
+  for (auto first = _skyline.begin(); first <= _skyline.end() - columns; ++first) {
+    const int top = *std::max_element(first, first + columns);
+    if (top < y) std::tie(place, y) = std::pair(first, top);
   }
-  _texture->Update(shelf->used, shelf->y, pixels);
-  const Vec2 corner(std::exchange(shelf->used, shelf->used + width), shelf->y);
+  if (y + height > _side) {
+    Reset();
+    return Pack(bitmap);
+  }
+  std::fill_n(place, columns, y + height);
+  const int x = kGap + static_cast<int>(place - _skyline.begin()) * kColumnWidth;
+  _texture->Update(x, y, pixels);
+  const Vec2 corner(x, y);
   const Vec2 size(pixels.width, pixels.height);
   const float side = static_cast<float>(_side);
   return {{(corner + Vec2(0, size.y)) / side, (corner + Vec2(size.x, 0)) / side}, size, bitmap.topLeft};
@@ -89,8 +93,15 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
 
 void Atlas::Reset() {
   _side = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
-  _texture = std::make_shared<Texture>(_side, _side);
-  _shelves.clear();
+  // Twice in one frame means that the frame needs more than one texture holds, so the full one is kept.
+  const bool isAgain = std::exchange(_resetFrame, Time::frameCount()) == Time::frameCount();
+  if (_texture && _texture->width() == _side && !isAgain) {
+    _texture->Clear();
+    ++_generation;
+  } else {
+    _texture = std::make_shared<Texture>(_side, _side);
+  }
+  _skyline.assign((_side - kGap) / kColumnWidth, kGap);
   _regions.clear();
 }
 

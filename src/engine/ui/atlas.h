@@ -15,14 +15,15 @@ struct Region {
 };
 
 /// The one texture that holds every glyph, icon and shape in use, each at the size at which it is shown, so
-/// that a whole screen is one draw with a trivial shader. When it is full it starts afresh with a new
-/// texture.
+/// that a whole screen is one draw with a trivial shader. When it is full it starts afresh.
 class Atlas {
  public:
   Atlas() { Reset(); }
 
   /// It can change with any call below: read it after the region.
   const std::shared_ptr<Texture>& texture() const { return _texture; }
+  /// Counts the fresh starts. What was painted before one has to be painted again.
+  int generation() const { return _generation; }
 
   Region White();
   Region Disc(int radius, float thickness, float blur);
@@ -45,12 +46,11 @@ class Atlas {
   Region Pack(const GlyphBitmap& bitmap);
   void Reset();
 
-  struct Shelf {
-    int y, height, used;
-  };
+  int _generation = 0;
+  int64_t _resetFrame = -1;
   int _side = 0;
   std::shared_ptr<Texture> _texture;
-  std::vector<Shelf> _shelves;
+  std::vector<int> _skyline;  // for each narrow column, the first free row
   std::unordered_map<uint64_t, Region> _regions;
   std::unordered_map<std::string, IconInfo> _icons;
 };

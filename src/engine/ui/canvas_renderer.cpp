@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
 
 namespace toepoke::ui {
@@ -22,6 +23,16 @@ class WorldCanvasRenderer : public CustomRenderer {
   Ref<Canvas> _canvas;
 };
 
+/// If the atlas fills up and starts afresh on the way, it paints once more.
+template <class Paint>
+void Repaint(Painter& painter, Paint paint) {
+  for (int generation = -1; generation != Module<Atlas>().generation();) {
+    generation = Module<Atlas>().generation();
+    painter.Clear();
+    paint();
+  }
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer() {
@@ -32,10 +43,11 @@ CanvasRenderer::CanvasRenderer() {
 }
 
 const Painter& CanvasRenderer::PaintScreen() {
-  _painter.Clear();
-  for (const Ref<Canvas>& canvas : Module<ScreenCanvases>().InDrawOrder()) {
-    _painter.PaintTree(canvas->gameObject(), Canvas::scaleFactor(), true);
-  }
+  Repaint(_painter, [this] {
+    for (const Ref<Canvas>& canvas : Module<ScreenCanvases>().InDrawOrder()) {
+      _painter.PaintTree(canvas->gameObject(), Canvas::scaleFactor(), true);
+    }
+  });
   return _painter;
 }
 
@@ -52,8 +64,7 @@ void CanvasRenderer::DrawWorldCanvas(Canvas& canvas, const View& view) {
   const Quat turn =
       canvas.faceCamera ? LookRotation(view.forward, view.up) * Inverse(pose.rotation()) : kNoRotation;
   const Mat4 toView = Compose(position - turn * position, turn, Vec3(1));
-  _painter.Clear();
-  _painter.PaintTree(canvas.gameObject(), rounded, false, &toView);
+  Repaint(_painter, [&] { _painter.PaintTree(canvas.gameObject(), rounded, false, &toView); });
   Submit(view.viewProjection, true);
 }
 

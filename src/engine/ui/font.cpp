@@ -42,7 +42,7 @@ GlyphBitmap Whiten(const FT_BitmapGlyphRec& glyph, int drop) {
 
 struct Fonts::Faces {
   struct Face {
-    std::string file;
+    std::shared_ptr<const std::string_view> file;
     FT_Face handle = nullptr;
     std::unordered_map<char32_t, float> advances;
     float capHeight = 0;
@@ -61,9 +61,9 @@ struct Fonts::Faces {
   Face& Open(int index) {
     Face& face = faces[index];
     if (face.handle) return face;
-    face.file = ReadAsset(kFiles[index]);
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(face.file.data());
-    if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(face.file.size()), 0, &face.handle)) {
+    face.file = MapAsset(kFiles[index]);
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(face.file->data());
+    if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(face.file->size()), 0, &face.handle)) {
       throw std::runtime_error(std::string(kFiles[index]) + " is not a font");
     }
     return face;

@@ -60,7 +60,8 @@ ParticleSystem& AddParticles(GameObject& parent, std::string name, const Particl
 GameObject& ModelView::CreateStage(Vec3 eye, Vec3 focus, float fieldOfView) {
   Destroy(_stage);
   _stage = gameObject().scene().Add(name() + " Stage");
-  _stage->transform().localPosition({2 * kStageReach * Module<Stages>().count++, kStageDepth, 0});
+  _stageNumber = Module<Stages>().count++;
+  _stage->transform().localPosition({2 * kStageReach * _stageNumber, kStageDepth, 0});
   GameObject& viewpoint = _stage->AddChild("Camera", eye);
   viewpoint.transform().localRotation(LookRotation(focus - eye));
   camera = viewpoint.AddComponent<Camera>();
@@ -94,7 +95,8 @@ void ModelView::Refresh() {
   }
   texture = camera->target;
   camera->enabled(false);
-  camera->Render();
+  // A lone frame, drawn on request, has no earlier one to keep a picture from.
+  if (!Module<Graphics>().autoDraw || (Time::frameCount() + _stageNumber) % 2 == 0) camera->Render();
 }
 
 }  // namespace toepoke::ui

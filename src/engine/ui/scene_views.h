@@ -27,7 +27,8 @@ class ParticleGraphic final : public Graphic {
 ParticleSystem& AddParticles(GameObject& parent, std::string name, const ParticleSettings& settings,
                              Picture sprite = {});
 
-/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible.
+/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible, and
+/// then every other frame, so that a screen full of views costs half as much.
 class ModelView final : public RawImage {
  public:
   Ref<Camera> camera;
@@ -44,6 +45,7 @@ class ModelView final : public RawImage {
   void Refresh();
 
   Ref<GameObject> _stage;
+  int _stageNumber = 0;
 };
 
 }  // namespace toepoke::ui

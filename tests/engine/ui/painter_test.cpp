@@ -1,4 +1,5 @@
 #include "canvas_test.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/text.h"
 
@@ -53,10 +54,14 @@ TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
   const std::shared_ptr<Texture> first = Paint().batches().at(0).texture;
   for (float side = 700; side < 1030; side += 32) {
     icon.rectTransform().size(Vec2(side));
-    Paint();
+    const Painter& overflowing = Paint();
+    const auto vertices = overflowing.vertices();
+    ASSERT_EQ(overflowing.batches().size(), 1u);
+    EXPECT_EQ(overflowing.batches()[0].texture, first);
+    EXPECT_TRUE(
+        std::ranges::equal(vertices, Paint().vertices(), {}, &Painter::Vertex::uv, &Painter::Vertex::uv));
   }
-  ASSERT_EQ(Paint().batches().size(), 1u);
-  EXPECT_NE(Paint().batches()[0].texture, first);
+  EXPECT_GT(Module<Atlas>().generation(), 0);
 }
 
 TEST_F(PainterTest, AMissingIconIsReportedOnce) {

@@ -18,6 +18,9 @@ namespace {
 constexpr btScalar kWorldReach = 400;
 constexpr btScalar kWakeReach = 0.1;
 constexpr int kMostBodies = 4000;
+/// The solver's passes over a whole step. Short slices converge sooner, so they share these.
+constexpr int kPassesPerStep = 12;
+constexpr int kFewestPasses = 6;
 
 /// Only a pair with a dynamic body in it can have a contact.
 struct PairFilter : btOverlapFilterCallback {
@@ -72,7 +75,6 @@ struct Simulation::World : WorldParts, btDiscreteDynamicsWorld {
     setForceUpdateAllAabbs(false);
 
     btContactSolverInfo& info = getSolverInfo();
-    info.m_numIterations = 12;
     info.m_leastSquaresResidualThreshold = 1e-8;
     info.m_restitutionVelocityThreshold = kSlowestBounce;
     // Push overlapping bodies apart by position alone, so that no overlap turns into speed.
@@ -211,6 +213,7 @@ void Simulation::Step(float seconds) {
   CollectTriggers();
 
   const btScalar sliceSeconds = btScalar(seconds) / slices;
+  _world->getSolverInfo().m_numIterations = std::max(kPassesPerStep / slices, kFewestPasses);
   for (int slice = 1; slice <= slices; ++slice) {
     _contacts.BeginSlice(slice);
     for (Body* body : _bodies) body->BeginSlice(btScalar(slice) / slices, sliceSeconds);
