@@ -1,11 +1,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,6 +11,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/platform/quiet_libraries.h"
 
 namespace toepoke {
 namespace {
@@ -32,18 +31,6 @@ struct Order {
   std::shared_ptr<AudioClip> clip;
   SteadyClock::time_point due;
 };
-
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-/// Where there is no device, ALSA would say so in ten lines of stderr.
-void SilenceAlsa() {
-  using Handler = decltype(&IgnoreAlsaError);
-  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
-  if (!alsa) return;
-  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (setHandler) setHandler(IgnoreAlsaError);
-  dlclose(alsa);
-}
 
 /// The open device with its sources and buffers. It lives on the audio thread.
 class Speaker {
@@ -172,7 +159,6 @@ class SoundDevice : public AudioOutput {
   }
 
   void Run() {
-    SilenceAlsa();
     Speaker speaker;
     std::unique_lock lock(_mutex);
     while (!_isClosing) {
@@ -201,7 +187,7 @@ class SoundDevice : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  SilenceSoundLibraries();
   return std::make_unique<SoundDevice>();
 }
 

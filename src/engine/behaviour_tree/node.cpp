@@ -7,6 +7,8 @@ namespace toepoke::bt {
 GameObject& Node::gameObject() const { return _tree->gameObject(); }
 
 Status Node::Tick() {
+  // Any task may switch the tree off or destroy its object, and nothing more may run after that.
+  if (!_tree->isActiveAndEnabled()) return Status::Running;
   if (!_running) {
     _running = true;
     OnStart();

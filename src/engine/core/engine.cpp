@@ -124,6 +124,8 @@ void Engine::Quit() {
 }
 
 void Engine::Pause(bool isPaused) {
+  // The time spent away belongs to no frame, or sounds and real-time tweens would skip that far ahead.
+  if (!isPaused) run->unscaledTime = Time::realtimeSinceStartup();
   paused.Invoke(isPaused);
   if (isPaused) saving.Invoke();
 }

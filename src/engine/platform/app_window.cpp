@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/console.h"
 #include "engine/platform/console_panel.h"
+#include "engine/platform/quiet_libraries.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 
@@ -89,6 +90,7 @@ struct AppWindow::Video {
       SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const QuietDisplay quiet;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
@@ -145,6 +147,10 @@ void AppWindow::Handle(const SDL_Event& event) {
     case SDL_APP_TERMINATING: return Engine::Current().RequestQuit();
     case SDL_APP_WILLENTERBACKGROUND: return Pause(true);
     case SDL_APP_DIDENTERFOREGROUND: return Pause(false);
+    case SDL_RENDER_DEVICE_RESET:
+      // A phone took the context away while the game was in the background, and SDL has made another.
+      _video->context = SDL_GL_GetCurrentContext();
+      return Module<Graphics>().Attach();
     case SDL_WINDOWEVENT: return HandleWindowEvent(event);
     default:
       if (!_console || !_console->Takes(event)) HandleInput(event);

@@ -26,11 +26,14 @@ DebugGui::DebugGui() {
   io.IniFilename = nullptr;
   for (const auto& [key, code] : kKeys) io.KeyMap[key] = code;
 
-  unsigned char* pixels = nullptr;
-  Image font;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &font.width, &font.height);
-  font.rgba.assign(pixels, pixels + 4 * font.width * font.height);
-  _font = std::make_unique<Texture>(std::move(font));
+  io.Fonts->Build();
+  _font = std::make_unique<Texture>([] {
+    unsigned char* pixels = nullptr;
+    Image font;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &font.width, &font.height);
+    font.rgba.assign(pixels, pixels + 4 * font.width * font.height);
+    return font;
+  });
 }
 
 DebugGui::~DebugGui() { ImGui::DestroyContext(); }

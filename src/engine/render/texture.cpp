@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <bit>
-#include <cstring>
 
 #include "engine/render/painter.h"
 
@@ -32,20 +31,6 @@ Image Image::Paint(int width, int height, const std::function<Color(Vec2)>& colo
   return image;
 }
 
-Image Image::Decode(std::string_view bytes) {
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1), SDL_FreeSurface);
-  const Surface pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-  if (!pixels) throw std::runtime_error(fmt::format("Not a picture: {}", SDL_GetError()));
-  Image image(pixels->w, pixels->h);
-  const size_t rowBytes = size_t{4} * image.width;
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(&image.rgba[rowBytes * y], static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch,
-                rowBytes);
-  }
-  return image;
-}
-
 Color Image::at(int x, int y) const {
   const uint8_t* pixel = &rgba.at(size_t{4} * (y * width + x));
   return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
@@ -65,19 +50,14 @@ void Image::SavePng(const std::string& path) const {
   }
 }
 
-Texture::Texture(Image image, TextureOptions options)
-    : _width(image.width), _height(image.height), _options(options) {
-  _pending.push_back({0, 0, std::move(image)});
-}
-
 Texture::Texture(std::function<Image()> paint, TextureOptions options)
     : _options(options), _paint(std::move(paint)) {}
 
 Texture::Texture(int width, int height) : _width(width), _height(height) {}
 
 void Texture::Resolve() {
-  if (!_paint) return;
-  Image image = std::exchange(_paint, nullptr)();
+  if (!_paint || std::exchange(_isPainted, true)) return;
+  Image image = _paint();
   _width = image.width;
   _height = image.height;
   _pending.insert(_pending.begin(), {0, 0, std::move(image)});
@@ -101,11 +81,12 @@ void Texture::Clear() {
   _needsClearing = true;
 }
 
-void Texture::Bind(int unit) {
-  glActiveTexture(GL_TEXTURE0 + unit);
+void Texture::Bind() {
+  glActiveTexture(GL_TEXTURE0);
   if (_texture) {
     glBindTexture(GL_TEXTURE_2D, _texture.id());
   } else {
+    if (std::exchange(_wasBound, true)) _isPainted = false;
     const int wide = std::max(width(), 1), high = std::max(height(), 1);
     const int levels = _options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(wide, high))) : 1;
     const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,8 +22,6 @@ struct Image {
   Image(int width, int height) : width(width), height(height), rgba(size_t{4} * width * height) {}
   /// Asks for each pixel's colour; `uv` is its centre, 0..1 from the top left.
   static Image Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
-  /// From the bytes of a PNG or JPEG file. Throws when they are neither.
-  static Image Decode(std::string_view bytes);
 
   Color at(int x, int y) const;
   void Set(int x, int y, Color color);
@@ -40,8 +37,7 @@ struct TextureOptions {
 /// A picture on the GPU, made when first bound. v = 0 is the top row of its image.
 class Texture {
  public:
-  explicit Texture(Image image, TextureOptions options = {});
-  /// The pixels are not computed unless the texture is drawn.
+  /// `paint` runs when the texture is first drawn, and again in each new context.
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Transparent, to be filled by `Update`.
   Texture(int width, int height);
@@ -55,7 +51,9 @@ class Texture {
   void Update(int x, int y, const Image& pixels);
   /// Makes it transparent again.
   void Clear();
-  void Bind(int unit = 0);
+  void Bind();
+  /// Its context has gone, and with it whatever `Update` had written.
+  bool isLost() const { return _wasBound && !_texture; }
 
  protected:
   gl::Handle _texture;
@@ -73,6 +71,8 @@ class Texture {
   std::function<Image()> _paint;
   bool _needsClearing = false;
   std::vector<Patch> _pending;
+  bool _isPainted = false;
+  bool _wasBound = false;
 };
 
 /// A texture that a camera draws into. Its colours are premultiplied, and v = 0 is its *bottom* row.

@@ -191,6 +191,7 @@ void DestroyImmediate(Ref<GameObject> object) {
 }
 
 void DontDestroyOnLoad(GameObject& object) {
+  if (!object.alive()) return;
   Module<World>().MoveToScene(object.transform().root().gameObject(), Scenes::persistent());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scheduler.h"
 #include "engine/di/container.h"
 #include "engine/scene/behaviour.h"
 
@@ -288,6 +289,8 @@ void World::Cleanup() {
     DestroyAll(std::exchange(doomedObjects, {}));
   }
   while (!_graveyard.empty()) {
+    // The locals of a stopped coroutine may point into its owner, so they go first.
+    Module<detail::Scheduler>().Sweep();
     // In the order of their death, so that objects go before their scene's services.
     for (std::unique_ptr<Object>& dead : std::exchange(_graveyard, {})) dead.reset();
   }

@@ -17,6 +17,7 @@ int Quarters(float pixels) { return Clamp(RoundToInt(pixels * 4), 0, 1023); }
 
 template <class Make>
 Region Atlas::Find(Kind kind, uint32_t what, int size, int detail, Make make) {
+  if (_texture->isLost()) Reset();
   const uint64_t key =
       static_cast<uint64_t>(kind) << 60 | uint64_t{what} << 32 | uint64_t(size) << 22 | detail;
   if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
@@ -95,7 +96,7 @@ void Atlas::Reset() {
   _side = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
   // Twice in one frame means that the frame needs more than one texture holds, so the full one is kept.
   const bool isAgain = std::exchange(_resetFrame, Time::frameCount()) == Time::frameCount();
-  if (_texture && _texture->width() == _side && !isAgain) {
+  if (_texture && _texture->width() == _side && !_texture->isLost() && !isAgain) {
     _texture->Clear();
     ++_generation;
   } else {

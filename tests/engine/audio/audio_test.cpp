@@ -59,5 +59,17 @@ TEST_F(AudioTest, TheOutputFollowsTheSourceItsGroupAndTheListener) {
   EXPECT_TRUE(output.voices.empty());
 }
 
+TEST_F(AudioTest, ASoundGoesOnWhereThePauseStoppedIt) {
+  source.Play();
+  RunSeconds(0.5);
+  engine->Pause(true);
+  clock.Advance(600);
+  engine->Pause(false);
+  RunSeconds(0.4);
+  EXPECT_TRUE(source.isPlaying());
+  RunSeconds(0.2);
+  EXPECT_FALSE(source.isPlaying());
+}
+
 }  // namespace
 }  // namespace toepoke

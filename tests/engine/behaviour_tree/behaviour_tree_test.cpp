@@ -37,7 +37,10 @@ class Job : public Node {
 };
 
 class Vanish : public Node {
-  void OnStart() override { DestroyImmediate(gameObject()); }
+  Status OnUpdate() override {
+    DestroyImmediate(gameObject());
+    return Status::Success;
+  }
 };
 
 class BehaviourTreeTest : public EngineTest {

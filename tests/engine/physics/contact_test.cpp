@@ -53,6 +53,18 @@ TEST_F(ContactTest, AContactLastsThroughSleepAndChangesOfMassAndLayer) {
   EXPECT_EQ(contacts.lines.size(), 2u) << "what is switched off leaves without a word";
 }
 
+TEST_F(ContactTest, AColliderThatIsReusedBetweenTwoStepsStartsWithoutContacts) {
+  GameObject& pickup = AddBox("Pickup", {0, 0, 0}, Vec3(2)).isTrigger(true).gameObject();
+  const ContactLog& contacts = *AddBall({}).useGravity(false).GetComponent<ContactLog>();
+  Step();
+  pickup.SetActive(false).SetActive(true);
+  Step();
+  pickup.SetActive(false).transform().position({0, 0, 50});
+  pickup.SetActive(true);
+  Step();
+  EXPECT_THAT(contacts.lines, ElementsAre("trigger enter Pickup", "trigger enter Pickup"));
+}
+
 TEST_F(ContactTest, ACallbackMayDestroyEitherPartyOrThrow) {
   const std::function<void(GameObject&, Collider&)> reactions[] = {
       [](GameObject& self, Collider&) { DestroyImmediate(self); },

@@ -1,11 +1,14 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/platform/app_window.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/ribbons.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -120,7 +123,7 @@ class PictureTest : public RenderTest {
   }
   static bool Near(Color a, Color b) { return glm::distance(a, b) < 0.02f; }
 
-  AppWindow window{AppWindow::Offscreen{}};
+  std::optional<AppWindow> window{AppWindow::Offscreen{}};
 };
 
 TEST_F(PictureTest, NearThingsHideFarOnesAndGlassBlendsAtEveryQuality) {
@@ -153,6 +156,49 @@ TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   lighting.fogStart = 1;
   lighting.fogEnd = 5;
   EXPECT_PRED2(Near, Seen({2.5f, 0, 0}), kRed);
+}
+
+TEST_F(PictureTest, EachKindOfFogThickensAsItsFormulaSays) {
+  camera->clear = ClearMode::Sky;
+  Cube({0, 0, 11}, {.color = kBlack, .glow = 1});  // its face is 20 m away
+  Lighting& lighting = Module<Lighting>();
+  lighting = {.fogEnabled = true, .fogColor = kRed, .fogStart = 10, .fogEnd = 50, .fogDensity = 0.025f};
+  for (const auto& [mode, share] : {std::pair{FogMode::Linear, 0.25f},
+                                    {FogMode::Exponential, 1 - std::exp(-0.5f)},
+                                    {FogMode::ExponentialSquared, 1 - std::exp(-0.25f)}}) {
+    lighting.fogMode = mode;
+    EXPECT_NEAR(Seen({0, 0, 10}).r, share, 0.01f) << EnumName(mode);
+  }
+}
+
+TEST_F(PictureTest, FlatAmbientLightsASurfaceThatTheSunMisses) {
+  camera->clear = ClearMode::Sky;
+  Cube({0, 0, 0}, {.gloss = 0, .rim = 0});
+  Module<Lighting>() = {.sunDirection = {0, 0, -1}, .ambientMode = AmbientMode::Flat, .ambientColor = kBlue};
+  EXPECT_PRED2(Near, Seen({0, 0, -1}), kBlue);
+}
+
+TEST_F(PictureTest, ALineRunsThroughItsPointsAtItsWidthAndInItsColours) {
+  auto& line = Spawn<LineRenderer>();
+  line.positions = {{0, -4, 0}, {0, 0, 0}, {0, 4, 0}};
+  line.style = {.width = 1, .colors = {{0, kRed}, {1, kBlue}}};
+  EXPECT_NEAR(Seen({0.3f, -2, 0}).r, 0.75f, 0.02f);
+  EXPECT_NEAR(Seen({-0.3f, 2, 0}).b, 0.75f, 0.02f);
+  EXPECT_PRED2(Near, Seen({0.7f, 0, 0}), kBlack);
+  EXPECT_PRED2(Near, Seen({0, 4.3f, 0}), kBlack);
+}
+
+TEST_F(PictureTest, ThePictureIsTheSameInANewContext) {
+  const auto stripes = [] { return Image::Paint(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlue; }); };
+  Cube({0, 3, 0}, {.texture = std::make_shared<Texture>(stripes)});
+  Spawn("Screen", [](GameObject& screen) {
+    screen.AddComponent<ui::Canvas>();
+    screen.AddChild("Label").AddComponent<ui::Text>("Goal", ui::TextStyle{.size = 300});
+  });
+  RunFrames();
+  const Image before = graphics.CaptureFrame();
+  window.emplace(AppWindow::Offscreen{});
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == before.rgba);
 }
 
 TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {

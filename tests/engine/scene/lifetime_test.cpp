@@ -106,6 +106,37 @@ TEST_F(LifetimeTest, AnObjectMayDestroyItselfInsideAnythingThatItStarted) {
   }
 }
 
+/// Says so in the diary when its routine's locals go, and when its own memory does.
+class Tidy : public Behaviour {
+ public:
+  explicit Tidy(std::vector<std::string>& diary) : _diary(diary) {}
+  ~Tidy() override { _diary.push_back("behaviour freed"); }
+
+ private:
+  void Start() override { StartRoutine(Hold()); }
+  Routine Hold() {
+    const std::shared_ptr<void> local(nullptr, [&diary = _diary](void*) { diary.push_back("local freed"); });
+    co_await Seconds(100);
+  }
+
+  std::vector<std::string>& _diary;
+};
+
+TEST_F(LifetimeTest, ARoutinesLocalsGoBeforeTheBehaviourThatTheyMayPointInto) {
+  GameObject& object = CreateObject("tidy").AddComponent<Tidy>(diary).gameObject();
+  RunFrames();
+  Destroy(object);
+  RunFrames();
+  EXPECT_THAT(diary, ElementsAre("local freed", "behaviour freed"));
+}
+
+TEST_F(LifetimeTest, ADestroyedObjectCannotBeKeptAcrossLoads) {
+  GameObject& object = CreateObject("gone");
+  DestroyImmediate(object);
+  DontDestroyOnLoad(object);
+  ASSERT_THAT(Scenes::persistent().roots(), ElementsAre());
+}
+
 TEST_F(LifetimeTest, DeactivationStopsRoutinesButNotDelayedCallsOrTasks) {
   Witness& witness = AddWitness("sleeper");
   int ticks = 0, works = 0, delayed = 0;

@@ -8,8 +8,6 @@
 namespace toepoke::physics {
 namespace {
 
-bool IsLive(const Ref<Collider>& collider) { return collider && collider->shape().enabled; }
-
 bool IsAwake(const Collider& collider) {
   const Body* body = collider.shape().body;
   return body && body->isAwake();
@@ -36,6 +34,11 @@ void Contacts::AddCollision(const Shape& a, const Shape& b, Vec3 point, Vec3 nor
 
 void Contacts::AddOverlap(const Shape& trigger, const Shape& visitor) { Add(trigger, visitor, true); }
 
+void Contacts::Forget(const Shape& shape) {
+  const Ref<Collider> gone = shape.collider;
+  std::erase_if(_last, [&](const Touch& touch) { return touch.a == gone || touch.b == gone; });
+}
+
 std::vector<Contacts::Touch> Contacts::TakeNews() {
   const auto byKey = [](const Touch& a, const Touch& b) { return a.key < b.key; };
   std::stable_sort(_current.begin(), _current.end(), byKey);
@@ -45,7 +48,6 @@ std::vector<Contacts::Touch> Contacts::TakeNews() {
   std::vector<Touch> news;
   for (const Touch& old : _last) {
     if (std::binary_search(_current.begin(), _current.end(), old, byKey)) continue;
-    if (!IsLive(old.a) || !IsLive(old.b)) continue;
     const auto velocityOf = [](const Collider& collider) {
       const Body* body = collider.shape().body;
       return body ? ToVec3(body->rigid.getLinearVelocity()) : Vec3(0);

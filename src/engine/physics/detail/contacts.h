@@ -16,6 +16,8 @@ class Contacts {
   /// `normal` points from `b` towards `a`, and `velocity` is that of `b` relative to `a`.
   void AddCollision(const Shape& a, const Shape& b, Vec3 point, Vec3 normal, Vec3 velocity);
   void AddOverlap(const Shape& trigger, const Shape& visitor);
+  /// Ends its contacts unreported, so that it starts without any when it is next enabled.
+  void Forget(const Shape& shape);
   /// Behaviours may do anything in their callbacks, for the step is over by then.
   void Report();
 

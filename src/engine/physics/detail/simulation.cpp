@@ -116,6 +116,7 @@ void Simulation::Add(Shape& shape) {
 
 void Simulation::Remove(Shape& shape) {
   Release(shape);
+  _contacts.Forget(shape);
   std::erase(_shapes, &shape);
   shape.enabled = false;
 }
