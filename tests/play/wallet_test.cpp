@@ -64,7 +64,7 @@ TEST_F(WalletTest, WalletAndSkinsSurviveAQuitThatComesBeforeTheNextStep) {
   EXPECT_EQ(UnlockSignals(), 0);
 
   for (const char* line :
-       {"AddCoins 30", "AddGems 4", "AddKeys 1", "UnlockBallSkin Panda", "ChangeDefenderSkin Knight",
+       {"AddCoins 30", "AddGems 4", "AddKeys 1", "UnlockBallSkin Panda", "UnlockDefenderSkin Knight",
         "ChangeBallSkin Nonesuch", "UnlockBallSkin Nonesuch"}) {
     ASSERT_TRUE(Console::Run(line));
   }
@@ -186,6 +186,17 @@ TEST_F(WalletTest, TheNewOfferRuleSkipsPastAnInvalidOfferAndWaitsForTheChestRoom
   EXPECT_EQ(Offers(2), "ChestRoom1 ChestRoom1 ");
   RunCommand("AddKeys -3");
   EXPECT_EQ(Offers(1), "DefenderShop2 ");
+}
+
+TEST_F(WalletTest, ASkinIsOfferedOnlyWhileOneIsLeftAndThePiggyBankAlways) {
+  Prefs::SetInt("vq.stage", 1);
+  SetRemoteConfig(R"({"CollectibleConfig": {"offerQueue": [7, 6]}})");
+  Boot();
+  EXPECT_EQ(Offers(2), "SkinsOffer0 PiggyBank1 ");
+  RunCommand("UnlockAllDefenderSkins");
+  EXPECT_EQ(Offers(2), "SkinsOffer0 PiggyBank1 ");
+  RunCommand("UnlockAllBallSkins");
+  EXPECT_EQ(Offers(2), "None0 PiggyBank1 ");
 }
 
 TEST_F(WalletTest, TheFirstZoneHasNoOffers) {

@@ -97,7 +97,7 @@ TEST_F(EffectsTest, LinksOpenTheAddressesOfTheSettings) {
 }
 
 TEST_F(MotionTest, RotatorsTurnAboutTheAxisThatTheyAreTold) {
-  const Quat tipped = Euler(90, 0, 0);
+  const Quat tipped = Euler(30, 0, 0);
   const auto spin = [&](Vec3 amount, bool isLocal) -> Transform& {
     return Spawn("Spinner",
                  [&](GameObject& object) {
@@ -113,9 +113,12 @@ TEST_F(MotionTest, RotatorsTurnAboutTheAxisThatTheyAreTold) {
                   &still = spin(Vec3(0), true);
   auto& plain = Spawn<Tormil::Rotate>();
   plain.eulerAngles = {0, 180, 0};
+  const Transform& byAngles = spin({0, 0, 90}, false);
+  byAngles.gameObject().GetComponent<Rotate>()->eulerAngles = true;
   RunSeconds(0.5);
   EXPECT_LT(Angle(local.rotation(), tipped * Euler(0, 90, 0)), 0.5f);
   EXPECT_LT(Angle(world.rotation(), Euler(0, 90, 0) * tipped), 0.5f);
+  EXPECT_LT(Angle(byAngles.rotation(), Euler(30, 0, 90)), 0.5f);
   EXPECT_LT(Angle(still.rotation(), tipped), 0.1f);
   EXPECT_LT(Angle(plain.transform().rotation(), Euler(0, 90, 0)), 0.5f);
 }
@@ -140,12 +143,14 @@ TEST_F(MotionTest, SheetsStepThroughTheirCellsAndBackgroundsScroll) {
   sheet.uvTieY = 2;
   sheet.material = MakeMaterial();
   MeshRenderer& wall = Spawn<MeshRenderer>();
-  wall.gameObject().AddComponent<BgTilingAnimation>();
+  ui::Image& paper = Spawn<ui::Image>();
+  for (GameObject* object : {&wall.gameObject(), &paper.gameObject()}) object->AddComponent<BgTilingAnimation>();
   RunSeconds(0.55);
   EXPECT_EQ(sheet.material->textureOffset, Vec2(0.25f, 0));
   RunSeconds(0.3);
   EXPECT_EQ(sheet.material->textureOffset, Vec2(0, 0.5f));
   EXPECT_NEAR(wall.material()->textureOffset.y, 0.85f / 4, 1e-3f);
+  EXPECT_EQ(paper.material->textureOffset, wall.material()->textureOffset);
 
   sheet.uvTieX = 0;
   RunSeconds(0.3);

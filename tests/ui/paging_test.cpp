@@ -89,6 +89,15 @@ TEST_F(PagingTest, StoppedTimeIsNotDividedBy) {
   EXPECT_NEAR(pager->content->anchoredPosition().x, -1080, 0.1f);
 }
 
+TEST_F(PagingTest, PagesAreCountedAgainOnlyAtTheFirstOpening) {
+  BuildPager(3);
+  for (const int hidden : {2, 1}) {
+    lists[hidden]->gameObject().SetActive(false);
+    pager->OnClick();
+    EXPECT_EQ(pager->PageCount(), 2);
+  }
+}
+
 TEST_F(PagingTest, WithoutPagesThereAreNoDotsAndNothingMoves) {
   BuildPager(0);
   Swipe({0.9f, 0.5f}, {0.2f, 0.5f}, 0.2);
