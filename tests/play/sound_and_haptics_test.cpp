@@ -55,6 +55,21 @@ TEST_F(SoundTest, AGoalIsHeardOnceAndNotAgainOnTheNextLevel) {
   }
 }
 
+TEST_F(SoundTest, AMissedPenaltyDoesNotSoundLikeAGoal) {
+  SetRemoteConfig(R"({"PenaltyConfig": {"isEnabled": true, "activateAfterLevels": [0]}})");
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  AwaitLoad();
+  RunSeconds(1);
+  heard.clear();
+  Touch(TriggerType::Out);
+  RunSeconds(1);
+  ASSERT_EQ(State().state, GameState::PenaltyTryAgain);
+  EXPECT_THAT(heard, Contains("Groan"));
+  EXPECT_THAT(heard, Not(Contains(testing::AnyOf("Net", "Cheer"))));
+}
+
 TEST_F(SoundTest, TheBallBouncesAloudButIsPutDownInSilence) {
   SetLevel("a", R"({"template": "Wall", "at": [0, 0, 12]})");
   Boot();

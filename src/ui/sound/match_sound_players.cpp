@@ -5,6 +5,7 @@
 #include "engine/physics/collision.h"
 #include "gameplay/fever/fever_config.h"
 #include "gameplay/flow/match_queries.h"
+#include "gameplay/modes/interlude_managers.h"
 
 namespace toepoke {
 
@@ -31,7 +32,8 @@ void BallSoundPlayerBehaviour::OnCollisionEnter(const Collision& collision) {
 void BallSoundPlayerBehaviour::OnAnyGroundedRemoved(GameEntity&) { PlayClip(shootClip); }
 
 void BallSoundPlayerBehaviour::OnAnyGameResult(MetaEntity&, GameResult result) {
-  if (IsWin(result)) PlayClip(successClip);
+  // In an interlude a winning result stands for a miss.
+  if (IsWin(result) && !ActiveInterlude()) PlayClip(successClip);
   _inGameplay = result == GameResult::InProgress;
 }
 
