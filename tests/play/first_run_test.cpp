@@ -23,9 +23,9 @@ class FirstRunTest : public PlayTest {
     }
   }
 
-  void KickOutOfPlay() {
+  void KickOverTheFence() {
     for (int kicks = 0; kicks < 5 && State().result == GameResult::InProgress; ++kicks) {
-      Swipe({0.6, 0.3}, {0.05, 0.3}, 0.1);
+      Swipe({0.6, 0.2}, {0.1, 0.55}, 0.1);
       RunUntil([this] { return State().result != GameResult::InProgress; }, 5);
     }
     ASSERT_EQ(State().result, GameResult::Out) << "in " << State().scene;
@@ -39,17 +39,18 @@ TEST_F(FirstRunTest, ThreeZonesWithALossASkipAndABonusLevelLeaveAWalletThatSurvi
     return meta.currentStage().value == zone && meta.currentLevel().value == level &&
            meta.gameState().current == GameState::Dribble && !meta.hasLevelLoading();
   };
-  PlayUntil([&] { return isPlaying(0, 1); });
-  RunSeconds(1);
-  KickOutOfPlay();
-  TapWhenShown("Skip");
-  ASSERT_TRUE(RunUntil([&] { return isPlaying(0, 2); }, 10));
-
   PlayUntil([&] { return meta.hasBonusLevel(); });
   const int beforeTheBonus = Coins();
+  PlayUntil([&] { return isPlaying(2, 0); });
+  EXPECT_GT(Coins(), beforeTheBonus);
+
+  RunSeconds(1);
+  KickOverTheFence();
+  TapWhenShown("Skip");
+  ASSERT_TRUE(RunUntil([&] { return isPlaying(2, 1); }, 10));
   PlayUntil([&] { return meta.currentStage().value == 3; });
+  RunSeconds(1);
   const int coins = Coins();
-  EXPECT_GT(coins, beforeTheBonus);
 
   Restart();
   EXPECT_EQ(State().zone, 3);

@@ -144,7 +144,8 @@ TEST_F(MotionTest, SheetsStepThroughTheirCellsAndBackgroundsScroll) {
   sheet.material = MakeMaterial();
   MeshRenderer& wall = Spawn<MeshRenderer>();
   ui::Image& paper = Spawn<ui::Image>();
-  for (GameObject* object : {&wall.gameObject(), &paper.gameObject()}) object->AddComponent<BgTilingAnimation>();
+  for (GameObject* object : {&wall.gameObject(), &paper.gameObject()})
+    object->AddComponent<BgTilingAnimation>();
   RunSeconds(0.55);
   EXPECT_EQ(sheet.material->textureOffset, Vec2(0.25f, 0));
   RunSeconds(0.3);
