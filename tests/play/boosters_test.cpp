@@ -1,23 +1,20 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/physics.h"
 #include "framework/managers/game_manager.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/boosters/rotating_weapon.h"
-#include "support/match_test.h"
+#include "play/dribbling.h"
+#include "progression/upgrades/ball_meta_upgrades_config.h"
+#include "ui/windows/transition_effect_view.h"
 
 namespace toepoke {
 namespace {
 
 constexpr char kPickupOnSecondLevels[] = R"({"RotatingWeaponConfig": {"isPickupEnabled": true}})";
 
-class BoostersTest : public MatchTest {
+class BoostersTest : public DribblingTest {
  protected:
-  void DribbleTo(float z) {
-    Press({0.5, 0.2});
-    Move({0.5, 0.26}, 0.1);
-    EXPECT_TRUE(RunUntil([&] { return ball().position().value.z > z; }, 4));
-    RunFrames(10);
-    Release();
-  }
   /// Ends under the popup.
   void FailAndRestart() {
     StartPlay();
@@ -64,7 +61,7 @@ TEST_F(BoostersTest, TheReinforcedBallFromThePopupFellsDefendersUntilTheZoneEnds
   EXPECT_FALSE(GameManager::Instance().IsSwipeBlocked());
 
   for (int level = 0; level < 2; ++level) {
-    DribbleTo(26);
+    EXPECT_TRUE(DribblePast(26));
     EXPECT_EQ(fallen(), 1);
     EXPECT_EQ(blades(), 0);
     Skip();
@@ -73,6 +70,21 @@ TEST_F(BoostersTest, TheReinforcedBallFromThePopupFellsDefendersUntilTheZoneEnds
   EXPECT_TRUE(ball().ballBehaviour().value->isReinforced);
   ASSERT_EQ(Skip(), "d");
   EXPECT_FALSE(ball().ballBehaviour().value->isReinforced);
+}
+
+TEST_F(BoostersTest, TheMatchStandsStillBehindThePopup) {
+  SetRemoteConfig(R"({"LevelTimerConfig": {"isEnabled": true, "timeLimit": 5}})");
+  SetLevel("a", R"({"template": "Defender", "at": [0, 0, 17]})");
+  Boot();
+  FailAndRestart();
+  RunSeconds(10);
+  EXPECT_EQ(State().state, GameState::Dribble);
+  EXPECT_NEAR(position().z, 5, 0.01f);
+  EXPECT_GT(meta().levelTimeLeft().value, 4.7f);
+  EXPECT_FALSE(FindObjectOfType<TransitionEffectView>()->isPlaying());
+
+  Tap("StrengthOfferClose");
+  EXPECT_TRUE(RunUntil([this] { return position().z < 3; }, 3)) << "now he tackles";
 }
 
 TEST_F(BoostersTest, AnAbandonedVideoClosesThePopupAndGrantsNothing) {
@@ -143,14 +155,14 @@ TEST_F(BoostersTest, TheOfferInPlayLastsThreeSecondsAndOnlyItsFirstUseIsFree) {
 TEST_F(BoostersTest, ThePickupArmsTheBallForOneLevelAndTheBladesFellWhomTheBallMisses) {
   SetRemoteConfig(kPickupOnSecondLevels);
   const std::string objects = R"({"template": "WeaponPickup", "at": [0, 0, 9]},
-                                 {"template": "Defender", "at": [6, 0, 34]})";
+                                 {"template": "Defender", "at": [2.5, 0, 34]})";
   for (const char* level : {"a", "b"}) SetLevel(level, objects);
   Boot();
   RunFrames(2);
   EXPECT_FALSE(FindObject("WeaponPickup"));
   Skip();
   RunSeconds(1);
-  DribbleTo(9);
+  EXPECT_TRUE(DribblePast(9));
   EXPECT_EQ(blades(), 3);
   EXPECT_FALSE(FindObject("WeaponPickup"));
 
@@ -161,8 +173,9 @@ TEST_F(BoostersTest, ThePickupArmsTheBallForOneLevelAndTheBladesFellWhomTheBallM
 
   const GameEntity& defender =
       **contexts().game.GetGroup(GameMatcher::Defender.NoneOf(GameMatcher::Goalie)).begin();
-  ball().rigidBody().value->isKinematic(true).position(defender.position().value + Vec3(2.5f, 0.45f, 0));
-  EXPECT_TRUE(RunUntil([&] { return defender.isDead(); }, 1));
+  // He runs into them as he goes for the ball.
+  EXPECT_TRUE(DribbleUntil([&] { return Distance(defender.position().value, position()) < 14; }));
+  EXPECT_TRUE(RunUntil([&] { return defender.isDead(); }, 3));
   EXPECT_FALSE(defender.isIntercepted());
   RunSeconds(0.2f);
   EXPECT_GT(State().score, 0);
@@ -181,7 +194,7 @@ TEST_F(BoostersTest, TheReinforcedBallBringsOneWeaponToEveryLevelOfItsZone) {
   EXPECT_EQ(blades(), 3);
   Skip();
   RunSeconds(1);
-  DribbleTo(9);
+  EXPECT_TRUE(DribblePast(9));
   EXPECT_EQ(blades(), 3) << "the pickup adds no second weapon";
   Skip();
 
@@ -199,6 +212,30 @@ TEST_F(BoostersTest, TheReinforcedBallBringsOneWeaponToEveryLevelOfItsZone) {
   input().isRestartZoneRequest(true);
   AwaitLoad();
   EXPECT_EQ(blades(), 0);
+}
+
+TEST_F(BoostersTest, ARestartInPlaceBringsThePickupBack) {
+  SetRemoteConfig(R"({"RotatingWeaponConfig": {"isPickupEnabled": true, "showPickupOnZoneLevels": [1]}})");
+  SetLevel("a", R"({"template": "WeaponPickup", "at": [0, 0, 9]})");
+  Boot();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RunSeconds(1);
+    EXPECT_TRUE(FindObject("WeaponPickup"));
+    EXPECT_TRUE(DribblePast(9));
+    EXPECT_FALSE(FindObject("WeaponPickup"));
+    EXPECT_EQ(blades(), 3);
+    input().isRestartZoneRequest(true);
+    AwaitLoad();
+  }
+}
+
+TEST_F(BoostersTest, AnUnknownUpgradeVariantIsReportedAndTheFirstOneServes) {
+  SetRemoteConfig(R"({"MetaUpgradesConfig": {"ballMetaUpgradesConfigVariant": "V9"}})");
+  Boot();
+  EXPECT_TRUE(meta().ballMetaUpgradesConfig().value);
+  EXPECT_FALSE(BallMetaUpgradesConfigVariants().GetVariant("V9"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Variant V9 not found! Returning first variant",
+                                                     "No meta upgrades config variants found!"));
 }
 
 TEST_F(BoostersTest, AWeaponWithoutProcessorsMakesItsOwnEntity) {
@@ -219,7 +256,7 @@ TEST_F(BoostersTest, TheMagnetPullsABonusLevelsCoinsAndNothingElse) {
   const Vec3 padPosition = pad.position();
   BuyWithVideo("MagnetInPlay");
   EXPECT_FALSE(Shows("MagnetInPlay"));
-  DribbleTo(26);
+  EXPECT_TRUE(DribblePast(26));
   EXPECT_EQ(coinsLeft(), 0);
   EXPECT_EQ(pad.position(), padPosition);
 
@@ -230,7 +267,7 @@ TEST_F(BoostersTest, TheMagnetPullsABonusLevelsCoinsAndNothingElse) {
 TEST_F(BoostersTest, TheFirstInputDeclinesTheMagnet) {
   EnterBonusLevel();
   EXPECT_TRUE(Shows("MagnetInPlay"));
-  DribbleTo(26);
+  EXPECT_TRUE(DribblePast(26));
   EXPECT_FALSE(Shows("MagnetInPlay"));
   EXPECT_EQ(coinsLeft(), 10);
 }
@@ -239,7 +276,7 @@ TEST_F(BoostersTest, TheMagnetsPopupSellsItToo) {
   EnterBonusLevel();
   Tap("AboutMagnet");
   BuyWithVideo("MagnetOfferBuy");
-  DribbleTo(26);
+  EXPECT_TRUE(DribblePast(26));
   EXPECT_EQ(coinsLeft(), 0);
 }
 

@@ -4,22 +4,24 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/fever/fever_views.h"
 #include "gameplay/obstacles/breakable.h"
 #include "opponents/opponent_rig.h"
-#include "support/match_test.h"
+#include "play/dribbling.h"
 
 namespace toepoke {
 namespace {
 
-class FeverTest : public MatchTest {
+class FeverTest : public DribblingTest {
  protected:
+  FeverTest() { SetAsset("config/fever.json", R"({"feverDuration": 4, "numberOfStages": 3})"); }
+
   /// Three defenders who can be made to fall, and "Victim", who stands still in the ball's way.
   void Begin(const std::string& victim = "Bystander") {
     Module<LevelTemplates>().Add("Bystander", BuildBystander);
-    SetAsset("config/fever.json", R"({"feverDuration": 4, "numberOfStages": 3})");
     SetLevel("a", R"({"template": "Defender", "name": "First", "at": [-8, 0, 26]},
                      {"template": "Defender", "name": "Second", "at": [8, 0, 26]},
                      {"template": "Defender", "name": "Third", "at": [8, 0, 34]},
@@ -46,40 +48,54 @@ class FeverTest : public MatchTest {
 
   /// Flies the ball at the victim at 20 m/s, and gives its forward speed once it must have got there.
   float SpeedAfterTheVictim() {
-    Rigidbody& body = ball().rigidBody().value->position({0, 1.6f, 11.5f}).velocity({0, 2, 20});
+    body().position({0, 1.6f, 11.5f}).velocity({0, 2, 20});
     RunSeconds(0.25);
-    return body.velocity().z;
+    return body().velocity().z;
   }
 
   int stage() const { return meta().feverStage().value; }
 };
 
 TEST_F(FeverTest, ThreeDodgedSlidesStartFeverAndTheBallKeepsItsSpeedThroughADefender) {
-  Begin();
-  Rigidbody& body = *ball().rigidBody().value;
+  SetAsset("levels/a.json", R"({"objects": [
+      {"template": "Ball"}, {"template": "Pitch", "at": [0, 0, 70], "size": [40, 160]},
+      {"template": "Defender", "name": "First", "at": [0, 0, 24]},
+      {"template": "Defender", "name": "Second", "at": [4, 0, 48]},
+      {"template": "Defender", "name": "Third", "at": [0, 0, 72]},
+      {"template": "Defender", "name": "Victim", "at": [4, 0, 96]},
+      {"template": "Goal", "at": [0, 0, 140]}]})");
+  Boot();
+  float side = -1;
   for (const char* name : {"First", "Second", "Third"}) {
     EXPECT_FALSE(meta().isFever());
-    GameEntity& defender = Find(name);
-    body.position(defender.actor().instance->GetTransform().position() + Vec3(0, 0.5f, -6)).Stop();
-    ASSERT_TRUE(RunUntil([&] { return defender.isIntercepting() || defender.isDead(); }, 3)) << name;
-    body.position({0, 0.5f, 3}).Stop();
-    ASSERT_TRUE(RunUntil([&] { return defender.isDead(); }, 3)) << name;
-    RunFrames(2);
+    ASSERT_TRUE(Dodge(Find(name), side *= -1)) << name;
   }
+  RunFrames(2);
   ASSERT_TRUE(meta().isFever());
-  RunSeconds(1);
-  EXPECT_NEAR(FindObjectOfType<FeverProgressBar>()->GetComponent<ui::Image>()->fillAmount, 0.75, 0.15);
+
+  const GameEntity& victim = Find("Victim");
+  float slowest = INFINITY;
+  const auto him = [&] { return victim.actor().instance->GetTransform().position(); };
+  ASSERT_TRUE(SteerUntil(him, [&] { return Distance(him(), position()) < 5; }));
+  const float speed = Length(body().velocity()), beyond = him().z + 3;
+  EXPECT_TRUE(SteerUntil([&] { return position() + body().velocity(); },
+                         [&] {
+                           slowest = std::min(slowest, Length(body().velocity()));
+                           return position().z > beyond;
+                         }));
+  thumb.Lift();
+  EXPECT_GT(slowest, speed * 0.9f);
+  EXPECT_TRUE(victim.isDead() && victim.isDefeatedByFever());
+
+  const float timeLeft = meta().feverTimer().value;
+  EXPECT_LT(timeLeft, 3) << "a knock-down does not prolong fever";
+  EXPECT_NEAR(FindObjectOfType<FeverProgressBar>()->GetComponent<ui::Image>()->fillAmount, timeLeft / 4,
+              0.05);
   const auto& particles = FindObjectOfType<FeverParticle>()->tresholds;
   EXPECT_FALSE(particles.front().particleSystem->isPlaying());
   EXPECT_TRUE(particles.back().particleSystem->isPlaying());
 
-  const float timeLeft = meta().feverTimer().value;
-  EXPECT_NEAR(SpeedAfterTheVictim(), 20, 0.5);
-  EXPECT_GT(State().ball.z, 15);
-  EXPECT_TRUE(Find("Victim").isDead() && Find("Victim").isDefeatedByFever());
-  EXPECT_LT(meta().feverTimer().value, timeLeft) << "a knock-down does not prolong fever";
-
-  RunSeconds(timeLeft);
+  RunSeconds(timeLeft + 0.1f);
   EXPECT_FALSE(meta().isFever());
   EXPECT_EQ(stage(), 0);
   EXPECT_FALSE(FindObjectOfType<FeverProgressBar>());
@@ -96,6 +112,21 @@ TEST_F(FeverTest, OnlyQuickSeparateFallsWithoutATouchClimbTheStages) {
   RunSeconds(4);
   Fell("Third");
   EXPECT_EQ(stage(), 1);
+}
+
+TEST_F(FeverTest, OnlyTheLastStageShakesTheCamera) {
+  Begin();
+  RunSeconds(1);
+  const Transform& camera = Camera::main()->transform();
+  const Vec3 still = camera.position();
+  const auto shakes = [&] {
+    return RunUntil([&] { return Distance(camera.position(), still) > 0.1f; }, 0.3);
+  };
+  Fell("First");
+  Fell("Second");
+  EXPECT_FALSE(shakes());
+  Fell("Third");
+  EXPECT_TRUE(shakes());
 }
 
 TEST_F(FeverTest, AfterARestartInPlaceTheFelledAreSolidAgain) {

@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "gameplay/modes/interlude_managers.h"
-#include "model/actor.h"
 #include "model/layers.h"
-#include "support/match_test.h"
+#include "play/dribbling.h"
+#include "playtest/autoplay.h"
 
 namespace toepoke {
 namespace {
@@ -27,15 +27,23 @@ const Mode kFreekick{"Freekick", "interludes/free_kick", GameState::FreekickScor
 
 void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
 
-class InterludeTest : public MatchTest {
+class InterludeTest : public DribblingTest {
  protected:
-  /// Plays up to the first interlude, which follows the fourth level: "d", the first of the second zone.
-  void Enter(const Mode& mode, const std::string& moreConfig = "") {
+  void BootWith(const Mode& mode, const std::string& moreConfig = "") {
     SetRemoteConfig(fmt::format(R"({{"{}Config": {{"isEnabled": true}}{}}})", mode.name, moreConfig));
     Boot();
+  }
+
+  /// Skips to the fourth level, "d", which opens the second zone, and scores there.
+  void Enter(const Mode& mode, const std::string& moreConfig = "") {
+    BootWith(mode, moreConfig);
     ASSERT_EQ(Skip(3), "bcd");
     StartPlay();
     Touch(TriggerType::Goal);
+    AwaitInterlude(mode);
+  }
+
+  void AwaitInterlude(const Mode& mode) {
     AwaitLoad();
     ASSERT_EQ(State().scene, mode.scene);
     Await(GameState::Dribble);
@@ -47,17 +55,21 @@ class InterludeTest : public MatchTest {
         << "still in " << EnumName(State().state);
   }
 
-  /// Sends the ball at the goal line, `x` metres from its middle, from behind everybody's back.
-  void Shoot(float x) {
-    const float line = contexts().game.goalEntity()->position().value.z;
-    ball().rigidBody().value->position({x, 2.7f, line - 1.5f}).velocity({0, 0, 45});
-  }
+  /// Flicks the ball at the goal line, `x` metres from its middle.
+  void Shoot(float x) { thumb.Shoot(position(), Vec3(0), {x, 0, goalLine()}); }
 
-  void Score(const Mode& mode, float x = -3) {
-    Shoot(x);
+  /// Into the far corner, past keeper or wall.
+  void Score(const Mode& mode) {
+    Shoot(position().x > 0 ? -4.3f : 4.3f);
     Await(mode.score);
     Await(GameState::Dribble);
+    RunSeconds(0.5);
   }
+
+  /// From behind everybody's back, and through the target, which is a second goal volume.
+  void PutInTheNet() { body().position({3.7f, 2.7f, goalLine() - 1.5f}).velocity({0, 0, 45}); }
+
+  float goalLine() const { return contexts().game.goalEntity()->position().value.z; }
 
   static bool Shows(const std::string& text) {
     return std::ranges::any_of(FindObjectsOfType<ui::Text>(), [&](const Ref<ui::Text>& label) {
@@ -72,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, EitherInterludeTest, testing::Values(kPenalty, k
 
 TEST_P(EitherInterludeTest, TwoGoalsAndASkippedMissPay150AndPlayGoesOn) {
   const Mode& mode = GetParam();
-  Enter(mode);
+  BootWith(mode);
+  for (Autoplay bot(*this); State().scene != "d" || State().result != GameResult::InProgress;) bot.Step();
+  ASSERT_TRUE(Autoplay(*this).PlayLevel());
+  const int score = State().score;
+  AwaitInterlude(mode);
   const int coins = State().coins;
   const Vec3 spot = State().ball;
   int loads = 0;
@@ -84,34 +100,28 @@ TEST_P(EitherInterludeTest, TwoGoalsAndASkippedMissPay150AndPlayGoesOn) {
   EXPECT_TRUE(Shows("Streak 0"));
 
   Score(mode);
-  // Through the target, which is a second goal volume.
-  Shoot(3.7f);
-  Await(mode.score);
-  RunSeconds(0.6);
+  Score(mode);
   EXPECT_TRUE(Shows("Streak 2"));
-  Await(GameState::Dribble);
-  RunSeconds(0.2);
   EXPECT_LT(Distance(State().ball, spot), 0.1);
   EXPECT_EQ(State().result, GameResult::InProgress);
   EXPECT_EQ(loads, 0);
 
   Shoot(9);
   Await(mode.tryAgain);
-  Shoot(0);
-  RunSeconds(2);
   EXPECT_EQ(State().coins, coins) << "nothing is paid before the end";
   TapWhenShown(mode.name + "Skip");
   Await(mode.gameOver);
   RunSeconds(3);
   EXPECT_TRUE(Shows("Reward 150 "));
   EXPECT_TRUE(Shows("Highscore 2"));
-  EXPECT_EQ(State().coins, coins + 150) << "the ball that went in after the miss earns nothing";
+  EXPECT_EQ(State().coins, coins + 150);
 
   TapWhenShown(mode.name + "Continue");
   RunSeconds(2);
   EXPECT_EQ(std::tuple(State().scene, State().zone, State().level), std::tuple("e", 1, 1));
   EXPECT_EQ(State().state, GameState::Dribble);
   EXPECT_FALSE(Shows("Streak"));
+  EXPECT_GE(State().score, score) << "the zone's score goes on";
 }
 
 TEST_P(EitherInterludeTest, TheSecondChanceKeepsTheStreakAndComesOnce) {
@@ -120,16 +130,21 @@ TEST_P(EitherInterludeTest, TheSecondChanceKeepsTheStreakAndComesOnce) {
   const int coins = State().coins;
   Score(mode);
   // A shot that only rolls a little way is a miss too.
-  ball().rigidBody().value->velocity({-8, 0, 0});
+  body().velocity({-8, 0, 0});
   Await(mode.tryAgain);
+  PutInTheNet();
+  RunSeconds(1);
+  EXPECT_EQ(ActiveInterlude()->rewardCoin, 50) << "a ball that goes in after the miss earns nothing";
   TapWhenShown(mode.name + "TryAgain");
   Await(GameState::Dribble);
   RunSeconds(0.5);
   EXPECT_FALSE(Shows("SCORED!"));
   Score(mode);
-  Score(mode);
+  PutInTheNet();
+  Await(mode.score);
+  Await(GameState::Dribble);
 
-  ball().rigidBody().value->position({0, -200, 0});
+  body().position({0, -200, 0});
   Await(mode.gameOver);
   RunSeconds(3);
   EXPECT_EQ(State().coins, coins + 50 + 100 + 150);
@@ -145,8 +160,18 @@ TEST_P(EitherInterludeTest, TheSecondChanceKeepsTheStreakAndComesOnce) {
 TEST_F(InterludeTest, PenaltiesWinWhenBothModesAreOnAndLeaveTheZonesStarsAlone) {
   SetLevel("d", R"({"template": "Star", "at": [0, 0, 5]})");
   Enter(kPenalty, R"(, "FreekickConfig": {"isEnabled": true}, "LevelStarsConfig": {"isEnabled": true})");
-  EXPECT_FALSE(ActiveFreekick());
+  EXPECT_FALSE(FreekickManager::Registered()->isFreekickLevelActive);
   EXPECT_EQ(meta().starsCollected().value, 1);
+}
+
+TEST_F(InterludeTest, AShotThatLandsOutIsAMissOfTheModeToo) {
+  Enter(kPenalty, R"(, "FailureOnGroundConfig": {"isEnabled": true})");
+  Shoot(9);
+  Await(GameState::PenaltyTryAgain);
+  TapWhenShown("PenaltyTryAgain");
+  Await(GameState::Dribble);
+  RunSeconds(0.5);
+  Score(kPenalty);
 }
 
 TEST_F(InterludeTest, TheLastRunOfGoalsNarrowsThePenaltyGoalUntilThePayout) {
@@ -160,7 +185,7 @@ TEST_F(InterludeTest, TheLastRunOfGoalsNarrowsThePenaltyGoalUntilThePayout) {
     EXPECT_NEAR(goal.localScale().x, width, 1e-4);
     EXPECT_EQ(Prefs::GetInt("Reward Multiplicator"), 1);
 
-    Shoot(5.5f * width + 0.8f);
+    Shoot(5.5f * width + 1.5f);
     Await(GameState::PenaltyTryAgain);
     TapWhenShown("PenaltySkip");
     EXPECT_EQ(goal.localScale().x, 1);

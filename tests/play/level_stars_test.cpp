@@ -1,16 +1,16 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/prefs.h"
 #include "gameplay/stars/star_views.h"
-#include "support/match_test.h"
+#include "play/dribbling.h"
 
 namespace toepoke {
 namespace {
 
-constexpr char kDefenders[] = R"({"template": "Defender", "at": [-4, 0, 24]},
-                                 {"template": "Defender", "at": [4, 0, 24]},
+constexpr char kDefenders[] = R"({"template": "Defender", "at": [-2, 0, 28]},
+                                 {"template": "Defender", "at": [2, 0, 28]},
                                  {"template": "Goalkeeper", "at": [0, 0, 36.5]})";
 
-class LevelStarsTest : public MatchTest {
+class LevelStarsTest : public DribblingTest {
  protected:
   LevelStarsTest() {
     SetZones(R"([{"scenes": ["a"]}, {"scenes": ["a", "a", "a"]}, {"scenes": ["bare"]}])");
@@ -31,16 +31,12 @@ class LevelStarsTest : public MatchTest {
     return nullptr;
   }
 
-  /// Lures him into a slide and takes the ball out of his way.
   void FellTheStarredDefender() {
-    const Ref<GameEntity> defender = starred();
-    ASSERT_TRUE(defender && !defender->isGoalie());
-    Rigidbody& body = *ball().rigidBody().value;
-    body.position(defender->position().value + Vec3(0, 0.5f, -9));
-    ASSERT_TRUE(RunUntil([&] { return defender->isIntercepting(); }, 5));
-    body.position({0, 0.5f, 3});
-    ASSERT_TRUE(RunUntil([&] { return defender->isDead(); }, 5));
+    ASSERT_TRUE(starred() && !starred()->isGoalie());
+    ASSERT_TRUE(Dodge(*starred(), starred()->position().value.x > 0 ? -1 : 1));
+    thumb.Steer(Vec3(0));
     RunSeconds(1);
+    thumb.Lift();
   }
 
   static std::string Indicators() {
@@ -116,11 +112,11 @@ TEST_F(LevelStarsTest, StarsOnThePitchCountOnceAStepAndTheScreenPopsNoMoreThanIt
                       {"template": "Star", "at": [0, 0, 12]})");
   BootInZone(2);
   StartPlay();
-  Press({0.5, 0.2});
-  Move({0.5, 0.26}, 0.1);
-  ASSERT_TRUE(RunUntil([this] { return State().ball.z > 32; }, 5));
-  RunFrames(8);
-  Release();
+  ASSERT_TRUE(DribblePast(32));
+  input().isRestartZoneRequest(true);
+  AwaitLoad();
+  EXPECT_EQ(stars(), 0);
+  ASSERT_TRUE(DribblePast(32)) << "the stars are back too";
   EXPECT_EQ(stars(), 4);
   EXPECT_EQ(StarsAwarded(), 3);
   EXPECT_FALSE(FindObjectOfType<LevelStarTriggerBehaviour>());

@@ -2,32 +2,26 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "gameplay/effects/effects.h"
+#include "gameplay/effects/move_particles_by_magnet.h"
+#include "gameplay/fever/fever_views.h"
 #include "gameplay/obstacles/breakable.h"
 #include "gameplay/obstacles/breakable_systems.h"
 #include "gameplay/obstacles/hazards.h"
 #include "gameplay/obstacles/obstacle_systems.h"
 #include "gameplay/obstacles/trampoline.h"
-#include "support/match_test.h"
+#include "play/dribbling.h"
 
 namespace toepoke {
 namespace {
 
 constexpr char kCactus[] = R"({"template": "Cactus", "at": [0, 0, 14]})";
 
-class ObstaclesTest : public MatchTest {
+class ObstaclesTest : public DribblingTest {
  protected:
   void PlayWith(const std::string& objects) {
     SetLevel("a", objects);
     Boot();
     StartPlay();
-  }
-  /// Holds the stick forwards until `done`, or for three seconds.
-  bool DribbleUntil(const std::function<bool()>& done) {
-    Press({0.5, 0.2});
-    Move({0.5, 0.26}, 0.1);
-    const bool happened = RunUntil(done, 3);
-    Release();
-    return happened;
   }
   void PopTheBall() {
     ASSERT_TRUE(DribbleUntil([this] { return State().state == GameState::GameOver; }));
@@ -38,6 +32,7 @@ class ObstaclesTest : public MatchTest {
     RunSeconds(1.5f);
     EXPECT_EQ(body().transform().localScale(), Vec3(1.5f));
     EXPECT_EQ(State().result, GameResult::InProgress);
+    EXPECT_LT(Length(body().velocity()), 0.1f) << "the taps on the buttons are no flick";
     const float from = position().x;
     Press({0.5, 0.2});
     Move({0.6, 0.2}, 0.1);
@@ -45,9 +40,12 @@ class ObstaclesTest : public MatchTest {
     Release();
     EXPECT_GT(position().x, from + 3);
   }
-
-  Rigidbody& body() const { return *ball().rigidBody().value; }
-  Vec3 position() const { return ball().position().value; }
+  /// By the fail screen's button, declining the popup that follows.
+  void TapRestart() {
+    TapWhenShown("Restart");
+    TapWhenShown("StrengthOfferClose");
+    RunSeconds(0.5f);
+  }
 };
 
 TEST_F(ObstaclesTest, ATrampolineLandsTheBallOnItsPlatformFromWhereverItWasTouched) {
@@ -60,7 +58,7 @@ TEST_F(ObstaclesTest, ATrampolineLandsTheBallOnItsPlatformFromWhereverItWasTouch
 
 TEST_F(ObstaclesTest, ATrampolineWithNowhereToLandLeavesTheBallAlone) {
   PlayWith(R"({"template": "Trampoline", "at": [0, 0, 10], "range": 90})");
-  EXPECT_TRUE(DribbleUntil([this] { return position().z > 15; }));
+  EXPECT_TRUE(DribblePast(15));
   EXPECT_LT(position().y, 0.5f);
   EXPECT_EQ(log.Count("Parabolic cast did not find a target. No action taken."), 1);
 
@@ -77,9 +75,11 @@ TEST_F(ObstaclesTest, AirStreamsCarryTheBallAsideAndUp) {
 }
 
 TEST_F(ObstaclesTest, AReviveAfterACactusGivesABallThatDribbles) {
+  SetRemoteConfig(R"({"GameOverConfig": {"reviveInsteadOfSkip": true}})");
   PlayWith(kCactus);
   PopTheBall();
-  input().isReviveRequest(true);
+  TapWhenShown("Revive");
+  ASSERT_TRUE(RunUntil([this] { return State().state == GameState::Dribble; }, 5));
   ExpectAWholeBallThatDribbles();
 }
 
@@ -87,9 +87,7 @@ TEST_F(ObstaclesTest, ARestartInPlaceAfterACactusGivesABallThatDribblesAndPopsAg
   PlayWith(kCactus);
   for (int attempt = 0; attempt < 2; ++attempt) {
     PopTheBall();
-    input().isRestartZoneRequest(true);
-    AwaitLoad();
-    RunSeconds(1);
+    TapRestart();
   }
   ExpectAWholeBallThatDribbles();
 }
@@ -100,8 +98,7 @@ TEST_F(ObstaclesTest, ARestartFromALaterLevelAfterACactusGivesABallThatDribbles)
   Skip();
   RunSeconds(1);
   PopTheBall();
-  input().isRestartZoneRequest(true);
-  AwaitLoad();
+  TapRestart();
   ExpectAWholeBallThatDribbles();
 }
 
@@ -130,7 +127,7 @@ TEST_F(ObstaclesTest, SwitchesRemoveWalkersAndShrinkHoles) {
   SetRemoteConfig(R"({"ObstaclesConfig": {"isEnabled": false}, "HoleConfig": {"isEnabled": true}})");
   PlayWith(
       R"({"template": "Walker", "at": [0, 0, 10]}, {"template": "Hole", "at": [5, 0, 20], "scale": 1.2})");
-  EXPECT_TRUE(DribbleUntil([this] { return position().z > 15; }));
+  EXPECT_TRUE(DribblePast(15));
   EXPECT_FLOAT_EQ(FindObject("Hole")->transform().localScale().x, 0.6f);
 }
 
@@ -155,15 +152,16 @@ TEST_F(ObstaclesTest, ARestartPutsShovedCratesBackAndTheMenuAppliesTheirSettings
 /// Runs a feature that is in no step list, on each contact as it is reported.
 class BreakingTest : public ObstaclesTest {
  protected:
+  template <class Feature>
   void AddBreaking() {
-    auto& breaking = Module<Holder>().feature = std::make_unique<BreakableSystems>(contexts());
+    auto& breaking = Module<Holder>().feature = std::make_unique<Feature>(contexts());
     breaking->IncjectSelfAndChildren(Scenes::active().container());
     FindObject("Breakable")->AddComponent<AfterContact>();
   }
 
  private:
   struct Holder {
-    std::unique_ptr<BreakableSystems> feature;
+    std::unique_ptr<InjectableFeature> feature;
   };
   class AfterContact : public Behaviour {
     void OnCollisionEnter(const Collision&) override {
@@ -177,7 +175,7 @@ class BreakingTest : public ObstaclesTest {
 
 TEST_F(BreakingTest, OnlyAHardHitBreaksAPropAndARestartMendsIt) {
   PlayWith(R"({"template": "Breakable", "at": [0, 0, 10]})");
-  AddBreaking();
+  AddBreaking<BreakableSystems>();
   const Transform& brick = FindObject("Breakable")->transform().GetChild(1);
   const Vec3 place = brick.position();
 
@@ -191,6 +189,33 @@ TEST_F(BreakingTest, OnlyAHardHitBreaksAPropAndARestartMendsIt) {
   AwaitLoad();
   RunSeconds(0.5f);
   EXPECT_LT(Distance(brick.position(), place), 0.01f);
+}
+
+TEST_F(BreakingTest, TheBurningRuleBreaksOnlyWhatCanBurn) {
+  struct Burning : InjectableFeature {
+    explicit Burning(Contexts& contexts) { Add<BurnObjectSystem>(contexts); }
+  };
+  PlayWith(R"({"template": "Breakable", "at": [0, 0, 10]})");
+  AddBreaking<Burning>();
+  GameObject& wall = *FindObject("Breakable");
+  for (const bool canBurn : {false, true}) {
+    if (canBurn)
+      wall.GetComponent<GameObjectEntity>()->entity()->AddBurnBehaviour(wall.AddComponent<BurnBehaviour>());
+    body().position({0, 0.45f, 7.5f}).velocity({0, 0, 25});
+    RunSeconds(0.2f);
+    EXPECT_EQ(wall.GetComponent<Rigidbody>()->isKinematic(), !canBurn);
+  }
+}
+
+TEST_F(ObstaclesTest, EffectsWithNothingToPlayDoNothing) {
+  PlayWith("");
+  GameObject& bare = CreateObject("Bare");
+  bare.AddComponent<FlashesBehaviour>().PlayFlashes();
+  auto& burst = bare.AddComponent<MoveParticlesByMagnet>();
+  burst.particleSystem = bare.AddComponent<ParticleSystem>(ParticleSettings{});
+  burst.PlayAndMove(Vec3(0), bare.transform(), 5);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(burst.particleSystem->isPlaying());
 }
 
 TEST_F(ObstaclesTest, CamerasFlashForAPlainGoalOnly) {

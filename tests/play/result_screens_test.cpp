@@ -238,9 +238,11 @@ TEST_F(ResultScreensTest, EveryResultHasOneHeadlineWhateverTheSwitches) {
     End(TriggerType::Out);
     EXPECT_THAT(headlines(), ElementsAre(isOn ? "STREAK OVER!" : "SO CLOSE!"));
     Leave("Restart");
+    TapWhenShown("StrengthOfferClose");
     RunOutOfTime();
     EXPECT_THAT(headlines(), ElementsAre("TIME'S UP!"));
     Leave("Restart");
+    TapWhenShown("StrengthOfferClose");
     End(TriggerType::Perfect);
     EXPECT_THAT(headlines(), ElementsAre("PERFECT!"));
     BootInZone(2);

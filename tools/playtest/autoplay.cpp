@@ -37,7 +37,7 @@ constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "PrivacyPo
                                              "Data", "Terms",         "Home"};
 
 Contexts& Model() { return Contexts::sharedInstance(); }
-bool IsInterlude() { return ActivePenalty() || ActiveFreekick(); }
+bool IsInterlude() { return static_cast<bool>(ActiveInterlude()); }
 
 bool IsLevelReady() {
   return !Model().meta.hasLevelLoading() && Model().game.ballEntity() && Model().game.goalEntity();

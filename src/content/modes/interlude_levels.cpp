@@ -26,7 +26,8 @@ class ShotClock : public Behaviour {
 
   void FixedUpdate() override {
     const Ref<GameEntity> ball = _contexts->game.ballEntity();
-    if (!ball || !ResultIs(_contexts->meta, GameResult::InProgress)) {
+    const auto interlude = ActiveInterlude();
+    if (!ball || !interlude || !ResultIs(_contexts->meta, GameResult::InProgress)) {
       _elapsed = 0;
       return;
     }
@@ -34,18 +35,17 @@ class ShotClock : public Behaviour {
     if (_elapsed == 0 && Length(fromSpot) < kSpotRadius) return;
     _elapsed += Time::deltaTime();
     if (_elapsed < seconds) return;
-    const TriggerType miss = ActivePenalty() ? TriggerType::PenaltyMiss : TriggerType::FreekickMiss;
-    _contexts->input.CreateEntity()->AddTrigger(true, nullptr, ball, miss);
+    _contexts->input.CreateEntity()->AddTrigger(true, nullptr, ball, interlude->mode.missTrigger);
   }
 
   Contexts* _contexts = nullptr;
   float _elapsed = 0;
 };
 
-template <class GoalBase, TriggerType kType>
+template <class GoalBase, class Manager>
 void BuildPayingGoal(GameObject& goal, const Json& settings) {
   BuildGoalWith(goal, settings, [&goal](GameObject& volume, TriggerType) {
-    volume.AddComponent<GoalBase>(kType).goalBase = goal.transform();
+    volume.AddComponent<GoalBase>(Manager::kMode.goalTrigger).goalBase = goal.transform();
   });
 }
 
@@ -70,8 +70,8 @@ void AddInterludeManagers(Scene& scene) {
 }
 
 void AddInterludeTemplates(LevelTemplates& templates) {
-  templates.Add("PenaltyGoal", {"target"}, BuildPayingGoal<PenaltyGoalBase, TriggerType::PenaltyGoal>);
-  templates.Add("FreekickGoal", {"target"}, BuildPayingGoal<FreekickGoalBase, TriggerType::FreekickGoal>);
+  templates.Add("PenaltyGoal", {"target"}, BuildPayingGoal<PenaltyGoalBase, PenaltyManager>);
+  templates.Add("FreekickGoal", {"target"}, BuildPayingGoal<FreekickGoalBase, FreekickManager>);
   templates.Add("FreekickWall", {"men", "xPositionLimit"}, BuildWall);
   templates.Add("ShotClock", {"seconds"}, [](GameObject& clock, const Json& settings) {
     settings.Read("seconds", clock.AddComponent<ShotClock>().seconds);

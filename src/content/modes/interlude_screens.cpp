@@ -3,7 +3,6 @@
 #include "content/ui/game_over_screen.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/ui/scene_views.h"
-#include "framework/bus/bus_system.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/modes/interlude_views.h"
@@ -17,40 +16,6 @@ using namespace theme;
 
 /// The player sees where his shot ended for this long.
 constexpr float kPause = 0.7f;
-
-struct Penalties {
-  using Manager = PenaltyManager;
-  using StreakUI = PenaltyStreakUI;
-  using StageFinishedLabel = PenaltyStageFinishedLabelView;
-  using TryAgain = PenaltyTryAgainView;
-  using Skip = PenaltySkipView;
-  using Continue = PenaltyButtonView;
-
-  static constexpr GameState kScore = GameState::PenaltyScore;
-  static constexpr GameState kTryAgain = GameState::PenaltyTryAgain;
-  static constexpr GameState kGameOver = GameState::PenaltyGameOver;
-  static inline const std::string kName = "Penalty";
-  static inline const std::string kTitleCode = "PENALTY_TITLE";
-  static inline const std::string kHintCode = "PENALTY_HINT";
-  static constexpr auto OnArrange = BusSystem::OnPenaltyArrange;
-};
-
-struct Freekicks {
-  using Manager = FreekickManager;
-  using StreakUI = FreekickStreakUI;
-  using StageFinishedLabel = FreekickStageFinishedLabelView;
-  using TryAgain = FreekickTryAgainView;
-  using Skip = FreekickSkipView;
-  using Continue = FreekickButtonView;
-
-  static constexpr GameState kScore = GameState::FreekickScore;
-  static constexpr GameState kTryAgain = GameState::FreekickTryAgain;
-  static constexpr GameState kGameOver = GameState::FreekickGameOver;
-  static inline const std::string kName = "Freekick";
-  static inline const std::string kTitleCode = "FREEKICK_TITLE";
-  static inline const std::string kHintCode = "FREEKICK_HINT";
-  static constexpr auto OnArrange = BusSystem::OnFreekickArrange;
-};
 
 /// The coins that the goals so far have earned.
 class PotLabel : public InterludeLabel {
@@ -69,10 +34,12 @@ class FlickHint : public Behaviour {
   TutorialManager* _tutorials = nullptr;
 };
 
-template <class Mode>
+template <class Manager>
 class Screens {
  public:
-  explicit Screens(GameUi& ui) : _ui(ui) {
+  /// The objects' names begin with `name`.
+  Screens(GameUi& ui, std::string name, std::string titleCode, std::string hintCode)
+      : _ui(ui), _name(std::move(name)), _titleCode(std::move(titleCode)), _hintCode(std::move(hintCode)) {
     AddPlayHud();
     AddScoreWindow();
     AddTryAgainWindow();
@@ -81,8 +48,10 @@ class Screens {
   }
 
  private:
+  static constexpr const InterludeMode& kMode = Manager::kMode;
+
   template <class View>
-  using For = ViewOf<typename Mode::Manager, View>;
+  using For = ViewOf<Manager, View>;
 
   static void AddStreak(Widget row, const ui::TextStyle& style) {
     AddIcon(row, "flame", style.size * 1.25f);
@@ -117,41 +86,41 @@ class Screens {
 
   void AddPlayHud() {
     const Widget screen = _ui.screen(GameState::Dribble);
-    const Widget owner = AddBox(screen, Mode::kName + "Views");
-    const Widget hud = AddBox(owner, Mode::kName + "Hud").Hidden();
+    const Widget owner = AddBox(screen, _name + "Views");
+    const Widget hud = AddBox(owner, _name + "Hud").Hidden();
     const std::vector<Ref<GameObject>> normalHud{screen.Part("ZoneHud"), screen.Part("ScoreHud")};
-    Mode::OnArrange().Add(owner.object(), [&own = hud.object(), normalHud](bool isInterlude) {
+    kMode.OnArrange().Add(owner.object(), [&own = hud.object(), normalHud](bool isInterlude) {
       own.SetActive(isInterlude);
       for (const Ref<GameObject>& part : normalHud) part->SetActive(!isInterlude);
     });
 
     const Widget sign = AddPanel(hud, "Sign", kPurple, 36).Size({520, 116}).At(ui::kTop, {0, -kMargin + 8});
-    AddLabel(sign.Part("Face"), Mode::kTitleCode, Outlined(60))->maxWidth(460);
+    AddLabel(sign.Part("Face"), _titleCode, Outlined(60))->maxWidth(460);
 
     // Clear of the level timer, which may hang under the sign.
     const Vec2 underSign{0, Remote<LevelTimerConfig>().isEnabled ? -290 : -164};
     const Widget streak = AddRow(hud, "StreakDisplay", kSmallGap).At(ui::kTop, underSign);
     AddStreak(AddPill(streak, "Goals"), kBody);
     AddPot(AddPill(streak, "Coins"), Outlined(56));
-    owner.Add<typename Mode::StreakUI>().container = streak;
+    owner.Add<For<InterludeStreakUI>>().container = streak;
 
     auto& tutorial = owner.Add<For<InterludeTutorial>>();
     tutorial.container = AddBox(hud, "Hint").With<FlickHint>().Hidden();
     const Widget advice = AddPill(hud, "Advice").At(ui::kTop, underSign).Hidden();
-    AddParagraph(advice, Mode::kHintCode, 860, kBody);
+    AddParagraph(advice, _hintCode, 860, kBody);
     tutorial.tutorialText = advice;
   }
 
   void AddScoreWindow() {
-    const Widget window = _ui.screen(Mode::kScore);
+    const Widget window = _ui.screen(kMode.scoreState);
     auto& confetti = window.Add<InterludeConfettiView>();
-    confetti.gameState = Mode::kScore;
+    confetti.gameState = kMode.scoreState;
     confetti.confetti = Widget(ui::AddParticles(window, "Confetti", Confetti()).gameObject())
                             .At(ui::kTop, {0, -420})
                             .Hidden();
 
     const Widget column = AddColumn(window, "Column", kSmallGap).At(ui::kTop, {0, -kLargeGap}).With<PopIn>();
-    auto& headline = window.Add<typename Mode::StageFinishedLabel>();
+    auto& headline = window.Add<InterludeStageFinishedLabelView<Manager>>();
     headline.successLabel = AddRibbon(column, "Scored", "INTERLUDE_SCORED", kGreen);
     headline.failedLabel = AddRibbon(column, "Missed", "INTERLUDE_MISSED", kRed).Hidden();
     const Widget row = AddRow(column, "Tally", kSmallGap);
@@ -160,38 +129,40 @@ class Screens {
   }
 
   void AddTryAgainWindow() {
-    const Widget column = AddHeadedColumn(_ui.screen(Mode::kTryAgain), "ball_sad", "INTERLUDE_MISSED", kRed);
+    const Widget column =
+        AddHeadedColumn(_ui.screen(kMode.tryAgainState), "ball_sad", "INTERLUDE_MISSED", kRed);
     AddPot(AddRecordCard(column), kTitle);
     const Widget again =
-        AddButton(AddSlot(column, kLargeButton, kPause + 0.2f), Mode::kName + "TryAgain",
+        AddButton(AddSlot(column, kLargeButton, kPause + 0.2f), _name + "TryAgain",
                   {.label = "INTERLUDE_TRY_AGAIN", .tone = kGold, .size = kLargeButton, .video = true});
-    AddAction<typename Mode::TryAgain>(again, Wins());
-    AddTextButton(AddSlot(column, kButton, kPause + 0.3f), Mode::kName + "Skip", "RESULT_NO_THANKS")
-        .template With<typename Mode::Skip>()
-        .template With<GameStateButton>(Mode::kGameOver);
+    AddAction<InterludeTryAgainView<Manager>>(again, Wins());
+    const ButtonWidget skip =
+        AddTextButton(AddSlot(column, kButton, kPause + 0.3f), _name + "Skip", "RESULT_NO_THANKS");
+    skip.Add<For<InterludeSkipView>>().button = skip;
+    skip.Add<GameStateButton>(kMode.gameOverState);
   }
 
   void AddEndWindow() {
-    const Widget window = _ui.screen(Mode::kGameOver);
-    const Widget column = AddHeadedColumn(window, "coins", Mode::kTitleCode, kPurple);
+    const Widget window = _ui.screen(kMode.gameOverState);
+    const Widget column = AddHeadedColumn(window, "coins", _titleCode, kPurple);
     AddRays(column.Part("Picture"), 820, WithAlpha(kGold.light, 0.6f)).rect().transform().SetAsFirstSibling();
     auto& reward = window.Add<For<InterludeRewardText>>();
     reward.coinText = Toned(AddText(AddRecordCard(column), "Reward", "", kTitle), kGold);
     reward.coinText->maxWidth(kCardWidth - 2 * kLargeGap);
     reward.iconToAppend = R"(<sprite name="coin">)";
-    const Widget next = AddButton(AddSlot(column, kLargeButton, kPause + 0.3f), Mode::kName + "Continue",
+    const Widget next = AddButton(AddSlot(column, kLargeButton, kPause + 0.3f), _name + "Continue",
                                   {.label = "RESULT_CONTINUE", .size = kLargeButton});
-    AddAction<typename Mode::Continue>(next, Wins());
+    AddAction<InterludeButtonView<Manager>>(next, Wins());
   }
 
   void AddPayout() {
-    const auto flow = AddCoinFlow(_ui, Mode::kName + "Payout");
-    flow.template Add<For<InterludeCoinFlow>>().coinFlowManager = flow;
+    const auto flow = AddCoinFlow(_ui, _name + "Payout");
+    flow.Add<For<InterludeCoinFlow>>().coinFlowManager = flow;
     // The coins set off before the top bar is back, so they aim at where its coin will be.
     const Widget aim =
         AddBox(AddBox(_ui.flights, "PayoutAim").Dock(ui::kTop, kTopBarHeight), "Coin").Size(Vec2(0));
     flow->target = aim;
-    Mode::OnArrange().Add(aim.object(), [aim, coins = _ui.coins] {
+    kMode.OnArrange().Add(aim.object(), [aim, coins = _ui.coins] {
       const float x =
           coins.root.rect().transform().localPosition().x + coins.icon.rect().transform().localPosition().x;
       aim.rect().anchoredPosition({x, 0});
@@ -199,13 +170,16 @@ class Screens {
   }
 
   GameUi& _ui;
+  const std::string _name, _titleCode, _hintCode;
 };
 
 }  // namespace
 
 void AddInterludeScreens(GameUi& ui) {
-  if (FeatureManager::Config().Penalty) Screens<Penalties>{ui};
-  if (FeatureManager::Config().Freekick) Screens<Freekicks>{ui};
+  if (FeatureManager::Config().Penalty)
+    Screens<PenaltyManager>{ui, "Penalty", "PENALTY_TITLE", "PENALTY_HINT"};
+  if (FeatureManager::Config().Freekick)
+    Screens<FreekickManager>{ui, "Freekick", "FREEKICK_TITLE", "FREEKICK_HINT"};
 }
 
 }  // namespace toepoke

@@ -47,6 +47,14 @@ class Rocking : public Component {
   }
 };
 
+/// A restart in place takes the zone's stars away, so this one is there to be won again.
+class StarStand : public Behaviour, public IRestorable {
+ public:
+  Ref<GameObject> star;
+
+  void RestorePosition() override { star->SetActive(false).SetActive(true); }
+};
+
 void AddStarLook(GameObject& star) {
   GameObject& model = star.AddChild("Model");
   model.AddComponent<MeshRenderer>(SharedMesh("level star", StarMesh));
@@ -103,6 +111,7 @@ void BuildLevelStar(GameObject& foot) {
   GameObject& star = foot.AddChild("LevelStar", {0, 1.3f, 0}).layer(Layers::kPickups);
   star.AddComponent<SphereCollider>(1.3f).isTrigger(true);
   star.AddComponent<LevelStarTriggerBehaviour>();
+  foot.AddComponent<StarStand>().star = star;
   AddSound<PlaySoundOnTriggerBehaviour>(star, Sfx::Star).layerToCatch = MaskOf(Layers::kBall);
   AddStarLook(star);
 }

@@ -1,11 +1,16 @@
 #include "content/ui/booster_screens.h"
 
+#include <optional>
+
 #include "content/ui/game_ui.h"
+#include "engine/core/time_hold.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/pointer.h"
 #include "gameplay/boosters/booster_offers.h"
-#include "gameplay/flow/game_state_service.h"
 #include "ui/activators/go_activator.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/windows/transition_effect_view.h"
 #include "ui/windows/window_animation.h"
 
 namespace toepoke {
@@ -18,7 +23,7 @@ const Vec2 kTile{236, 236};
 const Vec2 kPlaceInPlay{-kMargin, -220};
 
 /// Makes one window of a popup and the `Kestwin::Window` on the object above it: activating the object opens
-/// the popup, and the popup's closing closes the window.
+/// the popup, and the popup's closing closes the window. The match stands still in between.
 class PopupHost : public Behaviour {
  public:
   Ref<WindowAnimation> popup;
@@ -26,17 +31,24 @@ class PopupHost : public Behaviour {
  private:
   void Start() override {
     popup->Closed().Add(this, [this] { GetComponent<Kestwin::Window>()->CloseWindow(); });
-    // The match runs on beneath it, and its end has a screen of its own.
-    GameStateService::OnGameStateChanged().Add(this, [this](GameState, GameState current) {
-      if (current == GameState::GameOver && isActiveAndEnabled()) popup->GetComponent<GUI::Window>()->Close();
-    });
     _isWired = true;
   }
   void OnEnable() override {
-    if (_isWired) popup->GetComponent<GUI::Window>()->Open();
+    if (!_isWired) return;
+    popup->GetComponent<GUI::Window>()->Open();
+    StartRoutine(HoldTheMatch());
+  }
+  void OnDisable() override { _hold.reset(); }
+
+  Routine HoldTheMatch() {
+    // The wipe waits on the game's clock, and would never open.
+    const auto wipe = FindObjectOfType<TransitionEffectView>();
+    while (wipe && wipe->isPlaying()) co_await NextFrame();
+    _hold.emplace();
   }
 
   bool _isWired = false;
+  std::optional<TimeHold> _hold;
 };
 
 /// Closes the window around it as soon as a finger lands on it.
@@ -90,8 +102,16 @@ OfferPopup AddOfferPopup(GameUi& ui, const std::string& name, const std::string&
   ImageWidget(card.Part("Face"))->raycastTarget = true;
 
   const Widget stage = AddPanel(card, "Stage", kNavy).Size({kCardWidth - 2 * kLargeGap, 440});
-  AddRays(AddBox(stage.Part("Face"), "Light").With<ui::Mask>(), 900, WithAlpha(tone.light, 0.8f));
-  AddIcon(AddBox(stage, "Prize").With<PopIn>(0.15f), icon, 330).With<UIScalingAnimation>(1.08f, 0.7f);
+  // In real time, as the game's stands still.
+  const auto turn = [](Transform& rays) {
+    return LocalRotateTo(rays, {0, 0, -360}, 20).Relative().Ease(Ease::Linear).Loops(kLoopForever).RealTime();
+  };
+  const auto throb = [](Transform& prize) {
+    return ScaleTo(prize, 1.08f, 0.7f).Ease(Ease::InOutSine).Yoyo().RealTime();
+  };
+  const Widget light = AddBox(stage.Part("Face"), "Light").With<ui::Mask>();
+  AddIcon(light, "rays", 900, WithAlpha(tone.light, 0.8f)).At(ui::kCenter).With<TweenAnimation>(turn, true);
+  AddIcon(AddBox(stage, "Prize").With<PopIn>(0.15f), icon, 330).With<TweenAnimation>(throb, true);
   AddParagraph(card, infoCode, kCardWidth - 2 * kLargeGap);
   return {host, AddButton(card, name + "Buy",
                           {.label = "BOOSTER_GET", .tone = kGold, .size = kLargeButton, .video = true})};

@@ -28,9 +28,7 @@ GameManager& GameManager::Instance() {
 }
 
 bool GameManager::CheckFeatureConditions() const {
-  if (isBonusLevel) return true;
-  if (penaltyManager && penaltyManager->isPenaltyLevelActive) return true;
-  if (freekickManager && freekickManager->isFreekickLevelActive) return true;
+  if (isBonusLevel || ActiveInterlude()) return true;
   const MetaContext& meta = Contexts::sharedInstance().meta;
   return meta.hasGameMode() && meta.gameMode().value == GameMode::Tournament;
 }

@@ -9,10 +9,9 @@ namespace toepoke {
 class BossDefenderManager;
 class EnemyCosmeticManager;
 class FreekickManager;
-class FreekickStreakUI;
+class InterludeStreakUI;
 class Magnet;
 class PenaltyManager;
-class PenaltyStreakUI;
 class SingularMissionsManager;
 class SingularZoneMissionRewardView;
 class SkinPopupWindow;
@@ -40,10 +39,10 @@ class GameManager : public Behaviour {
   Ref<Magnet> magnet;
   Ref<TrophyRoomManager> trophyRoomManager;
   Ref<PenaltyManager> penaltyManager;
-  Ref<PenaltyStreakUI> penaltyStreakUI;
+  Ref<InterludeStreakUI> penaltyStreakUI;
   Ref<EnemyCosmeticManager> enemyCosmeticManager;
   Ref<FreekickManager> freekickManager;
-  Ref<FreekickStreakUI> freekickStreakUI;
+  Ref<InterludeStreakUI> freekickStreakUI;
   Ref<BossDefenderManager> bossDefenderManager;
 
   bool isBonusLevel = false;

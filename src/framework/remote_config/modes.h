@@ -4,25 +4,28 @@
 
 namespace toepoke {
 
-/// The penalty interlude between levels.
-struct PenaltyConfig {
-  bool isEnabled = false;
+/// What the penalty and the free-kick interludes are both told.
+struct InterludeConfig {
   int coinReward = 50;
-  float goalBaseScaleX = 0.05f;
-  float shootPowerThreshold = 100;
+  /// In pixels.
+  float shootPowerThreshold = 0;
   std::vector<int> activateAfterLevels = {3, 6, 9, 12, 15, 18, 21, 24, 27};
   float goalReloadDelay = 1;
+};
+
+struct PenaltyConfig : InterludeConfig {
+  PenaltyConfig() { shootPowerThreshold = 100; }
+
+  bool isEnabled = false;
+  float goalBaseScaleX = 0.05f;
   FIELDS(isEnabled, coinReward, goalBaseScaleX, shootPowerThreshold, activateAfterLevels, goalReloadDelay);
 };
 
-/// The free-kick interlude between levels.
-struct FreekickConfig {
+struct FreekickConfig : InterludeConfig {
+  FreekickConfig() { shootPowerThreshold = 25; }
+
   bool isEnabled = false;
-  int coinReward = 50;
-  float shootPowerThreshold = 25;
   float disatanceToBall = 15;
-  std::vector<int> activateAfterLevels = {3, 6, 9, 12, 15, 18, 21, 24, 27};
-  float goalReloadDelay = 1;
   FIELDS(isEnabled, coinReward, shootPowerThreshold, disatanceToBall, activateAfterLevels, goalReloadDelay);
 };
 

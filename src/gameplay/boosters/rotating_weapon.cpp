@@ -32,6 +32,7 @@ void AddRotatingWeaponEntity::OnDestroy() {
 
 void RotatingWeaponCountListener::OnEntityCreated(Contexts&, GameEntity& entity) {
   entity.AddCountListener(this);
+  _weaponDuplicates.reserve(3);
   _weaponDuplicates = {weaponObject};
   if (entity.hasCount()) OnCount(entity, entity.count().value);
 }

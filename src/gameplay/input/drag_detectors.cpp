@@ -1,7 +1,6 @@
 #include "gameplay/input/drag_detectors.h"
 
 #include "engine/platform/screen.h"
-#include "framework/remote_config/features.h"
 #include "framework/remote_config/modes.h"
 #include "gameplay/input/input_config.h"
 #include "gameplay/input/swipe_detectors.h"
@@ -12,9 +11,8 @@ namespace {
 
 /// At a penalty or a free kick a short pull must not nudge the ball off its spot.
 bool IsTooWeakForSetPiece(float pixels) {
-  const FeatureConfiguration& features = FeatureManager::Config();
-  return (features.Penalty && ActivePenalty() && pixels < Remote<PenaltyConfig>().shootPowerThreshold) ||
-         (features.Freekick && ActiveFreekick() && pixels < Remote<FreekickConfig>().shootPowerThreshold);
+  const auto interlude = ActiveInterlude();
+  return interlude && interlude->isSwitchedOn() && pixels < interlude->config().shootPowerThreshold;
 }
 
 }  // namespace

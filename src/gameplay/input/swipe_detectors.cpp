@@ -61,8 +61,6 @@ bool FlickDetector::IsListening() const {
 
 void FlickDetector::SetTouching(bool touching) {
   _isTouching = touching;
-  // Also on a press: the last release may have passed unseen in a menu, and its samples would make this
-  // touch look like a flick.
   _inputBuffer.Clear();
   stateChanged().Invoke(touching);
 }
@@ -70,11 +68,16 @@ void FlickDetector::SetTouching(bool touching) {
 void FlickDetector::CheckTouch() {
   if (Input::PointerUp()) {
     CheckSwipe();
-    SetTouching(false);
-    if (_lineRenderer) _lineRenderer->positions.clear();
+    EndTouchOnRelease();
   } else if (_isTouching) {
     _inputBuffer.Sample();
   }
+}
+
+void FlickDetector::EndTouchOnRelease() {
+  if (!Input::PointerUp()) return;
+  SetTouching(false);
+  if (_lineRenderer) _lineRenderer->positions.clear();
 }
 
 void FlickDetector::UpdateSwipingV2() {
@@ -147,7 +150,8 @@ Event<bool>& CanvasSwipeDetectorV2::onInputStateChanged() {
 }
 
 void CanvasSwipeDetectorV2::Update() {
-  if (!isTouching() || !IsListening()) return;
+  if (!isTouching()) return;
+  if (!IsListening()) return EndTouchOnRelease();
   CheckTouch();
   UpdateSwipingV2();
 }
@@ -157,7 +161,7 @@ Event<bool>& SwipeDetectorContinuous::onInputStateChanged() {
 }
 
 void SwipeDetectorContinuous::Update() {
-  if (!IsListening()) return;
+  if (!IsListening()) return EndTouchOnRelease();
   if (Input::PointerDown()) SetTouching(true);
   CheckTouch();
   UpdateSwipingV2();

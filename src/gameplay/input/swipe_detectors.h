@@ -53,6 +53,8 @@ class FlickDetector : public Behaviour, public IAnyMainMenuFullscreenViewVisible
   bool IsListening() const;
   bool isTouching() const { return _isTouching; }
   void CheckTouch();
+  /// Also while not listening: a touch that stayed on would make the next tap on a button a flick.
+  void EndTouchOnRelease();
   void UpdateSwipingV2();
 
  private:

@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
-#include "framework/remote_config/features.h"
 #include "framework/remote_config/modes.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
@@ -210,50 +209,25 @@ Task<> LevelService::LoadDefaultLevelList() {
 
 Task<> LevelService::LoadNextLevel() {
   co_await RealSeconds(kPauseBeforeNextLevel);
-  if (FeatureManager::Config().Penalty) {
-    co_await LoadWithPenalties();
-  } else if (FeatureManager::Config().Freekick) {
-    co_await LoadWithFreekicks();
+  if (const auto active = ActiveInterlude()) {
+    LeaveInterlude(*active);
+  } else if (const auto next = SwitchedOnInterlude(); next && IsDue(*next)) {
+    co_await LoadInterlude(next);
   } else {
     co_await LoadDefaultLevelList();
   }
 }
 
-Task<> LevelService::LoadWithPenalties() {
-  const Ref<PenaltyManager> manager = GameManager::Instance().penaltyManager;
-  if (ActivePenalty()) {
-    LeaveInterlude();
-  } else if (manager && IsInterludeDue(Remote<PenaltyConfig>().activateAfterLevels)) {
-    RememberNormalPosition();
-    manager->scoredPenalty = 0;
-    manager->isPenaltyLevelActive = true;
-    const Task<> load = LoadCustomLevelDatabase(manager->penaltyLevel, 0, 0);
-    co_await load;
-    BusSystem::CallOnPenaltyArrange(true);
-  } else {
-    co_await LoadDefaultLevelList();
-  }
+bool LevelService::IsDue(const InterludeManager& interlude) const {
+  return std::ranges::count(interlude.config().activateAfterLevels, GetTotalCompletedLevels(false)) > 0;
 }
 
-Task<> LevelService::LoadWithFreekicks() {
-  const Ref<FreekickManager> manager = GameManager::Instance().freekickManager;
-  if (ActiveFreekick()) {
-    LeaveInterlude();
-  } else if (manager && IsInterludeDue(Remote<FreekickConfig>().activateAfterLevels)) {
-    RememberNormalPosition();
-    manager->scoredGoal = 0;
-    manager->isFreekickLevelActive = true;
-    const Task<> load = LoadCustomLevelDatabase(manager->freekickLevel, 0, 0);
-    co_await load;
-    BusSystem::CallOnFreekickArrange(true);
-  } else {
-    co_await LoadDefaultLevelList();
-  }
-}
-
-bool LevelService::IsInterludeDue(const std::vector<int>& activateAfterLevels) const {
-  return std::count(activateAfterLevels.begin(), activateAfterLevels.end(), GetTotalCompletedLevels(false)) >
-         0;
+Task<> LevelService::LoadInterlude(Ref<InterludeManager> interlude) {
+  RememberNormalPosition();
+  interlude->Enter();
+  const Task<> load = LoadCustomLevelDatabase(interlude->level, 0, 0);
+  co_await load;
+  interlude->mode.CallArrange(true);
 }
 
 void LevelService::RememberNormalPosition() {
@@ -263,16 +237,8 @@ void LevelService::RememberNormalPosition() {
   if (endsZone) BusSystem::CallNewZoneStarted();
 }
 
-void LevelService::LeaveInterlude() {
-  if (const auto penalty = ActivePenalty()) {
-    penalty->isPenaltyLevelActive = false;
-    BusSystem::CallOnPenaltyArrange(false);
-  }
-  if (const auto freekick = ActiveFreekick()) {
-    freekick->isFreekickLevelActive = false;
-    freekick->isRewardAdShown = false;
-    BusSystem::CallOnFreekickArrange(false);
-  }
+void LevelService::LeaveInterlude(InterludeManager& interlude) {
+  interlude.Leave();
   ResetDatabase(currentNormalStage, currentNormalLevel);
 }
 
@@ -298,8 +264,8 @@ Task<> LevelService::WatchJump(Task<> load) {
 }
 
 bool LevelService::SkipFailedLevel() {
-  if (ActivePenalty() || ActiveFreekick()) {
-    LeaveInterlude();
+  if (const auto interlude = ActiveInterlude()) {
+    LeaveInterlude(*interlude);
     return true;
   }
   if (_overrideLevelsDatabase) {

@@ -12,6 +12,7 @@
 namespace toepoke {
 
 class Contexts;
+class InterludeManager;
 class IStorageService;
 
 /// Turns zone and level numbers, both counted from 0, into loaded scenes. The zones after the designed ones
@@ -81,11 +82,10 @@ class LevelService : public Object {
   void Shuffle(LevelSet& levelSet, int stage) const;
   Task<> LoadScene(std::string name);
   Task<> WatchJump(Task<> load);
-  Task<> LoadWithPenalties();
-  Task<> LoadWithFreekicks();
-  bool IsInterludeDue(const std::vector<int>& activateAfterLevels) const;
+  bool IsDue(const InterludeManager& interlude) const;
+  Task<> LoadInterlude(Ref<InterludeManager> interlude);
   void RememberNormalPosition();
-  void LeaveInterlude();
+  void LeaveInterlude(InterludeManager& interlude);
 
   Contexts& _contexts;
   IStorageService* _storageService = nullptr;

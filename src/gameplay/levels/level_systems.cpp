@@ -121,8 +121,8 @@ class NextInterludeShotSystem : public InputReactiveSystem {
  private:
   void Execute(const Entities&) override {
     const MetaContext& meta = _contexts.meta;
-    const bool goesOn = ResultIs(meta, GameResult::PenaltyScore) || ResultIs(meta, GameResult::FreekickScore);
-    if (goesOn && !meta.hasLevelLoading()) SetUpShot();
+    const auto interlude = ActiveInterlude();
+    if (interlude && ResultIs(meta, interlude->mode.scoreResult) && !meta.hasLevelLoading()) SetUpShot();
   }
 
   Task<> SetUpShot() {

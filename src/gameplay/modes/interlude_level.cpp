@@ -1,6 +1,7 @@
 #include "gameplay/modes/interlude_level.h"
 
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/remote_config/modes.h"
@@ -13,9 +14,9 @@ void InterludeGoalBase::AddCoins(bool isEnter, Collider& other) {
   InterludeManager& manager = *ActiveInterlude();
   if (!manager.ClaimGoal()) return;
   multiplicator = manager.GetMultiplicator();
-  coinReward = manager.coinsPerGoal() * multiplicator;
-  manager.rewardCoin += coinReward;
-  manager.SaveMultiplicator(multiplicator + 1);
+  coinReward = SaturatedProduct(manager.config().coinReward, multiplicator);
+  manager.rewardCoin = SaturatedSum(manager.rewardCoin, coinReward);
+  manager.SaveMultiplicator(SaturatedSum(multiplicator, 1));
 }
 
 void PenaltyGoalBase::OnEnable() {
@@ -23,15 +24,16 @@ void PenaltyGoalBase::OnEnable() {
 }
 
 void FreekickBarrage::SetRandomPosition() {
-  transform().Rotate(ballTransform->eulerAngles());
+  Transform& wall = *freekickBarrageTransform;
+  wall.Rotate(ballTransform->eulerAngles());
   const float x = Random::Range(-xPositionLimit, xPositionLimit - 1);
   const Vec3 ball = ballTransform->localPosition();
   ballTransform->localPosition({x, ball.y, ball.z});
-  transform().localPosition(
-      {x, transform().localPosition().y, ball.z + Remote<FreekickConfig>().disatanceToBall});
+  wall.localPosition({x, wall.localPosition().y, ball.z + Remote<FreekickConfig>().disatanceToBall});
 }
 
 void FreekickBarrage::Start() {
+  freekickBarrageTransform = transform();
   if (const auto manager = FreekickManager::Registered()) manager->freekickBarrage = this;
   for (Transform* root : gameObject().scene().roots()) {
     if (root->gameObject().name() == "Ball") ballTransform = root;

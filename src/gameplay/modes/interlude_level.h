@@ -31,10 +31,10 @@ class PenaltyGoalBase : public InterludeGoalBase {
 
 using FreekickGoalBase = InterludeGoalBase;
 
-/// The wall. When the level starts it moves the object named "Ball" sideways by chance, and lines up in front
-/// of it.
+/// The wall. At the start it moves the object named "Ball" sideways by chance, and lines up in front of it.
 class FreekickBarrage : public Behaviour {
  public:
+  Ref<Transform> freekickBarrageTransform;
   Ref<Transform> ballTransform;
   float xPositionLimit = 13;
   /// Inactive until the wall stands, because a footballer is restored to wherever he woke.

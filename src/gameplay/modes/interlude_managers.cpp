@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/tween/transform_tweens.h"
-#include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/modes.h"
@@ -25,6 +24,14 @@ int GetOrStore(const char* key, int fallback) {
   return Prefs::GetInt(key);
 }
 
+Ref<InterludeManager> FirstManager(bool (*matches)(const InterludeManager&)) {
+  const Ref<InterludeManager> managers[] = {PenaltyManager::Registered(), FreekickManager::Registered()};
+  for (const Ref<InterludeManager>& manager : managers) {
+    if (manager && matches(*manager)) return manager;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void InterludeManager::Inject(GameStateService& gameStateService, Contexts& contexts) {
@@ -32,14 +39,18 @@ void InterludeManager::Inject(GameStateService& gameStateService, Contexts& cont
   _contexts = &contexts;
 }
 
+void InterludeManager::Enter() {
+  streak = 0;
+  isLevelActive = true;
+}
+
+void InterludeManager::Leave() {
+  isLevelActive = false;
+  mode.CallArrange(false);
+}
+
 int InterludeManager::GetValue(const char* key) { return Prefs::GetInt(key); }
 void InterludeManager::SetValue(const char* key, int value) { Prefs::SetInt(key, value); }
-int InterludeManager::GetMultiplicator() const { return GetValue(keys.multiplicator); }
-void InterludeManager::SaveMultiplicator(int value) const { SetValue(keys.multiplicator, value); }
-int InterludeManager::GetHighScore() const { return GetValue(keys.highScore); }
-void InterludeManager::SetHighScore(int value) const { SetValue(keys.highScore, value); }
-int InterludeManager::GetTutorial() const { return GetValue(keys.tutorial); }
-void InterludeManager::SetTutorial(int value) const { SetValue(keys.tutorial, value); }
 
 bool InterludeManager::ClaimGoal() {
   const bool isUndecided = IsInPlay(_contexts->meta);
@@ -51,11 +62,11 @@ void InterludeManager::BeginLevel() {
   After(this, RealSeconds(kPauseBeforeFirstShot),
         [this] { _gameStateService->ChangeGameState(GameState::Dribble); });
   BusSystem::CallNewLevelStart();
-  if (rewardText()) rewardText()->isTextSet = false;
+  if (rewardText) rewardText->isTextSet = false;
 }
 
 void InterludeManager::CountGoal() {
-  if (GetHighScore() < ++streak()) SetHighScore(streak());
+  if (GetHighScore() < ++streak) SetHighScore(streak);
 }
 
 void InterludeManager::PayOut() {
@@ -64,17 +75,17 @@ void InterludeManager::PayOut() {
 }
 
 void InterludeManager::Update() {
-  if (!isLevelActive() || !Input::PointerDown() || GetTutorial() != 0) return;
+  if (!isLevelActive || !Input::PointerDown() || GetTutorial() != 0) return;
   SetTutorial(1);
-  if (tutorial()) tutorial()->DisableTutorial();
+  if (tutorial) tutorial->DisableTutorial();
 }
 
 Ref<PenaltyManager> PenaltyManager::Registered() { return GameManager::Instance().penaltyManager; }
 bool PenaltyManager::isSwitchedOn() const { return static_cast<bool>(FeatureManager::Config().Penalty); }
-int PenaltyManager::coinsPerGoal() const { return Remote<PenaltyConfig>().coinReward; }
-Ref<InterludeStreakUI> PenaltyManager::streakUI() const { return GameManager::Instance().penaltyStreakUI; }
-int PenaltyManager::GetMultiplicator() const { return GetOrStore(keys.multiplicator, 1); }
-int PenaltyManager::GetTutorial() const { return GetOrStore(keys.tutorial, 0); }
+const InterludeConfig& PenaltyManager::config() const { return Remote<PenaltyConfig>(); }
+Ref<InterludeStreakUI>& PenaltyManager::streakUI() const { return GameManager::Instance().penaltyStreakUI; }
+int PenaltyManager::GetMultiplicator() const { return GetOrStore(mode.multiplicatorKey, 1); }
+int PenaltyManager::GetTutorial() const { return GetOrStore(mode.tutorialKey, 0); }
 
 void PenaltyManager::SetGoalBase(Transform& goal) {
   goalBase = goal;
@@ -92,7 +103,8 @@ void PenaltyManager::Start() { GameManager::Instance().penaltyManager = this; }
 
 void PenaltyManager::ChangeGoalSize() {
   if (!isSwitchedOn() || !goalBase) return;
-  const float narrowing = Remote<PenaltyConfig>().goalBaseScaleX * static_cast<float>(GetMultiplicator() - 1);
+  const float lastGoals = static_cast<float>(GetMultiplicator()) - 1;
+  const float narrowing = Remote<PenaltyConfig>().goalBaseScaleX * lastGoals;
   ScaleXTo(*goalBase, std::max(goalBase->localScale().x - narrowing, kNarrowestGoal), kNarrowingSeconds);
 }
 
@@ -109,13 +121,18 @@ void PenaltyManager::OnPenaltyMissed() {
   PayOut();
   isRewardAdShown = false;
   if (goalBase) goalBase->localScale(normalScale);
-  BusSystem::CallOnPenaltyArrange(false);
+  mode.CallArrange(false);
 }
 
 Ref<FreekickManager> FreekickManager::Registered() { return GameManager::Instance().freekickManager; }
 bool FreekickManager::isSwitchedOn() const { return static_cast<bool>(FeatureManager::Config().Freekick); }
-int FreekickManager::coinsPerGoal() const { return Remote<FreekickConfig>().coinReward; }
-Ref<InterludeStreakUI> FreekickManager::streakUI() const { return GameManager::Instance().freekickStreakUI; }
+const InterludeConfig& FreekickManager::config() const { return Remote<FreekickConfig>(); }
+Ref<InterludeStreakUI>& FreekickManager::streakUI() const { return GameManager::Instance().freekickStreakUI; }
+
+void FreekickManager::Leave() {
+  isRewardAdShown = false;
+  InterludeManager::Leave();
+}
 
 void FreekickManager::OnEnable() {
   BusSystem::OnNewLevelLoad().AddWhileEnabled(this, &FreekickManager::OnLevelLoad);
@@ -135,22 +152,15 @@ void FreekickManager::OnFreekickMissed() {
   if (std::exchange(isFreekickMissed, true)) return;
   if (freekickRewardText) freekickRewardText->SetRewardText(rewardCoin);
   After(this, RealSeconds(kPauseBeforeFreekickPayout), [this] { PayOut(); });
-  BusSystem::CallOnFreekickArrange(false);
-}
-
-Ref<PenaltyManager> ActivePenalty() {
-  const auto manager = PenaltyManager::Registered();
-  return manager && manager->isPenaltyLevelActive ? manager : nullptr;
-}
-
-Ref<FreekickManager> ActiveFreekick() {
-  const auto manager = FreekickManager::Registered();
-  return manager && manager->isFreekickLevelActive ? manager : nullptr;
+  mode.CallArrange(false);
 }
 
 Ref<InterludeManager> ActiveInterlude() {
-  if (const auto penalty = ActivePenalty()) return penalty;
-  return ActiveFreekick();
+  return FirstManager([](const InterludeManager& manager) { return manager.isLevelActive; });
+}
+
+Ref<InterludeManager> SwitchedOnInterlude() {
+  return FirstManager([](const InterludeManager& manager) { return manager.isSwitchedOn(); });
 }
 
 }  // namespace toepoke

@@ -3,11 +3,9 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/controls.h"
 #include "framework/bus/bus_system.h"
-#include "framework/managers/game_manager.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "framework/windows/window.h"
-#include "gameplay/flow/game_state_service.h"
 
 namespace toepoke {
 
@@ -20,7 +18,7 @@ void InterludeStreakUI::OnEnable() {
   BusSystem::OnNewLevelStart().AddWhileEnabled(this, &InterludeStreakUI::HandleLevelStart);
 }
 
-void InterludeStreakUI::HandleLevelStart() { container->SetActive(manager()->isLevelActive()); }
+void InterludeStreakUI::HandleLevelStart() { container->SetActive(manager()->isLevelActive); }
 
 void InterludeTutorial::DisableTutorial() {
   ShowHint(false);
@@ -36,10 +34,10 @@ void InterludeTutorial::OnEnable() {
 }
 
 void InterludeTutorial::HandleLevelLoad() {
-  const InterludeManager& mode = *manager();
-  const bool needsHint = mode.isSwitchedOn() && mode.isLevelActive() && mode.GetTutorial() != 1;
+  const bool isSwitchedOn = manager()->isSwitchedOn();
+  const bool needsHint = isSwitchedOn && manager()->isLevelActive && manager()->GetTutorial() != 1;
   ShowHint(needsHint);
-  EnableStreakUI(mode.isSwitchedOn() && !needsHint);
+  EnableStreakUI(isSwitchedOn && !needsHint);
 }
 
 void InterludeTutorial::ShowHint(bool isShown) {
@@ -51,11 +49,10 @@ void InterludeRewardText::SetRewardText(int value) {
   if (!std::exchange(isTextSet, true)) coinText->text(fmt::format("Reward {} {}", value, iconToAppend));
 }
 
-void InterludeLabel::Write(int number) const {
-  GetComponent<ui::Text>()->text(fmt::format("{} {}", highScoreTxt, number));
-}
+void InterludeLabel::Write(int number) const { text->text(fmt::format("{} {}", highScoreTxt, number)); }
 
 void InterludeLabel::Awake() {
+  text = GetComponent<ui::Text>();
   const Ref<GUI::Window> window = GetComponentInParent<GUI::Window>();
   window->Opened().Add(this, [this] { Refresh(*manager()); });
   // One that was hidden until now has missed the opening.
@@ -63,31 +60,15 @@ void InterludeLabel::Awake() {
 }
 
 void InterludeHighScoreLabel::Refresh(InterludeManager& manager) {
-  if (!Prefs::HasKey(manager.keys.highScore)) {
-    GetComponent<ui::Text>()->text("");
+  if (!Prefs::HasKey(manager.mode.highScoreKey)) {
+    text->text("");
   } else if (_storageService->GetInt(SaveKeys::stage) != 0) {
     Write(manager.GetHighScore());
   }
 }
 
-void InterludeSkipView::Awake() { GetComponent<ui::Button>()->onClick.Add(this, &InterludeSkipView::Skip); }
-
-void InterludeTryAgainView::Init(Contexts& contexts, MarletAdService& marletAdService,
-                                 GameStateService& gameStateService) {
-  WatchRVButton::Init(contexts, marletAdService);
-  _gameStateService = &gameStateService;
+void InterludeSkipView::Awake() {
+  button->onClick.Add(this, [this] { manager()->mode.CallMissed(); });
 }
-
-void InterludeTryAgainView::DoAction() {
-  ActiveInterlude()->isRewardAdShown = true;
-  _gameStateService->SetGameResult(ActivePenalty() ? GameResult::PenaltyScore : GameResult::FreekickScore);
-  _contexts->input.isStartGameRequest(true);
-}
-
-void PenaltyStreakUI::Register(InterludeManager&) { GameManager::Instance().penaltyStreakUI = this; }
-void PenaltySkipView::Skip() { BusSystem::CallPenaltyMissed(); }
-
-void FreekickStreakUI::Register(InterludeManager&) { GameManager::Instance().freekickStreakUI = this; }
-void FreekickSkipView::Skip() { BusSystem::CallFreekickyMissed(); }
 
 }  // namespace toepoke

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/flow/game_state_service.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/views/state_views.h"
 #include "ui/game_over/game_over_button.h"
@@ -12,6 +13,10 @@
 namespace toepoke {
 
 class IStorageService;
+
+namespace ui {
+class Button;
+}
 
 /// A view that serves one of the two managers, and introduces itself to it on starting.
 class InterludeView : public Behaviour {
@@ -38,6 +43,7 @@ class InterludeStreakUI : public InterludeView {
   Ref<GameObject> container;
 
  private:
+  void Register(InterludeManager& manager) override { manager.streakUI() = this; }
   void OnEnable() override;
   void HandleLevelStart();
 };
@@ -52,7 +58,7 @@ class InterludeTutorial : public InterludeView {
   void EnableStreakUI(bool isEnable);
 
  private:
-  void Register(InterludeManager& manager) override { manager.tutorial() = this; }
+  void Register(InterludeManager& manager) override { manager.tutorial = this; }
   void OnEnable() override;
   void HandleLevelLoad();
   void ShowHint(bool isShown);
@@ -68,7 +74,7 @@ class InterludeRewardText : public InterludeView {
   void SetRewardText(int value);
 
  private:
-  void Register(InterludeManager& manager) override { manager.rewardText() = this; }
+  void Register(InterludeManager& manager) override { manager.rewardText = this; }
 };
 
 /// Gives the manager the flight that pays its coins.
@@ -80,9 +86,11 @@ class InterludeCoinFlow : public InterludeView {
   void Register(InterludeManager& manager) override { manager.coinFlowManager = coinFlowManager; }
 };
 
-/// Writes a caption and a number into the label of its object each time the window above it opens.
+/// Writes a caption and a number each time the window above it opens.
 class InterludeLabel : public InterludeView {
  public:
+  /// The label of its own object.
+  Ref<ui::Text> text;
   std::string highScoreTxt = "Highscore";
 
  protected:
@@ -94,7 +102,7 @@ class InterludeLabel : public InterludeView {
 };
 
 class InterludeCurrentStreakLabel : public InterludeLabel {
-  void Refresh(InterludeManager& manager) override { Write(manager.streak()); }
+  void Refresh(InterludeManager& manager) override { Write(manager.streak); }
 };
 
 /// Says nothing before there is a high score, or in the first zone.
@@ -119,94 +127,78 @@ class InterludeConfettiView : public GameStateView {
   }
 };
 
-template <GameResult kScore, GameResult kMiss>
+template <class Manager>
 class InterludeStageFinishedLabelView : public GameResultView {
  public:
   Ref<GameObject> successLabel;
   Ref<GameObject> failedLabel;
 
   void OnAnyGameResult(MetaEntity&, GameResult result) override {
-    successLabel->SetActive(result == kScore);
-    failedLabel->SetActive(result == kMiss);
+    successLabel->SetActive(result == Manager::kMode.scoreResult);
+    failedLabel->SetActive(result == Manager::kMode.missResult);
   }
 };
 
-/// Makes the button on its object give up the second chance, which brings the payout.
-class InterludeSkipView : public Behaviour {
+/// Makes its button give up the second chance, which brings the payout.
+class InterludeSkipView : public InterludeView {
+ public:
+  Ref<ui::Button> button;
+
+ private:
   void Awake() override;
-  virtual void Skip() = 0;
 };
 
 /// Leads back to the normal levels.
+template <class Manager>
 class InterludeButtonView : public GameOverButton {
  public:
+  std::string GetFSPlacementName() const override { return Manager::kMode.continuePlacement; }
   void Click() override { _contexts->input.isStartGameRequest(true); }
 };
 
 /// Buys the one second chance of an interlude.
+template <class Manager>
 class InterludeTryAgainView : public WatchRVButton {
  public:
-  void Init(Contexts& contexts, MarletAdService& marletAdService, GameStateService& gameStateService);
+  void Init(Contexts& contexts, MarletAdService& marletAdService, GameStateService& gameStateService) {
+    WatchRVButton::Init(contexts, marletAdService);
+    _gameStateService = &gameStateService;
+  }
   static constexpr auto kInjectionMethod = &InterludeTryAgainView::Init;
 
-  void DoAction() override;
+  std::string GetFSPlacementName() const override { return Manager::kMode.tryAgainPlacement; }
+  void DoAction() override {
+    Manager::Registered()->isRewardAdShown = true;
+    _gameStateService->SetGameResult(Manager::kMode.scoreResult);
+    _contexts->input.isStartGameRequest(true);
+  }
 
  private:
   GameStateService* _gameStateService = nullptr;
 };
 
+using PenaltyStreakUI = ViewOf<PenaltyManager, InterludeStreakUI>;
 using PenaltyTutorial = ViewOf<PenaltyManager, InterludeTutorial>;
 using PenaltyRewardText = ViewOf<PenaltyManager, InterludeRewardText>;
 using PenaltyCoinFlow = ViewOf<PenaltyManager, InterludeCoinFlow>;
 using PenaltyCurrentStreakLabel = ViewOf<PenaltyManager, InterludeCurrentStreakLabel>;
 using PenaltyHighScoreLabel = ViewOf<PenaltyManager, InterludeHighScoreLabel>;
+using PenaltySkipView = ViewOf<PenaltyManager, InterludeSkipView>;
+using PenaltyStageFinishedLabelView = InterludeStageFinishedLabelView<PenaltyManager>;
+using PenaltyButtonView = InterludeButtonView<PenaltyManager>;
+using PenaltyTryAgainView = InterludeTryAgainView<PenaltyManager>;
 using PenaltyConfettiView = InterludeConfettiView;
-using PenaltyStageFinishedLabelView =
-    InterludeStageFinishedLabelView<GameResult::PenaltyScore, GameResult::PenaltyMiss>;
 
-class PenaltyStreakUI : public ViewOf<PenaltyManager, InterludeStreakUI> {
-  void Register(InterludeManager&) override;
-};
-
-class PenaltySkipView : public InterludeSkipView {
-  void Skip() override;
-};
-
-class PenaltyButtonView : public InterludeButtonView {
- public:
-  std::string GetFSPlacementName() const override { return "penalty_button"; }
-};
-
-class PenaltyTryAgainView : public InterludeTryAgainView {
- public:
-  std::string GetFSPlacementName() const override { return "penalty_try_again"; }
-};
-
+using FreekickStreakUI = ViewOf<FreekickManager, InterludeStreakUI>;
 using FreekickTutorial = ViewOf<FreekickManager, InterludeTutorial>;
 using FreekickRewardText = ViewOf<FreekickManager, InterludeRewardText>;
 using FreekickCoinFlow = ViewOf<FreekickManager, InterludeCoinFlow>;
 using FreekickCurrentStreakLabel = ViewOf<FreekickManager, InterludeCurrentStreakLabel>;
 using FreekickHighScoreLabel = ViewOf<FreekickManager, InterludeHighScoreLabel>;
+using FreekickSkipView = ViewOf<FreekickManager, InterludeSkipView>;
+using FreekickStageFinishedLabelView = InterludeStageFinishedLabelView<FreekickManager>;
+using FreekickButtonView = InterludeButtonView<FreekickManager>;
+using FreekickTryAgainView = InterludeTryAgainView<FreekickManager>;
 using FreekickConfettiView = InterludeConfettiView;
-using FreekickStageFinishedLabelView =
-    InterludeStageFinishedLabelView<GameResult::FreekickScore, GameResult::FreekickMiss>;
-
-class FreekickStreakUI : public ViewOf<FreekickManager, InterludeStreakUI> {
-  void Register(InterludeManager&) override;
-};
-
-class FreekickSkipView : public InterludeSkipView {
-  void Skip() override;
-};
-
-class FreekickButtonView : public InterludeButtonView {
- public:
-  std::string GetFSPlacementName() const override { return "game_over_freekick_button"; }
-};
-
-class FreekickTryAgainView : public InterludeTryAgainView {
- public:
-  std::string GetFSPlacementName() const override { return "freekick_try_again_button"; }
-};
 
 }  // namespace toepoke

@@ -23,7 +23,8 @@ void Obstacle::Awake() { gameObject().SetActive(static_cast<bool>(FeatureManager
 
 void Obstacle::Start() {
   if (!isDynamic) return;
-  const Vec3 firstPos = transform().position(), targetPos = WithY(targetPoint->position(), firstPos.y);
+  firstPos = transform().position();
+  targetPos = WithY(targetPoint->position(), firstPos.y);
   waypoints = {firstPos, targetPos};
 }
 
@@ -71,18 +72,18 @@ void Cactus::OnCollisionEnter(const Collision& collision) {
   isExecuted = true;
   BusSystem::CallLevelFailed();
   ballRb = collision.collider.GetComponent<Rigidbody>();
-  StartRoutine(FailGame());
+  StartRoutine(FailGame(ballRb));
   _contexts->input.ReplaceBlockInput(Time::time(), Time::time() + kInputBlockAfterPop);
 }
 
-Routine Cactus::FailGame() {
-  ballRb->isKinematic(true);
-  Transform& ball = ballRb->transform();
-  _pop =
-      Sequence(this)
-          .Append(ScaleTo(ball, kSwollenBallScale, 0.25f))
-          .AppendCallback([this] { Instantiate(ballSmokePuffParticle, transform().position(), kNoRotation); })
-          .Append(ScaleTo(ball, 0, 0.15f));
+Routine Cactus::FailGame(Ref<Rigidbody> body) {
+  body->isKinematic(true);
+  Transform& ball = body->transform();
+  const auto puff = [this] { Instantiate(ballSmokePuffParticle, transform().position(), kNoRotation); };
+  _pop = Sequence(this)
+             .Append(ScaleTo(ball, kSwollenBallScale, 0.25f))
+             .AppendCallback(puff)
+             .Append(ScaleTo(ball, 0, 0.15f));
   co_await Seconds(1);
   if (_gameStateService->gameState() == GameState::GameOver || IsLevelWon(_contexts->meta)) co_return;
   _gameStateService->SetGameResult(GameResult::Out);
@@ -94,13 +95,11 @@ void Cactus::SetExecuteStatus() {
   StopAllRoutines();
   _pop.Kill();
   if (_contexts->input.hasBlockInput()) _contexts->input.RemoveBlockInput();
-  ResetBall();
+  ResetBall(ballRb);
 }
 
-void Cactus::ResetBall() {
-  if (!ballRb) return;
-  ballRb->transform().localScale(kWholeBallScale);
-  ballRb->isKinematic(false);
+void Cactus::ResetBall(Ref<Rigidbody> body) {
+  if (body) body->isKinematic(false).transform().localScale(kWholeBallScale);
 }
 
 }  // namespace toepoke::Kestwin

@@ -28,6 +28,8 @@ class Obstacle : public Behaviour {
   void Start() override;
   void Update() override;
 
+  Vec3 firstPos{0};
+  Vec3 targetPos{0};
   std::vector<Vec3> waypoints;
   size_t _currentWaypointIndex = 0;
 };
@@ -73,8 +75,8 @@ class Cactus : public Behaviour {
   void OnEnable() override;
   void OnDestroy() override { SetExecuteStatus(); }
   void HandleGameStateChange(GameState state);
-  Routine FailGame();
-  void ResetBall();
+  Routine FailGame(Ref<Rigidbody> body);
+  static void ResetBall(Ref<Rigidbody> body);
 
   Contexts* _contexts = nullptr;
   GameStateService* _gameStateService = nullptr;

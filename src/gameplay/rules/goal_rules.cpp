@@ -42,14 +42,8 @@ void DetectGoalSystem::Execute(const Entities& entities) {
 
   if (ModeIs(meta, GameMode::Tournament)) {
     ScoreInTournament(result);
-  } else if (ActivePenalty()) {
-    ScoreInInterlude(GameResult::PenaltyScore, GameState::PenaltyScore,
-                     Remote<PenaltyConfig>().goalReloadDelay);
-    BusSystem::CallPenaltyScored();
-  } else if (ActiveFreekick()) {
-    ScoreInInterlude(GameResult::FreekickScore, GameState::FreekickScore,
-                     Remote<FreekickConfig>().goalReloadDelay);
-    BusSystem::CallFreekickScored();
+  } else if (const auto interlude = ActiveInterlude()) {
+    ScoreInInterlude(*interlude);
   } else {
     ScoreInZone(result);
   }
@@ -62,10 +56,12 @@ void DetectGoalSystem::ScoreInTournament(GameResult result) {
   if (Prefs::GetInt(TournamentKeys::kHasEnded) != 1) _gameStateService->SetGameResult(result);
 }
 
-void DetectGoalSystem::ScoreInInterlude(GameResult result, GameState state, float reloadDelay) {
-  _gameStateService->SetGameResult(result);
-  _gameStateService->ChangeGameState(state);
-  After(this, RealSeconds(reloadDelay), [this] { _contexts.input.isStartGameRequest(true); });
+void DetectGoalSystem::ScoreInInterlude(const InterludeManager& interlude) {
+  _gameStateService->SetGameResult(interlude.mode.scoreResult);
+  _gameStateService->ChangeGameState(interlude.mode.scoreState);
+  const float delay = interlude.config().goalReloadDelay;
+  After(this, RealSeconds(delay), [this] { _contexts.input.isStartGameRequest(true); });
+  interlude.mode.CallScored();
 }
 
 void DetectGoalSystem::ScoreInZone(GameResult result) {

@@ -5,6 +5,7 @@
 namespace toepoke {
 
 class GameStateService;
+class InterludeManager;
 class MarletAdService;
 
 /// Decides the level when the ball enters or leaves a goal volume, and leads on to whatever follows it.
@@ -17,7 +18,7 @@ class DetectGoalSystem : public InputReactiveSystem {
   bool Filter(const InputEntity& entity) override;
   void Execute(const Entities& entities) override;
   void ScoreInTournament(GameResult result);
-  void ScoreInInterlude(GameResult result, GameState state, float reloadDelay);
+  void ScoreInInterlude(const InterludeManager& interlude);
   void ScoreInZone(GameResult result);
   void GoOnToNextLevel();
 

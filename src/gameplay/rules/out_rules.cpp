@@ -41,18 +41,12 @@ void EndAsOut(GameStateService& states) {
 
 /// A missed penalty or free kick counts as won, so that its continue button leads on to the next level.
 void MissInterludeShot(GameStateService& states) {
-  if (const auto penalty = ActivePenalty()) {
-    const bool isFinal = penalty->isRewardAdShown;
-    states.SetGameResult(GameResult::Scored);
-    states.ChangeGameState(isFinal ? GameState::PenaltyGameOver : GameState::PenaltyTryAgain);
-    if (isFinal) BusSystem::CallPenaltyMissed();
-  }
-  if (const auto freekick = ActiveFreekick()) {
-    const bool isFinal = freekick->isRewardAdShown;
-    states.SetGameResult(GameResult::Scored);
-    states.ChangeGameState(isFinal ? GameState::FreekickGameOver : GameState::FreekickTryAgain);
-    if (isFinal) BusSystem::CallFreekickyMissed();
-  }
+  const auto interlude = ActiveInterlude();
+  if (!interlude) return;
+  const bool isFinal = interlude->isRewardAdShown;
+  states.SetGameResult(GameResult::Scored);
+  states.ChangeGameState(isFinal ? interlude->mode.gameOverState : interlude->mode.tryAgainState);
+  if (isFinal) interlude->mode.CallMissed();
 }
 
 }  // namespace

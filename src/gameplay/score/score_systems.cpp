@@ -3,6 +3,7 @@
 #include "engine/core/saturating.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/match_queries.h"
+#include "gameplay/modes/interlude_managers.h"
 
 namespace toepoke {
 namespace {
@@ -20,7 +21,8 @@ class ResetScoreSystem : public EnterGameStateSystem {
 
  private:
   void OnEnter(GameState) override {
-    if (_contexts.meta.currentLevel().value == 0) _contexts.meta.ReplaceRoundScore(0);
+    // An interlude is level 0 of its own database, but the zone goes on after it.
+    if (_contexts.meta.currentLevel().value == 0 && !ActiveInterlude()) _contexts.meta.ReplaceRoundScore(0);
   }
 };
 

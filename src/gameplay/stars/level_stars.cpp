@@ -19,7 +19,9 @@ using ResetLevelStarsSystem = WhenAdded<MetaReactiveSystem, MetaMatcher::Current
 class SetDefenderStarredSystem : public MetaReactiveSystem {
  public:
   explicit SetDefenderStarredSystem(Contexts& contexts)
-      : MetaReactiveSystem(contexts, MetaMatcher::CurrentLevel) {}
+      : MetaReactiveSystem(contexts, MetaMatcher::CurrentLevel) {
+    _defenders.reserve(10);
+  }
   void Inject(LevelService& levelService) { _levelService = &levelService; }
 
  private:

@@ -31,6 +31,8 @@ class TransitionEffectView : public Behaviour, public IAnyLevelLoadingListener {
   void Init(Contexts& contexts);
   static constexpr auto kInjectionMethod = &TransitionEffectView::Init;
 
+  /// From the start of covering to the start of uncovering.
+  bool isPlaying() const { return _isPlaying; }
   void FadeIn();
   /// Uncovers as soon as the minimum time has passed.
   void FadeOut();
