@@ -8,6 +8,7 @@
 #include "gameplay/input/aimed_kick.h"
 #include "gameplay/input/input_widgets.h"
 #include "gameplay/input/swipe_detectors.h"
+#include "gameplay/input/trajectory_calculator.h"
 #include "model/layers.h"
 #include "support/engine_test.h"
 
@@ -52,6 +53,13 @@ TEST_F(TouchTest, AFlicksStrengthComesFromItsLastTenthOfASecond) {
   EXPECT_EQ(Stroke(1, 4).value().y, 0);
   contexts.meta.isMainMenuFullscreenViewVisible(true);
   EXPECT_FALSE(Stroke(1, 4));
+}
+
+TEST_F(TouchTest, ATinyScreenCountsAsSeventyTwoDotsAnInch) {
+  Screen::Resize(200, 360);
+  Spawn<SwipeDetectorContinuous>();
+  EXPECT_FALSE(Stroke(0.35f, 4));
+  EXPECT_TRUE(Stroke(0.37f, 4));
 }
 
 TEST_F(TouchTest, TheVelocitySwipeFiresOnTheWay) {
@@ -122,6 +130,9 @@ TEST_F(TouchTest, AimedKicksChooseTheirArcOrSayWhyNot) {
   EXPECT_EQ(plan(Layers::kGround, {0, 0, 30})->curveForce, Vec3(0)) << "the swipe was straight";
   Remote<SwipeConfig>().maxShootSpeed = 10;
   EXPECT_NEAR(plan(Layers::kGround, {0, 0, 24})->duration, 3, 1e-3);
+
+  EXPECT_EQ(TrajectoryCalculator::CalculateKickByTime(Vec3(0), {0, 2, 30}, 2).initialVelocity,
+            Vec3(0, 26, 15));
 
   EXPECT_FALSE(plan(Layers::kSwipeRaycastCollider, {0, 0.2f, 40}));
   Remote<SwipeConfig>().correctGoalShoot = true;

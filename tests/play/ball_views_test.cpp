@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/tutorial/tutorial.h"
+#include "model/layers.h"
+#include "opponents/ragdoll/bone.h"
 #include "support/match_test.h"
 
 namespace toepoke {
@@ -51,6 +53,23 @@ TEST_F(BallViewsTest, ReinforcementFollowsItsFlagAcrossLevels) {
   RunFrames(2);
   EXPECT_EQ(body().mass(), mass);
   EXPECT_FALSE(behaviour().reinforcedBall->activeSelf());
+}
+
+TEST_F(BallViewsTest, OnlyAReinforcedBallFlingsALimbThatItHits) {
+  Boot();
+  for (const bool isReinforced : {false, true}) {
+    meta().isIsBallReinforced(isReinforced);
+    GameObject& limb = CreateObject("Limb").layer(Layers::kRagdolls);
+    limb.transform().position({0, 3, 7});
+    limb.AddComponent<SphereCollider>(0.3f);
+    const Rigidbody& limbBody = limb.AddComponent<Rigidbody>().mass(15).useGravity(false);
+    limb.AddComponent<Bone>();
+    RunFrames(2);
+    body().useGravity(false).position({0, 3, 6}).velocity({0, 0, 3});
+    RunSeconds(0.2);
+    EXPECT_NEAR(limbBody.velocity().y, isReinforced ? 10 : 0, 1);
+    DestroyImmediate(limb);
+  }
 }
 
 TEST_F(BallViewsTest, TrailsFollowTheGroundTheBiomeAndTheSkin) {

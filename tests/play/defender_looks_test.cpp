@@ -1,6 +1,7 @@
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer_figure.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -101,6 +102,23 @@ TEST_F(DefenderLooksTest, OnlyOneLookIsWonInAZoneEvenAcrossLaunches) {
   manager().OnZoneCompleted();
   BringAllDown();
   EXPECT_TRUE(Cosmetics()[1]->GetIsUnlocked());
+}
+
+TEST_F(DefenderLooksTest, TheRoomSparklesOnceForALookWonSinceTheLastVisit) {
+  BootInZone(3, kOneDefender);
+  const auto visit = [this] {
+    Tap("CosmeticRoomButton");
+    const auto slot = FindObjectOfType<EnemyCosmeticItemView>();
+    const bool sparkles = slot->unlockedParticle->isPlaying();
+    RunSeconds(3);
+    Tap("CosmeticRoomClose");
+    RunSeconds(1);
+    return sparkles;
+  };
+  EXPECT_FALSE(visit());
+  BringAllDown();
+  EXPECT_TRUE(visit());
+  EXPECT_FALSE(visit());
 }
 
 TEST_F(DefenderLooksTest, RestartsInPlaceLeaveOnlyOneDefenderMarked) {

@@ -224,6 +224,15 @@ TEST_F(LevelFlowTest, InterludesComeBetweenLevelsAndAreNotSaved) {
   EXPECT_THAT(sequences, ElementsAre("PbcPd", "FbcFd"));
 }
 
+TEST_F(LevelFlowTest, ABrokenInterludeLeadsBackToTheZone) {
+  SetRemoteConfig(R"({"PenaltyConfig": {"isEnabled": true, "activateAfterLevels": [0]}})");
+  Boot();
+  GameManager::Instance().penaltyManager->penaltyLevel = DatabaseOf("missing");
+  EXPECT_EQ(Skip(), "b");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("missing.json")));
+  EXPECT_EQ(Skip(), "c");
+}
+
 TEST_F(LevelFlowTest, ATournamentLevelLeavesTheSavedPlaceAlone) {
   SetLevel("T");
   Prefs::SetInt("vq.stage", 1);

@@ -1,7 +1,8 @@
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/physics.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "gameplay/flow/slow_motion.h"
+#include "gameplay/flow/state_systems.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "support/match_test.h"
 
@@ -21,6 +22,15 @@ class MatchRulesTest : public MatchTest {
   void Launch(Vec3 from, Vec3 velocity) { body().position(from).velocity(velocity); }
   GameEntity& defender() const {
     return *Ref<GameEntity>(contexts().game.GetGroup(GameMatcher::Defender).GetSingleEntity());
+  }
+  /// Reports a touch with a defender who is nothing but an entity.
+  GameEntity& MeetBareDefender() {
+    GameEntity& bare = *contexts().game.CreateEntity();
+    bare.isDefender(true);
+    bare.AddPosition(State().ball - kForward);
+    input().CreateEntity()->AddCollision(ball(), bare, {.isEnter = true});
+    RunFrames();
+    return bare;
   }
   /// Puts the ball at the defender's feet, rolling at him.
   void RunIntoDefender() {
@@ -121,6 +131,7 @@ TEST_F(MatchRulesTest, AForceFieldThrowsTheBallAlongItsArrow) {
 
 TEST_F(MatchRulesTest, ADefenderBouncesAPlainBallBack) {
   Begin(R"({"template": "Defender", "at": [0, 0, 30]})");
+  EXPECT_EQ(defender().collider().value->gameObject().name(), "Defender");
   RunIntoDefender();
   EXPECT_LT(body().velocity().z, 0);
   EXPECT_FALSE(defender().isDead());
@@ -135,6 +146,59 @@ TEST_F(MatchRulesTest, AReinforcedBallKnocksHimDown) {
   EXPECT_GT(body().velocity().z, 5);
   EXPECT_TRUE(defender().isDead());
   EXPECT_EQ(meta().killedEnemiesStreak().value, 1);
+}
+
+TEST_F(MatchRulesTest, BySwitchAFlyingBallKnocksHimDownEvenIfHeHasNoBones) {
+  SetRemoteConfig(R"({"InterceptionConfig": {"ballReinforcedWhileNotGrounded": true}})");
+  Begin();
+  Launch({0, 4, 5}, Vec3(0));
+  RunFrames(2);
+  EXPECT_TRUE(MeetBareDefender().isDead());
+}
+
+TEST_F(MatchRulesTest, ABounceCanMakeTheBallUntouchableForAWhile) {
+  SetRemoteConfig(R"({"InterceptionConfig": {"invincibilityTimeAfterInterception": 1}})");
+  Begin();
+  EXPECT_TRUE(MeetBareDefender().isIntercepted());
+  RunSeconds(0.9);
+  EXPECT_FALSE(MeetBareDefender().isIntercepted());
+  RunSeconds(0.1);
+  EXPECT_TRUE(MeetBareDefender().isIntercepted());
+}
+
+TEST_F(MatchRulesTest, AShotIsCountedAndAJumpIsSteeredOnceItsLockHasPassed) {
+  Begin();
+  const Ref<GameEntity> stats = contexts().game.CreateEntity();
+  stats->isPlayerLevelStats(true);
+  input().ReplaceSwipe(Vec2(0, 0.1f));
+  RunSeconds(0.5);
+  EXPECT_EQ(stats->shotsCount().value, 1);
+  EXPECT_NEAR(stats->playerAirborneStartPosition().value.z, 5, 0.01f);
+
+  Launch({0, 3, 5}, kUp * 14.f);
+  input().ReplaceTrampolineMode(0);
+  input().ReplaceDirectionInput(Vec2(0, 1));
+  const auto speedAfterDragging = [this] {
+    for (int frame = 0; frame < 20; ++frame, RunFrames()) input().CreateEntity()->AddDragInput(Vec2(0));
+    return body().velocity().z;
+  };
+  EXPECT_EQ(speedAfterDragging(), 0);
+  EXPECT_GT(speedAfterDragging(), 0.1f);
+  EXPECT_TRUE(RunUntil([this] { return !input().hasTrampolineMode(); }, 2));
+}
+
+TEST_F(MatchRulesTest, ASystemCanAnswerTheEndOfAState) {
+  struct AfterTheMenu : ExitGameStateSystem {
+    explicit AfterTheMenu(Contexts& contexts) : ExitGameStateSystem(contexts, GameState::MainMenu) {}
+    void OnExit(GameState current) override { heard.push_back(current); }
+    std::vector<GameState> heard;
+  };
+  Boot();
+  AfterTheMenu system(contexts());
+  OnPhase(Phase::Update).Add(system, [&] { static_cast<ecs::System&>(system).Execute(); });
+  StartPlay();
+  Touch(TriggerType::Out);
+  EXPECT_THAT(system.heard, ElementsAre(GameState::Dribble));
 }
 
 TEST_F(MatchRulesTest, RemoteConfigurationThinsOutTheDefenders) {

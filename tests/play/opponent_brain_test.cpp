@@ -57,6 +57,20 @@ TEST_F(OpponentBrainTest, AWallOfThreeFormsWithinFortyMetresOfTheGoalAndThenTack
   EXPECT_TRUE(RunUntil([&] { return middle.IsLimp(); }, 5));
 }
 
+TEST_F(OpponentBrainTest, OneLeftOutOfTheWallWantsToFallBackButStaysPut) {
+  Load(R"({"template": "WallDefender", "at": [-9, 0, -12], "repeat": 3, "step": [2, 0, 0]},
+          {"template": "WallDefender", "name": "Spare", "at": [0, 0, 10]})");
+  KickOff();
+  const auto brain = FindObject("Spare")->GetComponent<AIBrainBehaviour>();
+  for (const float z : {35.f, 25.f}) {
+    PutBall({0, 0, z});
+    RunSeconds(0.5);
+    EXPECT_NEAR(brain->targetPosition.z, 30, 0.1f) << "the nearest that the ball has been counts";
+  }
+  EXPECT_NEAR(brain->GetDistanceToTargetPosition(), 20, 0.1f);
+  EXPECT_FALSE(brain->isMoving());
+}
+
 TEST_F(OpponentBrainTest, TheKeeperDivesTowardsAShotHalfASecondBeforeItArrives) {
   Load(R"({"template": "DivingKeeper", "at": [0, 0, 46.5]})");
   const Opponent keeper = Find("DivingKeeper");

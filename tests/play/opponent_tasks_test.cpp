@@ -80,6 +80,19 @@ TEST_F(OpponentTasksTest, OneWhoHasGotUpNeitherSlidesNorDivesUntilThatIsCleared)
   EXPECT_TRUE(defender.IsLimp() && IsFinite(defender.hips()));
 }
 
+TEST_F(OpponentTasksTest, FacingTheFieldSucceedsWhileHeTurnsAndFailsOnceHeFacesIt) {
+  Transform& keeper = Find("Defender").object.transform().eulerAngles({0, 10, 0});
+  Give(R"({"task": "UntilSuccess", "child": {"task": "Inverter", "child":
+             {"task": "FaceField", "goalGameObject": "$Goal"}}},
+          {"task": "SetStunned", "enableStun": true})")
+      .SetVariable("Goal", FindWithTag(Tags::kGoal));
+  RunFrames(8);
+  EXPECT_FALSE(Find("Defender").entity().isStunned());
+  RunFrames(20);
+  EXPECT_TRUE(Find("Defender").entity().isStunned());
+  EXPECT_NEAR(-keeper.forward().z, 0.76f, 0.06f);
+}
+
 TEST_F(OpponentTasksTest, TheDefendingPositionIsMeasuredAlongTheGoalsOwnAxis) {
   Transform& goal = FindWithTag(Tags::kGoal)->transform().eulerAngles({0, 90, 0});
   const Opponent keeper = Find("Defender");

@@ -83,6 +83,16 @@ TEST_F(ScoreTest, TheStreakIsAnnouncedAndCanRunOverAZone) {
   EXPECT_THAT(TextsOf("KnockdownsLabel"), ElementsAre("0"));
 }
 
+TEST_F(ScoreTest, AnAnnouncerWithoutLinesKeepsQuiet) {
+  SetRemoteConfig(R"({"KillingEnemiesJuiceConfig": {"useKillStreakTexts": true, "killStreakTexts": []}})");
+  Boot();
+  StartPlay();
+  NewDefender().isDead(true);
+  RunSeconds(0.5);
+  EXPECT_EQ(meta().killedEnemiesStreak().value, 1);
+  EXPECT_EQ(FindObject("KillStreak")->GetComponent<ui::Text>()->text(), "");
+}
+
 TEST_F(ScoreTest, TheEndScreenShowsTheScoreUnlessTheBallWasLost) {
   Boot();
   const auto screen = Instantiate(Template("Screen", [](GameObject& object) {

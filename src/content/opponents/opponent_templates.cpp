@@ -39,6 +39,7 @@ FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   root.AddComponent<LayerController>();
   root.AddComponent<AddLayerControllerComponent>();
   root.AddComponent<AddRigidBodyComponent>();
+  root.AddComponent<AddColliderComponent>();
   root.AddComponent<AddAnimatorComponent>();
   root.AddComponent<AddBonesComponent>();
   root.AddComponent<AddChildCollidersComponent>();
