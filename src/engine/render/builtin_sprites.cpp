@@ -4,7 +4,8 @@
 namespace toepoke {
 namespace {
 
-constexpr int kCell = 64;
+/// Like the UI's atlas, no power of two: the software rasteriser would compile a second shader for that.
+constexpr int kCell = 72;
 constexpr int kShapes = static_cast<int>(SpriteShape::Streak) + 1;
 
 /// Coverage of a shape whose edge is `inside` away, over about a pixel and a half.

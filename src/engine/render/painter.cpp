@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
@@ -13,6 +14,10 @@ using Kind = gl::Handle::Kind;
 
 constexpr int kShadowUnit = 1;
 constexpr size_t kCanvasesKept = 4;
+
+struct SpriteProgram {
+  gl::Program program{"sprite"};
+};
 
 void Clear(GLbitfield buffers, Color color = kBlack) {
   gl::NoScissor();
@@ -196,13 +201,25 @@ void Painter::DrawLayers(const DrawList& list) {
     } else if (layer.custom) {
       Guarded(layer.custom, [&] { layer.custom->Draw(list._view); });
     } else {
-      _effectProgram.Use();
-      _effectProgram.Set("uViewProjection", list._view.viewProjection);
+      const Mat4& toClip = list._view.viewProjection;
+      UseSpriteProgram(layer.onTop ? InFrontOfAll(toClip) : toClip, /*straightAlpha=*/true);
       layer.texture->Bind();
-      gl::RenderState{.depthTest = !layer.onTop}.Apply();
+      gl::RenderState{.depthTest = true}.Apply();
       _effects.Draw(layer.firstIndex, layer.indexCount);
     }
   }
+}
+
+void UseSpriteProgram(const Mat4& toClip, bool straightAlpha) {
+  gl::Program& program = Module<SpriteProgram>().program;
+  program.Use();
+  program.Set("toClip", toClip);
+  program.Set("straightAlpha", straightAlpha ? 1.f : 0.f);
+}
+
+Mat4 InFrontOfAll(Mat4 toClip) {
+  for (int column = 0; column < 4; ++column) toClip[column].z = -0.999f * toClip[column].w;
+  return toClip;
 }
 
 Image ReadFramebuffer(unsigned framebuffer, int width, int height) {

@@ -46,9 +46,16 @@ class Painter {
   int _shadowMapSize = 0;
   std::map<std::pair<int, bool>, Shader> _surfaceShaders;  // by shadow taps and whether textured
   gl::Program _shadowProgram{"shadow"};
-  gl::Program _effectProgram{"effect"};
   gl::VertexBuffer _effects;
 };
+
+/// Starts to use the one program for unlit pictures, which particles, trails and canvases share so that it is
+/// compiled once. A vertex is a position, texture coordinates and a premultiplied colour.
+void UseSpriteProgram(const Mat4& toClip, bool straightAlpha);
+
+/// Moves all that `toClip` shows up to the near plane, where it passes any depth test. Switching the test off
+/// would do the same, but costs the software rasteriser another shader.
+Mat4 InFrontOfAll(Mat4 toClip);
 
 /// Top row first.
 Image ReadFramebuffer(unsigned framebuffer, int width, int height);

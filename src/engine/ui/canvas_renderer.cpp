@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
@@ -71,14 +72,12 @@ void CanvasRenderer::DrawWorldCanvas(Canvas& canvas, const View& view) {
 void CanvasRenderer::Submit(const Mat4& toClip, bool depthTest) {
   using Vertex = Painter::Vertex;
   if (_painter.batches().empty()) return;
-  _program.Use();
-  _program.Set("toClip", toClip);
   _buffer.Upload(
       _painter.vertices(), _painter.indices(),
       {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color), true}});
   for (const Painter::Batch& batch : _painter.batches()) {
-    gl::RenderState{.depthTest = depthTest && !batch.onTop}.Apply();
-    _program.Set("straightAlpha", batch.straightAlpha ? 1.f : 0.f);
+    gl::RenderState{.depthTest = depthTest}.Apply();
+    UseSpriteProgram(batch.onTop ? InFrontOfAll(toClip) : toClip, batch.straightAlpha);
     batch.texture->Bind();
     _buffer.Draw(batch.firstIndex, batch.indexCount);
   }

@@ -22,7 +22,6 @@ class CanvasRenderer : public Object {
   void Submit(const Mat4& toClip, bool depthTest);
 
   Painter _painter;
-  gl::Program _program{"canvas"};
   gl::VertexBuffer _buffer;
 };
 
