@@ -23,7 +23,8 @@ struct Worst {
   std::string place;
 };
 
-/// The bot plays every designed level, and every frame is drawn. Then random taps open the other screens.
+/// The bot plays every designed level, and every frame is drawn. Then comes the heaviest screen, and
+/// random taps open the others.
 Figures PlayThrough() {
   WatchedGame game;
   game.Boot();
@@ -37,6 +38,9 @@ Figures PlayThrough() {
     triangles.Note(Module<Graphics>().stats().triangles);
   };
   game.Run(fmt::format("autoplay {}", DesignedZoneCount()));
+  game.RunUntil([&] { return game.CanTap("CosmeticRoomButton"); });
+  game.Tap("CosmeticRoomButton");
+  game.RunSeconds(2);
   game.Run("monkey 60");
   return {{{"fps", 1000 / wall.Mean()},
            {"frame_p99_ms", wall.Percentile(99)},

@@ -53,7 +53,7 @@ WindowWidget AddRoom(Widget parent) {
   constexpr int kColumns = 3;
   const Popup room = AddPopup(parent, "CosmeticRoom", "COSMETIC_ROOM");
   const Widget page = AddBox(room.body, "Page").Size(kSlotSize * 3.f + 2 * kSmallGap);
-  const Widget shelf = AddBox(page, "Shelf").Hidden();
+  const Widget shelf = AddBox(page, "Shelf").With<ui::StillBackdrop>().Hidden();
   auto& grid = shelf.Add<ui::GridLayoutGroup>();
   grid.columns = kColumns;
   grid.cellSize = kSlotSize;

@@ -81,8 +81,10 @@ void Graphics::DrawFrame() {
   const std::vector<Camera*> cameras = CamerasInOrder();
   for (Camera* camera : cameras) camera->Render();
   _painter->Begin(0, Screen::size(), preset());
+  // A lone frame, drawn on request, has no frame before it to keep.
+  const bool isKept = stillBackdrops > 0 && autoDraw && _painter->KeepLastPicture();
   for (Camera* camera : cameras) {
-    if (!camera->target) _painter->Draw(*camera, Collect(*camera));
+    if (!camera->target && !isKept) _painter->Draw(*camera, Collect(*camera));
   }
   _painter->End();
   onOverlay.Invoke();

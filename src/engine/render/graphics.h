@@ -42,6 +42,8 @@ class Graphics : public Object {
 
   /// Whether `Phase::Draw` calls `DrawFrame`.
   bool autoDraw = true;
+  /// While above 0, the screen's cameras rest and their last picture is shown again under the overlays.
+  int stillBackdrops = 0;
   /// Raised before any camera draws, and only for frames that are drawn.
   Event<> onBeforeDraw;
   /// Raised after the world, with the screen bound and no depth buffer.

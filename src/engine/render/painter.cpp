@@ -51,7 +51,7 @@ void Painter::Begin(unsigned destination, Vec2 size, const QualityPreset& preset
   _drawn = false;
 }
 
-void Painter::BindCanvas() {
+bool Painter::BindCanvas() {
   // Samples can be resolved only into a buffer of the same format.
   GLint alphaBits = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, _destination);
@@ -61,7 +61,8 @@ void Painter::BindCanvas() {
   const auto found = std::find_if(_canvases.begin(), _canvases.end(), [&](const Canvas& canvas) {
     return canvas.size == _size && canvas.samples == _preset.samples && canvas.format == format;
   });
-  if (found != _canvases.end()) {
+  const bool isOld = found != _canvases.end();
+  if (isOld) {
     _canvases.splice(_canvases.begin(), _canvases, found);
     glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer.id());
   } else {
@@ -74,6 +75,7 @@ void Painter::BindCanvas() {
     AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, canvas.samples);
   }
   glViewport(0, 0, _size.x, _size.y);
+  return isOld;
 }
 
 void Painter::End() {

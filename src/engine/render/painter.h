@@ -13,6 +13,8 @@ class Painter {
   /// Cameras draw between these two. `End` puts the picture into `destination` and leaves that bound.
   void Begin(unsigned destination, Vec2 size, const QualityPreset& preset);
   void Draw(const Camera& camera, const DrawList& list);
+  /// In place of drawing. False when there is no picture of this size and quality.
+  bool KeepLastPicture() { return _drawn = BindCanvas(); }
   void End();
 
  private:
@@ -28,7 +30,8 @@ class Painter {
     int64_t pass = -1;  // the last one whose camera and light it was given
   };
 
-  void BindCanvas();
+  /// Whether it has been used before.
+  bool BindCanvas();
   void BindShadowMap();
   void DrawShadows(const DrawList& list);
   void DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch);

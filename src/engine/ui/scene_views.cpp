@@ -60,8 +60,7 @@ ParticleSystem& AddParticles(GameObject& parent, std::string name, const Particl
 GameObject& ModelView::CreateStage(Vec3 eye, Vec3 focus, float fieldOfView) {
   Destroy(_stage);
   _stage = gameObject().scene().Add(name() + " Stage");
-  _stageNumber = Module<Stages>().count++;
-  _stage->transform().localPosition({2 * kStageReach * _stageNumber, kStageDepth, 0});
+  _stage->transform().localPosition({2 * kStageReach * Module<Stages>().count++, kStageDepth, 0});
   GameObject& viewpoint = _stage->AddChild("Camera", eye);
   viewpoint.transform().localRotation(LookRotation(focus - eye));
   camera = viewpoint.AddComponent<Camera>();
@@ -95,8 +94,13 @@ void ModelView::Refresh() {
   }
   texture = camera->target;
   camera->enabled(false);
-  // A lone frame, drawn on request, has no earlier one to keep a picture from.
-  if (!Module<Graphics>().autoDraw || (Time::frameCount() + _stageNumber) % 2 == 0) camera->Render();
+  camera->Render();
+}
+
+void StillBackdrop::OnEnable() { ++Module<Graphics>().stillBackdrops; }
+
+void StillBackdrop::OnDisable() {
+  if (Graphics* graphics = FindModule<Graphics>()) --graphics->stillBackdrops;
 }
 
 }  // namespace toepoke::ui

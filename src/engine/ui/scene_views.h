@@ -27,8 +27,7 @@ class ParticleGraphic final : public Graphic {
 ParticleSystem& AddParticles(GameObject& parent, std::string name, const ParticleSettings& settings,
                              Picture sprite = {});
 
-/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible, and
-/// then every other frame, so that a screen full of views costs half as much.
+/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible.
 class ModelView final : public RawImage {
  public:
   Ref<Camera> camera;
@@ -45,7 +44,13 @@ class ModelView final : public RawImage {
   void Refresh();
 
   Ref<GameObject> _stage;
-  int _stageNumber = 0;
+};
+
+/// Stops the world from being drawn anew while its object is active: for a window that hides most of it and
+/// has models of its own to pay for.
+class StillBackdrop final : public Component {
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace toepoke::ui

@@ -139,6 +139,27 @@ TEST_F(PictureTest, NearThingsHideFarOnesAndGlassBlendsAtEveryQuality) {
   }
 }
 
+TEST_F(PictureTest, OnlyASpriteOnTopShowsThroughWhatStandsBeforeIt) {
+  Cube({0, 0, 0}, {.color = kRed, .glow = 1});
+  auto& sprite = CreateObject("Sprite").AddComponent<SpriteRenderer>();
+  sprite.transform().position({0, 0, 5});
+  sprite.sprite = BuiltinSprite(SpriteShape::Square);
+  sprite.color = kBlue;
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+  sprite.onTop = true;
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlue);
+}
+
+TEST_F(PictureTest, AStillBackdropKeepsThePictureUntilTheQualityChanges) {
+  MeshRenderer& cube = Cube({0, 0, 0}, {.color = kRed, .glow = 1});
+  graphics.stillBackdrops = 1;
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+  cube.material()->color = kBlue;
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+  graphics.quality(0);
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlue);
+}
+
 TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   camera->clear = ClearMode::Sky;
   camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
