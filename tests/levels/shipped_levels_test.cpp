@@ -101,6 +101,7 @@ TEST_F(ShippedLevelsTest, FromTheThirdZoneOnABlindFlickSeldomWins) {
   for (size_t zone = 2; zone < zones.size(); ++zone) {
     for (int level = 0; level < zones[zone]->LevelCount(); ++level, ++levels) {
       KickOff(zone, level);
+      contexts().game.isPlayerLevelStats(true);  // shots are counted only while it exists
       wins += IsWin(Flick(0));
       EXPECT_EQ(contexts().game.playerLevelStatsEntity()->shotsCount().value, 1) << State().scene;
     }
