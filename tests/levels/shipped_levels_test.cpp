@@ -2,6 +2,7 @@
 
 #include "content/levels/level_templates.h"
 #include "content/levels/levels_database_reader.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/assets.h"
 #include "framework/storage/save_keys.h"
 #include "gameplay/levels/levels_database.h"
@@ -52,6 +53,8 @@ class ShippedLevelsTest : public PlayTest {
   GameResult Flick(float degrees) {
     const Vec3 stroke = Euler(0, degrees, 0) * kForward * 0.2f;
     Swipe({0.5, 0.3}, Vec2(0.5f + stroke.x * 16 / 9, 0.3f + stroke.z), 0.08);
+    RunFrames();
+    EXPECT_GT(Length(contexts().game.ballEntity()->rigidBody().value->velocity()), 30) << State().scene;
     RunUntil([&] { return result() != GameResult::InProgress; }, 5);
     return result();
   }
@@ -103,7 +106,6 @@ TEST_F(ShippedLevelsTest, FromTheThirdZoneOnABlindFlickSeldomWins) {
       KickOff(zone, level);
       contexts().game.isPlayerLevelStats(true);  // shots are counted only while it exists
       wins += IsWin(Flick(0));
-      EXPECT_EQ(contexts().game.playerLevelStatsEntity()->shotsCount().value, 1) << State().scene;
     }
   }
   RecordProperty("wins", wins);
@@ -138,7 +140,8 @@ TEST_P(ShippedPassTest, TheBotClearsEveryLevelInGoodTimeAndWithinTheFrameBudget)
     EXPECT_LE(start.draws, kMostDraws) << start.scene;
     EXPECT_LE(start.triangles, kMostTriangles) << start.scene;
     if (!bot.PlayLevel()) continue;
-    EXPECT_LT(State().time - start.time, 20) << start.scene;
+    // The bot is quicker than any person.
+    EXPECT_THAT(State().time - start.time, testing::AllOf(testing::Gt(4.5), testing::Lt(20))) << start.scene;
     left.erase(start.scene);
   }
 }

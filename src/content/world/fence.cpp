@@ -16,11 +16,14 @@ constexpr float kBoardLength = 4;
 constexpr float kThickness = 0.4f;
 /// Unseen, above the boards: a ball that a tackle has sent bouncing stays in.
 constexpr float kLip = 0.7f;
-constexpr float kMesh = 0.8f;
-constexpr PhysicsMaterial kPadding{.friction = 0.05f,
-                                   .bounciness = 0.35f,
-                                   .frictionCombine = MaterialCombine::Minimum,
-                                   .bounceCombine = MaterialCombine::Minimum};
+constexpr float kMesh = 1;
+
+/// Slippery, so that a dribble slides along it. A net gives almost nothing back, or a shot would fly out on
+/// the other side.
+PhysicsMaterial Padding(bool hasNet) {
+  return {.friction = 0.05f, .bounciness = hasNet ? 0.12f : 0.35f,
+          .frictionCombine = MaterialCombine::Minimum, .bounceCombine = MaterialCombine::Minimum};
+}
 
 int BoardsIn(float length) { return std::max(RoundToInt(length / kBoardLength), 1); }
 
@@ -74,7 +77,7 @@ void BuildFence(GameObject& object, const Json& settings) {
   object.layer(Layers::kObstacles);
   object.AddComponent<BoxCollider>(Vec3(kThickness, height, length))
       .center(kUp * (height / 2))
-      .material(kPadding);
+      .material(Padding(net > 0));
   object.AddComponent<BiomeMesh>(
       fmt::format("fence {} {}", length, net),
       [length, net](const Biome& biome) {

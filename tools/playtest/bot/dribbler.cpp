@@ -16,6 +16,7 @@ constexpr float kSecondsPerThought = 0.06f;
 constexpr float kLineUpSeconds = 0.11f;
 /// In metres of the route.
 constexpr float kCostOfTackle = 45;
+constexpr float kSecondsUntilWildKick = 6;
 constexpr float kSwerveDistance = 10;
 /// In seconds: the sideways speed at which the joystick holds a steady push.
 constexpr float kDriftPerAcceleration = 0.06f;
@@ -40,17 +41,22 @@ float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
 
 Dribbler::Dribbler(Thumb& thumb, RandomSource& random, const std::vector<Vec3>& mishaps)
     : _thumb(thumb),
+      _random(random),
       _goal(SeeGoal()),
       _route(_course, _goal, mishaps),
       _range(random.Range(15.f, 22.f)),
-      _caution(random.Range(1.f, 1.4f)) {
+      _caution(random.Range(1.f, 1.4f)),
+      _lastProgress(Time::time()) {
   for (const auto& obstacle : FindObjectsOfType<Kestwin::Obstacle>()) {
     if (obstacle->isDynamic) _walkers.push_back({obstacle->transform(), obstacle->movementSpeed});
   }
   Look();
 }
 
-bool Dribbler::SeesAWay() const { return _route.CostFrom(_route.Ahead(_ball)) < Route::kUnreachable; }
+bool Dribbler::SeesAWay() const {
+  const Vec3 kickOff = Game().hasBallSpawnPoint() ? Game().ballSpawnPoint().value : _ball;
+  return _route.CostFrom(_route.Ahead(kickOff)) < Route::kUnreachable;
+}
 
 void Dribbler::Look() {
   const GameEntity& ball = *Game().ballEntity();
@@ -85,8 +91,16 @@ void Dribbler::Play() {
   if (_jump && GoOnWithJump()) return;
   if (!_isGrounded) return Fly();
 
+  if (now - _lastProgress > kSecondsUntilWildKick) {
+    // Wedged, or cut off from the goal: anywhere else is better, even off the pitch.
+    _lastProgress = now;
+    _bestCost = Route::kUnreachable;
+    _watchUntil = now + 0.5f;
+    return _thumb.Shoot(_ball, _velocity, _ball + Euler(0, _random.Range(0.f, 360.f), 0) * kForward * 20.f);
+  }
   if (_shot && now >= _shotTime) {
     _watchUntil = now + 0.9f;
+    _lastProgress = now;
     return _thumb.Shoot(_ball, _velocity, *std::exchange(_shot, std::nullopt));
   }
   if (_shot) return _thumb.Bend(0);
@@ -105,7 +119,7 @@ void Dribbler::Play() {
     _nextThought = now + kSecondsPerThought;
     const float cost = _route.CostFrom(_ball);
     const bool isGettingOn = cost < _bestCost || cost > _bestCost + kCostOfTackle / 2;
-    if (isGettingOn) _bestCost = cost;
+    if (isGettingOn) std::tie(_bestCost, _lastProgress) = std::pair(cost, now);
     _fear = isGettingOn ? std::min(_fear + 0.1f, 1.f) : _fear * 0.85f;
     _heading = ChooseHeading();
   }
@@ -140,6 +154,7 @@ bool Dribbler::GoOnWithJump() {
   const bool isKnockedBack = Dot(_velocity, _jump->heading) < -kDribbleSpeed;
   if (_isGrounded && (isBeyond || isKnockedBack || Time::time() > _jumpDeadline)) {
     _jump = nullptr;
+    if (isBeyond) _lastProgress = Time::time();
     return false;
   }
   if (!_isGrounded) {

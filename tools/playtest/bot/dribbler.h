@@ -16,6 +16,7 @@ class Dribbler {
   Dribbler(Thumb& thumb, RandomSource& random, const std::vector<Vec3>& mishaps);
   Dribbler(const Dribbler&) = delete;
 
+  /// From the kick-off spot, wherever the ball is now.
   bool SeesAWay() const;
   /// Plays for a frame, or for as long as a flick takes.
   void Play();
@@ -50,6 +51,7 @@ class Dribbler {
   std::pair<float, float> Imagine(Vec3 heading, float seconds) const;
 
   Thumb& _thumb;
+  RandomSource& _random;
   const Course _course;
   const GoalView _goal;
   const Route _route;
@@ -69,6 +71,7 @@ class Dribbler {
   /// Fades while the ball gets no nearer, or it would dither in front of a defender for ever.
   float _fear = 1;
   float _bestCost = Route::kUnreachable;
+  float _lastProgress;
   const Jump* _jump = nullptr;
   float _jumpDeadline = 0;
   std::optional<Vec3> _shot;
