@@ -60,7 +60,8 @@ class NameTag : public Component {
     _name = Patch(camera->transform(), label->transform(), label->rectTransform().size() * Vec2(0.5f, 0.4f));
     _head = Patch(camera->transform(), *head, Vec2(kHeadRadius));
     _bubble = Patch(camera->transform(), *emoteBubble, Vec2(kBubbleRadius));
-    _isWanted = _name.depth > kNearestDistance && _name.depth < kReadableDistance && !label->text().empty() && !IsInTheWay();
+    _isWanted = _name.depth > kNearestDistance && _name.depth < kReadableDistance && !label->text().empty() &&
+                !IsInTheWay();
     group->alpha = MoveTowards(group->alpha, _isWanted ? 1.f : 0.f, Time::deltaTime() / kFadeSeconds);
   }
 

@@ -41,7 +41,8 @@ void AddScoreHud(GameUi& ui) {
   AddReadout(readouts, "Score", "trophy").With<IngameScoreLabel>();
   AddReadout(readouts, "Knockdowns", "skull").With<TopBarKillStreakLabel>();
   ShowWhen<ShowStreakOnTopBarInGameplayABTestActivator>(readouts.Part("Knockdowns"));
-  AddColumn(hud, "ScorePopUps", 0).At(ui::kTop, {0, -620}).Add<ScoreChangeLabel>().prefab =
+  // Off to the side, or they would hide the goal just as the player takes aim.
+  AddColumn(hud, "ScorePopUps", 0).At(ui::kTopRight, {0, -400}).Add<ScoreChangeLabel>().prefab =
       Template("ScorePopUp", BuildScorePopUp);
   AddStreakAnnouncer(hud);
 }

@@ -21,8 +21,10 @@ constexpr float kMesh = 1;
 /// Slippery, so that a dribble slides along it. A net gives almost nothing back, or a shot would fly out on
 /// the other side.
 PhysicsMaterial Padding(bool hasNet) {
-  return {.friction = 0.05f, .bounciness = hasNet ? 0.12f : 0.35f,
-          .frictionCombine = MaterialCombine::Minimum, .bounceCombine = MaterialCombine::Minimum};
+  return {.friction = 0.05f,
+          .bounciness = hasNet ? 0.12f : 0.35f,
+          .frictionCombine = MaterialCombine::Minimum,
+          .bounceCombine = MaterialCombine::Minimum};
 }
 
 int BoardsIn(float length) { return std::max(RoundToInt(length / kBoardLength), 1); }
