@@ -40,6 +40,18 @@ struct Recorder : ecs::ReactiveSystem<GameEntity> {
   std::vector<int> seen;
 };
 
+TEST_F(ModelTest, AFailingSystemStopsOnlyItself) {
+  struct Faulty : ecs::System {
+    void Execute() override { throw std::runtime_error("boom"); }
+  };
+  frame.Add<Faulty>();
+  const Recorder& later = frame.Add<Recorder>(game, GameMatcher::Dead);
+  game.CreateEntity()->isDead(true);
+  EndFrame();
+  EXPECT_THAT(later.seen, ElementsAre(0));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("boom")));
+}
+
 struct Listener : Object, IAnyRoundScoreListener, IGroundedRemovedListener, IAnyGroundedRemovedListener {
   void OnAnyRoundScore(MetaEntity&, int value) override {
     heard.push_back(std::to_string(value));

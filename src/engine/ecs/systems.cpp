@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace toepoke::ecs {
 
 System& Feature::Adopt(std::unique_ptr<System> system) { return *_systems.emplace_back(std::move(system)); }
 
 void Feature::RunAll(void (System::*hook)()) {
-  for (const auto& system : _systems) (*system.*hook)();
+  // A system that fails must not keep the later ones, or the cleanup of requests, from running.
+  for (const auto& system : _systems) {
+    try {
+      (*system.*hook)();
+    } catch (...) {
+      Log::Exception(std::current_exception(), *system);
+    }
+  }
 }
 
 Collector::~Collector() {
