@@ -220,7 +220,8 @@ TEST_F(ModelTest, AThrowingListenerLosesOnlyThatDelivery) {
   meta.CreateEntity()->AddAnyRoundScoreListener(listener);
   listener.onScore = [] { throw std::runtime_error("broken"); };
   meta.ReplaceRoundScore(1);
-  EXPECT_THROW(EndFrame(), std::runtime_error);
+  EndFrame();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
   listener.onScore = nullptr;
   EndFrame();
   meta.ReplaceRoundScore(2);
