@@ -7,10 +7,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphic.h"
+#include "gameplay/fever/fever_systems.h"
 #include "gameplay/fever/fever_views.h"
 #include "gameplay/obstacles/breakable.h"
 #include "opponents/opponent_rig.h"
+#include "opponents/ragdoll/hips.h"
 #include "play/dribbling.h"
+#include "ui/haptics/haptics.h"
 
 namespace toepoke {
 namespace {
@@ -112,6 +115,41 @@ TEST_F(FeverTest, OnlyQuickSeparateFallsWithoutATouchClimbTheStages) {
   RunSeconds(4);
   Fell("Third");
   EXPECT_EQ(stage(), 1);
+}
+
+TEST_F(FeverTest, AKeeperHitInTheAirHasAKnockbackOfHisOwn) {
+  SetAsset("config/fever.json", R"({"knockbackForce": 0, "goalieKnockbackForce": 45})");
+  Begin("Goalkeeper");
+  for (const bool inTheAir : {false, true}) {
+    if (inTheAir) body().position(position() + kUp * 3.f);
+    StartFever();
+    input().CreateEntity()->AddCollision(ball(), Find("Victim"), {.isEnter = true});
+    RunFrames(3);
+    ASSERT_TRUE(Find("Victim").isDefeatedByFever());
+    EXPECT_EQ(HipsOf(Find("Victim"))->velocity().z > 3, inTheAir);
+    input().isRestartZoneRequest(true);
+    AwaitLoad();
+    StartPlay();
+  }
+}
+
+TEST_F(FeverTest, TheStagesTickAndFeverThumps) {
+  Boot();
+  di::Container services(&Scenes::active().container());
+  services.Bind<BuzzwellHapticFeedbackService>().As<IHapticFeedbackService>();
+  services.FinishInstalling();
+  FeverSystem fever(contexts());
+  fever.IncjectSelfAndChildren(services);
+  std::vector<HapticPattern> felt;
+  Device::onVibrate().Add(services, [&](HapticPattern pattern) { felt.push_back(pattern); });
+  for (int fall = 0; fall < 4; ++fall) {
+    const Ref<GameEntity> defender = contexts().game.CreateEntity();
+    defender->isDefender(true);
+    defender->isDead(true);
+    fever.Execute();
+  }
+  using enum HapticPattern;
+  EXPECT_EQ(felt, std::vector({LightImpact, LightImpact, HeavyImpact}));
 }
 
 TEST_F(FeverTest, OnlyTheLastStageShakesTheCamera) {

@@ -199,7 +199,7 @@ TEST_F(InterludeTest, TheWallStandsBeforeTheBallAtEveryShot) {
   Score(kFreekick);
   RunSeconds(0.5);
   Vec3 sum(0);
-  for (const GameEntity* man : contexts().game.GetGroup(GameMatcher::Defender)) {
+  for (const GameEntity* man : contexts().game.GetGroup(GameMatcher::Defender.NoneOf(GameMatcher::Goalie))) {
     sum += man->actor().instance->GetTransform().position();
   }
   EXPECT_NEAR(sum.x / 3, spot.x, 0.1);

@@ -63,7 +63,7 @@ std::shared_ptr<Mesh> MarkingsMesh(const Ground& ground, const Landmarks& marks,
     mesh.Disc(0.3f, 0, 14).At(spot + kUp * 0.02f).Paint(biome.pitch.line).Glow(biome.neon);
   PaintLine(mesh, ground, biome, Arc(spot, marks.away, 5, 127, 233));
 
-  if (marks.ball && Distance(*marks.ball, marks.goal) > 19) {
+  if (marks.ball && Distance(*marks.ball, marks.goal) > 25) {
     // The ball waits a little above the turf, whose height is whatever piece lies below it.
     Vec3 centre = *marks.ball;
     for (const Ref<PitchPiece>& piece : ground.pieces()) {

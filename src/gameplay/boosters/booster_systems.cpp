@@ -6,7 +6,7 @@
 #include "gameplay/flow/match_queries.h"
 #include "model/actor.h"
 #include "model/context_systems.h"
-#include "opponents/ragdoll/bone.h"
+#include "opponents/ragdoll/hips.h"
 #include "opponents/ragdoll/ragdoll.h"
 #include "progression/upgrades/ball_meta_upgrades_config.h"
 
@@ -102,13 +102,10 @@ class HandleRotatingWeaponCollisionSystem : public GameReactiveSystem {
 
   /// Sweeps him the way the blades turn.
   static void AddForce(const GameEntity& ballEntity, const GameEntity& defenderEntity) {
-    if (!defenderEntity.hasBones()) return;
-    for (const Ref<Bone>& bone : defenderEntity.bones().values) {
-      if (!bone || bone->type != Bone::BoneType::Hips) continue;
-      Rigidbody& hips = *bone->rigidbodyCached();
-      const Vec3 direction = AngleAxis(90, kUp) * Normalized(hips.position() - ballEntity.position().value);
-      return hips.AddForce(direction * Remote<RotatingWeaponConfig>().hitForce, ForceMode::VelocityChange);
-    }
+    const Ref<Rigidbody> hips = HipsOf(defenderEntity);
+    if (!hips) return;
+    const Vec3 direction = AngleAxis(90, kUp) * Normalized(hips->position() - ballEntity.position().value);
+    hips->AddForce(direction * Remote<RotatingWeaponConfig>().hitForce, ForceMode::VelocityChange);
   }
 };
 

@@ -6,8 +6,8 @@ namespace toepoke {
 
 class ParticleSystem;
 
-/// Bursts a canvas's particles, lets them settle, and then pulls them to a widget above or below. Lengths are
-/// canvas units.
+/// Bursts a canvas's particles, lets them settle, and then pulls them to a widget above or below.
+/// Lengths are in canvas units.
 class MoveParticlesByMagnet : public Behaviour {
  public:
   /// Has a burst, whose count is replaced.

@@ -7,7 +7,7 @@
 #include "gameplay/fever/fever_views.h"
 #include "gameplay/flow/state_systems.h"
 #include "gameplay/obstacles/breakable.h"
-#include "opponents/ragdoll/bone.h"
+#include "opponents/ragdoll/hips.h"
 #include "opponents/ragdoll/ragdoll.h"
 #include "ui/haptics/haptic_feedback_service.h"
 
@@ -32,14 +32,6 @@ void RestoreCollisions(Contexts& contexts) {
   for (const GameEntity* entity : contexts.game.GetGroup(GameMatcher::ChildColliders)) {
     if (entity->isDefender() || entity->hasBreakableElement()) LetBallThrough(*ball, *entity, false);
   }
-}
-
-Ref<Rigidbody> HipsOf(const GameEntity& defender) {
-  if (!defender.hasBones()) return nullptr;
-  for (const Ref<Bone>& bone : defender.bones().values) {
-    if (bone && bone->type == Bone::BoneType::Hips) return bone->rigidbodyCached();
-  }
-  return nullptr;
 }
 
 class InitFeverSystem : public ContextSystem {
