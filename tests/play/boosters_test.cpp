@@ -229,6 +229,19 @@ TEST_F(BoostersTest, ARestartInPlaceBringsThePickupBack) {
   }
 }
 
+TEST_F(BoostersTest, AHitOnNobodyOrOnAManWithoutBonesDoesNotStopTheOthers) {
+  SetLevel("a", R"({"template": "Defender", "at": [0, 0, 34]})");
+  Boot();
+  GameContext& game = contexts().game;
+  const Ref<GameEntity> whole = *game.GetGroup(GameMatcher::Defender).begin();
+  const Ref<GameEntity> boneless = game.CreateEntity();
+  boneless->isDefender(true);
+  for (const auto& hit : {Ref<GameEntity>(), boneless, whole})
+    game.CreateEntity()->AddRotatingWeaponCollision(hit);
+  RunFrames(2);
+  EXPECT_TRUE(whole->isDead());
+}
+
 TEST_F(BoostersTest, AnUnknownUpgradeVariantIsReportedAndTheFirstOneServes) {
   SetRemoteConfig(R"({"MetaUpgradesConfig": {"ballMetaUpgradesConfigVariant": "V9"}})");
   Boot();

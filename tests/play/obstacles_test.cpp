@@ -207,7 +207,7 @@ TEST_F(BreakingTest, TheBurningRuleBreaksOnlyWhatCanBurn) {
   }
 }
 
-TEST_F(ObstaclesTest, EffectsWithNothingToPlayDoNothing) {
+TEST_F(ObstaclesTest, EffectsWithNothingToPlayOrNowhereToClimbEndQuietly) {
   PlayWith("");
   GameObject& bare = CreateObject("Bare");
   bare.AddComponent<FlashesBehaviour>().PlayFlashes();
@@ -216,6 +216,13 @@ TEST_F(ObstaclesTest, EffectsWithNothingToPlayDoNothing) {
   burst.PlayAndMove(Vec3(0), bare.transform(), 5);
   RunSeconds(0.5f);
   EXPECT_FALSE(burst.particleSystem->isPlaying());
+
+  // Level with their destination, so the pull would divide by zero.
+  burst.particleSystem->settings = {.bursts = {{}}, .radius = 0, .lifetime = 5, .speed = 0};
+  burst.killDistance = burst.startDelay = 0;
+  burst.PlayAndMove(Vec3(0), CreateObject("Beside").transform().position({500, 0, 0}), 5);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(burst.particleSystem->particles().empty());
 }
 
 TEST_F(ObstaclesTest, CamerasFlashForAPlainGoalOnly) {
