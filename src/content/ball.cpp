@@ -83,6 +83,21 @@ void BuildKickOffSpot(GameObject& spot) {
   }
 }
 
+/// A hint zone only ever shows its gesture. This takes it away when the try or the level ends.
+class HintSweeper : public Behaviour, public IAnyGameResultListener {
+ public:
+  void Inject(Contexts& contexts, TutorialManager& tutorials) {
+    _tutorials = &tutorials;
+    contexts.meta.CreateEntity(*this)->AddAnyGameResultListener(*this);
+  }
+  void OnAnyGameResult(MetaEntity&, GameResult) override { _tutorials->HideTutorial(); }
+
+ private:
+  void OnDisable() override { _tutorials->HideTutorial(); }
+
+  TutorialManager* _tutorials = nullptr;
+};
+
 void BuildHintZone(GameObject& zone, const Json& settings) {
   const Vec2 size = ReadSize(settings, "size", Vec2(30, 2));
   zone.layer(Layers::kPickups);
@@ -92,7 +107,9 @@ void BuildHintZone(GameObject& zone, const Json& settings) {
   auto& trigger = zone.AddComponent<TutorialTrigger>();
   trigger.isEnter = !settings.Get("onLeaving", false);
   trigger.enable = !settings["gesture"].IsNull();
-  if (trigger.enable) trigger.tutorialType = FromJson<TutorialType>(settings["gesture"]);
+  if (!trigger.enable) return;
+  trigger.tutorialType = FromJson<TutorialType>(settings["gesture"]);
+  zone.AddComponent<HintSweeper>();
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ TEST_F(BallControlTest, AStraightFlickScoresFromTenToThirtyMetresAndTheNextLevel
   }
 }
 
+TEST_F(BallControlTest, ABallThatComesToRestOnAWallCanBeDribbledOffIt) {
+  SetLevel("a", R"({"template": "Wall", "at": [0, 0, 10], "size": [11, 2.4, 1]})");
+  BootIntoPlay();
+  body().position({0, 3, 10}).Stop();
+  RunSeconds(1);
+  Swipe(kThumb, Inches(0, 0.3f), 1.5);
+  EXPECT_GT(body().position().z, 12);
+}
+
 TEST_F(BallControlTest, OnlyAHardForwardFlickOfAGroundedBallLifts) {
   BootIntoPlay();
   const auto kick = [this](Vec2 direction, float height = 0.45f) {

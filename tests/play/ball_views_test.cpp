@@ -124,6 +124,26 @@ TEST_F(BallViewsTest, ALevelsHintsFollowThePlayerAndEndWithTheGoal) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(BallViewsTest, AHintZonesGestureEndsWithTheTryOrTheLevel) {
+  for (const char* level : {"a", "b"})
+    SetLevel(level, R"({"template": "HintZone", "at": [0, 0, 9], "gesture": "Swipe"})");
+  Boot();
+  StartPlay();
+  Swipe({0.5f, 0.2f}, {0.5f, 0.25f}, 1.5);
+  EXPECT_EQ(Hint(), "Swipe");
+  Touch(TriggerType::Out);
+  RunSeconds(0.5);
+  EXPECT_EQ(Hint(), "");
+
+  Skip();
+  RunSeconds(1);
+  Swipe({0.5f, 0.2f}, {0.5f, 0.25f}, 1.5);
+  EXPECT_EQ(Hint(), "Swipe");
+  Skip();
+  RunSeconds(0.5);
+  EXPECT_EQ(Hint(), "");
+}
+
 TEST_F(BallViewsTest, AnIdlePlayerIsRemindedExceptOnTheFirstLevel) {
   SetRemoteConfig(
       R"({"NoInputMovementHintConfig": {"isEnabled": true}, "TutorialConfig": {"isEnabled": false}})");

@@ -46,7 +46,8 @@ TEST_F(DefendersTest, ABallDribbledStraightAtHimBouncesBackAndScoresNothing) {
   Move({0.5, 0.245}, 0.2);
   ASSERT_TRUE(RunUntil([] { return Find("Defender").entity().isIntercepted(); }, 4));
   RunFrames(2);
-  EXPECT_LT(ball().velocity().z, -5);
+  const float tackledAt = ball().position().z;
+  EXPECT_TRUE(RunUntil([&] { return ball().position().z < tackledAt - 4; }, 0.5)) << "with the finger down";
   Release();
   EXPECT_FALSE(RunUntil([] { return Length(ball().velocity()) > 32; }, 1.5)) << "one kick, not one a limb";
   EXPECT_EQ(State().score, 0);

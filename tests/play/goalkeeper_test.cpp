@@ -50,6 +50,18 @@ TEST_F(GoalkeeperTest, HeDivesAtEveryShotOnTargetSavesCentralOnesAndIsBeatenInTh
   EXPECT_GE(goalsOfSix(4.3f), 5);
 }
 
+TEST_F(GoalkeeperTest, ASaveKeepsTheBallLowEnoughForAFence) {
+  LoadKeeper();
+  for (int shot = 0; shot < 4; ++shot) {
+    KickOff();
+    Shoot(16 + 4 * shot, shot % 2 ? 0.7f : -0.4f);
+    ASSERT_TRUE(RunUntil([] { return Find("Goalkeeper").entity().isIntercepted(); }, 1.5));
+    RunSeconds(0.5);
+    EXPECT_FALSE(RunUntil([] { return ball().position().y > 1.8f; }, 1)) << shot;
+    RestartLevel();
+  }
+}
+
 TEST_F(GoalkeeperTest, AShotBentInTheAirBeatsHim) {
   LoadKeeper();
   KickOff();

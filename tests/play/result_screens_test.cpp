@@ -127,7 +127,9 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
 
   EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("BONUS!"));
   score();
-  Leave("NoThanks");
+  RunSeconds(3);
+  EXPECT_THAT(State().buttons, ElementsAre("Continue")) << "without coins there is nothing to multiply";
+  Leave("Continue");
 
   EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 2");
   kickOff();
@@ -396,6 +398,7 @@ TEST_F(ResultScreensTest, AShiningButtonComesBackAfterItWasUsed) {
 TEST_F(ResultScreensTest, ADelayedButtonThatWasHiddenMeanwhileStaysHidden) {
   Launch();
   Skip(2);
+  PickUpCoins(40);
   Touch(TriggerType::Goal);
   RunSeconds(1);
   Resolve<GameStateService>().SetGameResult(GameResult::InProgress);

@@ -13,7 +13,7 @@ namespace toepoke {
 namespace {
 
 /// Loose enough to ride out a bounce, tight enough to keep up with a shot.
-const Vec3 kChaseDamping{0.55f, 1.2f, 0.4f};
+const Vec3 kChaseDamping{0.55f, 0.9f, 0.4f};
 
 void AddMainCamera(GameObject& rig) {
   GameObject& object = rig.AddChild("Main Camera", {0, 9, -13}).tag("MainCamera");
@@ -32,7 +32,7 @@ VirtualCamera& AddShot(GameObject& rig, std::string name, float fieldOfView, flo
 
 /// A camera that chases the ball. A new try cuts to the remotely chosen version.
 VirtualCamera& AddDribbleShot(GameObject& rig, std::string name, int version) {
-  VirtualCamera& shot = AddShot(rig, std::move(name), 62, 0.33f);
+  VirtualCamera& shot = AddShot(rig, std::move(name), 62, 0.37f);
   shot.damping = kChaseDamping;
   auto& controller = shot.gameObject().AddComponent<GameResultDribbleABTestCamera>();
   controller.cameraVersion = version;

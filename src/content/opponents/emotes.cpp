@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/opponents/name_tag.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/picture.h"
@@ -35,6 +36,7 @@ std::shared_ptr<EmoteConfig> Emotes(const std::shared_ptr<AttitudeConfig>& attit
 
 GameObject& AddEmoteBubble(GameObject& root, Transform& hips) {
   GameObject& emote = root.AddChild("Emote", {0, 3, 0});
+  KeepFromLooming(emote);
   // The emote looks at the camera, and a sprite is seen from behind.
   GameObject& bubble = emote.AddChild("Bubble", {-1.3f, 0.1f, 0.6f});
   bubble.transform().localEulerAngles({0, 180, 0});

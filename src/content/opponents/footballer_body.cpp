@@ -68,8 +68,12 @@ void AddLimbs(GameObject& root) {
   }
 }
 
-/// His studs catch as he goes limp at the end of a slide, and throw him up and over.
+/// His studs catch as he goes limp at the end of a slide, and throw him up and over. He goes up rather than
+/// on, or he would have left the bottom of the screen before he fell.
 class Tumble : public Behaviour {
+  static constexpr float kSlideKept = 0.15f;
+  static constexpr float kThrow = 9;
+
   void OnMessage(std::string_view message) override {
     if (message == "RagdollReady") After(this, NextFixedStep(), [this] { Trip(); });
   }
@@ -82,7 +86,7 @@ class Tumble : public Behaviour {
     const Vec3 spin = transform().TransformDirection({Random::Range(-5.f, -1.f), 3 * side, 9 * side});
     const Vec3 centre = figure.hips->TransformPoint(0.3f * kUp);
     for (const auto& limb : figure.hips->gameObject().GetComponentsInChildren<Rigidbody>()) {
-      limb->velocity(limb->velocity() + 6.f * kUp + Cross(spin, limb->position() - centre))
+      limb->velocity(kSlideKept * limb->velocity() + kThrow * kUp + Cross(spin, limb->position() - centre))
           .angularVelocity(spin);
     }
   }

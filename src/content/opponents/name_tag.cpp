@@ -81,7 +81,21 @@ class NameTag : public Component {
   bool _isWanted = false;
 };
 
+class NeverLooms : public Component {
+  /// About as far as the ball.
+  static constexpr float kFullSizeDistance = 15;
+
+  void LateUpdate() override {
+    if (const Ref<Camera> camera = Camera::main()) {
+      const float depth = camera->transform().InverseTransformPoint(transform().position()).z;
+      transform().localScale(Clamp(depth / kFullSizeDistance, 0.1f, 1.f));
+    }
+  }
+};
+
 }  // namespace
+
+void KeepFromLooming(GameObject& sign) { sign.AddComponent<NeverLooms>(); }
 
 Transform& AddNameTag(GameObject& holder, Transform& head, Transform& emoteBubble) {
   const ui::TextStyle style{.outline = 0.12f, .drop = 0.05f, .outlineColor = Rgb(0x1d2447)};

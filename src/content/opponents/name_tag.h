@@ -8,4 +8,7 @@ namespace toepoke {
 /// would cover a head, an emote's bubble or a nearer name, and when it is too far away to be read.
 Transform& AddNameTag(GameObject& holder, Transform& head, Transform& emoteBubble);
 
+/// Takes over the scale of a sign above a footballer, so that it stops growing as the camera passes him.
+void KeepFromLooming(GameObject& sign);
+
 }  // namespace toepoke

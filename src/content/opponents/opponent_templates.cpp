@@ -4,14 +4,19 @@
 #include "content/modes/stars.h"
 #include "content/opponents/footballer.h"
 #include "content/opponents/footballer_figure.h"
+#include "content/opponents/name_tag.h"
 #include "content/sound/game_sounds.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
 #include "framework/remote_config/opponents.h"
+#include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/fever/fever_views.h"
 #include "gameplay/physics/entity_processors.h"
+#include "model/layers.h"
 #include "opponents/ai_injector.h"
 #include "opponents/boss_defender.h"
 #include "opponents/brain/attacking_states.h"
@@ -27,14 +32,45 @@ constexpr int kGetUpGroup = 1;
 constexpr float kSprintSpeed = 8;
 constexpr int kMostPips = 8;
 
+/// Shapes the ball's rebound from one of his bodies, before the rules add their kick. A flying limb would bat
+/// it out of the ground, and a finger that is still down would at once undo a kick along the grass.
+class Deflector : public Behaviour {
+ public:
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  static constexpr float kMostRebound = 5;
+  /// Upwards, by the ball's height above his feet: a low ball hops, and a high one is knocked down.
+  static float Lift(float height) { return std::max(4.2f - 4 * height, -8.f); }
+
+  void OnCollisionEnter(const Collision& collision) override {
+    if (!collision.collider.gameObject().CompareTag(Tags::kBall)) return;
+    const Ref<GameEntity> ball = _contexts->game.ballEntity();
+    const Ref<GameEntity> opponent = GetComponentInParent<GameObjectEntity>()->entity();
+    if (!ball || !ball->hasVelocity() || !opponent || opponent->isDead() || opponent->isStunned()) return;
+    if (ball->ballBehaviour().value->isReinforced || _contexts->meta.isFever()) return;
+
+    // What is left of its own way is spared, so a hard shot can still go in off his fingertips.
+    Rigidbody& body = *ball->rigidBody().value;
+    const Vec3 way = Normalized(ball->velocity().value);
+    const Vec3 onwards = way * std::max(Dot(body.velocity(), way), 0.f);
+    const Vec3 rebound = ClampLength(body.velocity() - onwards, kMostRebound);
+    body.velocity(WithY(onwards + rebound, Lift(body.position().y - opponent->position().value.y)));
+  }
+
+  Contexts* _contexts = nullptr;
+};
+
 /// Everything but his mind.
 FootballerParts BuildOpponent(GameObject& root, FootballerRole role) {
   root.transform().Rotate({0, 180, 0});
   MakeActor(root);
   root.AddComponent<NavMeshAgent>().speed = kSprintSpeed;
   const FootballerParts parts = BuildFootballer(root, role);
-  for (const auto& body : root.GetComponentsInChildren<Rigidbody>(Inactive::Include))
+  for (const auto& body : root.GetComponentsInChildren<Rigidbody>(Inactive::Include)) {
     body->gameObject().AddComponent<KickOnce>();
+    body->gameObject().AddComponent<Deflector>();
+  }
   root.AddComponent<AICollisionController>();
   root.AddComponent<LayerController>();
   root.AddComponent<AddLayerControllerComponent>();
@@ -90,6 +126,7 @@ void AddPips(BossDefender& boss) {
   GameObject& health = boss.nickNameTransform->gameObject().AddChild("Health");
   // The row hovers two metres above the grid.
   GameObject& grid = health.AddChild("Grid", {0, -1.8f, 0});
+  KeepFromLooming(grid);
   GameObject& row = grid.AddChild("Row");
   row.AddComponent<MuscleBehaviour>();
 

@@ -7,6 +7,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/scene_views.h"
 #include "gameplay/flow/flow_buttons.h"
+#include "progression/resources/resource_systems.h"
 #include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/button_effects.h"
@@ -108,12 +109,30 @@ void AddHaul(Widget column, const std::string& icon, float delay) {
   Toned(AddText(row, "RoundAmount", "0", kHeadline), kGold).With<Label>()->maxWidth(480);
 }
 
+/// Nobody is asked to watch a video for five times nothing.
+class EmptyHaulSwitch : public GameResultView {
+ public:
+  Ref<GameObject> offer, wayOn;
+
+  void OnAnyGameResult(MetaEntity&, GameResult result) override {
+    if (!IsWin(result)) return;
+    const bool isEmpty = RoundPurse(_contexts->meta)[ResourceType::Coin] == 0;
+    offer->SetActive(!isEmpty);
+    wayOn->SetActive(isEmpty);
+  }
+};
+
 void AddMultiplierChoice(Widget stack, BonusLevelGameOverPanel& panel, float delay) {
   const Widget choice = AddColumn(stack, "Choice").At(ui::kTop).With<ui::CanvasGroup>();
   panel.choiceGroup = choice;
   AddHaul<RoundCoinsLabel>(choice, "coins", delay);
 
-  const Widget collect = AddButton(AddSlot(choice, kLargeButton, delay + 0.2f), "BonusCollect",
+  const Widget offer = AddColumn(choice, "Offer");
+  auto& emptyHaul = choice.Add<EmptyHaulSwitch>();
+  emptyHaul.offer = offer;
+  emptyHaul.wayOn = AddContinueButton(choice, delay + 0.2f).Hidden();
+
+  const Widget collect = AddButton(AddSlot(offer, kLargeButton, delay + 0.2f), "BonusCollect",
                                    {.tone = kGold, .size = kLargeButton, .video = true});
   panel.watchAdButton = AddAction<BonusLevelCollectButton>(collect, Wins());
   const auto addLabel = [&](const std::string& name, bool namesTheCoins) {
@@ -125,7 +144,7 @@ void AddMultiplierChoice(Widget stack, BonusLevelGameOverPanel& panel, float del
   addLabel("Multiplier", false).With<BonusLevelGameOverRVButtonText>();
   panel.newMultiplierButtonLabel = addLabel("MultipliedCoins", true);
 
-  const Widget decline = AddTextButton(choice, "NoThanks", "RESULT_NO_THANKS", kHeading);
+  const Widget decline = AddTextButton(offer, "NoThanks", "RESULT_NO_THANKS", kHeading);
   AddAction<ContinueButtonView>(decline, Wins()).couldBeDelayed = true;
 }
 
