@@ -2,7 +2,7 @@ uniform sampler2D picture;
 uniform float straightAlpha;  // 1 when the picture is not premultiplied
 
 in vec2 texel;
-in vec4 tint;  // premultiplied; with no alpha it adds light
+in vec4 tint;  // premultiplied
 
 out vec4 pixel;
 

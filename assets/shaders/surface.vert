@@ -21,7 +21,7 @@ uniform vec3 uFogColor;
 uniform vec4 uFogTerms;
 uniform vec2 uHeightFog;  // where it begins, and its gain a metre down; 0 for none
 uniform vec4 uFinish;   // gloss, rim, glow, desaturation
-uniform vec4 uEffects;  // sway angle, sway scale, whether fogged, whether it hides what lies behind
+uniform vec3 uEffects;  // sway angle, sway scale, whether fogged
 
 out vec4 vColor;  // premultiplied
 #if SHADOW_TAPS > 0
@@ -64,7 +64,7 @@ void main() {
 
   float fog = dot(uFogTerms.xyz, vec3(depth, depth * depth, 1.0));
   fog = clamp(uFogTerms.w > 0.5 ? 1.0 - exp(-fog) : fog, 0.0, 1.0) * uEffects.z;
-  vColor = vec4(mix(shade, uFogColor * uEffects.w, fog), uEffects.w) * paint.a;
+  vColor = vec4(mix(shade, uFogColor, fog), 1.0) * paint.a;
   sunlight *= (1.0 - fog) * paint.a;
 
 #if SHADOW_TAPS > 0

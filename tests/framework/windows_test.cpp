@@ -64,7 +64,6 @@ TEST_F(WindowsTest, TheBackKeyPressesOneButtonOfAnOpenWindow) {
   for (const char* expected : {"-A", "-A-B", "-A-B"}) {
     InputFeed::PressKey(Key::Escape);
     RunFrames(3);
-    InputFeed::ReleaseKey(Key::Escape);
     RunFrames();
     EXPECT_EQ(heard, expected);
   }

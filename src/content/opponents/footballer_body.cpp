@@ -3,6 +3,7 @@
 #include "content/opponents/footballer_figure.h"
 #include "content/opponents/footballer_skeleton.h"
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -26,7 +27,7 @@ struct LimbShape {
 };
 
 GameObject& AddLimb(GameObject& root, HumanBone bone, float mass, const LimbShape& shape) {
-  GameObject& limb = *root.FindChild(kHumanBoneNames[static_cast<int>(bone)]);
+  GameObject& limb = *root.FindChild(EnumName(bone));
   limb.AddComponent<Rigidbody>().mass(mass).drag(0.2f).angularDrag(1.2f).isKinematic(true);
   limb.AddComponent<CapsuleCollider>(shape.radius, shape.length, shape.direction)
       .center(shape.center)

@@ -3,6 +3,7 @@
 #include "content/opponents/footballer_mesh.h"
 #include "content/opponents/footballer_skeleton.h"
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/renderer.h"
 
 namespace toepoke {
@@ -10,17 +11,13 @@ namespace toepoke {
 FootballerFigure& FootballerFigure::AddTo(GameObject& root, const FootballerLook& look) {
   std::vector<Ref<Transform>> bones(kHumanBoneCount);
   const auto bone = [&](HumanBone which) -> Ref<Transform>& { return bones[static_cast<int>(which)]; };
-  const auto addUnder = [&](HumanBone parent, std::string_view name, Vec3 position) -> Transform& {
-    return bone(parent)
-        ->gameObject()
-        .AddChild(std::string(name), position - RestPosition(parent))
-        .transform();
+  const auto addUnder = [&](HumanBone parent, const std::string& name, Vec3 position) -> Transform& {
+    return bone(parent)->gameObject().AddChild(name, position - RestPosition(parent)).transform();
   };
   for (const RestBone& rest : FootballerSkeleton()) {
-    const std::string_view name = kHumanBoneNames[static_cast<int>(rest.bone)];
-    bone(rest.bone) = rest.bone == HumanBone::Hips
-                          ? root.AddChild(std::string(name), rest.position).transform()
-                          : addUnder(rest.parent, name, rest.position);
+    const std::string name = EnumName(rest.bone);
+    bone(rest.bone) = rest.bone == HumanBone::Hips ? root.AddChild(name, rest.position).transform()
+                                                   : addUnder(rest.parent, name, rest.position);
   }
 
   auto& figure = root.AddComponent<FootballerFigure>();

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/curve.h"
 #include "engine/core/json.h"
 
 namespace toepoke {
@@ -65,16 +66,11 @@ KeyPose ParsePose(const Json& json, const std::vector<KeyPose>& earlier) {
   return pose;
 }
 
-/// The harmonic mean of the slopes on either side, and flat at a turning point, so a limb neither jerks at a
-/// key nor swings past it.
+/// With this slope a limb neither jerks at a key nor swings past it.
 Vec3 SlopeAt(const Key& before, const Key& key, const Key& after) {
   const Vec3 in = (key.value - before.value) / (key.time - before.time);
   const Vec3 out = (after.value - key.value) / (after.time - key.time);
-  Vec3 slope(0);
-  for (int axis = 0; axis < 3; ++axis) {
-    if (in[axis] * out[axis] > 0) slope[axis] = 2 * in[axis] * out[axis] / (in[axis] + out[axis]);
-  }
-  return slope;
+  return {SlopeBetween(in.x, out.x), SlopeBetween(in.y, out.y), SlopeBetween(in.z, out.z)};
 }
 
 /// Makes the keys reach round both ends of a loop. A track keyed at both ends, like a spin, keeps its own.

@@ -8,6 +8,7 @@
 
 #include "engine/animation/humanoid.h"
 #include "engine/core/engine.h"
+#include "engine/core/enum_names.h"
 #include "engine/platform/assets.h"
 
 namespace toepoke {
@@ -30,7 +31,9 @@ class ControllerReader {
     json.AllowOnly({"humanoid", "parameters", "states", "fromAnyState", "fromMachine"});
     json.Read("humanoid", _controller.humanoid);
     if (_controller.humanoid) {
-      for (const auto bone : kHumanBoneNames) _controller.targets.push_back({std::string(bone), true, true});
+      for (const HumanBone bone : EnumValues<HumanBone>()) {
+        _controller.targets.push_back({EnumName(bone), true, true});
+      }
     }
     for (const auto& [name, type] : json["parameters"].Members()) {
       const int index = type.OneOf({"float", "int", "bool", "trigger"});

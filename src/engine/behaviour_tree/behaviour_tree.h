@@ -50,10 +50,6 @@ class BehaviourTree : public Component {
   void SetVariable(const std::string& name, T value) {
     _variables.Get<T>(name).value(std::move(value));
   }
-  template <class T>
-  T GetVariable(const std::string& name) {
-    return _variables.Get<T>(name).value();
-  }
 
   /// Where tasks subscribe.
   Event<>& OnEvent(const std::string& name) { return _events[name]; }

@@ -70,8 +70,7 @@ class Race : public Node {
   std::vector<Node*> _children;
 };
 
-/// Turns its child's success and failure into other answers. `Running` starts the child again on the next
-/// frame.
+/// Answers otherwise for its child's success and failure. `Running` starts the child again a frame later.
 template <Status kOnSuccess, Status kOnFailure>
 class Decorator : public Node {
  public:

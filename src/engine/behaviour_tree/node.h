@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour_tree/variables.h"
-#include "engine/core/enum_names.h"
+#include "engine/core/fields.h"
 #include "engine/core/json.h"
 #include "engine/scene/game_object.h"
 
@@ -65,8 +65,7 @@ class Condition : public Node {
   bool _held = false;
 };
 
-/// One task's entry in a tree's file. A field that is left out keeps its value; one that no task reads is an
-/// error.
+/// One task's entry in a tree's file. A field left out keeps its value; one that nothing reads is an error.
 class Settings {
  public:
   Settings(BehaviourTree& tree, Variables& variables, Json declared, Json entry)
@@ -103,15 +102,11 @@ class Settings {
 
   template <class T>
   static T Parse(const Json& value) {
-    if constexpr (std::is_enum_v<T>) {
-      const std::optional<T> parsed = ParseEnum<T>(value.As<std::string>());
-      if (!parsed) value.Fail("no such value");
-      return *parsed;
-    } else if constexpr (std::is_convertible_v<T, Ref<GameObject>> ||
-                         std::is_same_v<T, std::vector<Ref<GameObject>>>) {
+    if constexpr (std::is_convertible_v<T, Ref<GameObject>> ||
+                  std::is_same_v<T, std::vector<Ref<GameObject>>>) {
       value.Fail("objects can only come from a variable that code sets");
     } else {
-      return value.As<T>();
+      return FromJson<T>(value);
     }
   }
 

@@ -63,7 +63,7 @@ CameraState VirtualCamera::Evaluate(float seconds) {
 
   if (lookAt) {
     const float tilt = std::atan((2 * screenY - 1) * HalfHeight(fieldOfView)) * kRadToDeg;
-    const Vec3 subject = _aim.Follow(lookAt->position() + lookAtOffset, damping, seconds);
+    const Vec3 subject = _aim.Follow(lookAt->position(), damping, seconds);
     state.orientation = LookRotation(subject - state.position) * Euler(tilt, 0, 0);
     transform().rotation(state.orientation);
   }

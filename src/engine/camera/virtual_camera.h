@@ -38,7 +38,6 @@ class VirtualCamera : public Component {
   Vec3 damping{0};
 
   Ref<Transform> lookAt;
-  Vec3 lookAtOffset{0};
   /// How far up the screen the target is held, in 0..1.
   float screenY = 0.5f;
 

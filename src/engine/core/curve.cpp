@@ -15,16 +15,18 @@ float Slope(const Curve::Key& from, const Curve::Key& to) {
   return to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
 }
 
-/// The harmonic mean of the slopes on both sides keeps the line within its keys.
 float Tangent(const std::vector<Curve::Key>& keys, size_t index) {
   if (index == 0) return Slope(keys[0], keys[1]);
   const float before = Slope(keys[index - 1], keys[index]);
   if (index + 1 == keys.size()) return before;
-  const float after = Slope(keys[index], keys[index + 1]);
-  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+  return SlopeBetween(before, Slope(keys[index], keys[index + 1]));
 }
 
 }  // namespace
+
+float SlopeBetween(float before, float after) {
+  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 float Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;

@@ -27,6 +27,10 @@ struct Curve {
   Json ToJson() const;
 };
 
+/// The slope at a key that keeps a smooth line within its keys: the harmonic mean of the slopes on either
+/// side, and level at a turning point.
+float SlopeBetween(float before, float after);
+
 /// Colours blended linearly between keys; white without keys.
 struct Gradient {
   struct Key {

@@ -77,7 +77,6 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
 
 Engine::~Engine() {
   Quit();
-  _shuttingDown = true;
   Module<Scheduler>().AbandonAll();
   shutdown.Invoke();
   Module<Scheduler>().AbandonAll();
@@ -91,8 +90,6 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *CurrentRun().engine; }
-
-bool Engine::Exists() { return run.has_value(); }
 
 void Engine::RunFrame() {
   Scheduler& scheduler = Module<Scheduler>();

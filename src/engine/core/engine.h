@@ -44,7 +44,6 @@ class Engine : public Object {
 
   /// Throws when there is none.
   static Engine& Current();
-  static bool Exists();
 
   /// Runs one frame, as long as the time that has passed on the clock.
   void RunFrame();
@@ -55,8 +54,6 @@ class Engine : public Object {
   void Quit();
   /// Raises `paused`, and `saving` after it when pausing.
   void Pause(bool isPaused);
-  /// True from the start of the destructor: whatever is being destroyed should make nothing new.
-  bool shuttingDown() const { return _shuttingDown; }
   const EngineSettings& settings() const { return _settings; }
 
   Event<bool> paused;
@@ -73,7 +70,6 @@ class Engine : public Object {
   EngineSettings _settings;
   bool _quitRequested = false;
   bool _hasQuit = false;
-  bool _shuttingDown = false;
 };
 
 Event<>& OnPhase(Phase phase);

@@ -10,11 +10,9 @@ namespace toepoke::detail {
 struct EventBase::Subscribers {
   struct Entry {
     Owner owner;
-    Subscription id;
     Callback callback;
   };
   std::deque<Entry> entries;  // Growing a deque does not move a callback that is running.
-  uint32_t lastId = 0;
   int dispatching = 0;
 
   template <class F>
@@ -29,12 +27,10 @@ struct EventBase::Subscribers {
   }
 };
 
-Subscription EventBase::Subscribe(Owner owner, Callback callback) {
+void EventBase::Subscribe(Owner owner, Callback callback) {
   if (!_subscribers) _subscribers = std::make_shared<Subscribers>();
   _subscribers->Prune();
-  const Subscription id{++_subscribers->lastId};
-  _subscribers->entries.push_back({owner, id, std::move(callback)});
-  return id;
+  _subscribers->entries.push_back({owner, std::move(callback)});
 }
 
 void EventBase::Dispatch(void* payload, bool reachLatecomers) const {
@@ -53,22 +49,8 @@ void EventBase::Remove(Owner owner) {
   if (_subscribers) _subscribers->Drop([&](const auto& entry) { return entry.owner == owner; });
 }
 
-void EventBase::Remove(Subscription subscription) {
-  if (_subscribers) _subscribers->Drop([&](const auto& entry) { return entry.id == subscription; });
-}
-
 void EventBase::Clear() {
   if (_subscribers) _subscribers->Drop([](const auto&) { return true; });
-}
-
-bool EventBase::Contains(Owner owner) const {
-  return _subscribers && owner.alive() &&
-         std::ranges::any_of(_subscribers->entries, [&](const auto& entry) { return entry.owner == owner; });
-}
-
-bool EventBase::empty() const {
-  return !_subscribers ||
-         std::ranges::none_of(_subscribers->entries, [](const auto& entry) { return entry.owner.alive(); });
 }
 
 }  // namespace toepoke::detail

@@ -8,9 +8,6 @@
 
 namespace toepoke {
 
-/// Names one subscription, for the rare owner that removes only one of several.
-enum class Subscription : uint32_t { None };
-
 template <class F>
 concept MemberFunction = std::is_member_function_pointer_v<F>;
 template <class F>
@@ -30,14 +27,11 @@ class EventBase {
 
   /// Removes every subscription of `owner`.
   void Remove(Owner owner);
-  void Remove(Subscription subscription);
   void Clear();
-  bool Contains(Owner owner) const;
-  bool empty() const;
 
  protected:
   using Callback = std::function<void(void* payload)>;
-  Subscription Subscribe(Owner owner, Callback callback);
+  void Subscribe(Owner owner, Callback callback);
   /// With `reachLatecomers`, subscribers added during the pass are called in it too.
   void Dispatch(void* payload, bool reachLatecomers = false) const;
 
@@ -56,8 +50,8 @@ class Event : public detail::EventBase {
  public:
   /// `callback` takes the whole payload or nothing.
   template <FreeFunction F>
-  Subscription Add(Owner owner, F callback) {
-    return Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
+  void Add(Owner owner, F callback) {
+    Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
       if constexpr (std::is_invocable_v<F&, Args&...>) {
         std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
       } else {
@@ -66,11 +60,11 @@ class Event : public detail::EventBase {
     });
   }
   template <class T, MemberFunction Method>
-  Subscription Add(T* owner, Method method) {
+  void Add(T* owner, Method method) {
     if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
-      return Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
+      Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
     } else {
-      return Add(Owner(owner), [owner, method] { (owner->*method)(); });
+      Add(Owner(owner), [owner, method] { (owner->*method)(); });
     }
   }
 

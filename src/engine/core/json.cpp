@@ -155,7 +155,6 @@ void Json::Remove(std::string_view key) {
 }
 
 std::string Json::Dump() const { return value().dump(-1, ' ', false, Value::error_handler_t::replace); }
-std::string Json::DumpPretty() const { return value().dump(2, ' ', false, Value::error_handler_t::replace); }
 
 bool Json::operator==(const Json& other) const { return value() == other.value(); }
 

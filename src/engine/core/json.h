@@ -127,7 +127,6 @@ class Json {
 
   /// On one line, without spaces.
   std::string Dump() const;
-  std::string DumpPretty() const;
 
   bool operator==(const Json& other) const;
 

@@ -103,8 +103,6 @@ Vec3 Project(Vec3 v, Vec3 onto) {
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 
-Vec3 Reflect(Vec3 v, Vec3 normal) { return v - normal * (2 * Dot(v, normal)); }
-
 float Angle(Vec3 from, Vec3 to) {
   return std::atan2(Length(Cross(from, to)), Dot(from, to) + 0.f) * kRadToDeg;
 }

@@ -97,7 +97,6 @@ Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 v, Vec3 normal);
 float Angle(Vec3 from, Vec3 to);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// Turns `current` towards `target`, keeping its length.

@@ -32,7 +32,6 @@ class RandomSource {
 namespace Random {
 
 RandomSource& source();
-inline void InitState(uint64_t seed) { source() = RandomSource(seed); }
 inline float value() { return source().value(); }
 inline float Range(float min, float max) { return source().Range(min, max); }
 inline int Range(int min, int max) { return source().Range(min, max); }

@@ -163,8 +163,6 @@ class Container : public Object {
   }
   void WhenInstalled(std::function<void()> action);
 
-  /// True from construction until `FinishInstalling`.
-  bool IsInstalling() const { return _installing; }
   /// Injects the queue, makes the non-lazy instances, then initialises them.
   void FinishInstalling();
 

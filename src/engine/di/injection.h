@@ -11,8 +11,8 @@
 // A class receives its services through one public method, `Inject`. To use another name, declare
 //   static constexpr auto kInjectionMethod = &MyClass::Init;
 // after it. Each parameter is resolved by its type: `T&` must be bound, `T*` may be null, `std::vector<T*>`
-// is every binding, `Named<T, "id">` the one with that id, and `Container&` the container itself. A derived
-// class's method hides its base's, so it takes the base's services too and passes them on.
+// is every binding in order, `Named<T, "id">` the one with that id, and `Container&` the container itself. A
+// derived class's method hides its base's, so it takes the base's services too and passes them on.
 namespace toepoke::di {
 
 class Container;

@@ -119,7 +119,6 @@ class Context : public ContextBase {
 
   /// Equal matchers share one group, which lives as long as the context.
   Group<E>& GetGroup(const Matcher<E>& matcher) { return static_cast<Group<E>&>(GroupFor(matcher.query())); }
-  Group<E>& GetEntities() { return GetGroup(Matcher<E>(Query{})); }
 
  protected:
   const Group<E>& Carriers(int kind) const { return static_cast<const Group<E>&>(CarriersOf(kind)); }

@@ -22,12 +22,10 @@ class InputState : public Object {
 
   std::deque<Report> reports;
   Keys reportedDown;
-  Keys reportedHeld;
 
   std::vector<Touch> touches;
   Vec2 pointerPosition{0};
   Keys keysDown;
-  Keys keysHeld;
   int blocks = 0;
   bool multiTouch = true;
 
@@ -38,8 +36,7 @@ class InputState : public Object {
  private:
   void BeginFrame() {
     keysDown = std::exchange(reportedDown, {});
-    keysHeld = reportedHeld | keysDown;
-    if (blocks > 0) keysDown = keysHeld = {};
+    if (blocks > 0) keysDown = {};
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : touches) {
@@ -79,14 +76,12 @@ InputState& State() { return Module<InputState>(); }
 const std::vector<Touch>& Input::touches() { return State().touches; }
 
 bool Input::PointerDown() { return State().pointer() && State().pointer()->phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return State().pointer() && State().pointer()->isDown(); }
 bool Input::PointerUp() { return State().pointer() && State().pointer()->phase == TouchPhase::Ended; }
 Vec2 Input::pointerPosition() { return State().pointerPosition; }
 
 void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::KeyDown(Key key) { return State().keysDown[static_cast<size_t>(key)]; }
-bool Input::KeyHeld(Key key) { return State().keysHeld[static_cast<size_t>(key)]; }
 
 InputBlock::InputBlock() {
   InputFeed::CancelAll();
@@ -113,15 +108,11 @@ void InputFeed::CancelAll() {
   for (const Touch& touch : state.touches)
     state.reports.push_back({touch.fingerId, TouchPhase::Canceled, {}});
   state.reportedDown.reset();
-  state.reportedHeld.reset();
 }
 
 void InputFeed::PressKey(Key key) {
   if (key == Key::None) return;
   State().reportedDown.set(static_cast<size_t>(key));
-  State().reportedHeld.set(static_cast<size_t>(key));
 }
-
-void InputFeed::ReleaseKey(Key key) { State().reportedHeld.reset(static_cast<size_t>(key)); }
 
 }  // namespace toepoke

@@ -20,7 +20,7 @@ struct Touch {
 };
 
 /// Escape is also a phone's back key.
-enum class Key { None, Escape, Enter, Space, Left, Right, Up, Down };
+enum class Key { None, Escape };
 
 /// What the player is doing in this frame. The mouse is one finger. A finger is seen to begin in one frame
 /// and to end in a later one, however brief the tap.
@@ -29,9 +29,8 @@ class Input {
   /// In the order in which the fingers came down.
   static const std::vector<Touch>& touches();
 
-  /// The first finger came down, is down, or lifted.
+  /// The first finger came down, or lifted.
   static bool PointerDown();
-  static bool PointerHeld();
   static bool PointerUp();
   /// Where the first finger is, or last was.
   static Vec2 pointerPosition();
@@ -40,7 +39,6 @@ class Input {
   static void multiTouchEnabled(bool enabled);
 
   static bool KeyDown(Key key);
-  static bool KeyHeld(Key key);
 };
 
 /// For a screen that covers the game: it takes every finger off, and while it lives the pointer and the keys
@@ -59,11 +57,10 @@ class InputFeed {
   static void Press(Vec2 position, int fingerId = 0);
   static void Move(Vec2 position, int fingerId = 0);
   static void Release(int fingerId = 0);
-  /// Takes every finger off without a tap or a flick, and lets go of every key.
+  /// Takes every finger off without a tap or a flick, and forgets any key pressed.
   static void CancelAll();
 
   static void PressKey(Key key);
-  static void ReleaseKey(Key key);
 };
 
 }  // namespace toepoke

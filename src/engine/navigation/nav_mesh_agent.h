@@ -11,8 +11,7 @@ class Crowd;
 }
 
 /// Walks its object over level ground to a destination, round walls, gaps, obstacles and other agents. It
-/// writes the transform only while it walks, keeps its height, and goes on from wherever something else has
-/// put it.
+/// keeps its height, writes the transform only while it walks, and goes on from wherever it is put.
 class NavMeshAgent : public Component {
  public:
   float speed = 3.5f;

@@ -169,8 +169,7 @@ void ParticleSystem::Submit(DrawList& list) {
   const View& view = list.view();
   const Mat4 world = settings.worldSpace ? Mat4(1) : transform().localToWorld();
   const float scale = Length(Vec3(world[0]));
-  list.BeginEffect(sprite(), transform().position(),
-                   {.order = settings.order, .additive = settings.additive, .onTop = settings.onTop});
+  list.BeginEffect(sprite(), transform().position(), {.order = settings.order, .onTop = settings.onTop});
   for (const Particle& particle : _particles) {
     const Vec3 centre = world * Vec4(particle.position, 1);
     float half = SizeOf(particle) * scale / 2;
@@ -185,7 +184,7 @@ void ParticleSystem::Submit(DrawList& list) {
       up = Normalized(Vec3(world * Vec4(particle.velocity, 0)));
       right = Normalized(Cross(up, centre - view.position));
     } else if (settings.facing == ParticleFacing::Tumble) {
-      const float flip = std::cos(angle * 2.3f);
+      const float flip = particle.flip();
       up *= flip;
       color *= Color(Vec3(0.9f + 0.1f * flip), 1);
     }

@@ -71,7 +71,6 @@ struct ParticleSettings {
   Sprite sprite{};   ///< Replaces `look`.
   float aspect = 1;  ///< Height over width.
   ParticleFacing facing = ParticleFacing::Camera;
-  bool additive = false;
   int order = 0;
   /// Shows through whatever stands in front of it.
   bool onTop = false;
@@ -88,6 +87,9 @@ struct Particle {
   float remainingLifetime = 1;
   float rotation = 0;
   float spin = 0;
+
+  /// How much of its height shows while it tumbles: 1 from the front, -1 from the back.
+  float flip() const { return std::cos(rotation * kDegToRad * 2.3f); }
 };
 
 /// Emits, moves and draws particles. It costs nothing while it is not playing, and has a random source of its

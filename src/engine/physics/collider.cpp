@@ -18,8 +18,6 @@ constexpr float kMargin = 0.004f;
 /// Nothing is built thinner than this, so that a scale of zero is harmless.
 constexpr float kThinnest = 0.005f;
 
-Vec3 Magnitudes(Vec3 scale) { return {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}; }
-
 }  // namespace
 
 Collider::Collider() : _shape(std::make_unique<physics::Shape>(*this)) {}
@@ -61,50 +59,19 @@ void Collider::OnLayerChanged() {
   if (_shape->enabled) Module<Simulation>().NoteChange(*_shape);
 }
 
-BoxCollider& BoxCollider::size(Vec3 value) {
-  _size = value;
-  Reshape();
-  return *this;
-}
-
 void BoxCollider::Build(physics::Shape& shape, Vec3 scale) const {
-  shape.geometry =
-      std::make_unique<btBoxShape>(ToBullet(glm::max(Magnitudes(_size * scale) / 2.f, kThinnest)));
+  shape.geometry = std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(_size * scale) / 2.f, kThinnest)));
   shape.geometry->setMargin(kMargin);
 }
 
-SphereCollider& SphereCollider::radius(float value) {
-  _radius = value;
-  Reshape();
-  return *this;
-}
-
 void SphereCollider::Build(physics::Shape& shape, Vec3 scale) const {
-  scale = Magnitudes(scale);
+  scale = glm::abs(scale);
   shape.geometry =
       std::make_unique<btSphereShape>(std::max(_radius * std::max({scale.x, scale.y, scale.z}), kThinnest));
 }
 
-CapsuleCollider& CapsuleCollider::radius(float value) {
-  _radius = value;
-  Reshape();
-  return *this;
-}
-
-CapsuleCollider& CapsuleCollider::height(float value) {
-  _height = value;
-  Reshape();
-  return *this;
-}
-
-CapsuleCollider& CapsuleCollider::direction(Direction value) {
-  _direction = value;
-  Reshape();
-  return *this;
-}
-
 void CapsuleCollider::Build(physics::Shape& shape, Vec3 scale) const {
-  scale = Magnitudes(scale);
+  scale = glm::abs(scale);
   const int along = static_cast<int>(_direction);
   const float radius =
       std::max(_radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]), kThinnest);
@@ -112,13 +79,6 @@ void CapsuleCollider::Build(physics::Shape& shape, Vec3 scale) const {
   if (_direction == Direction::X) shape.geometry = std::make_unique<btCapsuleShapeX>(radius, shaft);
   if (_direction == Direction::Y) shape.geometry = std::make_unique<btCapsuleShape>(radius, shaft);
   if (_direction == Direction::Z) shape.geometry = std::make_unique<btCapsuleShapeZ>(radius, shaft);
-}
-
-MeshCollider& MeshCollider::mesh(std::vector<Vec3> vertices, std::vector<int> indices) {
-  _vertices = std::move(vertices);
-  _indices = std::move(indices);
-  Reshape();
-  return *this;
 }
 
 void MeshCollider::Build(physics::Shape& shape, Vec3 scale) const {

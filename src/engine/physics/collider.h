@@ -15,7 +15,7 @@ class Shape;
 
 /// A shape that blocks bodies or, as a trigger, notices them. It belongs to the nearest Rigidbody on its
 /// object or above it; without one it is scenery. Either way it follows its transform's pose and scale and
-/// its object's layer. Setters chain: `AddComponent<BoxCollider>().size({2, 1, 2}).isTrigger(true)`.
+/// its object's layer. Setters chain: `AddComponent<BoxCollider>(size).center(kUp).isTrigger(true)`.
 ///
 /// A trigger notices the solid colliders of rigid bodies, except those of a body that it sits under. It
 /// notices no scenery, and other triggers only if asked to. On a jointed body it notices nothing, so that the
@@ -75,7 +75,6 @@ class BoxCollider : public Collider {
   explicit BoxCollider(Vec3 size = Vec3(1)) : _size(size) {}
 
   Vec3 size() const { return _size; }
-  BoxCollider& size(Vec3 value);
 
  private:
   void Build(physics::Shape& shape, Vec3 scale) const override;
@@ -89,7 +88,6 @@ class SphereCollider : public Collider {
   explicit SphereCollider(float radius = 0.5f) : _radius(radius) {}
 
   float radius() const { return _radius; }
-  SphereCollider& radius(float value);
 
  private:
   void Build(physics::Shape& shape, Vec3 scale) const override;
@@ -105,14 +103,11 @@ class CapsuleCollider : public Collider {
       : _radius(radius), _height(height), _direction(direction) {}
 
   float radius() const { return _radius; }
-  CapsuleCollider& radius(float value);
 
   /// From tip to tip.
   float height() const { return _height; }
-  CapsuleCollider& height(float value);
 
   Direction direction() const { return _direction; }
-  CapsuleCollider& direction(Direction value);
 
  private:
   void Build(physics::Shape& shape, Vec3 scale) const override;
@@ -126,10 +121,8 @@ class CapsuleCollider : public Collider {
 /// it is the convex hull of its vertices, which is also the cheapest way to make a wedge or a cylinder.
 class MeshCollider : public Collider {
  public:
-  explicit MeshCollider(std::vector<Vec3> vertices = {}, std::vector<int> indices = {})
+  explicit MeshCollider(std::vector<Vec3> vertices, std::vector<int> indices = {})
       : _vertices(std::move(vertices)), _indices(std::move(indices)) {}
-
-  MeshCollider& mesh(std::vector<Vec3> vertices, std::vector<int> indices = {});
 
  private:
   void Build(physics::Shape& shape, Vec3 scale) const override;

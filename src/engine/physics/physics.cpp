@@ -89,8 +89,6 @@ void SetLayerCollisions(int layer, LayerMask others) {
   Module<Simulation>().DismantleAll();
 }
 
-bool LayersCollide(int a, int b) { return Module<Simulation>().layerMatrix.at(a) & MaskOf(b); }
-
 void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   a.shape().Ignore(b.shape(), ignore);
   b.shape().Ignore(a.shape(), ignore);

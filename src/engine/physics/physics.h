@@ -30,7 +30,6 @@ void Simulate(float seconds);
 
 /// Makes `layer` collide with and trigger exactly the layers of `others`, both ways. At first all layers do.
 void SetLayerCollisions(int layer, LayerMask others);
-bool LayersCollide(int a, int b);
 
 /// Lets two colliders pass through each other, unreported, for as long as they both live. A contact that
 /// they have ends without a word.

@@ -45,17 +45,7 @@ void ChooseVisibleDriver() {
 }
 
 Key KeyOf(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    default: return Key::None;
-  }
+  return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ? Key::Escape : Key::None;
 }
 
 Vec2 PositionOf(const SDL_TouchFingerEvent& finger) { return Vec2(finger.x, 1 - finger.y) * Screen::size(); }
@@ -185,7 +175,6 @@ void AppWindow::HandleInput(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) InputFeed::PressKey(KeyOf(event.key.keysym.scancode));
       return;
-    case SDL_KEYUP: return InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
     default: return;
   }
 }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 
+#include "engine/core/ascii.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -26,12 +26,6 @@ std::map<std::string, Console::Command>& LiveCommands() {
   auto& commands = Module<ConsoleState>().commands;
   std::erase_if(commands, [](const auto& entry) { return !entry.second.owner.alive(); });
   return commands;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower;
-  for (const unsigned char c : text) lower += static_cast<char>(std::tolower(c));
-  return lower;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -65,7 +59,7 @@ bool Console::Run(std::string_view line) {
   if (words.empty()) return true;
 
   const auto& commands = LiveCommands();
-  const std::string name = Lower(words[0]);
+  const std::string name = LowerCase(words[0]);
   if (name == "help") {
     for (const auto& [key, command] : commands) Log::Info("{}: {}", Usage(command), command.help);
     return true;
@@ -86,7 +80,7 @@ bool Console::Run(std::string_view line) {
 std::vector<std::string> Console::Complete(std::string_view prefix) {
   std::vector<std::string> names;
   for (const auto& [key, command] : LiveCommands()) {
-    if (key.starts_with(Lower(prefix))) names.push_back(command.name);
+    if (key.starts_with(LowerCase(prefix))) names.push_back(command.name);
   }
   return names;
 }
@@ -103,7 +97,7 @@ Event<>& Console::onOpening() { return Module<ConsoleState>().opening; }
 Event<>& Console::onClosing() { return Module<ConsoleState>().closing; }
 
 void Console::Add(Command command) {
-  const std::string key = Lower(command.name);
+  const std::string key = LowerCase(command.name);
   Module<ConsoleState>().commands[key] = std::move(command);
 }
 
@@ -114,7 +108,7 @@ bool Console::Parse(const std::string& word, float& value) {
 }
 
 bool Console::Parse(const std::string& word, bool& value) {
-  const std::string lower = Lower(word);
+  const std::string lower = LowerCase(word);
   value = lower == "true" || lower == "1";
   return value || lower == "false" || lower == "0";
 }

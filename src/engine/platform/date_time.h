@@ -19,7 +19,6 @@ struct TimeSpan {
     return {static_cast<std::int64_t>(seconds * kTicksPerSecond + (seconds < 0 ? -0.5 : 0.5))};
   }
   static constexpr TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-  static constexpr TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
   static constexpr TimeSpan FromDays(double days) { return FromSeconds(days * 86'400); }
 
   double totalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
@@ -39,8 +38,7 @@ struct TimeSpan {
   auto operator<=>(const TimeSpan&) const = default;
 };
 
-/// A calendar date and time of day, in ticks since midnight of 1 January of year 1. It does not know its
-/// time zone.
+/// A date and time of day in no particular time zone, in ticks since midnight of 1 January of year 1.
 struct DateTime {
   std::int64_t ticks = 0;
 

@@ -18,7 +18,6 @@ struct Surface {
 int Screen::width() { return Module<Surface>().width; }
 int Screen::height() { return Module<Surface>().height; }
 Vec2 Screen::size() { return {width(), height()}; }
-float Screen::aspect() { return size().x / size().y; }
 float Screen::dpi() { return size().y / kInchesTall; }
 ScreenInsets Screen::safeInsets() { return Module<Surface>().safeInsets; }
 

@@ -21,8 +21,6 @@ class Screen {
   static int width();
   static int height();
   static Vec2 size();
-  /// Width over height.
-  static float aspect();
   /// A window stands for a phone six inches tall, so a gesture means the same at any size.
   static float dpi();
   /// What lies outside the safe area.

@@ -25,7 +25,6 @@ struct View {
 enum class ClearMode {
   Sky,    ///< The world's sky, light, fog and shadows.
   Color,  ///< `background` and a neutral light, as for a model shown in a menu.
-  Depth,  ///< Draws over the cameras before it, in a neutral light.
 };
 
 /// Draws the layers of `cullingMask` every frame while enabled, to the screen or to its target. Screen points

@@ -72,8 +72,7 @@ bool DrawList::SeesShadowOf(const Bounds& box) const {
   return _view.Sees({glm::min(box.min, box.min + fall), glm::max(box.max, box.max + fall)});
 }
 
-/// The sky is a sheet just inside the far plane, drawn last, so that only the pixels which show it are
-/// shaded.
+/// The sky is a sheet just inside the far plane, drawn last so that only the pixels showing it are shaded.
 void DrawList::AddSky(const Camera& camera) {
   constexpr uint32_t kRows = 24;
   static const Material kSky{
@@ -116,7 +115,6 @@ void DrawList::AddCustom(CustomRenderer& renderer, Vec3 centre, int order) {
 
 void DrawList::BeginEffect(const Sprite& sprite, Vec3 centre, EffectOptions options) {
   _sprite = sprite ? sprite : BuiltinSprite(SpriteShape::Square);
-  _additive = options.additive;
   _layers.push_back({.order = options.order,
                      .distance = Distance(centre, _view.position),
                      .texture = _sprite.texture.get(),
@@ -125,8 +123,8 @@ void DrawList::BeginEffect(const Sprite& sprite, Vec3 centre, EffectOptions opti
 }
 
 void DrawList::AddEffectVertex(Vec3 position, Vec2 uv, Color color) {
-  _effectVertices.push_back({position, glm::mix(_sprite.uvMin, _sprite.uvMax, uv),
-                             Color(Vec3(color) * color.a, _additive ? 0 : color.a)});
+  _effectVertices.push_back(
+      {position, glm::mix(_sprite.uvMin, _sprite.uvMax, uv), Color(Vec3(color) * color.a, color.a)});
 }
 
 void DrawList::CloseQuad() {

@@ -14,7 +14,6 @@ class CustomRenderer;
 
 struct EffectOptions {
   int order = 0;
-  bool additive = false;
   bool onTop = false;
 };
 
@@ -87,7 +86,6 @@ class DrawList {
   std::vector<EffectVertex> _effectVertices;
   std::vector<uint32_t> _effectIndices;
   Sprite _sprite;
-  bool _additive = false;
 };
 
 }  // namespace toepoke

@@ -25,8 +25,7 @@ struct QualityPreset {
   int shadowTaps;     ///< 1, 2 or 4: the more, the softer.
 };
 
-/// Draws the frame: `Module<Graphics>()`. Until `Attach` it costs nothing, and all that it would draw works
-/// on.
+/// Draws the frame: `Module<Graphics>()`. Until `Attach` it costs nothing, and the game runs on unseen.
 class Graphics : public Object {
  public:
   static constexpr int kQualityLevels = 5;

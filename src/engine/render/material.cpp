@@ -24,8 +24,8 @@ Color Material::tint() const {
 bool Material::BatchesWith(const Material& other) const {
   const auto look = [](const Material& m) {
     return std::tuple(m.texture.get(), m.gloss, m.rim, m.glow, m.swaySpeed, m.swayScale, m.blended(),
-                      m.additive, m.twoSided, m.depthOnly, m.fog, m.receiveShadows, m.order,
-                      m.GetFloat("_Desaturate"), m.textureWindow());
+                      m.twoSided, m.depthOnly, m.fog, m.receiveShadows, m.order, m.GetFloat("_Desaturate"),
+                      m.textureWindow());
   };
   const auto heightFog = [](const Material& m) {
     constexpr int kStart = PropertyToId("_FogStartHeight"), kFade = PropertyToId("_FogFadeHeight");

@@ -35,7 +35,6 @@ struct Material {
   float swayScale = 1;
 
   bool transparent = false;  ///< Needed when the alpha comes from the vertices or the texture.
-  bool additive = false;
   bool twoSided = false;
   /// Unseen itself, it hides whatever is drawn behind it later: the way to cut an opening in a surface.
   bool depthOnly = false;
@@ -56,7 +55,7 @@ struct Material {
   Color tint() const;
   /// The two above as scale (xy) and offset (zw) of coordinates that run from the top left.
   Vec4 textureWindow() const { return {textureScale, textureOffset.x, 1 - textureScale.y - textureOffset.y}; }
-  bool blended() const { return transparent || additive || tint().a < 1; }
+  bool blended() const { return transparent || tint().a < 1; }
   bool BatchesWith(const Material& other) const;
 
   /// Named numbers, by property id.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <numeric>
 
 namespace toepoke {
@@ -12,8 +11,6 @@ namespace toepoke {
 using Part = MeshBuilder::Part;
 
 namespace {
-
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
 float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -101,7 +98,7 @@ Part MeshBuilder::RoundedBox(Vec3 size, float radius, int steps) {
   const Vec3 core = size / 2.f - radius;
   // Each face is a grid whose outer bands lean over, to meet those of the next face half way round the edge.
   std::vector<std::pair<float, float>> stops;  // which end of the face, and the lean there
-  for (int i = steps; i >= 0; --i) stops.emplace_back(-1, -std::tan(kHalfTurn / 4 * i / std::max(steps, 1)));
+  for (int i = steps; i >= 0; --i) stops.emplace_back(-1, -std::tan(kPi / 4 * i / std::max(steps, 1)));
   for (int i = steps; i >= 0; --i) stops.emplace_back(1, -stops[i].second);
   const int cells = static_cast<int>(stops.size()) - 1;
   std::map<std::array<float, 3>, std::array<size_t, 3>> corners;  // the three face vertices at each corner
@@ -159,7 +156,7 @@ Part MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
     const bool roundPole = profile[i].x == 0 && std::abs(normal.y) > 0.8f;
     if (roundPole) normal = Vec2(0, normal.y > 0 ? 1 : -1);
     for (int side = 0; side <= sides; ++side) {
-      const float angle = 2 * kHalfTurn * (side % sides) / sides;
+      const float angle = 2 * kPi * (side % sides) / sides;
       const Vec3 out(std::cos(angle), 0, std::sin(angle));
       AddVertex(out * profile[i].x + Vec3(0, profile[i].y, 0), out * normal.x + Vec3(0, normal.y, 0),
                 Vec2(static_cast<float>(side) / sides, 1 - static_cast<float>(i) / last));
@@ -171,14 +168,14 @@ Part MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
 
 Part MeshBuilder::Sphere(float radius, int sides) {
   std::vector<Vec2> profile;
-  AddArc(profile, Vec2(0), radius, -kHalfTurn / 2, kHalfTurn / 2, sides / 2 + 1);
+  AddArc(profile, Vec2(0), radius, -kPi / 2, kPi / 2, sides / 2 + 1);
   Part part = Lathe(profile, sides);
   return part.Edit([&](Vertex& v) { v.normal = v.position / radius; });
 }
 
 Part MeshBuilder::Dome(float radius, int sides) {
   std::vector<Vec2> profile;
-  AddArc(profile, Vec2(0), radius, 0, kHalfTurn / 2, std::max(2, (sides + 2) / 4));
+  AddArc(profile, Vec2(0), radius, 0, kPi / 2, std::max(2, (sides + 2) / 4));
   Part part = Lathe(profile, sides);
   return part.Edit([&](Vertex& v) { v.normal = v.position / radius; });
 }
@@ -188,7 +185,7 @@ Part MeshBuilder::Icosphere(float radius, int subdivisions) {
   std::vector<Vec3> points{{0, 1, 0}, {0, -1, 0}};
   std::vector<std::array<size_t, 3>> faces;
   for (size_t i = 0; i < 10; ++i) {
-    const float angle = kHalfTurn / 5 * i;
+    const float angle = kPi / 5 * i;
     points.push_back(glm::normalize(Vec3(std::cos(angle), i % 2 ? -0.5f : 0.5f, std::sin(angle))));
     const size_t a = 2 + i, b = 2 + (i + 1) % 10, c = 2 + (i + 2) % 10;
     faces.push_back(i % 2 ? std::array{a, b, c} : std::array{a, c, b});
@@ -219,8 +216,8 @@ Part MeshBuilder::Capsule(float radius, float height, int sides) {
 Part MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides) {
   const int steps = std::max(2, (sides + 1) / 4);
   std::vector<Vec2> profile;
-  AddArc(profile, Vec2(0), fromRadius, -kHalfTurn / 2, 0, steps);
-  AddArc(profile, Vec2(0, glm::distance(from, to)), toRadius, 0, kHalfTurn / 2, steps);
+  AddArc(profile, Vec2(0), fromRadius, -kPi / 2, 0, steps);
+  AddArc(profile, Vec2(0, glm::distance(from, to)), toRadius, 0, kPi / 2, steps);
   return Lathe(profile, sides).Rotate(Upright(to - from)).At(from);
 }
 
@@ -242,7 +239,7 @@ Part MeshBuilder::Cone(float bottomRadius, float topRadius, float height, int si
 
 Part MeshBuilder::Torus(float radius, float tubeRadius, int sides, int tubeSides) {
   std::vector<Vec2> profile;
-  AddArc(profile, Vec2(radius, 0), tubeRadius, -kHalfTurn, kHalfTurn, tubeSides);
+  AddArc(profile, Vec2(radius, 0), tubeRadius, -kPi, kPi, tubeSides);
   return Lathe(profile, sides).Edit([&](Vertex& v) {
     v.normal = glm::normalize(v.position - glm::normalize(v.position * Vec3(1, 0, 1)) * radius);
   });
@@ -275,7 +272,7 @@ Part MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int sides) {
     along = glm::normalize(along);
     across = i == 0 ? AnyPerpendicular(along) : glm::normalize(across - along * glm::dot(across, along));
     for (int side = 0; side <= sides; ++side) {
-      const float angle = 2 * kHalfTurn * (side % sides) / sides;
+      const float angle = 2 * kPi * (side % sides) / sides;
       const Vec3 out = across * std::cos(angle) + glm::cross(across, along) * std::sin(angle);
       AddVertex(path[i] + out * radius, out);
     }

@@ -96,7 +96,7 @@ void Painter::Draw(const Camera& camera, const DrawList& list) {
   ++_pass;
   if (list._shadows) DrawShadows(list);
   BindCanvas();
-  const bool clearsColor = camera.clear == ClearMode::Color || (camera.clear == ClearMode::Depth && !_drawn);
+  const bool clearsColor = camera.clear == ClearMode::Color;
   Clear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0), camera.background);
   _drawn = true;
   for (const DrawList::MeshBatch& batch : list._opaque) DrawBatch(list, batch);
@@ -173,8 +173,8 @@ void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) 
   const Material& material = *batch.material;
   gl::Program& program = UseSurfaceProgram(list, material);
   program.Set("uFinish", Vec4(material.gloss, material.rim, material.glow, material.GetFloat("_Desaturate")));
-  program.Set("uEffects", Vec4(std::fmod(Time::time() * material.swaySpeed, 2 * kPi), material.swayScale,
-                               material.fog, !material.additive));
+  program.Set("uEffects",
+              Vec3(std::fmod(Time::time() * material.swaySpeed, 2 * kPi), material.swayScale, material.fog));
   const float fogDepth = material.GetFloat("_FogFadeHeight");
   program.Set("uHeightFog", Vec2(material.GetFloat("_FogStartHeight"), fogDepth > 0 ? 1 / fogDepth : 0));
   if (material.texture) {

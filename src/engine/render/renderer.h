@@ -65,8 +65,7 @@ class SkinnedMeshRenderer : public Renderer {
   float blendShapeWeight = 0;
   bool castShadows = true;
 
-  /// Takes the skeleton's present pose for the one in which `mesh` was modelled, and its first bone for the
-  /// root.
+  /// The skeleton must stand in the pose in which `mesh` was modelled. Its first bone becomes the root.
   void Bind(std::shared_ptr<Mesh> mesh, std::vector<Ref<Transform>> skeleton);
   /// The mesh as it is posed now, in world space.
   const Mesh& Bake();

@@ -14,7 +14,7 @@ struct RibbonPoint {
 void SubmitRibbon(DrawList& list, const RibbonStyle& style, const std::vector<RibbonPoint>& points) {
   if (points.size() < 2) return;
   list.BeginEffect(BuiltinSprite(style.look), points.front().position,
-                   {.order = style.order, .additive = style.additive, .onTop = style.onTop});
+                   {.order = style.order, .onTop = style.onTop});
   Vec3 side(0);
   for (size_t i = 0; i < points.size(); ++i) {
     const auto [position, along] = points[i];
@@ -32,7 +32,7 @@ void LineRenderer::Submit(DrawList& list) {
   std::vector<RibbonPoint> points;
   for (Vec3 position : positions) {
     const float along = points.size() / std::max(positions.size() - 1.f, 1.f);
-    points.push_back({useWorldSpace ? position : transform().TransformPoint(position), along});
+    points.push_back({position, along});
   }
   SubmitRibbon(list, style, points);
 }

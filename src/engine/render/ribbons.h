@@ -17,7 +17,6 @@ struct RibbonStyle {
   SpriteShape look = SpriteShape::Square;
   /// Lies level, as a mark on the ground does, in place of turning to the camera.
   bool flat = false;
-  bool additive = false;
   bool onTop = false;
   int order = 0;
 };
@@ -25,8 +24,7 @@ struct RibbonStyle {
 class LineRenderer : public Renderer {
  public:
   RibbonStyle style;
-  std::vector<Vec3> positions;
-  bool useWorldSpace = true;
+  std::vector<Vec3> positions;  ///< In the world.
 
   void Submit(DrawList& list) override;
 };

@@ -184,8 +184,7 @@ Ref<GameObject> Clone(const GameObject& original, Ref<Transform> parent = {});
 
 /// At the end of the frame, or after `delay` scaled seconds. An empty handle is ignored.
 void Destroy(Ref<GameObject> object, float delay = 0);
-/// Handles are empty on return. The memory lasts until the end of the frame, so a hook may destroy its own
-/// object.
+/// Handles are empty on return. The memory lasts out the frame, so a hook may destroy its own object.
 void DestroyImmediate(Ref<GameObject> object);
 /// Moves the object's root to the scene that is never unloaded.
 void DontDestroyOnLoad(GameObject& object);

@@ -63,11 +63,6 @@ Transform& Transform::LookAt(Vec3 point, Vec3 up) {
   return direction == Vec3(0) ? *this : rotation(LookRotation(direction, up));
 }
 
-Transform& Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  return SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
-}
-
 const Mat4& Transform::localToWorld() const {
   Refresh();
   return _world;

@@ -45,7 +45,6 @@ class Transform final : public Object {
   Transform& LookAt(Vec3 point, Vec3 up = kUp);
   /// About its own axes.
   Transform& Rotate(Vec3 degrees) { return localRotation(_localRotation * Euler(degrees)); }
-  Transform& RotateAround(Vec3 point, Vec3 axis, float degrees);
 
   const Mat4& localToWorld() const;
   Vec3 TransformPoint(Vec3 local) const;

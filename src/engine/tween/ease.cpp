@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/core/math.h"
 
 namespace toepoke {
 namespace {
-
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
 enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
 
@@ -26,13 +25,13 @@ float Bounces(float t) {
 float Spring(float t, float amplitude, float period) {
   amplitude = std::max(amplitude, 1.0f);
   if (period <= 0) period = kDefaultElasticPeriod;
-  const float phase = (t - 1) * 2 * kHalfTurn / period - std::asin(1 / amplitude);
+  const float phase = (t - 1) * 2 * kPi / period - std::asin(1 / amplitude);
   return -amplitude * std::exp2(10 * (t - 1)) * std::sin(phase);
 }
 
 float EaseIn(Family family, float t, float overshoot, float period) {
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * kHalfTurn / 2);
+    case Family::Sine: return 1 - std::cos(t * kPi / 2);
     case Family::Quad: return t * t;
     case Family::Cubic: return t * t * t;
     case Family::Quart: return t * t * t * t;

@@ -88,7 +88,6 @@ void Timeline::Seek(double to, bool notify) {
     begun = true;
     if (range) range->Begin();
     Run(begin);
-    if (notify) Run(onStart);
     if (interrupted()) return;
   }
 
@@ -110,7 +109,6 @@ void Timeline::Seek(double to, bool notify) {
   const bool completed = forwards && IsAtEnd();
   if (completed) Stop();
   if (!notify) return;
-  if (onUpdate) Run(onUpdate);
   for (int step = loopsBefore; onStepComplete && !interrupted() && step < CompletedLoops(); ++step) {
     Run(onStepComplete);
   }
@@ -118,7 +116,7 @@ void Timeline::Seek(double to, bool notify) {
   if (to < 0) Run(onRewind);
   if (!completed) return;
   Run(onComplete);
-  if (!interrupted() && !keepAlive && !nested) Kill();
+  if (!interrupted() && !keepAlive && !nested) killed = true;
 }
 
 void Timeline::Show(int loop, double time, bool notify) {
@@ -155,11 +153,5 @@ void Timeline::Rewind(bool notify) {
 }
 
 void Timeline::Stop() { playing = announced = false; }
-
-void Timeline::Kill() {
-  if (!IsAlive()) return;
-  killed = true;
-  Run(onKill);
-}
 
 }  // namespace toepoke

@@ -10,8 +10,7 @@
 
 namespace toepoke {
 
-/// The two ends of a value tween. `start` is read late, so that the steps of a sequence pick up from each
-/// other.
+/// The two ends of a value tween. `start` is read late, so that each step of a sequence picks up the last.
 struct TweenRange {
   std::function<TweenedValue()> get;
   std::function<void(TweenedValue)> set;
@@ -49,7 +48,6 @@ struct Timeline {
   void ShowStart();
   void Rewind(bool notify);
   void Stop();
-  void Kill();
 
   Owner owner;
   std::vector<Owner> guards;
@@ -72,7 +70,7 @@ struct Timeline {
   std::vector<Child> children;  ///< By starting time.
   double lastAppendAt = 0;
 
-  Tween::Callback onStart, onPlay, onUpdate, onStepComplete, onComplete, onRewind, onKill;
+  Tween::Callback onPlay, onStepComplete, onComplete, onRewind;
 
   double position = kBeforeStart;
   double waited = 0;

@@ -8,45 +8,22 @@ namespace toepoke {
 
 Tween MoveTo(Transform& transform, Vec3 to, float seconds);
 Tween MoveXTo(Transform& transform, float to, float seconds);
-Tween MoveYTo(Transform& transform, float to, float seconds);
-Tween MoveZTo(Transform& transform, float to, float seconds);
 Tween LocalMoveTo(Transform& transform, Vec3 to, float seconds);
 Tween LocalMoveXTo(Transform& transform, float to, float seconds);
 Tween LocalMoveYTo(Transform& transform, float to, float seconds);
-Tween LocalMoveZTo(Transform& transform, float to, float seconds);
 
 Tween ScaleTo(Transform& transform, Vec3 to, float seconds);
 Tween ScaleTo(Transform& transform, float to, float seconds);
 Tween ScaleXTo(Transform& transform, float to, float seconds);
-Tween ScaleYTo(Transform& transform, float to, float seconds);
 
 /// By Euler angles, each the short way round from the present ones. With `From` or `Relative` the angles are
 /// taken as written, so `LocalRotateTo(t, {0, 0, 360}, 1).Relative()` is a full turn.
-Tween RotateTo(Transform& transform, Vec3 degrees, float seconds);
 Tween LocalRotateTo(Transform& transform, Vec3 degrees, float seconds);
-Tween RotateTo(Transform& transform, Quat to, float seconds);
-
-/// Travels to `to` in `jumps` hops, each `height` above the straight line.
-Tween JumpTo(Transform& transform, Vec3 to, float height, int jumps, float seconds);
-Tween LocalJumpTo(Transform& transform, Vec3 to, float height, int jumps, float seconds);
 
 /// Swings out by `punch` and dies away to the starting value. `vibrato` is the number of swings a second, and
 /// `elasticity` (0..1) how far it swings to the opposite side. All in local space.
-Tween PunchPosition(Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Transform& transform, Vec3 degrees, float seconds, int vibrato = 10,
                     float elasticity = 1);
-
-struct Shake {
-  Vec3 strength{1};
-  int vibrato = 10;       ///< Jolts a second.
-  float randomness = 90;  ///< Degrees by which a jolt may stray from straight back.
-  bool fadeOut = true;
-};
-
-/// Jolts about and ends at the starting value. All in local space.
-Tween ShakePosition(Transform& transform, float seconds, Shake shake = {});
-Tween ShakeScale(Transform& transform, float seconds, Shake shake = {});
-Tween ShakeRotation(Transform& transform, float seconds, Shake shake = {});
 
 }  // namespace toepoke

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/curve.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/timeline.h"
@@ -86,22 +85,9 @@ Tween Tween::Ease(toepoke::Ease ease, float overshoot, float period) const {
   return *this;
 }
 
-Tween Tween::Ease(const Curve& curve) const {
-  Get().ease = [curve](float t) { return curve.Evaluate(t); };
-  return *this;
-}
-
 Tween Tween::From(TweenedValue value) const {
   TweenRange& range = RangeOf(Get());
   range.start = value.components;
-  range.Apply(0);
-  return *this;
-}
-
-Tween Tween::From() const {
-  TweenRange& range = RangeOf(Get());
-  range.Begin();
-  std::swap(*range.start, range.end);
   range.Apply(0);
   return *this;
 }
@@ -127,15 +113,12 @@ Tween Tween::RealTime(bool realTime) const { return With(&Timeline::realTime, re
 Tween Tween::TimeScale(float scale) const { return With(&Timeline::timeScale, scale); }
 Tween Tween::KeepAlive() const { return With(&Timeline::keepAlive, true); }
 Tween Tween::Id(std::string id) const { return With(&Timeline::id, std::move(id)); }
-Tween Tween::OnStart(Callback callback) const { return With(&Timeline::onStart, std::move(callback)); }
 Tween Tween::OnPlay(Callback callback) const { return With(&Timeline::onPlay, std::move(callback)); }
-Tween Tween::OnUpdate(Callback callback) const { return With(&Timeline::onUpdate, std::move(callback)); }
 Tween Tween::OnStepComplete(Callback callback) const {
   return With(&Timeline::onStepComplete, std::move(callback));
 }
 Tween Tween::OnComplete(Callback callback) const { return With(&Timeline::onComplete, std::move(callback)); }
 Tween Tween::OnRewind(Callback callback) const { return With(&Timeline::onRewind, std::move(callback)); }
-Tween Tween::OnKill(Callback callback) const { return With(&Timeline::onKill, std::move(callback)); }
 
 Tween Tween::Append(Tween child) const {
   Get().lastAppendAt = Get().duration;
@@ -207,15 +190,13 @@ void Tween::Complete() const {
 
 void Tween::Kill(bool complete) const {
   if (complete) Complete();
-  if (const auto timeline = Find()) timeline->Kill();
+  if (const auto timeline = Find()) timeline->killed = true;
 }
 
 Tween::operator bool() const { return Find() != nullptr; }
 bool Tween::IsPlaying() const { return *this && Get().playing; }
 bool Tween::IsComplete() const { return *this && Get().IsAtEnd(); }
 int Tween::CompletedLoops() const { return *this ? Get().CompletedLoops() : 0; }
-float Tween::Duration() const { return *this ? static_cast<float>(Get().Length()) : 0; }
-float Tween::Elapsed() const { return *this ? static_cast<float>(std::max(Get().position, 0.0)) : 0; }
 
 Wait Tween::operator co_await() const {
   return Wait(detail::WaitKind::Condition, 0, [tween = *this] {
@@ -255,8 +236,6 @@ Tween DelayedCall(Owner owner, float seconds, Tween::Callback callback) {
 void KillTweens(Owner owner, bool complete) {
   for (const Tween& tween : TweensOf(owner)) tween.Kill(complete);
 }
-
-bool IsTweening(Owner owner) { return std::ranges::any_of(TweensOf(owner), &Tween::IsPlaying); }
 
 void RestartTweens(std::string_view id) {
   for (const Tween& tween : TweensNamed(id)) tween.Restart();

@@ -13,7 +13,6 @@
 
 namespace toepoke {
 
-struct Curve;
 struct Timeline;
 
 enum class LoopType { Restart, Yoyo };
@@ -57,12 +56,8 @@ class Tween {
 
   Tween Ease(toepoke::Ease ease, float overshoot = kDefaultOvershoot,
              float period = kDefaultElasticPeriod) const;
-  /// The curve maps progress 0..1 to the share of the way.
-  Tween Ease(const Curve& curve) const;
   /// Starts at `value`, and jumps there now.
   Tween From(TweenedValue value) const;
-  /// Runs from the given end value to the present one, and jumps there now.
-  Tween From() const;
   /// Makes the end value an offset from the start.
   Tween Relative() const;
   Tween Delay(float seconds) const;
@@ -81,18 +76,13 @@ class Tween {
   /// A name for `RestartTweens` and `PlayTweens`.
   Tween Id(std::string id) const;
 
-  /// Once, when it first moves (after the delay).
-  Tween OnStart(Callback callback) const;
   /// Each time it begins to move after being new, paused, rewound or complete, in either direction.
   Tween OnPlay(Callback callback) const;
-  Tween OnUpdate(Callback callback) const;
   /// At the end of every loop.
   Tween OnStepComplete(Callback callback) const;
   Tween OnComplete(Callback callback) const;
   /// Back at the start, by `Rewind` or by playing backwards.
   Tween OnRewind(Callback callback) const;
-  /// When killed or dropped after completing; not when the owner has gone.
-  Tween OnKill(Callback callback) const;
 
   /// For a `Sequence`: the child belongs to it from then on and runs on its clock.
   Tween Append(Tween child) const;
@@ -121,9 +111,6 @@ class Tween {
   bool IsPlaying() const;
   bool IsComplete() const;
   int CompletedLoops() const;
-  /// Of all loops, without the delay.
-  float Duration() const;
-  float Elapsed() const;
 
   /// Waits until it has reached the end that it is heading for, or is gone.
   Wait operator co_await() const;
@@ -179,7 +166,6 @@ Tween DelayedCall(Owner owner, float seconds, Tween::Callback callback);
 
 /// Kills what `owner` owns, other than the parts of sequences.
 void KillTweens(Owner owner, bool complete = false);
-bool IsTweening(Owner owner);
 
 void RestartTweens(std::string_view id);
 void PlayTweens(std::string_view id);

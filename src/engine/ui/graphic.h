@@ -12,20 +12,17 @@ class Painter;
 
 /// A material number that wipes a graphic in from its lower left (0) to its upper right corner (1, or unset).
 inline constexpr int kTransitionProperty = PropertyToId("_Transition");
-/// A material number for world canvases: at `kDepthAlways` the graphic shows through whatever is in front of
-/// it.
+/// A material number for world canvases: at `kDepthAlways` the graphic shows through what is in front.
 inline constexpr int kDepthTestProperty = PropertyToId("_ZTest");
 inline constexpr float kDepthAlways = 8;
 
-/// Something drawn in its object's rectangle. An object has at most one; a disabled one is neither drawn nor
-/// hit.
+/// Something drawn in its object's rectangle, one to an object. Disabled, it is neither drawn nor hit.
 class Graphic : public Element {
  public:
   Color color = kWhite;
   /// Multiplies the colour more and more towards the bottom.
   Color shade = kWhite;
-  /// Stops touches, and hands them to the pointer handlers on this object or above. Controls need no such
-  /// graphic.
+  /// Stops touches and hands them to the pointer handlers on this object or above. A control needs none.
   bool raycastTarget = false;
   /// Optional: its colour tints, its texture replaces an image's picture, and it may carry the numbers above.
   std::shared_ptr<Material> material;
@@ -50,8 +47,6 @@ class Image : public Graphic {
   Picture sprite;
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::FromLeft;
-
-  Tween FillTo(float amount, float seconds) { return TweenField(*this, fillAmount, amount, seconds); }
 
   void Paint(Painter& painter) override;
 };

@@ -39,8 +39,7 @@ Picture Outline(float radius, float thickness);
 /// A rounded rectangle whose edge fades inwards over `blur`: a shadow or a glow.
 Picture Soft(float radius, float blur);
 
-/// An icon or emoji as a square texture of its own, for sprites and particles in the world. Painted on first
-/// use.
+/// An icon or emoji as a texture of its own, painted on first use, for sprites and particles in the world.
 Sprite ToSprite(const Picture& picture, int pixels = 128);
 
 }  // namespace toepoke::ui

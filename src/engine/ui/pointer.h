@@ -25,8 +25,7 @@ struct PointerEvent {
 };
 
 // A touch goes to the topmost control or raycast target under it, then up to the first object with an enabled
-// handler of its kind; every handler on that object hears it. Whoever heard a press or a drag start hears its
-// end.
+// handler of its kind, where every handler hears it. Whoever heard a press or drag begin hears it end.
 struct IPointerDownHandler {
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(PointerEvent& event) = 0;

@@ -19,8 +19,7 @@ Bitmap RasteriseDisc(int radius, float thickness, float blur);
 
 /// Averages the source under each pixel.
 Bitmap Resampled(const Bitmap& source, int width, int height);
-/// Back to straight alpha, with the edge colours carried into the clear pixels so that filtering leaves no
-/// fringe.
+/// Back to straight alpha. Edge colours spread into the clear pixels, so that filtering leaves no fringe.
 Bitmap Unpremultiplied(const Bitmap& source);
 
 }  // namespace toepoke::ui

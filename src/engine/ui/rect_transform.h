@@ -68,7 +68,6 @@ class RectTransform final : public Component {
 
   Vec2 anchoredPosition() const { return Vec2(transform().localPosition()) - _origin; }
   RectTransform& anchoredPosition(Vec2 position);
-  RectTransform& anchoredX(float x) { return anchoredPosition({x, anchoredPosition().y}); }
   RectTransform& anchoredY(float y) { return anchoredPosition({anchoredPosition().x, y}); }
 
   /// How much larger it is than the space between its anchors.

@@ -39,7 +39,7 @@ void ParticleGraphic::Paint(Painter& painter) {
     const float size = system.SizeOf(particle) / (settings.worldSpace ? transform().lossyScale().x : 1);
     Vec2 scale = Vec2(1, settings.aspect) * size / largest;
     float degrees = particle.rotation;
-    if (settings.facing == ParticleFacing::Tumble) scale.y *= std::cos(degrees * kDegToRad * 2.3f);
+    if (settings.facing == ParticleFacing::Tumble) scale.y *= particle.flip();
     if (settings.facing == ParticleFacing::Velocity) {
       degrees = std::atan2(-particle.velocity.x, particle.velocity.y) * kRadToDeg;
     }

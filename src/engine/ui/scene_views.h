@@ -22,8 +22,7 @@ class ParticleGraphic final : public Graphic {
   void Awake() override;
 };
 
-/// Adds a child with a particle system and its graphic. Lengths are canvas units, and particles move with the
-/// child.
+/// Adds a child with a particle system and its graphic. Particles move with it, in canvas units.
 ParticleSystem& AddParticles(GameObject& parent, std::string name, const ParticleSettings& settings,
                              Picture sprite = {});
 

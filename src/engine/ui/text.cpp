@@ -51,11 +51,6 @@ Text& Text::text(std::string text) {
   return Invalidate();
 }
 
-Text& Text::style(const TextStyle& style) {
-  _style = style;
-  return Invalidate();
-}
-
 Text& Text::fontSize(float size) {
   _style.size = size;
   return Invalidate();

@@ -38,7 +38,6 @@ class Text : public Graphic {
   const std::string& text() const { return _text; }
   Text& text(std::string text);
   const TextStyle& style() const { return _style; }
-  Text& style(const TextStyle& style);
   float fontSize() const { return _style.size; }
   Text& fontSize(float size);
   TextFit fit() const { return _fit; }
@@ -72,8 +71,7 @@ class Text : public Graphic {
   std::unique_ptr<TextLayout> _layout;
 };
 
-/// Adds a child with a label that stands in the world, its letters about `height` metres tall and readable
-/// from -z.
+/// Adds a child with a label in the world, its letters about `height` metres tall, readable from -z.
 Text& AddWorldText(GameObject& parent, std::string text, float height, const TextStyle& style = {},
                    bool faceCamera = true);
 

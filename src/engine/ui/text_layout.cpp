@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/ascii.h"
 #include "engine/core/engine.h"
 #include "engine/ui/font.h"
 
@@ -25,12 +26,6 @@ char32_t TakeCodePoint(std::string_view& text) {
   }
   text.remove_prefix(valid ? length : 1);
   return valid ? codePoint : kReplacement;
-}
-
-std::string Lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-  return lower;
 }
 
 /// What follows the last '=' of a tag, or the first, without quotes.
@@ -74,14 +69,14 @@ class MarkupReader {
   }
 
   bool ReadTag(std::string_view tag) {
-    const std::string name = Lowered(tag.substr(0, tag.find_first_of("= ")));
+    const std::string name = LowerCase(tag.substr(0, tag.find_first_of("= ")));
     const std::string_view value = ValueAfter(tag, tag.find('='));
     if (name == "br") {
       AddCharacter('\n');
     } else if (name == "sprite") {
       Letter& letter = _layout.letters.emplace_back(_pen);
       letter.kind = Letter::Kind::Icon;
-      letter.icon = Lowered(ValueAfter(tag, tag.rfind('=')));
+      letter.icon = LowerCase(ValueAfter(tag, tag.rfind('=')));
     } else if (name == "/b" || name == "/color" || name == "/size" || name == "/link") {
       if (_saved.empty()) return true;
       _pen = _saved.back();

@@ -11,6 +11,9 @@ namespace toepoke {
 
 class Component;
 
+/// Names one handler, for an owner that removes only one of several.
+enum class Subscription : uint32_t { None };
+
 namespace detail {
 
 using BusHandler = std::function<void(void* payload)>;

@@ -1,8 +1,8 @@
 #include "progression/skins/skin_views.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/ascii.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/remote_config/features.h"
@@ -60,9 +60,7 @@ void SkinManager::Start() {
 }
 
 void SkinShaderSwithcer::Start() {
-  std::string sceneName = gameObject().scene().name();
-  std::ranges::transform(sceneName, sceneName.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (sceneName.find("ui") == std::string::npos) return;
+  if (LowerCase(gameObject().scene().name()).find("ui") == std::string::npos) return;
   for (const auto& [renderer, material] : renderers) renderer->material(material);
 }
 

@@ -71,5 +71,21 @@ TEST_F(AudioTest, ASoundGoesOnWhereThePauseStoppedIt) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, ASpatialSourceFadesWithItsDistanceFromTheListener) {
+  auto owned = std::make_unique<RecordingOutput>();
+  const RecordingOutput& output = *owned;
+  Audio::SetOutput(std::move(owned));
+  Spawn<AudioListener>().transform().position({0, 0, 4});
+  source.spatialBlend = 1;
+  source.maxDistance = 7;
+  source.Play();
+  for (const auto& [mode, gain] :
+       {std::pair{AudioRolloffMode::Logarithmic, 0.25f}, {AudioRolloffMode::Linear, 0.5f}}) {
+    source.rolloffMode = mode;
+    RunFrames();
+    EXPECT_FLOAT_EQ(output.voices.begin()->second.gain, gain);
+  }
+}
+
 }  // namespace
 }  // namespace toepoke

@@ -39,7 +39,7 @@ TEST_F(InputTest, CancellingLiftsEveryFingerWithoutATap) {
   InputFeed::CancelAll();
   RunFrames();
   EXPECT_FALSE(Input::PointerUp());
-  EXPECT_FALSE(Input::KeyHeld(Key::Escape));
+  EXPECT_FALSE(Input::KeyDown(Key::Escape));
   RunFrames();
   EXPECT_TRUE(Input::touches().empty());
 }

@@ -38,15 +38,14 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndIsDroppedAtItsEnd) {
-  const Tween tween =
-      LinearTo(10, 1).Delay(0.5f).OnStart(Note("start")).OnComplete(Note("end")).OnKill(Note("kill"));
+  const Tween tween = LinearTo(10, 1).Delay(0.5f).OnPlay(Note("start")).OnComplete(Note("end"));
   RunFrames(20);
   value = 2;
   RunFrames(40);
   EXPECT_NEAR(value, 6, 1e-3);
   RunFrames(30);
   EXPECT_EQ(value, 10);
-  EXPECT_THAT(notes, ElementsAre("start", "end", "kill"));
+  EXPECT_THAT(notes, ElementsAre("start", "end"));
   EXPECT_FALSE(tween);
   tween.Kill();
   EXPECT_THROW(tween.Restart(), EmptyHandleError);
@@ -113,7 +112,7 @@ TEST_F(TweenTest, ACallbackMayRestartItsTweenDestroyItsOwnerOrThrow) {
   Sequence(object)
       .Append(MoveXTo(object.transform(), 5, 0.1f).OnComplete([&] { DestroyImmediate(object); }))
       .AppendCallback(Note("too late"))
-      .Append(MoveYTo(object.transform(), 5, 0.1f));
+      .Append(LocalMoveYTo(object.transform(), 5, 0.1f));
   TweenProgress(owner, 1, [](float) { throw std::runtime_error("broken"); });
   RunFrames(30);
   EXPECT_TRUE(again.IsPlaying());
@@ -138,23 +137,16 @@ TEST_F(TweenTest, AwaitingEndsWhenTheTweenCompletesOrIsKilled) {
   EXPECT_EQ(notes.size(), 2u);
 }
 
-TEST_F(TweenTest, PunchesAndShakesComeHomeAndTurnsTakeTheShortWay) {
+TEST_F(TweenTest, PunchesComeHomeAndTurnsTakeTheShortWay) {
   Transform& transform = CreateObject("Button").transform().localScale(2).localEulerAngles({0, 0, 350});
   PunchScale(transform, Vec3(1), 0.5f);
-  ShakePosition(transform, 0.5f);
   LocalRotateTo(transform, {0, 0, 30}, 0.5f).Ease(Ease::Linear);
   RunFrames(2);
   EXPECT_NEAR(transform.localScale().x, 3, 0.01);
-  EXPECT_GT(Length(transform.localPosition()), 0.5f);
   RunFrames(13);
   EXPECT_NEAR(transform.localEulerAngles().z, 10, 0.1);
   RunFrames(15);
   EXPECT_EQ(transform.localScale(), Vec3(2));
-  EXPECT_EQ(transform.localPosition(), Vec3(0));
-
-  JumpTo(transform, {4, 0, 0}, 3, 1, 1);
-  RunFrames(30);
-  EXPECT_LT(Distance(transform.position(), {2, 3, 0}), 1e-3);
 }
 
 }  // namespace

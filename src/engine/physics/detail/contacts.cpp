@@ -86,7 +86,7 @@ void Contacts::Tell(const Touch& touch, bool tellA) {
   if (!self || !other) return;
   if (touch.stage == Stage::Exit && self->shape().Ignores(other->shape())) return;
   const float sign = tellA ? 1.f : -1.f;
-  const Collision collision{*other, *self, touch.point, touch.normal * sign, touch.velocity * sign};
+  const Collision collision{*other, touch.point, touch.normal * sign, touch.velocity * sign};
 
   const auto call = [&](Behaviour& behaviour) {
     switch (touch.stage) {

@@ -1,8 +1,8 @@
 #include "services/kit/analytics/analytics_storage.h"
 
-#include <cctype>
 #include <limits>
 
+#include "engine/core/ascii.h"
 #include "engine/core/engine.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
@@ -163,7 +163,7 @@ std::string AnalyticsUserIdHelper::GetUserId() {
   if (!userId.empty()) return userId;
   userId = StoredOrNewGuid(kUserId);
   if (!Prefs::HasKey(kUserIdNormalized)) {
-    std::ranges::transform(userId, userId.begin(), [](unsigned char c) { return std::tolower(c); });
+    userId = LowerCase(userId);
     Prefs::SetString(kUserId, userId);
     Prefs::SetInt(kUserIdNormalized, 1);
   }
