@@ -4,15 +4,20 @@
 #include "content/modes/fever.h"
 #include "content/sound/game_sounds.h"
 #include "content/world/ball_look.h"
+#include "content/world/fence.h"
 #include "content/world/level_settings.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/ribbons.h"
+#include "engine/ui/picture.h"
 #include "framework/actors/actor_behaviour.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/ball/ball_config.h"
 #include "gameplay/ball/ball_views.h"
 #include "gameplay/effects/effects.h"
+#include "gameplay/flow/match_queries.h"
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "gameplay/physics/holes.h"
@@ -30,6 +35,37 @@ constexpr PhysicsMaterial kLeather{.friction = 0.7f, .bounciness = 0.65f};
 constexpr PhysicsMaterial kSteel{.friction = 0.7f, .bounciness = 0.3f};
 
 constexpr float kHintZoneHeight = 12;
+
+/// Shows where the ball is while a wall, a ledge or an opponent hides it from the camera.
+class HiddenBallMarker : public Behaviour {
+ public:
+  Ref<SpriteRenderer> picture;
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  static constexpr float kOpacity = 0.65f;
+  static constexpr float kFadeSeconds = 0.12f;
+
+  void LateUpdate() override {
+    float& alpha = picture->color.a;
+    alpha = MoveTowards(alpha, IsHidden() ? kOpacity : 0, Time::deltaTime() / kFadeSeconds);
+    picture->enabled(alpha > 0);
+  }
+
+  bool IsHidden() const {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<GameEntity> ball = _contexts->game.ballEntity();
+    if (!camera || !ball || !ball->isGrounded() || !IsInPlay(_contexts->meta)) return false;
+    // Aimed at its top, since a ball that peeps over needs no help.
+    const auto hit = Physics::Linecast(camera->transform().position(), transform().position() + kUp * 0.2f,
+                                       MaskOf(Layers::kGround, Layers::kObstacles, Layers::kRagdolls),
+                                       QueryTriggers::Ignore);
+    return hit && !hit->collider->GetComponent<SeeThrough>() && gameObject().layer() != Layers::kInHole;
+  }
+
+  Contexts* _contexts = nullptr;
+};
 
 void AddBody(GameObject& ball) {
   ball.AddComponent<SphereCollider>(kBallUnitRadius).material(kLeather);
@@ -56,6 +92,15 @@ void AddLooks(GameObject& ball, BallBehaviour& behaviour) {
   squish.graphics = graphics.transform();
   squish.depth = 0.22f;
   squish.minImpactSpeed = 4;
+}
+
+void AddMarker(GameObject& ball) {
+  auto& picture = ball.AddChild("HiddenBallMarker").AddComponent<SpriteRenderer>();
+  picture.sprite = ui::ToSprite(ui::Icon("ball"));
+  picture.color.a = 0;
+  picture.size = Vec2(2.3f * kBallUnitRadius);
+  picture.billboard = picture.onTop = true;
+  ball.AddComponent<HiddenBallMarker>().picture = picture;
 }
 
 void AddEffects(GameObject& ball, BallBehaviour& behaviour) {
@@ -126,6 +171,7 @@ Template BallTemplate() {
             ball.AddComponent<CollisionDetectorBehaviour>();
             ball.AddComponent<FallInHoleController>();
             AddLooks(ball, behaviour);
+            AddMarker(ball);
             AddEffects(ball, behaviour);
             AddBallSounds(ball);
           }};

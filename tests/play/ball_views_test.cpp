@@ -1,6 +1,7 @@
 #include "content/world/biomes.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/render/ribbons.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/ball/ball_behaviour.h"
@@ -36,6 +37,18 @@ TEST_F(BallViewsTest, SparksFlyOffAWallOnlyWhenItIsHitHard) {
     RunSeconds(0.2);
     EXPECT_LT(body().velocity().z, -2);
     EXPECT_EQ(behaviour().ballKickParticle->isPlaying(), speed > 10);
+  }
+}
+
+TEST_F(BallViewsTest, AMarkerStandsInForABallThatAWallHides) {
+  SetLevel("a", R"({"template": "Wall", "at": [0, 0, 12], "size": [8, 3, 1]},
+                   {"template": "Fence", "at": [0, 0, 25], "yaw": 90, "length": 8, "net": 5})");
+  Boot();
+  StartPlay();
+  for (const auto& [z, isShown] : {std::pair(10.f, false), {13.5f, true}, {20.f, false}, {26.f, false}}) {
+    body().position({0, 0.45f, z}).Stop();
+    RunSeconds(1.5);
+    EXPECT_EQ(FindObject("HiddenBallMarker")->GetComponent<Renderer>()->enabled(), isShown) << z;
   }
 }
 

@@ -89,6 +89,7 @@ TEST_F(FeverTest, ThreeDodgedSlidesStartFeverAndTheBallKeepsItsSpeedThroughADefe
   thumb.Lift();
   EXPECT_GT(slowest, speed * 0.9f);
   EXPECT_TRUE(victim.isDead() && victim.isDefeatedByFever());
+  EXPECT_GT(FindObject("Victim")->FindChild("Hips")->transform().position().y, 2.5f) << "he flies";
 
   const float timeLeft = meta().feverTimer().value;
   EXPECT_LT(timeLeft, 3) << "a knock-down does not prolong fever";

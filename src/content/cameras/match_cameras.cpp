@@ -62,10 +62,10 @@ void AddMatchCameras(Scene& scene) {
   Transform& goal = AddTarget<ShootCameraLookAt>(rig).transform();
   auto& behindBall = AddTarget<DribbleCameraPosition>(rig);
 
-  // Off to one side, so that the blend swings round the goal.
+  // Off to one side, so that the blend swings round the goal, but within the nets of a narrow pitch.
   VirtualCamera& celebration = AddShot(rig, "Goal Camera", 62, 0.42f);
   celebration.follow = AddTarget<ShootCameraPosition>(rig).transform();
-  celebration.followOffset = {9, -1.5f, 1};
+  celebration.followOffset = {6, -1, 1};
   celebration.lookAt = goal;
   celebration.gameObject().AddComponent<ShootCameraController>();
   auto& onGoal = celebration.gameObject().AddComponent<GameResultCamera>();

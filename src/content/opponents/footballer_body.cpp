@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "framework/actors/game_object_entity.h"
+#include "model/contexts.h"
 #include "opponents/ragdoll/bone.h"
 #include "opponents/ragdoll/ragdoll_get_up.h"
 
@@ -69,28 +71,43 @@ void AddLimbs(GameObject& root) {
   }
 }
 
-/// His studs catch as he goes limp at the end of a slide, and throw him up and over. He goes up rather than
-/// on, or he would have left the bottom of the screen before he fell.
+/// Throws him up and over: when his studs catch at the end of a slide, and when fever bowls him down. Left to
+/// his own speed, he would be off the bottom of the screen before he fell.
 class Tumble : public Behaviour {
-  static constexpr float kSlideKept = 0.15f;
-  static constexpr float kThrow = 9;
+  static constexpr float kSpeedKept = 0.15f;
+
+  void Start() override { _actor = GetComponent<GameObjectEntity>(); }
 
   void OnMessage(std::string_view message) override {
     if (message == "RagdollReady") After(this, NextFixedStep(), [this] { Trip(); });
   }
 
+  void FixedUpdate() override {
+    const Ref<GameEntity> entity = _actor ? _actor->entity() : nullptr;
+    const bool isBowled = entity && entity->isDefeatedByFever();
+    if (isBowled && !_wasBowled) Throw(13);
+    _wasBowled = isBowled;
+  }
+
   void Trip() {
-    const auto& figure = *GetComponent<FootballerFigure>();
-    if (figure.animator->enabled() || !figure.animator->GetCurrentAnimatorStateInfo().IsName("Tackle"))
-      return;
+    const Animator& animator = *GetComponent<FootballerFigure>()->animator;
+    if (!_wasBowled && !animator.enabled() && animator.GetCurrentAnimatorStateInfo().IsName("Tackle"))
+      Throw(9);
+  }
+
+  void Throw(float upwards) {
+    const Transform& hips = *GetComponent<FootballerFigure>()->hips;
     const float side = Random::value() < 0.5f ? -1 : 1;
     const Vec3 spin = transform().TransformDirection({Random::Range(-5.f, -1.f), 3 * side, 9 * side});
-    const Vec3 centre = figure.hips->TransformPoint(0.3f * kUp);
-    for (const auto& limb : figure.hips->gameObject().GetComponentsInChildren<Rigidbody>()) {
-      limb->velocity(kSlideKept * limb->velocity() + kThrow * kUp + Cross(spin, limb->position() - centre))
+    const Vec3 centre = hips.TransformPoint(0.3f * kUp);
+    for (const auto& limb : hips.gameObject().GetComponentsInChildren<Rigidbody>()) {
+      limb->velocity(kSpeedKept * limb->velocity() + upwards * kUp + Cross(spin, limb->position() - centre))
           .angularVelocity(spin);
     }
   }
+
+  Ref<GameObjectEntity> _actor;
+  bool _wasBowled = false;
 };
 
 }  // namespace

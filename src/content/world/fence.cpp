@@ -76,7 +76,7 @@ void BuildFence(GameObject& object, const Json& settings) {
   const float length = ReadSize(settings, "length", 20.f);
   const float net = settings.Has("net") ? ReadSize(settings, "net", 1.f) : 0;
   const float height = std::max(net, kBoardHeight + kLip);
-  object.layer(Layers::kObstacles);
+  object.layer(Layers::kObstacles).AddComponent<SeeThrough>();
   object.AddComponent<BoxCollider>(Vec3(kThickness, height, length))
       .center(kUp * (height / 2))
       .material(Padding(net > 0));
