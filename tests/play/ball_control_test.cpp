@@ -195,6 +195,14 @@ TEST_F(BallControlTest, AnAimedKickLandsWhereTheSwipeEnded) {
   EXPECT_EQ(Outcome(), GameResult::ScoredPerfectly);
 }
 
+TEST_F(BallControlTest, AnAimedKickAtTheFootOfTheGoalSkimsIn) {
+  SetRemoteConfig(R"({"SwipeConfig": {"swipeV3": true}})");
+  BootIntoPlay();
+  input().isPenaltyMode(true);
+  Swipe(kThumb, OnScreen({-2, 0.3f, 39.6f}), 0.15);
+  EXPECT_EQ(Outcome(), GameResult::Scored);
+}
+
 TEST_F(BallControlTest, AnAimedKickCurvesWithTheSwipe) {
   SetRemoteConfig(R"({"SwipeConfig": {"swipeV3": true, "swipeV3Curved": true}})");
   BootIntoPlay();

@@ -74,10 +74,11 @@ std::optional<AimedKick> PlanAimedKick(const Aim& aim) {
   if (!isPass && config.correctGoalShoot) target = CorrectGoalTarget(aim);
   if (!target) return std::nullopt;
 
-  // A shot reaches the goal at the top of its arc.
+  // A shot reaches the goal at the top of its arc, or skims the grass if it is aimed below the ball.
   const Vec3 way = *target - start;
+  const float apexOfShot = way.y > 0 ? way.y : kLowestApex;
   const KickCalculation base = TrajectoryCalculator::CalculateKickByApex(
-      start, *target, isPass ? ApexOfPass(Length(way), config) : way.y);
+      start, *target, isPass ? ApexOfPass(Length(way), config) : apexOfShot);
   const float time = Length(base.initialVelocity) > config.maxShootSpeed
                          ? Length(WithY(way, 0)) / (config.maxShootSpeed * kCappedLevelShare)
                          : base.timeToTarget;

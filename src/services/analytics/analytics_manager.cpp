@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_manager.h"
 
+#include "engine/core/saturating.h"
 #include "engine/di/container.h"
 #include "gameplay/levels/level_service.h"
 #include "model/contexts.h"
@@ -72,7 +73,7 @@ class MarletAnalyticsManager : public Object,
 
   /// From 1, bonus levels included.
   int AbsoluteLevel() const {
-    return _levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true) + 1;
+    return SaturatedSum(_levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true), 1);
   }
 
   Contexts* _contexts = nullptr;

@@ -135,7 +135,8 @@ void Dribbler::TakeSetPiece(bool toScore) {
   Look();
   if (Time::time() < _watchUntil || !_isGrounded) return _thumb.Bend(0);
   _watchUntil = Time::time() + 2.5f;
-  const Vec3 wide = _goal.middle + Cross(kUp, _goal.forward) * (kGoalWidth + 2);
+  // On the grass close by, because an aimed kick needs something to aim at.
+  const Vec3 wide = _ball - _goal.forward * 5.f + Cross(kUp, _goal.forward) * 3.5f - kUp * 2.f;
   _thumb.Shoot(_ball, _velocity, toScore ? ChooseShot(100, -100).value_or(_goal.corners[0]) : wide);
 }
 

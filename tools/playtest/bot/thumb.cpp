@@ -57,7 +57,9 @@ void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target) {
   const Vec3 way = Normalized(Flat(target - ball - velocity * kFlickSeconds));
   const Vec3 drift = ProjectOnPlane(Flat(velocity), way) * 0.5f;
   const Vec2 stroke = Normalized(OnScreen(way * config.maxSpeed - drift)) * kFlickInches;
-  _game.Move((_finger + stroke) / ScreenInches(), kFlickSeconds);
+  // This detector does not count the start of a stroke.
+  const float longer = config.swipeV2 ? 5 / 3.f : 1;
+  _game.Move((_finger + stroke * longer) / ScreenInches(), kFlickSeconds * longer);
   _game.Release();
 }
 
