@@ -23,14 +23,19 @@ struct Worst {
   std::string place;
 };
 
-/// The bot plays every designed level, and every frame is drawn. Then comes the heaviest screen, and
-/// random taps open the others.
+/// Keeps a long run short. Call it after each frame; it says whether that one was drawn.
+bool DrawOneFrameIn(int count) {
+  return std::exchange(Module<Graphics>().autoDraw, Time::frameCount() % count == 0);
+}
+
+/// The bot plays every designed level. Then comes the heaviest screen, and random taps open the others.
 Figures PlayThrough() {
   WatchedGame game;
   game.Boot();
   Samples wall, cpu;
   Worst draws, triangles, longest;
   game.afterFrame = [&](FrameTime time) {
+    if (!DrawOneFrameIn(8)) return;
     wall.Add(time.wallMs);
     cpu.Add(time.cpuMs);
     longest.Note(time.wallMs);
@@ -73,16 +78,15 @@ Figures LevelLoads() {
   return {{{"longest_ms", longest.value}, {"median_level_ms", longestOfEach.Percentile(50)}}, longest.place};
 }
 
-/// The bot plays the designed zones and then 100 levels more. To save time, few of the frames are drawn.
+/// The bot plays the designed zones and then 100 levels more.
 Figures Memory() {
   constexpr int kMoreLevels = 100;
-  constexpr int kDrawEvery = 20;
   WatchedGame game;
   game.Boot();
   int levels = 0;
   const Object watcher;
   Scenes::OnLoaded().Add(watcher, [&](Scene&) { ++levels; });
-  game.afterFrame = [](FrameTime) { Module<Graphics>().autoDraw = Time::frameCount() % kDrawEvery == 0; };
+  game.afterFrame = [](FrameTime) { DrawOneFrameIn(20); };
   const auto countInFirstLevel = [&] {
     const int zone = game.State().zone;
     game.LoadLevel(0, 0);

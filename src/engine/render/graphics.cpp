@@ -27,11 +27,11 @@ Graphics::~Graphics() = default;
 
 void Graphics::Attach() {
   _context = std::make_shared<char>();
-  _painter = std::make_unique<Painter>();
   // What follows the name in brackets changes with every release of the driver.
   const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
   Device::info().graphicsDeviceName = software ? name.substr(0, name.find(" (")) : name;
+  _painter = std::make_unique<Painter>(software);
 }
 
 void Graphics::Detach() {

@@ -14,6 +14,7 @@ using Kind = gl::Handle::Kind;
 
 constexpr int kShadowUnit = 1;
 constexpr size_t kCanvasesKept = 4;
+constexpr size_t kTrianglesPerFlush = 4000;
 
 struct SpriteProgram {
   gl::Program program{"sprite"};
@@ -99,7 +100,7 @@ void Painter::Draw(const Camera& camera, const DrawList& list) {
   const bool clearsColor = camera.clear == ClearMode::Color;
   Clear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0), camera.background);
   _drawn = true;
-  for (const DrawList::MeshBatch& batch : list._opaque) DrawBatch(list, batch);
+  DrawOpaque(list);
   DrawLayers(list);
 }
 
@@ -167,6 +168,18 @@ void Painter::SetEnvironment(gl::Program& program, const DrawList& list) const {
   program.Set("uSunViewProjection", list._sunView.viewProjection);
   program.Set("uShadowMap", kShadowUnit);
   program.Set("uShadowTexel", 1.f / std::max(_shadowMapSize, 1));
+}
+
+/// The software rasteriser sets triangles up on this thread, and its other threads stand idle until a flush.
+void Painter::DrawOpaque(const DrawList& list) {
+  size_t waiting = 0;
+  for (const DrawList::MeshBatch& batch : list._opaque) {
+    DrawBatch(list, batch);
+    waiting += batch.mesh->triangleCount() * batch.instances.size() / DrawList::kInstanceVectors;
+    if (!_isSoftware || waiting < kTrianglesPerFlush) continue;
+    glFlush();
+    waiting = 0;
+  }
 }
 
 void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) {

@@ -10,6 +10,8 @@ namespace toepoke {
 /// Turns draw lists into GL calls. It exists only while there is a context.
 class Painter {
  public:
+  explicit Painter(bool isSoftware) : _isSoftware(isSoftware) {}
+
   /// Cameras draw between these two. `End` puts the picture into `destination` and leaves that bound.
   void Begin(unsigned destination, Vec2 size, const QualityPreset& preset);
   void Draw(const Camera& camera, const DrawList& list);
@@ -34,11 +36,13 @@ class Painter {
   bool BindCanvas();
   void BindShadowMap();
   void DrawShadows(const DrawList& list);
+  void DrawOpaque(const DrawList& list);
   void DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch);
   void DrawLayers(const DrawList& list);
   gl::Program& UseSurfaceProgram(const DrawList& list, const Material& material);
   void SetEnvironment(gl::Program& program, const DrawList& list) const;
 
+  bool _isSoftware;
   QualityPreset _preset{};
   unsigned _destination = 0;
   glm::ivec2 _size{0};
