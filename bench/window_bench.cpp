@@ -57,7 +57,8 @@ Figures Launch() {
 
 void LoadHeaviestLevel() {
   for (const DesignedLevel& level : DesignedLevels()) {
-    if (level.scene == kHeaviestLevel) Console::Run(fmt::format("LoadLevel {} {}", level.zone + 1, level.level + 1));
+    if (level.scene == kHeaviestLevel)
+      Console::Run(fmt::format("LoadLevel {} {}", level.zone + 1, level.level + 1));
   }
 }
 
