@@ -134,10 +134,10 @@ TEST_F(TouchTest, AimedKicksChooseTheirArcOrSayWhyNot) {
   EXPECT_EQ(TrajectoryCalculator::CalculateKickByTime(Vec3(0), {0, 2, 30}, 2).initialVelocity,
             Vec3(0, 26, 15));
 
-  EXPECT_FALSE(plan(Layers::kSwipeRaycastCollider, {0, 0.2f, 40}));
+  EXPECT_LT(plan(Layers::kSwipeRaycastCollider, {0, 0.2f, 40}).value().duration, 6) << "a low shot skims in";
   Remote<SwipeConfig>().correctGoalShoot = true;
   EXPECT_FALSE(plan(Layers::kSwipeRaycastCollider, {0, 2, 40}));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Invalid time"), HasSubstr("corrected goal target")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("corrected goal target")));
 }
 
 }  // namespace
