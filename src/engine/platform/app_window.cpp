@@ -17,6 +17,12 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the GL driver loaded. Once it is unloaded, the leak check reports the tables that its globals held.
 extern "C" int dlclose(void*) noexcept { return 0; }
+
+// GCC 12's runtime guesses the bounds of a thread's static TLS block from what precedes it in memory. The
+// rasteriser's code generator allocates a small block that fools the guess whenever it lands just past a page
+// boundary, and the leak check at exit then scans from a bogus address and crashes. Where it lands depends on
+// the rasteriser's thread count, the working folder and the arguments, so it strikes machines at random.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace toepoke {
