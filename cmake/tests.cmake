@@ -37,3 +37,4 @@ foreach(folder ${test_folders})
 endforeach()
 
 add_test(NAME ModelGenerator COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tests/model/generator_test.py)
+add_test(NAME LayerCheck COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tests/layers/check_layers_test.py)
