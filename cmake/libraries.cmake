@@ -1,4 +1,25 @@
 find_package(PkgConfig REQUIRED)
+
+# Bullet and Recast come from Debian's sources, built with our floating-point flags, so that the game plays
+# the same on every processor. They are cached by machine outside the build folder: a new build reuses them.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(library_cache $ENV{XDG_CACHE_HOME}/toepoke)
+else()
+  set(library_cache $ENV{HOME}/.cache/toepoke)
+endif()
+set(LIBRARY_PREFIX ${library_cache}/libraries/${CMAKE_LIBRARY_ARCHITECTURE}
+    CACHE PATH "Where the physics and path-finding libraries are built")
+if(CMAKE_TOOLCHAIN_FILE)
+  set(library_compilers -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
+else()
+  set(library_compilers -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+endif()
+foreach(step fetch build)
+  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/libraries ${step} ${library_cache} ${LIBRARY_PREFIX}
+                          ${library_compilers} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+list(PREPEND CMAKE_PREFIX_PATH ${LIBRARY_PREFIX})
+set(ENV{PKG_CONFIG_PATH} ${LIBRARY_PREFIX}/lib/pkgconfig:$ENV{PKG_CONFIG_PATH})
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
@@ -13,7 +34,11 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 # What only the engine's source files include.
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
-target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES} Recast Detour DetourCrowd)
+target_include_directories(platform_libraries SYSTEM INTERFACE ${LIBRARY_PREFIX}/include)
+target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES})
+foreach(library DetourCrowd Detour Recast)
+  target_link_libraries(platform_libraries INTERFACE ${LIBRARY_PREFIX}/lib/lib${library}.a)
+endforeach()
 
 # Precompiled. None of the project's own, so that editing a header rebuilds only its users.
 set(COMMON_HEADERS
