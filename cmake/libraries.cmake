@@ -18,13 +18,11 @@ foreach(step fetch build)
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/libraries ${step} ${library_cache} ${LIBRARY_PREFIX}
                           ${library_compilers} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-list(PREPEND CMAKE_PREFIX_PATH ${LIBRARY_PREFIX})
-set(ENV{PKG_CONFIG_PATH} ${LIBRARY_PREFIX}/lib/pkgconfig:$ENV{PKG_CONFIG_PATH})
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image glesv2 egl bullet openal freetype2 libcurl imgui stb)
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image glesv2 egl openal freetype2 libcurl imgui stb)
 
 # What any file may include.
 add_library(common_libraries INTERFACE)
@@ -33,10 +31,11 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 
 # What only the engine's source files include.
 add_library(platform_libraries INTERFACE)
-target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
-target_include_directories(platform_libraries SYSTEM INTERFACE ${LIBRARY_PREFIX}/include)
+target_include_directories(platform_libraries SYSTEM INTERFACE ${LIBRARY_PREFIX}/include ${LIBRARY_PREFIX}/include/bullet
+                                                                ${PLATFORM_INCLUDE_DIRS})
 target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES})
-foreach(library DetourCrowd Detour Recast)
+# By their paths, so that no system copy of the same library can take their place.
+foreach(library DetourCrowd Detour Recast BulletDynamics BulletCollision LinearMath)
   target_link_libraries(platform_libraries INTERFACE ${LIBRARY_PREFIX}/lib/lib${library}.a)
 endforeach()
 
