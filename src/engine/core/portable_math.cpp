@@ -1,11 +1,9 @@
 // The C library's tangent and inverse trigonometric functions in single precision round differently on x86-64
 // and on ARM, now and then in the last bit. Physics (Bullet's constraints and slerps), cameras and aim all
 // use them, so one seed played different games on the two. These definitions take their place in the whole
-// program, Bullet included. They work in double precision with nothing but the four operations and the square
-// root, which every processor rounds alike, and round once at the end: as accurate as the library's, and the
-// same everywhere.
+// program, Bullet included. They work in double precision with only what every processor computes exactly
+// alike (the four operations, the square root, rounding to whole numbers), and round once at the end.
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace {
@@ -101,7 +99,7 @@ float tanf(float x) {
   double sine = 0;
   double cosine = 0;
   SineAndCosine(r, sine, cosine);
-  const bool odd = static_cast<int64_t>(quadrant) % 2 != 0;
+  const bool odd = std::fmod(quadrant, 2.0) != 0;
   return static_cast<float>(odd ? -cosine / sine : sine / cosine);
 }
 
