@@ -17,6 +17,11 @@ set_target_properties(test_support PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(test_support PUBLIC engine_test_support playtest_library)
 target_precompile_headers(test_support REUSE_FROM engine_test_support)
 
+# Under an emulator the tests learn how much slower it is (and that a program cannot start itself again there).
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(test_environment ENVIRONMENT EMULATOR_SLOWDOWN=${EMULATOR_SLOWDOWN})
+endif()
+
 # One program for each folder: tests/engine/physics gives test_engine_physics, tests/play gives test_play.
 file(GLOB test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/* tests/engine/*)
 list(REMOVE_ITEM test_folders engine support)
@@ -33,7 +38,8 @@ foreach(folder ${test_folders})
     target_link_libraries(${name} PRIVATE test_support)
   endif()
   target_precompile_headers(${name} REUSE_FROM engine_test_support)
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 900 ${test_environment})
 endforeach()
 
 add_test(NAME ModelGenerator COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tests/model/generator_test.py)

@@ -26,7 +26,9 @@ if(CCACHE)
   endif()
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# The quickest linker, where the compiler can use it (a cross compiler looks for its own).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold HAVE_MOLD)
+if(HAVE_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()

@@ -104,9 +104,10 @@ int RunUntilTerminated() {
 }
 
 TEST(QuitDeathTest, ProgressWrittenBeforeSigtermIsThereAtTheNextStart) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // An emulated program cannot start itself again, so there the child is a plain fork.
+  GTEST_FLAG_SET(death_test_style, std::getenv("EMULATOR_SLOWDOWN") ? "fast" : "threadsafe");
   std::optional<TemporaryFolder> home;
-  // The child runs this test again from its top, and must keep the parent's folder.
+  // The child may run this test again from its top, and must keep the parent's folder.
   if (!testing::internal::InDeathTestChild()) setenv("XDG_DATA_HOME", home.emplace().path().c_str(), 1);
   EXPECT_EXIT(std::exit(RunUntilTerminated()), testing::ExitedWithCode(0), "");
 

@@ -26,6 +26,7 @@ constexpr size_t kLogBytesShown = 5000;
 constexpr std::string_view kVerdict = "The game hangs, or takes memory without end\n";
 
 volatile std::sig_atomic_t secondsWithoutProgress = 0;
+int mostProcessorSeconds = kMostProcessorSeconds;
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -36,12 +37,14 @@ void OnProcessorSecond(int) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   secondsWithoutProgress = secondsWithoutProgress + 1;
-  if (secondsWithoutProgress <= kMostProcessorSeconds && usage.ru_maxrss <= kMostKibibytes) return;
+  if (secondsWithoutProgress <= mostProcessorSeconds && usage.ru_maxrss <= kMostKibibytes) return;
   std::ignore = write(STDERR_FILENO, kVerdict.data(), kVerdict.size());
   std::abort();
 }
 
 void StartWatchdog() {
+  // Under an emulator the same frames cost some times more.
+  mostProcessorSeconds = kMostProcessorSeconds * std::max(std::atoi(Setting("EMULATOR_SLOWDOWN").c_str()), 1);
   std::signal(SIGPROF, OnProcessorSecond);
   const itimerval everySecond{{1, 0}, {1, 0}};
   setitimer(ITIMER_PROF, &everySecond, nullptr);

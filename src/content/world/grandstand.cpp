@@ -174,13 +174,12 @@ std::shared_ptr<Mesh> CrowdMesh(const Biome& biome) {
       const float across = Lerp(0.012f, 0.988f, (seat + 0.5f + random.Range(-0.12f, 0.12f)) / seats);
       const Vec2 place(kFirstRow + (row + random.Range(0.4f, 0.6f)) * kRowDepth,
                        kBoardHeight + row * kRowRise);
-      crowd.Add(FanModel(shirts[random.Range(0, 7)], random))
-          .Scale(random.Range(0.92f, 1.12f))
-          .Rotate({12, 0, random.Range(-5.f, 5.f)})
-          .Rotate(FacingAt(across) * 0.6f)
-          .At(OnArc(across, place))
-          .Sway({0, random.Range(0.05f, 0.12f), 0}, random.Range(0.f, 2 * kPi))
-          .Glow(0.7f);
+      MeshBuilder::Part fan = crowd.Add(FanModel(shirts[random.Range(0, 7)], random));
+      fan.Scale(random.Range(0.92f, 1.12f)).Rotate({12, 0, random.Range(-5.f, 5.f)});
+      // One draw a statement: the order of a call's arguments differs between compilers.
+      const float phase = random.Range(0.f, 2 * kPi);
+      const float reach = random.Range(0.05f, 0.12f);
+      fan.Rotate(FacingAt(across) * 0.6f).At(OnArc(across, place)).Sway({0, reach, 0}, phase).Glow(0.7f);
     }
   }
   // Washed with the stand's own colour, so that the goal and the players stand out against them.

@@ -201,9 +201,11 @@ class SceneryPlanner {
 
   void PlaceClouds(float side) {
     for (float z = _field.min.z - 20 + side * 8; z < _field.max.z + 50; z += _random.Range(20.f, 30.f)) {
-      PlaceCloud({_field.center().x + side * _random.Range(4.f, _field.size().x / 2 + 20),
-                  _field.min.y - _random.Range(17.f, 28.f), z},
-                 _random.Range(0.8f, 1.3f));
+      // One draw a statement: the order of a call's arguments differs between compilers.
+      const float scale = _random.Range(0.8f, 1.3f);
+      const float across = side * _random.Range(4.f, _field.size().x / 2 + 20);
+      const float below = _random.Range(17.f, 28.f);
+      PlaceCloud({_field.center().x + across, _field.min.y - below, z}, scale);
     }
   }
 
