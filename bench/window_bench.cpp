@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -22,11 +24,21 @@ constexpr double kGiveUpSeconds = 60;
 /// The level with the most footballers in view.
 constexpr std::string_view kHeaviestLevel = "the_team/derby";
 
+/// The rasteriser's threads: as many as the machine has processors, unless the driver is told otherwise.
+std::string RasteriserThreads() {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  return threads ? threads : std::to_string(std::thread::hardware_concurrency());
+}
+
 /// Runs what `toepoke` runs, on the real clock and in a window if there is a display, until `betweenFrames`
-/// gives its figures.
-Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames) {
+/// gives its figures. The game starts from `prefs`, the text of a store, if there is one.
+Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames,
+                    std::string_view prefs = "") {
   const TemporaryFolder home;
   setenv("XDG_DATA_HOME", home.path().c_str(), /*overwrite=*/1);
+  if (!prefs.empty() &&
+      !(CreateFolder(home.path() + "/toepoke") && Disk().Write(home.path() + "/toepoke/prefs.json", prefs)))
+    throw std::runtime_error("could not write the save");
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
   std::optional<Figures> figures;
@@ -34,7 +46,10 @@ Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames
   RunApplication("Toepoke", [&] {
     OnPhase(Phase::Input).Add(watcher, [&] {
       figures = betweenFrames();
-      if (figures) figures->note = fmt::format("{}x{}", Screen::width(), Screen::height());
+      if (figures) {
+        figures->note =
+            fmt::format("{}x{}, {} threads", Screen::width(), Screen::height(), RasteriserThreads());
+      }
       if (figures || Time::realtimeSinceStartup() > kGiveUpSeconds) Engine::Current().RequestQuit();
     });
     StartGame();
@@ -48,11 +63,27 @@ bool MenuTakesInput() {
   return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
 }
 
-Figures Launch() {
-  return RunInWindow([]() -> std::optional<Figures> {
-    if (!MenuTakesInput()) return {};
-    return Figures{{{"ready_s", SecondsSinceLaunch()}}};
-  });
+Figures Launch(std::string_view prefs = "") {
+  return RunInWindow(
+      []() -> std::optional<Figures> {
+        if (!MenuTakesInput()) return {};
+        return Figures{{{"ready_s", SecondsSinceLaunch()}}};
+      },
+      prefs);
+}
+
+/// A store as a player has it after 256 zones, about 1 MB: every pickup taken leaves a key.
+std::string LargeSave() {
+  constexpr int kZones = 256;
+  constexpr int kPickupsAZone = 73;
+  std::string text = "{";
+  for (int zone = 0; zone < kZones; ++zone) {
+    for (int pickup = 0; pickup < kPickupsAZone; ++pickup) {
+      text += fmt::format("\n  \"vq.collectible.ID.{}_{}_({:.3f}, 0.000, {:.3f})\": 1,", zone, pickup % 5,
+                          pickup * 0.37f, pickup * 2.67f);
+    }
+  }
+  return text + "\n  \"vq.stage\": 0\n}\n";
 }
 
 void LoadHeaviestLevel() {
@@ -81,8 +112,10 @@ Figures WindowFrames() {
   });
 }
 
-const Measurement warm("Launch/warm", Launch);
-const Measurement cold("Launch/cold", Launch, ShaderCache::Cold);
+const Measurement warm("Launch/warm", [] { return Launch(); });
+const Measurement cold(
+    "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
+const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
 const Measurement windowFrames("WindowFrames", WindowFrames);
 
 }  // namespace

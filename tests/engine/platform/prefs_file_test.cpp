@@ -93,5 +93,34 @@ TEST(PrefsFile, KeepsADamagedFileThatCouldNotBeMovedAtFirst) {
   EXPECT_EQ(ReadFile(path + ".damaged"), "junk");
 }
 
+/// Counts what is written.
+class CountingDisk : public Disk {
+ public:
+  size_t written = 0;
+
+  bool Write(const std::string& path, std::string_view contents) override {
+    written += contents.size();
+    return Disk::Write(path, contents);
+  }
+};
+
+TEST(PrefsFile, WritesEachSaveOnceAndKeepsTheFileBeforeItAsTheSpare) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "/prefs.json";
+  CountingDisk disk;
+  PrefsFile file(folder.path(), disk);
+  ASSERT_TRUE(file.Save(kOld));
+  const std::optional<std::string> old = ReadFile(path);
+  ASSERT_TRUE(old);
+
+  disk.written = 0;
+  ASSERT_TRUE(file.Save(kNew));
+  EXPECT_EQ(disk.written, ReadFile(path)->size());
+  EXPECT_EQ(ReadFile(path + ".bak"), old);
+
+  ASSERT_TRUE(Disk().Write(path, "junk"));
+  EXPECT_EQ(PrefsFile(folder.path(), disk).Load().values, kOld);
+}
+
 }  // namespace
 }  // namespace toepoke
