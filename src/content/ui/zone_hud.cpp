@@ -1,5 +1,6 @@
 #include "content/ui/zone_hud.h"
 
+#include "framework/windows/window_buttons.h"
 #include "gameplay/flow/flow_buttons.h"
 #include "ui/activators/state_activators.h"
 #include "ui/game_over/result_views.h"
@@ -46,7 +47,8 @@ Widget AddBonusSign(Widget parent) {
 void AddHomeButton(Widget hud) {
   const Widget home = AddIconButton(AddUntilDecided(hud), "Home", "home");
   home.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
-  ShowWhen<NonBonusLevelActivator>(home.With<GoToMainMenuButton>().With<SlideIn>(Vec2(-220, 0)));
+  ShowWhen<NonBonusLevelActivator>(
+      home.With<GoToMainMenuButton>().With<HomeHardwareButton>().With<SlideIn>(Vec2(-220, 0)));
 }
 
 /// On the grass below both the goal and the ball, so that it hides neither, and beneath the screens, so that
@@ -84,7 +86,11 @@ void AddZoneHud(GameUi& ui) {
   AddHomeButton(hud);
   const Widget progress = AddBox(hud, "Progress").Size({0, kHudHeight}).At(ui::kTop, {0, -kMargin});
   auto& kind = progress.With<SlideIn>(Vec2(0, 200)).Add<BonusLevelSwitch>();
-  kind.normalLevel = AddZoneMarkers(progress, 480, kHudHeight);
+  const Widget markers = AddZoneMarkers(progress, 480, kHudHeight);
+  kind.normalLevel = markers;
+  AddLabel(markers, "HUD_LEVEL_OF_ZONE", kCaption)
+      .At(ui::kBottom, {0, -kHudHeight / 2 - kSmallGap})
+      .With<LevelOfZoneLabel>();
   kind.bonusLevel = AddBonusSign(progress).Hidden();
   AddResultWord(ui);
 }
