@@ -15,6 +15,7 @@
 #include "measurement.h"
 #include "model/contexts.h"
 #include "timing.h"
+#include "ui/windows/transition_effect_view.h"
 #include "watched_game.h"
 
 namespace toepoke {
@@ -63,11 +64,24 @@ bool MenuTakesInput() {
   return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
 }
 
+/// What a player sees: the menu that takes input, with the loading cover opening over it.
+bool MenuIsSeen() {
+  const Ref<TransitionEffectView> cover = FindObjectOfType<TransitionEffectView>();
+  return MenuTakesInput() && cover && !cover->isPlaying();
+}
+
+bool IsCoverGone() {
+  const Ref<TransitionEffectView> cover = FindObjectOfType<TransitionEffectView>();
+  return cover && cover->globalCanvas->alpha == 0;
+}
+
 Figures Launch(std::string_view prefs = "") {
+  std::optional<double> seen;
   return RunInWindow(
-      []() -> std::optional<Figures> {
-        if (!MenuTakesInput()) return {};
-        return Figures{{{"ready_s", SecondsSinceLaunch()}}};
+      [&]() -> std::optional<Figures> {
+        if (!seen && MenuIsSeen()) seen = SecondsSinceLaunch();
+        if (!seen || !IsCoverGone()) return {};
+        return Figures{{{"ready_s", *seen}, {"uncovered_s", SecondsSinceLaunch()}}};
       },
       prefs);
 }
