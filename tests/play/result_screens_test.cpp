@@ -186,6 +186,24 @@ TEST_F(ResultScreensTest, HomeLeadsBackToTheMenuUntilTheLevelIsDecided) {
   EXPECT_FALSE(CanTap("Home"));
 }
 
+TEST_F(ResultScreensTest, InTheBonusLevelHomeStepsOutToTheMenuAndPlayGoesOnThere) {
+  Boot();
+  RunCommand("LoadLevel 1 3");
+  RunSeconds(1);
+  StartPlay();
+  ASSERT_EQ(State().scene, "bonus");
+  EXPECT_FALSE(CanTap("Home"));
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(1);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().scene, "bonus");
+  TapWhenShown("Play");
+  RunSeconds(1);
+  EXPECT_EQ(State().state, GameState::Dribble);
+  EXPECT_EQ(State().scene, "bonus");
+  EXPECT_TRUE(CanTap("BonusHome"));
+}
+
 TEST_F(ResultScreensTest, TheBackKeyIsHomeInPlayOnceThePopupsOverItAreClosed) {
   Launch("", 1);
   End(TriggerType::Out);

@@ -43,12 +43,18 @@ Widget AddBonusSign(Widget parent) {
   return sign;
 }
 
-/// It restarts the zone, so it is not offered once the level is decided, nor in the bonus level after it.
+/// It restarts the zone, so it is not offered once the level is decided. In the bonus level after a zone,
+/// whose zone is won, it only steps out to the menu, from which play goes on in the same bonus level.
 void AddHomeButton(Widget hud) {
-  const Widget home = AddIconButton(AddUntilDecided(hud), "Home", "home");
+  const Widget undecided = AddUntilDecided(hud);
+  const Widget home = AddIconButton(undecided, "Home", "home");
   home.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
   ShowWhen<NonBonusLevelActivator>(
       home.With<GoToMainMenuButton>().With<HomeHardwareButton>().With<SlideIn>(Vec2(-220, 0)));
+  const Widget bonusHome = AddIconButton(undecided, "BonusHome", "home");
+  bonusHome.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
+  ShowWhen<NonBonusLevelActivator>(
+      bonusHome.With<MainMenuButton>().With<HomeHardwareButton>().With<SlideIn>(Vec2(-220, 0)), false);
 }
 
 /// On the grass below both the goal and the ball, so that it hides neither, and beneath the screens, so that
