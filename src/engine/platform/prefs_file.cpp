@@ -87,9 +87,11 @@ bool PrefsFile::KeepSpare(std::string_view text) {
   const std::string draft = DraftOf(_sparePath);
   std::remove(draft.c_str());
   if (!_disk.Link(_path, draft)) return _disk.Replace(_sparePath, text);
-  if (_disk.Rename(draft, _sparePath)) return true;
+  const bool kept = _disk.Rename(draft, _sparePath);
+  // Where the spare already is the present file, as after a save that stopped half-way, the rename keeps both
+  // names.
   std::remove(draft.c_str());
-  return false;
+  return kept;
 }
 
 bool PrefsFile::SetDamagedFilesAside() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "engine/platform/files.h"
@@ -120,6 +122,24 @@ TEST(PrefsFile, WritesEachSaveOnceAndKeepsTheFileBeforeItAsTheSpare) {
 
   ASSERT_TRUE(Disk().Write(path, "junk"));
   EXPECT_EQ(PrefsFile(folder.path(), disk).Load().values, kOld);
+}
+
+TEST(PrefsFile, ASpareThatIsAlreadyThePresentFileLeavesNoDraftBehind) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "/prefs.json";
+  Disk disk;
+  PrefsFile file(folder.path(), disk);
+  ASSERT_TRUE(file.Save(kOld));
+  // A save that stopped after making the present file the spare, as a kill may leave it.
+  std::remove((path + ".bak").c_str());
+  ASSERT_TRUE(disk.Link(path, path + ".bak"));
+
+  ASSERT_TRUE(file.Save(kNew));
+  EXPECT_EQ(PrefsFile(folder.path(), disk).Load().values, kNew);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
 }
 
 }  // namespace
