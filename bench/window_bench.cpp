@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <string_view>
-#include <thread>
 
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -24,12 +23,6 @@ namespace {
 constexpr double kGiveUpSeconds = 60;
 /// The level with the most footballers in view.
 constexpr std::string_view kHeaviestLevel = "the_team/derby";
-
-/// The rasteriser's threads: as many as the machine has processors, unless the driver is told otherwise.
-std::string RasteriserThreads() {
-  const char* threads = std::getenv("LP_NUM_THREADS");
-  return threads ? threads : std::to_string(std::thread::hardware_concurrency());
-}
 
 /// Runs what `toepoke` runs, on the real clock and in a window if there is a display, until `betweenFrames`
 /// gives its figures. The game starts from `prefs`, the text of a store, if there is one.
