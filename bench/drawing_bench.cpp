@@ -75,7 +75,8 @@ Figures LevelLoads() {
     longestOfEach.Add(longestMs);
     longest.Note(longestMs);
   }
-  return {{{"longest_ms", longest.value}, {"median_level_ms", longestOfEach.Percentile(50)}}, longest.place};
+  return {{{"longest_ms", longest.value}, {"median_level_ms", longestOfEach.Percentile(50)}},
+          fmt::format("{}, {} threads", longest.place, RasteriserThreads())};
 }
 
 /// The bot plays the designed zones and then 100 levels more.

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -87,6 +88,11 @@ Measurement::Measurement(const std::string& name, std::function<Figures()> measu
 double SecondsSinceLaunch() {
   const char* launchedAt = std::getenv(kLaunchTimeVariable);
   return launchedAt ? SystemClock().Seconds() - std::atof(launchedAt) : 0;
+}
+
+std::string RasteriserThreads() {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  return threads ? threads : std::to_string(std::thread::hardware_concurrency());
 }
 
 double PeakMebibytes() {

@@ -27,5 +27,7 @@ struct Measurement {
 double SecondsSinceLaunch();
 /// Of this process so far.
 double PeakMebibytes();
+/// How many threads the software rasteriser draws with: `LP_NUM_THREADS`, or one a processor.
+std::string RasteriserThreads();
 
 }  // namespace toepoke

@@ -9,6 +9,7 @@
 #include "measurement.h"
 #include "model/contexts.h"
 #include "opponents/ragdoll/ragdoll.h"
+#include "playtest/autoplay.h"
 #include "timing.h"
 #include "watched_game.h"
 
@@ -28,6 +29,32 @@ Figures Autoplay() {
   game.Run(fmt::format("autoplay {}", DesignedZoneCount()));
   const double playedMs = (game.clock.Seconds() - start) * 1000;
   return {{{"times_real_time", playedMs / watch.wall()}, {"played_s", playedMs / 1000}}};
+}
+
+/// The share of the levels of each zone that the bot wins at its first try when it aims like a person.
+Figures AimedFirstTries() {
+  constexpr int kSeeds = 8;
+  constexpr bot::AimError kPersonsAim{.degrees = 4, .strength = 0.1f};
+  WatchedGame game({.render = false});
+  game.Boot();
+  std::map<int, std::pair<int, int>> triesAndWins;
+  for (const DesignedLevel& level : DesignedLevels()) {
+    if (level.isBonus) continue;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+      game.LoadLevel(level.zone, level.level);
+      class Autoplay bot(game, kPersonsAim, seed * 7919 + level.zone * 31 + level.level);
+      auto& [tries, wins] = triesAndWins[level.zone];
+      ++tries;
+      wins += bot.PlayLevel();
+    }
+  }
+  Figures figures;
+  for (const auto& [zone, counts] : triesAndWins) {
+    figures.values[fmt::format("zone{:02}_pct", zone + 1)] = 100.0 * counts.second / counts.first;
+  }
+  figures.note = fmt::format("{} tries a level, aim within {} degrees and {}% of the strength", kSeeds,
+                             kPersonsAim.degrees, RoundToInt(kPersonsAim.strength * 100));
+  return figures;
 }
 
 auto& Defenders() { return Contexts::sharedInstance().game.GetGroup(GameMatcher::Ragdoll); }
@@ -99,6 +126,7 @@ Figures RagdollFrames(float ballSpeed) {
 }
 
 const Measurement autoplay("Autoplay", Autoplay);
+const Measurement aimedFirstTries("AimedFirstTries", AimedFirstTries);
 const Measurement dribbling("Ragdolls/dribbling", [] { return RagdollFrames(12); });
 const Measurement shooting("Ragdolls/shooting", [] { return RagdollFrames(50); });
 

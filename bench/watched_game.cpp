@@ -45,7 +45,7 @@ std::vector<DesignedLevel> DesignedLevels() {
     const LevelSet& set = *Database().levelSets[zone];
     for (int level = 0; level <= set.LevelCount(); ++level) {
       const std::string& scene = set.GetLevel(level).name;
-      if (!scene.empty()) levels.push_back({zone, level, scene});
+      if (!scene.empty()) levels.push_back({zone, level, scene, level == set.LevelCount()});
     }
   }
   return levels;

@@ -34,6 +34,7 @@ struct DesignedLevel {
   int zone;
   int level;
   std::string scene;
+  bool isBonus = false;
 };
 
 /// In the order of play, bonus levels included. The game must have booted.

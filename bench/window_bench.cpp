@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "measurement.h"
 #include "model/contexts.h"
 #include "timing.h"
+#include "ui/windows/transition_effect_view.h"
 #include "watched_game.h"
 
 namespace toepoke {
@@ -23,10 +25,14 @@ constexpr double kGiveUpSeconds = 60;
 constexpr std::string_view kHeaviestLevel = "the_team/derby";
 
 /// Runs what `toepoke` runs, on the real clock and in a window if there is a display, until `betweenFrames`
-/// gives its figures.
-Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames) {
+/// gives its figures. The game starts from `prefs`, the text of a store, if there is one.
+Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames,
+                    std::string_view prefs = "") {
   const TemporaryFolder home;
   setenv("XDG_DATA_HOME", home.path().c_str(), /*overwrite=*/1);
+  if (!prefs.empty() &&
+      !(CreateFolder(home.path() + "/toepoke") && Disk().Write(home.path() + "/toepoke/prefs.json", prefs)))
+    throw std::runtime_error("could not write the save");
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
   std::optional<Figures> figures;
@@ -34,7 +40,10 @@ Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames
   RunApplication("Toepoke", [&] {
     OnPhase(Phase::Input).Add(watcher, [&] {
       figures = betweenFrames();
-      if (figures) figures->note = fmt::format("{}x{}", Screen::width(), Screen::height());
+      if (figures) {
+        figures->note =
+            fmt::format("{}x{}, {} threads", Screen::width(), Screen::height(), RasteriserThreads());
+      }
       if (figures || Time::realtimeSinceStartup() > kGiveUpSeconds) Engine::Current().RequestQuit();
     });
     StartGame();
@@ -48,11 +57,40 @@ bool MenuTakesInput() {
   return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
 }
 
-Figures Launch() {
-  return RunInWindow([]() -> std::optional<Figures> {
-    if (!MenuTakesInput()) return {};
-    return Figures{{{"ready_s", SecondsSinceLaunch()}}};
-  });
+/// What a player sees: the menu that takes input, with the loading cover opening over it.
+bool MenuIsSeen() {
+  const Ref<TransitionEffectView> cover = FindObjectOfType<TransitionEffectView>();
+  return MenuTakesInput() && cover && !cover->isPlaying();
+}
+
+bool IsCoverGone() {
+  const Ref<TransitionEffectView> cover = FindObjectOfType<TransitionEffectView>();
+  return cover && cover->globalCanvas->alpha == 0;
+}
+
+Figures Launch(std::string_view prefs = "") {
+  std::optional<double> seen;
+  return RunInWindow(
+      [&]() -> std::optional<Figures> {
+        if (!seen && MenuIsSeen()) seen = SecondsSinceLaunch();
+        if (!seen || !IsCoverGone()) return {};
+        return Figures{{{"ready_s", *seen}, {"uncovered_s", SecondsSinceLaunch()}}};
+      },
+      prefs);
+}
+
+/// A store as a player has it after 256 zones, about 1 MB: every pickup taken leaves a key.
+std::string LargeSave() {
+  constexpr int kZones = 256;
+  constexpr int kPickupsAZone = 73;
+  std::string text = "{";
+  for (int zone = 0; zone < kZones; ++zone) {
+    for (int pickup = 0; pickup < kPickupsAZone; ++pickup) {
+      text += fmt::format("\n  \"vq.collectible.ID.{}_{}_({:.3f}, 0.000, {:.3f})\": 1,", zone, pickup % 5,
+                          pickup * 0.37f, pickup * 2.67f);
+    }
+  }
+  return text + "\n  \"vq.stage\": 0\n}\n";
 }
 
 void LoadHeaviestLevel() {
@@ -81,8 +119,10 @@ Figures WindowFrames() {
   });
 }
 
-const Measurement warm("Launch/warm", Launch);
-const Measurement cold("Launch/cold", Launch, ShaderCache::Cold);
+const Measurement warm("Launch/warm", [] { return Launch(); });
+const Measurement cold(
+    "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
+const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
 const Measurement windowFrames("WindowFrames", WindowFrames);
 
 }  // namespace

@@ -12,5 +12,27 @@ endforeach()
 foreach(font LeagueSpartan-Bold.otf LeagueSpartan-ExtraBold.otf LeagueSpartan-Black.otf NotoColorEmoji.ttf)
   find_file(FONT_${font} ${font} REQUIRED
             PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan truetype/noto)
-  file(COPY_FILE ${FONT_${font}} ${asset_folder}/fonts/${font} ONLY_IF_DIFFERENT)
+  if(NOT font STREQUAL NotoColorEmoji.ttf)
+    file(COPY_FILE ${FONT_${font}} ${asset_folder}/fonts/${font} ONLY_IF_DIFFERENT)
+  endif()
 endforeach()
+file(REMOVE ${asset_folder}/fonts/NotoColorEmoji.ttf)
+
+# Of the colour-emoji font, only the pictures of the emoji that the game shows (the opponents' emotes).
+set(EMOJI_SHOWN 1f602 1f606 1f608 1f60e 1f60f 1f616 1f61c 1f61d 1f620 1f621 1f624 1f629 1f62d 1f631 1f632 1f635
+                1f923 1f92f 1f974)
+
+function(add_emoji_assets)
+  add_executable(emoji_strikes tools/emoji/main.cpp)
+  target_link_libraries(emoji_strikes PRIVATE engine)
+  set(stamp ${asset_folder}/emoji/.made)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${asset_folder}/emoji
+    COMMAND emoji_strikes ${FONT_NotoColorEmoji.ttf} ${asset_folder}/emoji ${EMOJI_SHOWN}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS emoji_strikes
+    COMMENT "Drawing the emoji that the game shows")
+  add_custom_target(emoji_assets ALL DEPENDS ${stamp})
+  add_dependencies(game emoji_assets)
+endfunction()

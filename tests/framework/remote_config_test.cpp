@@ -46,13 +46,16 @@ TEST_F(RemoteConfigTest, TheLocalFileChangesFieldsAndSwitchesOnceTheKitHasStarte
 }
 
 TEST_F(RemoteConfigTest, AMistakeInTheFileCostsOneWarningAndLeavesTheDefault) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string huge =
+      R"({"LevelTimerConfig": {"timeLimit": 5}, "Padding": ")" + std::string(300'000, ' ') + "\"}";
+  const std::pair<std::string, const char*> cases[] = {
       {R"({"LevelTimerConfig": {"timeLimit": 5)", "remote_config.json"},
       {R"([1, 2])", "expected an object"},
       {R"({"LevelTimerConfg": {"timeLimit": 5}})", "LevelTimerConfg"},
       {R"({"LevelTimerConfig": 5})", "LevelTimerConfig"},
       {R"({"LevelTimerConfig": {"timeLimt": 5}})", "LevelTimerConfig.timeLimt"},
       {R"({"LevelTimerConfig": {"timeLimit": "5"}})", "LevelTimerConfig.timeLimit"},
+      {huge, "remote_config.json: longer than 256 KB"},
   };
   for (const auto& [file, warning] : cases) {
     SCOPED_TRACE(file);

@@ -99,17 +99,14 @@ TEST_F(ShippedLevelsTest, NoFlickLosesTheFirstLevel) {
   }
 }
 
-TEST_F(ShippedLevelsTest, FromTheThirdZoneOnABlindFlickSeldomWins) {
-  int levels = 0, wins = 0;
-  for (size_t zone = 2; zone < zones.size(); ++zone) {
-    for (int level = 0; level < zones[zone]->LevelCount(); ++level, ++levels) {
+TEST_F(ShippedLevelsTest, PastTheFirstZoneNoBlindFlickWins) {
+  for (size_t zone = 1; zone < zones.size(); ++zone) {
+    for (int level = 0; level < zones[zone]->LevelCount(); ++level) {
       KickOff(zone, level);
       contexts().game.isPlayerLevelStats(true);  // shots are counted only while it exists
-      wins += IsWin(Flick(0));
+      EXPECT_FALSE(IsWin(Flick(0))) << "zone " << zone + 1 << " level " << level + 1 << ": " << State().scene;
     }
   }
-  RecordProperty("wins", wins);
-  EXPECT_LT(wins * 4, levels);
 }
 
 /// The parameter is the pass through the zones, which picks the variants.

@@ -259,7 +259,7 @@ TEST_F(AdsTest, SettingsOpenedDuringTheBootWaitAndThenLeadToTheConsentPlatform) 
   EXPECT_FALSE(privacy.HasAdsConsent());
 }
 
-TEST_F(AdsTest, DeletingDataTellsTheServerTheOldIdentifierAndNeverUsesItAgain) {
+TEST_F(AdsTest, DeletingDataAsksOnceMoreThenTellsTheServerTheOldIdentifierAndNeverUsesItAgain) {
   LoopbackServer server({.body = R"({"is_gdpr": false})"});
   SetAsset("config/MarletSettings.json", Json::Object().Set("PrivacyServerUrl", server.url()).Dump());
   const auto tapAndSend = [&](std::string_view button) {
@@ -273,7 +273,13 @@ TEST_F(AdsTest, DeletingDataTellsTheServerTheOldIdentifierAndNeverUsesItAgain) {
   TapWhenShown("PrivacyRequestData");
   const std::string identifier = Device::clipboard();
 
-  EXPECT_THAT(tapAndSend("PrivacyDeleteData"), AllOf(HasSubstr("POST /delete_data"), HasSubstr(identifier)));
+  const size_t requestsBefore = server.requests().size();
+  TapWhenShown("PrivacyDeleteData");
+  RunSeconds(0.5);
+  EXPECT_EQ(server.requests().size(), requestsBefore) << "one tap only asks";
+  EXPECT_TRUE(MarletPennon::AnalyticsConsentGiven());
+  EXPECT_THAT(tapAndSend("PrivacyConfirmDelete"),
+              AllOf(HasSubstr("POST /delete_data"), HasSubstr(identifier)));
   EXPECT_FALSE(MarletPennon::AnalyticsConsentGiven());
   EXPECT_THAT(tapAndSend("PrivacyAnalytics"), AllOf(HasSubstr("POST /consent"), Not(HasSubstr(identifier))));
 }

@@ -11,6 +11,7 @@
 namespace toepoke {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -159,6 +160,13 @@ TEST_F(LevelFlowTest, RequestsDuringALoadAreDropped) {
   RunSeconds(2);
   ExpectAt(0, 1, GameState::Dribble);
   EXPECT_FALSE(Scenes::Find("a") || Scenes::Find("c") || Scenes::Find("e"));
+}
+
+TEST_F(LevelFlowTest, ASavedZoneThatIsNoZoneIsWarnedAboutAndPlayStartsAtTheFirst) {
+  Prefs::SetString("vq.stage", "3");
+  Boot();
+  EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("\"vq.stage\" is damaged")));
+  ExpectAt(0, 0, GameState::MainMenu);
 }
 
 TEST_F(LevelFlowTest, ABrokenLevelIsReportedOnceAndPassedOver) {

@@ -64,12 +64,20 @@ TEST_F(LevelTimerTest, AGoalInTheLastStepWins) {
   EXPECT_GT(timeLeft(), 74);
 }
 
-TEST_F(LevelTimerTest, SwitchedOffItNeitherRunsNorShows) {
-  Boot();
-  StartPlay();
-  RunSeconds(1);
-  EXPECT_EQ(timeLeft(), 30);
-  EXPECT_FALSE(label().gameObject().activeInHierarchy());
+TEST_F(LevelTimerTest, SwitchedOffOrWithNoTimeAtAllItNeitherRunsNorShows) {
+  bool booted = false;
+  for (const char* config : {"{}", R"({"LevelTimerConfig": {"isEnabled": true, "timeLimit": 0}})",
+                             R"({"LevelTimerConfig": {"isEnabled": true, "timeLimit": -5}})"}) {
+    SCOPED_TRACE(config);
+    SetRemoteConfig(config);
+    std::exchange(booted, true) ? Restart() : Boot();
+    StartPlay();
+    const float limit = timeLeft();
+    RunSeconds(1);
+    EXPECT_EQ(timeLeft(), limit);
+    EXPECT_EQ(State().state, GameState::Dribble);
+    EXPECT_FALSE(label().gameObject().activeInHierarchy());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/ui/theme.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "gameplay/flow/game_state_service.h"
 #include "progression/resources/resource_service.h"
@@ -133,7 +134,7 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
 
   EXPECT_EQ(TextOf("ZoneLabel"), "ZONE 2");
   kickOff();
-  EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("2", "3"));
+  EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("2", "3", "LEVEL 1 OF 3"));
   score();
   AwaitPlay();
   lose();
@@ -183,6 +184,40 @@ TEST_F(ResultScreensTest, HomeLeadsBackToTheMenuUntilTheLevelIsDecided) {
   Touch(TriggerType::Goal);
   RunSeconds(1);
   EXPECT_FALSE(CanTap("Home"));
+}
+
+TEST_F(ResultScreensTest, InTheBonusLevelHomeStepsOutToTheMenuAndPlayGoesOnThere) {
+  Boot();
+  RunCommand("LoadLevel 1 3");
+  RunSeconds(1);
+  StartPlay();
+  ASSERT_EQ(State().scene, "bonus");
+  EXPECT_FALSE(CanTap("Home"));
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(1);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().scene, "bonus");
+  TapWhenShown("Play");
+  RunSeconds(1);
+  EXPECT_EQ(State().state, GameState::Dribble);
+  EXPECT_EQ(State().scene, "bonus");
+  EXPECT_TRUE(CanTap("BonusHome"));
+}
+
+TEST_F(ResultScreensTest, TheBackKeyIsHomeInPlayOnceThePopupsOverItAreClosed) {
+  Launch("", 1);
+  End(TriggerType::Out);
+  Leave("Restart");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("StrengthOfferClose"); }, 3)) << "an offer follows a restart";
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(0.5);
+  EXPECT_FALSE(CanTap("StrengthOfferClose"));
+  EXPECT_EQ(State().state, GameState::Dribble);
+
+  InputFeed::PressKey(Key::Escape);
+  AwaitLoad();
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().scene, "c");
 }
 
 TEST_F(ResultScreensTest, EveryOfferOfTheFailScreenFitsAndActsOnlyOnAFinishedVideo) {

@@ -84,7 +84,9 @@ TEST_F(KitTest, CountsGamesLaunchesDaysAndPlayTimeAcrossRuns) {
   EXPECT_EQ(storage.GetDaysSinceInstall(), 2);
   EXPECT_EQ(storage.GetActivityDays(), 2);
   EXPECT_EQ(sessions().playtimes().size(), 2u);
-  EXPECT_EQ(sessions().SessionInfo().count, 3);
+  // The sessions start before the launch is counted: the first one takes the launches before it.
+  EXPECT_EQ(storage.GetAppLaunchCount(), 3);
+  EXPECT_EQ(sessions().SessionInfo().count, 2);
   EXPECT_EQ(log.Count("app_install"), 1);
 }
 
@@ -109,7 +111,7 @@ TEST_F(KitTest, ASessionEndsAfterFiveMinutesWithoutAnEvent) {
     MarletAnalyticsWrapper::TrackEvent(QelEventName::funnel, R"({"step": 1})");
   }
   EXPECT_NE(sessions().SessionInfo().id, first);
-  EXPECT_EQ(sessions().SessionInfo().count, 2);
+  EXPECT_EQ(sessions().SessionInfo().count, 1);
   EXPECT_EQ(log.Count("analytics: funnel {\"step\":1}"), 3);
 }
 

@@ -76,6 +76,10 @@ Autoplay::Autoplay(Playtest& game)
   game.Release();
 }
 
+Autoplay::Autoplay(Playtest& game, bot::AimError error, int seed) : Autoplay(game) {
+  _thumb.Misaim(error, seed);
+}
+
 Autoplay::~Autoplay() = default;
 
 void Autoplay::PlayZones(int count) {

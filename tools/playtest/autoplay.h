@@ -19,6 +19,8 @@ class Dribbler;
 class Autoplay {
  public:
   explicit Autoplay(Playtest& game);
+  /// One whose shots stray as a person's do.
+  Autoplay(Playtest& game, bot::AimError error, int seed);
   ~Autoplay();
 
   /// Until the first level of a zone so many further on has been loaded.

@@ -14,7 +14,7 @@ class Sway : public Behaviour {
   void Update() override { transform().localEulerAngles({0, 0, 12 * std::sin(3 * Time::unscaledTime())}); }
 };
 
-/// The small "AD" mark that every placeholder carries.
+/// The small "AD" mark that every ad carries. Until an ad network is named, the ads are the game's own.
 Widget AddAdTag(Widget parent, const Tone& tone) {
   const Widget tag = AddImage(parent, "AdTag", ui::Rounded(18), tone.base).Size({104, 64});
   AddLabel(tag, "ADS_TAG", {.size = 40, .weight = ui::FontWeight::Black});
@@ -25,10 +25,12 @@ Widget AddBanner(Widget canvas) {
   const Widget banner = AddBox(canvas, "AdBanner").With<ui::SafeArea>().Hidden();
   const ImageWidget strip = AddImage(banner, "Strip", {}, kInk).Dock(ui::kBottom, kBannerHeight);
   strip->raycastTarget = true;
-  const Widget frame = AddImage(strip, "Frame", ui::Rounded(24), kNavy.lip).Size({900, kBannerHeight - kGap});
+  const Widget frame =
+      AddImage(strip, "Frame", ui::Rounded(24), kBlue.base).Size({900, kBannerHeight - kGap});
   const LayoutWidget row = AddRow(frame, "Content");
-  AddAdTag(row, kSlate);
-  AddLabel(row, "ADS_BANNER", {.size = 40, .weight = ui::FontWeight::Bold})->color = kSlate.base;
+  AddAdTag(row, kGold);
+  AddIcon(row, "trophy", 72);
+  AddLabel(row, "ADS_BANNER", Outlined(40))->maxWidth(660);
   return banner;
 }
 
@@ -78,8 +80,8 @@ PlaceholderVideo& AddVideo(const Fullscreen& screen) {
 }
 
 FakeAd& AddInterstitial(Widget canvas) {
-  const Fullscreen screen =
-      AddFullscreen(canvas, "InterstitialAd", "ball", kBlue, "ADS_PLACEHOLDER", "ADS_INTERSTITIAL_TEXT");
+  const Fullscreen screen = AddFullscreen(canvas, "InterstitialAd", "target", kGreen,
+                                          "ADS_INTERSTITIAL_TITLE", "ADS_INTERSTITIAL_TEXT");
   FakeAd& ad = screen.root.Add<FakeAd>();
   ad.closeButton = AddClose(screen, "InterstitialClose");
   return ad;
@@ -87,7 +89,7 @@ FakeAd& AddInterstitial(Widget canvas) {
 
 FakeAd& AddRewardedVideo(Widget canvas) {
   const Fullscreen screen =
-      AddFullscreen(canvas, "RewardedAd", "present", kGold, "ADS_PLACEHOLDER_VIDEO", "ADS_REWARDED_TEXT");
+      AddFullscreen(canvas, "RewardedAd", "present", kGold, "ADS_REWARDED_TITLE", "ADS_REWARDED_TEXT");
   FakeAd& ad = screen.root.Add<FakeAd>();
   ad.video = AddVideo(screen);
   ad.video->countdown = AddTimer(screen, ui::kTopLeft);

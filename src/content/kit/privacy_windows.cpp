@@ -71,9 +71,15 @@ void AddSettings(Widget parent, PrivacyScreen& screen) {
       AddButton(actions, "PrivacyRequestData", {.label = "PRIVACY_REQUEST", .tone = kBlue, .size = size});
   settings.deleteData =
       AddButton(actions, "PrivacyDeleteData", {.label = "PRIVACY_DELETE", .tone = kRed, .size = size});
+  const LayoutWidget question = AddColumn(content, "DeleteQuestion", kGap);
+  settings.deleteQuestion = question;
+  AddParagraph(question, "PRIVACY_DELETE_QUESTION", kWidth);
+  settings.confirmDelete = AddButton(question, "PrivacyConfirmDelete",
+                                     {.label = "PRIVACY_DELETE_CONFIRM", .tone = kRed, .size = kSmallButton});
   settings.requestedNotice = AddParagraph(content, "PRIVACY_REQUESTED", kWidth);
   settings.deletedNotice = AddParagraph(content, "PRIVACY_DELETED", kWidth);
   AddKitList(content, screen);
+  AddSmallPrint(content, "PRIVACY_LINKS").With<PolicyLinksLabel>();
   settings.identifiers = AddSmallPrint(content, "PRIVACY_IDENTIFIER");
 }
 

@@ -98,7 +98,7 @@ class Screens {
     AddLabel(sign.Part("Face"), _titleCode, Outlined(60))->maxWidth(460);
 
     // Clear of the level timer, which may hang under the sign.
-    const Vec2 underSign{0, Remote<LevelTimerConfig>().isEnabled ? -290 : -164};
+    const Vec2 underSign{0, Remote<LevelTimerConfig>().IsOn() ? -290 : -164};
     const Widget streak = AddRow(hud, "StreakDisplay", kSmallGap).At(ui::kTop, underSign);
     AddStreak(AddPill(streak, "Goals"), kBody);
     AddPot(AddPill(streak, "Coins"), Outlined(56));

@@ -21,9 +21,9 @@ class ShownOnTimeOut : public GameResultView {
 
 void AddLevelTimer(GameUi& ui) {
   const Widget hud = AddBox(ui.screen(GameState::Dribble), "TimerHud").With<SlideIn>(Vec2(0, 300));
-  ShowWhen<WhenRemoteFlagIs<&LevelTimerConfig::isEnabled>>(hud);
-  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({340, 96}).At(ui::kTop, {0, -152});
-  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -168;
+  ShowWhen<WhenRemoteFlagIs<&LevelTimerConfig::IsOn>>(hud);
+  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({340, 96}).At(ui::kTop, {0, -250});
+  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -266;
   AddIcon(pill, "clock", 104).At(ui::kLeft, {-8, 2});
   AddText(pill, "TimeLeft", "", kHeading).At(ui::kCenter, {40, 0}).With<LevelTimerView>();
 }

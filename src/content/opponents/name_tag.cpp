@@ -1,5 +1,6 @@
 #include "content/opponents/name_tag.h"
 
+#include "content/ui/theme.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,8 @@ namespace toepoke {
 namespace {
 
 constexpr float kLetterHeight = 0.56f;
+/// From the point over the head to the foot of the letters.
+constexpr float kGapOverHead = 0.1f;
 constexpr float kHeadRadius = 0.5f;
 constexpr float kBubbleRadius = 0.75f;
 /// Any nearer, and the name of a beaten defender would fill the screen.
@@ -57,12 +60,32 @@ class NameTag : public Component {
   void LateUpdate() override {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
+    Place(*camera);
     _name = Patch(camera->transform(), label->transform(), label->rectTransform().size() * Vec2(0.5f, 0.4f));
     _head = Patch(camera->transform(), *head, Vec2(kHeadRadius));
     _bubble = Patch(camera->transform(), *emoteBubble, Vec2(kBubbleRadius));
     _isWanted = _name.depth > kNearestDistance && _name.depth < kReadableDistance && !label->text().empty() &&
                 !IsInTheWay();
     group->alpha = MoveTowards(group->alpha, _isWanted ? 1.f : 0.f, Time::deltaTime() / kFadeSeconds);
+  }
+
+  /// Never smaller than the smallest type of the screens, resting on the head, and wholly on the screen.
+  void Place(const Camera& camera) {
+    const Transform& lens = camera.transform();
+    const Vec3 head = transform().parent()->position();
+    const float depth = lens.InverseTransformPoint(head).z;
+    if (depth <= 0) return;
+    const float halfView = std::tan(glm::radians(camera.fieldOfView) / 2);  // one metre ahead
+    const float smallest = 2 * halfView * theme::kCaption.size / ui::kReferenceSize.y;
+    const float scale = std::max(1.f, smallest * depth / kLetterHeight);
+    transform().localScale(scale);
+
+    Vec3 seen = lens.InverseTransformPoint(head + (kGapOverHead + scale * kLetterHeight / 2) * kUp);
+    if (seen.z <= 0) return;
+    const float halfWidth = label->rectTransform().size().x / 2 * label->transform().lossyScale().x / seen.z;
+    const float room = std::max(halfView * camera.aspect() - halfWidth, 0.f) * seen.z;
+    seen.x = Clamp(seen.x, -room, room);
+    transform().position(lens.TransformPoint(seen));
   }
 
   bool IsInTheWay() const {
@@ -99,7 +122,7 @@ void KeepFromLooming(GameObject& sign) { sign.AddComponent<NeverLooms>(); }
 
 Transform& AddNameTag(GameObject& holder, Transform& head, Transform& emoteBubble) {
   const ui::TextStyle style{.outline = 0.12f, .drop = 0.05f, .outlineColor = Rgb(0x1d2447)};
-  GameObject& object = holder.AddChild("Label", {0, 0.9f, 0});
+  GameObject& object = holder.AddChild("Label", {0, kGapOverHead + kLetterHeight / 2, 0});
   auto& tag = object.AddComponent<NameTag>();
   tag.label = ui::AddWorldText(object, "", kLetterHeight, style);
   tag.group = tag.label->gameObject().AddComponent<ui::CanvasGroup>();

@@ -62,7 +62,9 @@ void AddWipe(Widget layer) {
   view.fadeInAlphaDuration = 0.04f;
   view.fadeInArtOffset = 0.14f;
   view.fadeInArtDuration = 0.12f;
-  view.minimumShowTime = 0.36f;
+  // Enough that a quick swap does not flicker, and little enough that the menu is seen as soon as it takes a
+  // tap.
+  view.minimumShowTime = 0.15f;
 }
 
 /// It is this, not the wipe, that stops touches, so a finger can start to play as soon as the level is there.

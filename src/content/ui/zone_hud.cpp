@@ -1,5 +1,6 @@
 #include "content/ui/zone_hud.h"
 
+#include "framework/windows/window_buttons.h"
 #include "gameplay/flow/flow_buttons.h"
 #include "ui/activators/state_activators.h"
 #include "ui/game_over/result_views.h"
@@ -42,11 +43,18 @@ Widget AddBonusSign(Widget parent) {
   return sign;
 }
 
-/// It restarts the zone, so it is not offered once the level is decided, nor in the bonus level after it.
+/// It restarts the zone, so it is not offered once the level is decided. In the bonus level after a zone,
+/// whose zone is won, it only steps out to the menu, from which play goes on in the same bonus level.
 void AddHomeButton(Widget hud) {
-  const Widget home = AddIconButton(AddUntilDecided(hud), "Home", "home");
+  const Widget undecided = AddUntilDecided(hud);
+  const Widget home = AddIconButton(undecided, "Home", "home");
   home.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
-  ShowWhen<NonBonusLevelActivator>(home.With<GoToMainMenuButton>().With<SlideIn>(Vec2(-220, 0)));
+  ShowWhen<NonBonusLevelActivator>(
+      home.With<GoToMainMenuButton>().With<HomeHardwareButton>().With<SlideIn>(Vec2(-220, 0)));
+  const Widget bonusHome = AddIconButton(undecided, "BonusHome", "home");
+  bonusHome.At(ui::kTopLeft, {kMargin, -kSmallGap - 4});
+  ShowWhen<NonBonusLevelActivator>(
+      bonusHome.With<MainMenuButton>().With<HomeHardwareButton>().With<SlideIn>(Vec2(-220, 0)), false);
 }
 
 /// On the grass below both the goal and the ball, so that it hides neither, and beneath the screens, so that
@@ -84,7 +92,11 @@ void AddZoneHud(GameUi& ui) {
   AddHomeButton(hud);
   const Widget progress = AddBox(hud, "Progress").Size({0, kHudHeight}).At(ui::kTop, {0, -kMargin});
   auto& kind = progress.With<SlideIn>(Vec2(0, 200)).Add<BonusLevelSwitch>();
-  kind.normalLevel = AddZoneMarkers(progress, 480, kHudHeight);
+  const Widget markers = AddZoneMarkers(progress, 480, kHudHeight);
+  kind.normalLevel = markers;
+  AddLabel(markers, "HUD_LEVEL_OF_ZONE", kCaption)
+      .At(ui::kBottom, {0, -kHudHeight / 2 - kSmallGap})
+      .With<LevelOfZoneLabel>();
   kind.bonusLevel = AddBonusSign(progress).Hidden();
   AddResultWord(ui);
 }

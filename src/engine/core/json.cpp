@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace toepoke {
 namespace {
@@ -28,6 +29,95 @@ std::string_view Reason(const std::exception& error) {
   const size_t end = text.find("] ");
   return end == std::string_view::npos ? text : text.substr(end + 2);
 }
+
+/// Builds a document from the parser's events. A repeated key keeps its first place and its last value; past
+/// a few members, keys are found through a hash, so that a large object takes time in proportion to its size.
+class DocumentBuilder {
+ public:
+  using Value = nlohmann::ordered_json;
+
+  explicit DocumentBuilder(std::string_view source) : _source(source) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(Value::number_integer_t value) { return Put(value); }
+  bool number_unsigned(Value::number_unsigned_t value) { return Put(value); }
+  bool number_float(Value::number_float_t value, const Value::string_t&) { return Put(value); }
+  bool string(Value::string_t& value) { return Put(std::move(value)); }
+  bool binary(Value::binary_t& value) { return Put(Value::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(Value::object()); }
+  bool start_array(std::size_t) { return Open(Value::array()); }
+  bool key(Value::string_t& key) {
+    _open.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw JsonError(fmt::format("{}: {:.200}", _source, Reason(error)));
+  }
+
+  Value Take() { return std::move(_root); }
+
+ private:
+  static constexpr size_t kMembersToScan = 16;
+
+  struct Container {
+    Value value;
+    std::string key;
+    std::unordered_map<std::string, size_t> positions;  // filled once the object outgrows a scan
+  };
+
+  bool Open(Value empty) {
+    if (std::ssize(_open) >= kDeepestNesting) throw JsonError(fmt::format("{}: nested too deeply", _source));
+    _open.push_back({std::move(empty), {}, {}});
+    return true;
+  }
+
+  bool Close() {
+    Value done = std::move(_open.back().value);
+    _open.pop_back();
+    return Put(std::move(done));
+  }
+
+  bool Put(Value value) {
+    if (_open.empty()) {
+      _root = std::move(value);
+      return true;
+    }
+    Container& parent = _open.back();
+    if (parent.value.is_array()) {
+      parent.value.get_ref<Value::array_t&>().push_back(std::move(value));
+      return true;
+    }
+    auto& members = parent.value.get_ref<Value::object_t&>();
+    const auto existing = Find(parent);
+    if (existing == members.end()) {
+      if (!parent.positions.empty()) parent.positions.emplace(parent.key, members.size());
+      members.emplace_back(std::move(parent.key), std::move(value));
+    } else {
+      existing->second = std::move(value);
+    }
+    return true;
+  }
+
+  Value::object_t::iterator Find(Container& parent) {
+    auto& members = parent.value.get_ref<Value::object_t&>();
+    if (members.size() < kMembersToScan) {
+      return std::find_if(members.begin(), members.end(),
+                          [&parent](const auto& member) { return member.first == parent.key; });
+    }
+    if (parent.positions.empty()) {
+      for (size_t i = 0; i < members.size(); ++i) parent.positions.emplace(members.begin()[i].first, i);
+    }
+    const auto found = parent.positions.find(parent.key);
+    return found == parent.positions.end() ? members.end() : members.begin() + found->second;
+  }
+
+  std::string_view _source;
+  Value _root;
+  std::vector<Container> _open;
+};
 
 }  // namespace
 
@@ -54,17 +144,16 @@ Json Json::FromColor(glm::vec4 color) {
 }
 
 Json Json::Parse(std::string_view text, std::string_view source) {
-  const auto limitDepth = [source](int depth, Value::parse_event_t, Value&) {
-    if (depth > kDeepestNesting) throw JsonError(fmt::format("{}: nested too deeply", source));
-    return true;
-  };
+  DocumentBuilder builder(source);
   try {
-    Json json = Holding(Value::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-    json._source = std::make_shared<std::string>(source);
-    return json;
+    Value::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                     /*ignore_comments=*/true);
   } catch (const Value::exception& error) {
     throw JsonError(fmt::format("{}: {:.200}", source, Reason(error)));
   }
+  Json json = Holding(builder.Take());
+  json._source = std::make_shared<std::string>(source);
+  return json;
 }
 
 std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {

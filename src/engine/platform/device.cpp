@@ -1,5 +1,7 @@
 #include "engine/platform/device.h"
 
+#include <sched.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,6 +31,15 @@ bool IsSafeToOpen(std::string_view url) {
   const bool hasKnownScheme = url.starts_with("https://") || url.starts_with("http://") ||
                               url.starts_with("mailto:") || url.starts_with("market://");
   return hasKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+/// Those that this process may run on, which a shared or throttled machine may hold below what it has.
+int AvailableProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+    return CPU_COUNT(&allowed);
+  return SDL_GetCPUCount();
 }
 
 Locale SystemLocale() {
@@ -81,7 +92,7 @@ void Device::UseRealSystem() {
   device.isReal = true;
   device.info.locale = SystemLocale();
   device.info.memoryMegabytes = SDL_GetSystemRAM();
-  device.info.processorCount = SDL_GetCPUCount();
+  device.info.processorCount = AvailableProcessors();
 }
 
 }  // namespace toepoke

@@ -124,6 +124,10 @@ bool Disk::Rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool Disk::Link(const std::string& from, const std::string& to) {
+  return link(from.c_str(), to.c_str()) == 0;
+}
+
 bool Disk::Replace(const std::string& path, std::string_view contents) {
   const std::string folder = fs::absolute(path).parent_path();
   const std::string draft = fmt::format("{}.{}.tmp", path, getpid());  // two games may share the folder

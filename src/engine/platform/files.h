@@ -34,6 +34,8 @@ class Disk {
   /// Of a file or a folder.
   virtual bool Sync(const std::string& path);
   virtual bool Rename(const std::string& from, const std::string& to);
+  /// A second name for a file, where the file system has such names.
+  virtual bool Link(const std::string& from, const std::string& to);
 
   /// Writes beside the file, syncs, and renames over it.
   bool Replace(const std::string& path, std::string_view contents);

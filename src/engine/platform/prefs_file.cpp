@@ -1,6 +1,9 @@
 #include "engine/platform/prefs_file.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
@@ -37,6 +40,9 @@ std::string ToText(const PrefValues& values) {
   return text + "\n}\n";
 }
 
+/// Named as `Disk::RemoveAbandonedDrafts` expects.
+std::string DraftOf(const std::string& path) { return fmt::format("{}.{}.tmp", path, getpid()); }
+
 std::string UnusedNameForDamaged(const std::string& path) {
   std::string name = path + ".damaged";
   for (int number = 2; FileExists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
@@ -46,7 +52,7 @@ std::string UnusedNameForDamaged(const std::string& path) {
 }  // namespace
 
 PrefsFile::PrefsFile(const std::string& folder, Disk& disk)
-    : _path(folder + "/prefs.json"), _sparePath(_path + ".bak"), _disk(disk) {}
+    : _folder(folder), _path(folder + "/prefs.json"), _sparePath(_path + ".bak"), _disk(disk) {}
 
 PrefsFile::Loaded PrefsFile::Load() {
   if (auto values = ReadValues(_path)) return {std::move(*values), ""};
@@ -65,7 +71,27 @@ PrefsFile::Loaded PrefsFile::Load() {
 
 bool PrefsFile::Save(const PrefValues& values) {
   const std::string text = ToText(values);
-  return SetDamagedFilesAside() && _disk.Replace(_path, text) && _disk.Replace(_sparePath, text);
+  if (!SetDamagedFilesAside()) return false;
+  if (!FileExists(_path)) return _disk.Replace(_sparePath, text) && _disk.Replace(_path, text);
+
+  // The new text is on the disk before anything is renamed. The file that it replaces then becomes the spare
+  // under a second name, which costs no writing, so that each save writes the text once.
+  const std::string draft = DraftOf(_path);
+  const bool saved =
+      _disk.Write(draft, text) && _disk.Sync(draft) && KeepSpare(text) && _disk.Rename(draft, _path);
+  if (!saved) std::remove(draft.c_str());
+  return saved && _disk.Sync(_folder);
+}
+
+bool PrefsFile::KeepSpare(std::string_view text) {
+  const std::string draft = DraftOf(_sparePath);
+  std::remove(draft.c_str());
+  if (!_disk.Link(_path, draft)) return _disk.Replace(_sparePath, text);
+  const bool kept = _disk.Rename(draft, _sparePath);
+  // Where the spare already is the present file, as after a save that stopped half-way, the rename keeps both
+  // names.
+  std::remove(draft.c_str());
+  return kept;
 }
 
 bool PrefsFile::SetDamagedFilesAside() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace toepoke {
@@ -29,7 +30,10 @@ class PrefsFile {
 
  private:
   bool SetDamagedFilesAside();
+  /// Makes the present file the spare before it is replaced.
+  bool KeepSpare(std::string_view text);
 
+  std::string _folder;
   std::string _path;
   std::string _sparePath;
   Disk& _disk;

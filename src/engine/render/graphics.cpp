@@ -14,6 +14,12 @@ namespace {
 
 constexpr QualityPreset kPresets[Graphics::kQualityLevels] = {
     {0, 0, 1}, {0, 1024, 1}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
+/// A software rasteriser shares the processors with the game, and each sample or shadow texel costs it as
+/// much as a pixel: what a graphics chip draws at one level, it draws only with about twice the processors.
+/// The machines that reach the top levels with eight processors or more keep the look that a chip gives at
+/// the middle one.
+constexpr QualityPreset kSoftwarePresets[Graphics::kQualityLevels] = {
+    {0, 0, 1}, {0, 0, 1}, {0, 512, 1}, {0, 512, 1}, {4, 1024, 2}};
 
 }  // namespace
 
@@ -32,6 +38,7 @@ void Graphics::Attach() {
   const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
   Device::info().graphicsDeviceName = software ? name.substr(0, name.find(" (")) : name;
   _painter = std::make_unique<Painter>(software);
+  _isSoftware = software;
 }
 
 void Graphics::Detach() {
@@ -41,7 +48,9 @@ void Graphics::Detach() {
 
 void Graphics::quality(int level) { _quality = Clamp(level, 0, kQualityLevels - 1); }
 
-const QualityPreset& Graphics::preset() const { return kPresets[_quality]; }
+const QualityPreset& Graphics::preset() const {
+  return (_isSoftware ? kSoftwarePresets : kPresets)[_quality];
+}
 
 void Graphics::CountDraw(size_t triangles) {
   ++_stats.draws;
@@ -82,7 +91,9 @@ void Graphics::DrawFrame() {
   for (Camera* camera : cameras) camera->Render();
   _painter->Begin(0, Screen::size(), preset());
   // A lone frame, drawn on request, has no frame before it to keep.
-  const bool isKept = stillBackdrops > 0 && autoDraw && _painter->KeepLastPicture();
+  const bool isKept =
+      stillBackdrops > 0 && autoDraw && _pictureQuality == _quality && _painter->KeepLastPicture();
+  _pictureQuality = _quality;
   for (Camera* camera : cameras) {
     if (!camera->target && !isKept) _painter->Draw(*camera, Collect(*camera));
   }

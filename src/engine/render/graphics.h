@@ -57,7 +57,7 @@ class Graphics : public Object {
   /// Of the frame drawn last.
   FrameStats stats() const { return _stats; }
 
-  /// 0..4.
+  /// 0..4. What each buys depends on whether the frame is drawn by a graphics chip or by the processors.
   int quality() const { return _quality; }
   void quality(int level);
   const QualityPreset& preset() const;
@@ -81,6 +81,8 @@ class Graphics : public Object {
   std::unique_ptr<Painter> _painter;
   FrameStats _stats;
   int _quality = 3;
+  bool _isSoftware = false;
+  int _pictureQuality = -1;  // of the picture on the screen
 };
 
 }  // namespace toepoke

@@ -4,14 +4,16 @@
 #include FT_FREETYPE_H
 #include FT_STROKER_H
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/platform/assets.h"
 
 namespace toepoke::ui {
 namespace {
 
 constexpr const char* kFiles[] = {"fonts/LeagueSpartan-Bold.otf", "fonts/LeagueSpartan-ExtraBold.otf",
-                                  "fonts/LeagueSpartan-Black.otf", "fonts/NotoColorEmoji.ttf"};
-constexpr int kEmojiFace = 3;
+                                  "fonts/LeagueSpartan-Black.otf"};
 
 struct KerningClass {
   std::u32string_view left, right;
@@ -129,23 +131,46 @@ GlyphBitmap Fonts::Rasterise(FontWeight weight, char32_t codePoint, int pixels, 
   return result;
 }
 
+std::string EmojiAsset(char32_t codePoint) { return fmt::format("emoji/{:x}.png", uint32_t{codePoint}); }
+
 Bitmap Fonts::RasteriseEmoji(char32_t codePoint, int pixels) {
-  const FT_Face face = _faces->Open(kEmojiFace).handle;
-  if (FT_Select_Size(face, 0) || FT_Load_Char(face, codePoint, FT_LOAD_COLOR) ||
-      face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+  const std::optional<Bitmap> strike = ReadPicture(EmojiAsset(codePoint));
+  if (!strike) {
+    Log::Warning("The emoji U+{:X} is not among those shipped, and shows blank", uint32_t{codePoint});
     return Bitmap(pixels, pixels);
   }
-  const FT_Bitmap& strike = face->glyph->bitmap;
-  const int side = static_cast<int>(std::max(strike.width, strike.rows));
-  Bitmap square(side, side);
-  for (unsigned y = 0; y < strike.rows; ++y) {
-    for (unsigned x = 0; x < strike.width; ++x) {
-      const uint8_t* bgra = strike.buffer + y * strike.pitch + 4 * x;
-      square.Set(x + (side - strike.width) / 2, y + (side - strike.rows) / 2,
-                 Color(bgra[2], bgra[1], bgra[0], bgra[3]) / 255.f);
-    }
+  return Resampled(*strike, pixels, pixels);
+}
+
+void WriteEmojiStrikes(const std::string& fontFile, const std::u32string& codePoints,
+                       const std::string& folder) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) || FT_New_Face(library, fontFile.c_str(), 0, &face) ||
+      FT_Select_Size(face, 0)) {
+    throw std::runtime_error(fontFile + " is no colour font");
   }
-  return Resampled(square, pixels, pixels);
+  for (const char32_t codePoint : codePoints) {
+    if (FT_Load_Char(face, codePoint, FT_LOAD_COLOR) ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+      throw std::runtime_error(
+          fmt::format("{} has no colour picture for U+{:X}", fontFile, uint32_t{codePoint}));
+    }
+    const FT_Bitmap& strike = face->glyph->bitmap;
+    const int side = static_cast<int>(std::max(strike.width, strike.rows));
+    Bitmap square(side, side);
+    for (unsigned y = 0; y < strike.rows; ++y) {
+      for (unsigned x = 0; x < strike.width; ++x) {
+        const uint8_t* bgra = strike.buffer + y * strike.pitch + 4 * x;
+        square.Set(x + (side - strike.width) / 2, y + (side - strike.rows) / 2,
+                   Color(bgra[2], bgra[1], bgra[0], bgra[3]) / 255.f);
+      }
+    }
+    const std::string name = EmojiAsset(codePoint);
+    square.SavePng(folder + name.substr(name.find('/')));
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
 }
 
 }  // namespace toepoke::ui

@@ -49,6 +49,22 @@ Bitmap RasteriseIcon(const std::string& name, int width) {
   return bitmap;
 }
 
+std::optional<Bitmap> ReadPicture(const std::string& path) {
+  const std::optional<std::string> png = TryReadAsset(path);
+  if (!png) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
+  const Surface loaded(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
+  const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                        SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(path + ": " + IMG_GetError());
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::copy_n(row, size_t{4} * bitmap.width, &bitmap.rgba[size_t{4} * y * bitmap.width]);
+  }
+  return bitmap;
+}
+
 Bitmap RasteriseDisc(int radius, float thickness, float blur) {
   const int side = 2 * (radius + 2);
   Bitmap bitmap(side, side);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -16,6 +17,9 @@ Bitmap RasteriseIcon(const std::string& name, int width);
 /// A white disc in a square of 2 x (radius + 2) pixels, whose two middle rows and columns can be stretched.
 /// With a `thickness` it is a ring; with a `blur` its edge fades inwards.
 Bitmap RasteriseDisc(int radius, float thickness, float blur);
+
+/// A PNG among the assets, as it is stored; nothing when there is no such asset.
+std::optional<Bitmap> ReadPicture(const std::string& path);
 
 /// Averages the source under each pixel.
 Bitmap Resampled(const Bitmap& source, int width, int height);

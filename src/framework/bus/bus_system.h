@@ -50,6 +50,8 @@ class BusSystem {
   /// A level's scene has finished loading.
   BUS_EVENT(OnNewLevelLoad, CallNewLevelLoad);
   BUS_EVENT(OnDistanceShot, CallDistanceShot, float /*distance*/);
+  /// A flick kicked the ball; one too weak to lift it leaves it rolling.
+  BUS_EVENT(OnBallKicked, CallBallKicked, bool /*lifted*/);
   /// A defender's ragdoll is ready.
   BUS_EVENT(OnEnemyDown, CallEnemyDown, AIInjector&);
   BUS_EVENT(OnEnemyIntercept, CallEnemyIntercept, AIInjector&);

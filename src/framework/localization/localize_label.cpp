@@ -33,6 +33,8 @@ char32_t Capital(char32_t letter) {
   return letter;
 }
 
+}  // namespace
+
 std::string Uppercase(std::string text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -46,8 +48,6 @@ std::string Uppercase(std::string text) {
   }
   return text;
 }
-
-}  // namespace
 
 void LocalizeLabel::OnGameRestart() {
   if (_localization) _localization->OnLanguageChange.Remove(this);

@@ -42,6 +42,9 @@ class LocalizeLabel : public BaseInitializable, public IGameRestartListener {
 
 enum class LetterCase { Upper, AsWritten };
 
+/// As labels show their text: capitals for the Latin letters, accented ones included.
+std::string Uppercase(std::string text);
+
 /// For building screens: takes the label's text for a code of assets/strings.
 ui::Text& Localized(ui::Text& label, LetterCase letterCase = LetterCase::Upper);
 

@@ -50,6 +50,9 @@ struct LevelTimerConfig {
   float timeLimit = 30;
   float timeAddedForRV = 30;
   FIELDS(isEnabled, timeLimit, timeAddedForRV);
+
+  /// A limit of no time would end every level as it begins: it means no timer.
+  bool IsOn() const { return isEnabled && timeLimit > 0; }
 };
 
 /// Up to three stars for a won level.

@@ -38,6 +38,15 @@ void HardwareButton::LateUpdate() {
   Clicked();
 }
 
+void HomeHardwareButton::LateUpdate() {
+  if (Module<HardwareKeys>().pressed) StartRoutine(PressAfterPopups());
+}
+
+Routine HomeHardwareButton::PressAfterPopups() {
+  co_await EndOfFrame();
+  HardwareButton::LateUpdate();
+}
+
 void CloseWindowButton::Awake() {
   GetComponent<ui::Button>()->onClick.Add(this, [this] {
     if (window) window->Close();

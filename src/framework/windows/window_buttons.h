@@ -29,6 +29,16 @@ class HardwareButton : public Behaviour {
 
 class ModalHardwareButton : public HardwareButton {};
 
+/// For the Home button of a screen: the key presses it only once every popup open over the screen has had the
+/// chance to take the press.
+class HomeHardwareButton : public HardwareButton {
+ protected:
+  void LateUpdate() override;
+
+ private:
+  Routine PressAfterPopups();
+};
+
 /// Makes the button of its object close a window.
 class CloseWindowButton : public Behaviour {
  public:

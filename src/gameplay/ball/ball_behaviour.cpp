@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/ribbons.h"
+#include "framework/bus/bus_system.h"
 #include "framework/remote_config/modes.h"
 #include "gameplay/ball/ball_config.h"
 #include "gameplay/levels/levels_database.h"
@@ -42,6 +43,23 @@ void BallBehaviour::Init(Contexts& contexts, BallConfig& ballConfig) {
   listener->AddAnyCurrentBiomeListener(*this);
   listener->AddAnyIsBallReinforcedListener(*this);
   listener->AddAnyIsBallReinforcedRemovedListener(*this);
+  BusSystem::OnBallKicked().Add(*this, [this](bool lifted) {
+    if (!lifted) ShowWeakKick();
+  });
+}
+
+void BallBehaviour::ShowWeakKick() {
+  constexpr double kTrailSeconds = 0.4;
+  if (ballKickParticle) {
+    ballKickParticle->transform().position(transform().position());
+    ballKickParticle->Play();
+  }
+  if (_ballConfig->airTrailOnParticle && _airTrailParticleSystem) {
+    _airTrailParticleSystem->emitting = true;
+  } else if (airTrailRenderer) {
+    airTrailRenderer->emitting = true;
+  }
+  After(this, Seconds(kTrailSeconds), [this] { IsGrounded(_isGrounded); });
 }
 
 void BallBehaviour::Awake() {

@@ -47,6 +47,9 @@ class BallBehaviour : public Behaviour,
   void RestorePosition() override;
   /// Makes the ball so heavy that it ploughs through defenders.
   void ReinforceBall();
+  /// A kick too weak to lift the ball still shows as one: a puff at its foot and a moment of the shot's
+  /// trail.
+  void ShowWeakKick();
   void ResetBall();
 
   void OnCollisionEnter(const Collision& collision) override;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localize_label.h"
 #include "framework/managers/game_manager.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/modes.h"
@@ -171,7 +172,8 @@ void StrengthBallButton::PurchaseMade(bool success) {
 }
 
 void SetReinforcedBallButtonText::Start() {
-  GetComponent<ui::Text>()->text(Remote<ReinforcedBallConfig>().buttonText);
+  // In the letters of every other caption beside it.
+  GetComponent<ui::Text>()->text(Uppercase(Remote<ReinforcedBallConfig>().buttonText));
 }
 
 }  // namespace toepoke

@@ -27,6 +27,9 @@ Ref<GameEntity> KickableBall(Contexts& contexts) {
   return allowed && ball && ball->isGrounded() ? ball : nullptr;
 }
 
+/// In metres a second upwards: a kick with less hops a few centimetres at most, and rolls on.
+constexpr float kLiftOffTheTurf = 1.5f;
+
 void CountShot(GameContext& game, const GameEntity& ball) {
   const Ref<GameEntity> stats = game.playerLevelStatsEntity();
   if (!stats) return;
@@ -155,6 +158,7 @@ class SwipeInputSystem : public InputReactiveSystem {
       _contexts.game.CreateEntity()->AddShoot(TransformOf(ball)->position(), body.velocity());
     }
     CountShot(_contexts.game, *ball);
+    BusSystem::CallBallKicked(lift > kLiftOffTheTurf);
     _contexts.input.ReplaceBlockInput(Time::time(), Time::time() + config.blockTime);
   }
 
@@ -178,8 +182,10 @@ class SwipeV3InputSystem : public InputReactiveSystem {
     const Ref<GameEntity> ball = KickableBall(_contexts);
     if (!ball) return;
     Rigidbody& body = BodyOf(*ball).velocity(Vec3(0)).angularVelocity(Vec3(0));
-    body.AddForce(entities.back()->swipeV3().kickVelocity, ForceMode::VelocityChange);
+    const Vec3 kick = entities.back()->swipeV3().kickVelocity;
+    body.AddForce(kick, ForceMode::VelocityChange);
     CountShot(_contexts.game, *ball);
+    BusSystem::CallBallKicked(kick.y > 0);
   }
 };
 

@@ -92,7 +92,14 @@ int LevelService::CurrentStage() const {
 }
 
 int LevelService::SavedStage() const {
-  return Clamp(_storageService->GetInt(SaveKeys::stage), 0, kHighestSavedStage);
+  const int stage = _storageService->GetInt(SaveKeys::stage);
+  const bool isNumber = stage != 0 || _storageService->GetInt(SaveKeys::stage, 1) == 0;
+  if (_storageService->HasKey(SaveKeys::stage) &&
+      (!isNumber || stage != Clamp(stage, 0, kHighestSavedStage))) {
+    Log::Warning("The saved zone under \"{}\" is damaged; going on from zone {}", SaveKeys::stage,
+                 Clamp(stage, 0, kHighestSavedStage) + 1);
+  }
+  return Clamp(stage, 0, kHighestSavedStage);
 }
 
 int LevelService::CountLevelsToPlay(const LevelSet& set) const {

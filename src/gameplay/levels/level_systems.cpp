@@ -24,7 +24,7 @@ constexpr double kPauseBeforeRestore = 0.35;
 
 void RefillLevelTimer(MetaContext& meta) {
   const auto& timer = Remote<LevelTimerConfig>();
-  if (timer.isEnabled) meta.ReplaceLevelTimeLeft(timer.timeLimit);
+  if (timer.IsOn()) meta.ReplaceLevelTimeLeft(timer.timeLimit);
 }
 
 /// Puts everything back where it began, without reloading the scene.

@@ -16,7 +16,7 @@ constexpr float kDangerSeconds = 10;
 const Color kDangerColor{1, 0, 0, 1};
 
 bool IsTimed(const MetaContext& meta) {
-  return Remote<LevelTimerConfig>().isEnabled && ResultIs(meta, GameResult::InProgress) &&
+  return Remote<LevelTimerConfig>().IsOn() && ResultIs(meta, GameResult::InProgress) &&
          meta.hasLevelTimeLeft();
 }
 
@@ -78,7 +78,7 @@ void LevelTimerView::Awake() {
                         .Append(ScaleTo(transform(), 1, 0.3f).Ease(Ease::InQuad))
                         .Join(_label->ColorTo(kWhite, 0.3f))
                         .Reusable();
-  gameObject().SetActive(Remote<LevelTimerConfig>().isEnabled);
+  gameObject().SetActive(Remote<LevelTimerConfig>().IsOn());
 }
 
 void LevelTimerView::Update() {

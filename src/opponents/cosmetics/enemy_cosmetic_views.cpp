@@ -1,5 +1,6 @@
 #include "opponents/cosmetics/enemy_cosmetic_views.h"
 
+#include "engine/core/saturating.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
@@ -82,7 +83,7 @@ void EnemyCosmeticItemView::ShowCosmetic() {
       .localPosition({_shown->offset.x, _shown->offset.y, 0})
       .localEulerAngles(_shown->uiRotation)
       .localScale(_shown->uiScale);
-  zoneText->text(fmt::format("Zone {}", _shown->UnlockAfterZone + 1));
+  zoneText->text(fmt::format("Zone {}", SaturatedSum(_shown->UnlockAfterZone, 1)));
 
   if (_preview->transform().childCount() == 0) _preview->layer(Layers::kUI);
   for (const auto& renderer : _preview->GetComponentsInChildren<Renderer>(Inactive::Include)) {

@@ -3,6 +3,7 @@
 #include "engine/platform/console.h"
 #include "services/kit/ads/ads_manager.h"
 #include "services/kit/analytics/analytics_manager.h"
+#include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_log.h"
@@ -188,6 +189,7 @@ void MarletPennonBehaviour::Awake() {
   AnalyticsManager& analytics = AnalyticsManager::Instance();
   analytics.LoadingTimes.kitStartUp.emplace();
   analytics.Start();
+  AnalyticsSessionManager::Instance().Start();
   AnalyticsManager::TrackApplicationLaunch();
   ReportLoadingTime("engine", analytics.LoadingTimes.engineStartUp);
 

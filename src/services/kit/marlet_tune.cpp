@@ -19,6 +19,10 @@ void MarletTune::LoadLocalFile() {
 }
 
 bool MarletTune::Apply(std::string_view text, std::string_view source) {
+  if (text.size() > kLargestText) {
+    Log::Warning("{}: longer than {} KB; none of it is used", source, kLargestText / 1024);
+    return false;
+  }
   try {
     const Json items = Json::Parse(text, source);
     if (!items.IsObject()) items.Fail("expected an object of configuration classes");

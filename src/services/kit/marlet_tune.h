@@ -15,7 +15,11 @@ class MarletTune {
  public:
   /// Takes the items from `remote_config.json` in the data folder, if there is such a file.
   void LoadLocalFile();
-  /// Replaces the items; text that is no JSON object gives false instead. Warnings name it as `source`.
+  /// The most text that a configuration may take, wherever it comes from.
+  static constexpr size_t kLargestText = 256 * 1024;
+
+  /// Replaces the items; text that is no JSON object, or longer than `kLargestText`, gives false instead.
+  /// Warnings name it as `source`.
   bool Apply(std::string_view text, std::string_view source);
 
   template <Record Config>

@@ -18,7 +18,6 @@ constexpr char kCohortsKey[] = "MarletTune_AbTests";
 /// The item that gives the player's cohort in each test: {"test name": "cohort name"}.
 constexpr char kAbTestsItem[] = "AbTests";
 constexpr char kBadAbTests[] = " (the AB tests are misconfigured, please check the AB tests and the cohorts)";
-constexpr size_t kLargestConfiguration = 256 * 1024;
 
 bool AreAbTestsValid(const Json& tests) {
   if (!tests.IsObject()) return tests.IsNull();
@@ -114,7 +113,7 @@ void MarletTuneManager::SetTimeout() {
 
 Task<> MarletTuneManager::Request() {
   const Task<HttpResponse> sending =
-      Module<WebRequest>().SendAndCacheAsync({.url = _url, .maxResponseBytes = kLargestConfiguration});
+      Module<WebRequest>().SendAndCacheAsync({.url = _url, .maxResponseBytes = MarletTune::kLargestText});
   const HttpResponse response = co_await sending;
   SaveConfiguration(
       {_url, response.body, response.error, response.status, response.seconds * 1000, response.body.size()},

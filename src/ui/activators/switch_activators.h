@@ -17,6 +17,10 @@ template <class Config>
 bool RemoteValue(bool Config::*field) {
   return Remote<Config>().*field;
 }
+template <class Config>
+bool RemoteValue(bool (Config::*query)() const) {
+  return (Remote<Config>().*query)();
+}
 
 /// Agrees when a remote flag equals `activate`.
 template <auto kField>

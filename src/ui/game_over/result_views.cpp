@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "framework/remote_config/levels.h"
 #include "framework/windows/window.h"
+#include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
 
 namespace toepoke {
@@ -23,6 +24,11 @@ bool IsSecondChance(GameResult result, const MetaContext& meta) {
   return !IsWin(result) &&
          (StateIs(meta, GameState::PenaltyTryAgain) || StateIs(meta, GameState::FreekickTryAgain));
 }
+
+/// The word is gone before the window that follows a result begins to appear, and before the next try.
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kFadeAt = 0.42f;
+constexpr float kWordSeconds = 0.65f;
 
 const char* WordForMiss(GameResult result) {
   switch (result) {
@@ -49,10 +55,17 @@ void NotificationLabelView::Awake() {
   _text = GetComponentInChildren<ui::Text>();
   _text->transform().localScale(0);
   _tween = Sequence(this)
-               .Insert(0, ScaleTo(_text->transform(), 1, 1).Ease(Ease::OutSine))
-               .Insert(0.7f, _text->FadeTo(0, 1.2f).Ease(Ease::InCubic))
+               .Insert(0, ScaleTo(_text->transform(), 1, kGrowSeconds).Ease(Ease::OutBack))
+               .Insert(kFadeAt, _text->FadeTo(0, kWordSeconds - kFadeAt).Ease(Ease::InQuad))
                .RealTime()
                .Reusable();
+  GameStateService::OnGameStateChanged().Add(this, [this](GameState, GameState current) {
+    if (current == GameState::Dribble) Clear();
+  });
+}
+
+void NotificationLabelView::Clear() {
+  if (_tween.IsPlaying()) _tween.Complete();
 }
 
 void NotificationLabelView::ShowText(std::string text) {
@@ -61,7 +74,7 @@ void NotificationLabelView::ShowText(std::string text) {
 }
 
 void NotificationLabelView::OnAnyGameResult(MetaEntity&, GameResult result) {
-  if (result == GameResult::InProgress) return;
+  if (result == GameResult::InProgress) return Clear();
   if (IsSecondChance(result, _contexts->meta)) return;
   const bool isGoal = IsGoal(result, _contexts->meta);
   _text->shade = isGoal ? goalShade : missShade;

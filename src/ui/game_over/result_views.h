@@ -28,7 +28,8 @@ class OpenOnGameResultView : public GameResultView {
   void OnAnyGameResult(MetaEntity&, GameResult result) override;
 };
 
-/// Flies the result in as a word that grows and fades, in real time, in the first label under its object.
+/// Flies the result in as a word that grows and fades, in real time, in the first label under its object. It
+/// is gone as soon as the game moves on to a window or the next try.
 class NotificationLabelView : public GameResultView {
  public:
   /// What the foot of the letters is tinted with.
@@ -40,6 +41,7 @@ class NotificationLabelView : public GameResultView {
 
  private:
   void Awake() override;
+  void Clear();
 
   Ref<ui::Text> _text;
   Tween _tween;

@@ -7,13 +7,6 @@
 
 namespace toepoke {
 
-/// From assets/config/links.json. A page without an address gets no button.
-struct LinkSettings {
-  std::string privacyPolicyUrl;
-  std::string eulaUrl;
-  FIELDS(privacyPolicyUrl, eulaUrl);
-};
-
 /// Opens the link under the finger in the label of its object, whose id is its address.
 class HyperLinkOpener : public Behaviour, public ui::IPointerClickHandler {
  public:
@@ -21,6 +14,27 @@ class HyperLinkOpener : public Behaviour, public ui::IPointerClickHandler {
 
  private:
   void Awake() override;
+};
+
+/// From assets/config/links.json. A page without an address gets no button.
+struct LinkSettings {
+  std::string privacyPolicyUrl;
+  std::string eulaUrl;
+  /// The e-mail address that answers questions about a player's data.
+  std::string privacyContact;
+  FIELDS(privacyPolicyUrl, eulaUrl, privacyContact);
+};
+
+/// Writes the policy, the terms and the address for questions about data into the label of its object, each
+/// as a link, and opens the one under the finger.
+class PolicyLinksLabel : public HyperLinkOpener {
+ public:
+  void Inject(LinkSettings& links) { _links = &links; }
+
+ private:
+  void Start() override;
+
+  LinkSettings* _links = nullptr;
 };
 
 /// Hides itself on waking. Whoever shows it again binds `OnClick`.

@@ -3,16 +3,29 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "framework/bus/bus_system.h"
 #include "gameplay/fever/fever_config.h"
 #include "gameplay/flow/match_queries.h"
 #include "gameplay/modes/interlude_managers.h"
 
 namespace toepoke {
+namespace {
+
+constexpr float kWeakKickLoudness = 0.5f;
+constexpr double kWeakKickHopSeconds = 0.3;
+
+}  // namespace
 
 void BallSoundPlayerBehaviour::Init(SoundConfig& config, Contexts& contexts) {
   Inject(config);
   contexts.game.CreateEntity(*this)->AddAnyGroundedRemovedListener(*this);
   contexts.meta.CreateEntity(*this)->AddAnyGameResultListener(*this);
+  // A kick that lifts the ball is heard as it leaves the ground; one too weak for that, at once and softer.
+  BusSystem::OnBallKicked().Add(*this, [this](bool lifted) {
+    if (lifted || !_inGameplay) return;
+    PlayClip(shootClip, kWeakKickLoudness);
+    _weakKickTime = Time::time();
+  });
   // The result that stands now may be the last level's goal, which has had its sound.
   _inGameplay = ResultIs(contexts.meta, GameResult::InProgress);
 }
@@ -29,7 +42,10 @@ void BallSoundPlayerBehaviour::OnCollisionEnter(const Collision& collision) {
   Play(false);
 }
 
-void BallSoundPlayerBehaviour::OnAnyGroundedRemoved(GameEntity&) { PlayClip(shootClip); }
+void BallSoundPlayerBehaviour::OnAnyGroundedRemoved(GameEntity&) {
+  // The little hop of a weak kick has had its sound.
+  if (Time::time() - _weakKickTime > kWeakKickHopSeconds) PlayClip(shootClip);
+}
 
 void BallSoundPlayerBehaviour::OnAnyGameResult(MetaEntity&, GameResult result) {
   // In an interlude a winning result stands for a miss.

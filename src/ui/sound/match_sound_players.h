@@ -30,6 +30,7 @@ class BallSoundPlayerBehaviour : public SoundPlayer,
   /// Being put down on the pitch is no bounce.
   bool _firstCollision = true;
   bool _inGameplay = false;
+  double _weakKickTime = -1000;
 };
 
 /// One opponent's steps, slides, blocks and falls, heard only during play.

@@ -32,6 +32,23 @@ void StageMainMenuLabel::Write() {
   label.text(fmt::format(fmt::runtime(_text), _contexts->meta.currentStage().value + 1));
 }
 
+void LevelOfZoneLabel::Inject(Contexts& contexts) {
+  _contexts = &contexts;
+  const Ref<MetaEntity> listener = contexts.meta.CreateEntity(this);
+  listener->AddAnyCurrentLevelListener(this);
+  listener->AddAnyCurrentStageListener(this);
+}
+
+void LevelOfZoneLabel::Write() {
+  ui::Text& label = *GetComponent<ui::Text>();
+  if (label.text().find("{0}") != std::string::npos) _text = label.text();
+  const MetaContext& meta = _contexts->meta;
+  if (_text.empty() || !meta.hasCurrentStage() || !meta.hasCurrentLevel() || !meta.currentStage().levelSet)
+    return;
+  label.text(fmt::format(fmt::runtime(_text), meta.currentLevel().value + 1,
+                         meta.currentStage().levelSet->LevelCount()));
+}
+
 void StageWidgetView::SetState(State state) {
   current->enabled(state == State::Current);
   previous->enabled(state == State::Previous);

@@ -50,6 +50,22 @@ class StageMainMenuLabel : public Behaviour, public IAnyCurrentStageListener {
   std::string _text;
 };
 
+/// Keeps "{0}" the level within the zone and "{1}" the zone's count of levels in the label of its object, so
+/// that the numbers beside the markers read as zones. On a localized label, add it after the localization.
+class LevelOfZoneLabel : public Behaviour, public IAnyCurrentLevelListener, public IAnyCurrentStageListener {
+ public:
+  void Inject(Contexts& contexts);
+  void OnAnyCurrentLevel(MetaEntity&, int, const std::string&) override { Write(); }
+  void OnAnyCurrentStage(MetaEntity&, int, const std::shared_ptr<LevelSet>&) override { Write(); }
+
+ private:
+  void Start() override { Write(); }
+  void Write();
+
+  Contexts* _contexts = nullptr;
+  std::string _text;
+};
+
 /// The marker of one level of the zone.
 class StageWidgetView : public Behaviour {
  public:

@@ -1,7 +1,9 @@
 #include "engine/core/json.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace toepoke {
@@ -56,6 +58,30 @@ TEST(Json, WritesInOrderAndLeavesCopiesAlone) {
   EXPECT_EQ(before.Dump(), R"({"z":0.1,"a":[1,2]})");
   EXPECT_EQ(json.Dump(), R"({"z":[1,2],"a":[1,2]})");
   EXPECT_EQ(list.Dump(), R"([1,2,"three"])");
+}
+
+TEST(Json, ARepeatedKeyKeepsItsPlaceAndItsLastValueInObjectsSmallAndLarge) {
+  for (const int members : {3, 40}) {
+    SCOPED_TRACE(members);
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) text += fmt::format("\"k{}\": {}, ", i, i);
+    const Json json = Json::Parse(text + "\"k1\": \"again\", \"last\": true}");
+    EXPECT_EQ(json.size(), members + 1);
+    EXPECT_EQ(json.Get<std::string>("k1"), "again");
+    EXPECT_EQ(json.Members()[1].first, "k1");
+    EXPECT_EQ(json.Members().back().first, "last");
+    EXPECT_EQ(json.Get<int>(fmt::format("k{}", members - 1)), members - 1);
+  }
+}
+
+TEST(Json, ALargeObjectParsesInTimeInProportionToItsSize) {
+  // Saves grow by a few thousand keys a zone; a lookup for each key while parsing once took 30 s here.
+  std::string text = "{";
+  for (int i = 0; i < 200'000; ++i) text += fmt::format("\"vq.collectible.ID.{}\": 1,", i);
+  text.back() = '}';
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Json::Parse(text).size(), 200'000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "engine/platform/files.h"
@@ -91,6 +93,53 @@ TEST(PrefsFile, KeepsADamagedFileThatCouldNotBeMovedAtFirst) {
   EXPECT_TRUE(file.Load().values.empty());
   EXPECT_TRUE(file.Save(kNew));
   EXPECT_EQ(ReadFile(path + ".damaged"), "junk");
+}
+
+/// Counts what is written.
+class CountingDisk : public Disk {
+ public:
+  size_t written = 0;
+
+  bool Write(const std::string& path, std::string_view contents) override {
+    written += contents.size();
+    return Disk::Write(path, contents);
+  }
+};
+
+TEST(PrefsFile, WritesEachSaveOnceAndKeepsTheFileBeforeItAsTheSpare) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "/prefs.json";
+  CountingDisk disk;
+  PrefsFile file(folder.path(), disk);
+  ASSERT_TRUE(file.Save(kOld));
+  const std::optional<std::string> old = ReadFile(path);
+  ASSERT_TRUE(old);
+
+  disk.written = 0;
+  ASSERT_TRUE(file.Save(kNew));
+  EXPECT_EQ(disk.written, ReadFile(path)->size());
+  EXPECT_EQ(ReadFile(path + ".bak"), old);
+
+  ASSERT_TRUE(Disk().Write(path, "junk"));
+  EXPECT_EQ(PrefsFile(folder.path(), disk).Load().values, kOld);
+}
+
+TEST(PrefsFile, ASpareThatIsAlreadyThePresentFileLeavesNoDraftBehind) {
+  TemporaryFolder folder;
+  const std::string path = folder.path() + "/prefs.json";
+  Disk disk;
+  PrefsFile file(folder.path(), disk);
+  ASSERT_TRUE(file.Save(kOld));
+  // A save that stopped after making the present file the spare, as a kill may leave it.
+  std::remove((path + ".bak").c_str());
+  ASSERT_TRUE(disk.Link(path, path + ".bak"));
+
+  ASSERT_TRUE(file.Save(kNew));
+  EXPECT_EQ(PrefsFile(folder.path(), disk).Load().values, kNew);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
 }
 
 }  // namespace

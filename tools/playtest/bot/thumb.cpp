@@ -16,6 +16,8 @@ namespace {
 constexpr float kFlickInches = 0.8f;
 constexpr float kFlickSeconds = 0.05f;
 constexpr float kLongestBendInches = 0.04f;
+/// About a third of a second of steering.
+constexpr int kStepsOnOneLine = 20;
 
 const Joystic& Joystick() { return Scenes::active().container().Resolve<InputConfig>().joystic; }
 Vec2 ScreenInches() { return Screen::size() / Screen::dpi(); }
@@ -36,6 +38,12 @@ void Thumb::Steer(Vec3 pull) {
     _finger = _centre = kRest * ScreenInches();
     return _game.Press(kRest);
   }
+  // A person's thumb holds a slightly wrong line for a moment, then another.
+  if ((_error.degrees > 0 || _error.strength > 0) && ++_steps % kStepsOnOneLine == 0) {
+    _steerTurn = _random.Range(-_error.degrees, _error.degrees);
+    _steerStrength = 1 + _random.Range(-_error.strength, _error.strength);
+  }
+  if (_steps > 0) pull = Euler(0, _steerTurn, 0) * pull * _steerStrength;
   MoveTo(_centre + OnScreen(pull) * Joystick().size);
 }
 
@@ -47,6 +55,13 @@ void Thumb::Bend(float speed) {
 
 void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target) {
   const auto& config = Remote<SwipeConfig>();
+  float strength = 1;
+  if (_error.degrees > 0 || _error.strength > 0) {
+    const float turn = _random.Range(-_error.degrees, _error.degrees);
+    strength += _random.Range(-_error.strength, _error.strength);
+    const Vec3 reach = target - ball;
+    target = ball + Euler(0, turn, 0) * Flat(reach) * strength + kUp * reach.y;
+  }
   if (config.swipeV3) {
     Lift();
     const Vec2 aim = Vec2(Camera::main()->WorldToScreenPoint(target + kUp * 2.f)) / Screen::size();
@@ -56,7 +71,7 @@ void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target) {
   // The kick adds to the roll, and the stroke pulls the joystick too, which takes out half of any drift.
   const Vec3 way = Normalized(Flat(target - ball - velocity * kFlickSeconds));
   const Vec3 drift = ProjectOnPlane(Flat(velocity), way) * 0.5f;
-  const Vec2 stroke = Normalized(OnScreen(way * config.maxSpeed - drift)) * kFlickInches;
+  const Vec2 stroke = Normalized(OnScreen(way * config.maxSpeed - drift)) * kFlickInches * strength;
   // This detector does not count the start of a stroke.
   const float longer = config.swipeV2 ? 5 / 3.f : 1;
   _game.Move((_finger + stroke * longer) / ScreenInches(), kFlickSeconds * longer);

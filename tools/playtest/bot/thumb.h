@@ -1,12 +1,20 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace toepoke {
 class Playtest;
 }
 
 namespace toepoke::bot {
+
+/// How far a person's shots and steering stray: up to so many degrees either way, and up to this share of the
+/// strength more or less, drawn anew for every shot and every third of a second of steering.
+struct AimError {
+  float degrees = 0;
+  float strength = 0;
+};
 
 /// Turns wishes about the ball into movements of the finger. Every call but `Lift` takes at least a frame.
 class Thumb {
@@ -15,6 +23,12 @@ class Thumb {
   static constexpr Vec2 kRest{0.5f, 0.3f};
 
   explicit Thumb(Playtest& game) : _game(game) {}
+
+  /// From now on, shots stray so, by the seed.
+  void Misaim(AimError error, int seed) {
+    _error = error;
+    _random = RandomSource(seed);
+  }
 
   /// Pulls the joystick towards a direction on the pitch; a length of 1 is full speed.
   void Steer(Vec3 pull);
@@ -29,6 +43,11 @@ class Thumb {
   void MoveTo(Vec2 inches);
 
   Playtest& _game;
+  AimError _error;
+  RandomSource _random{0};
+  float _steerTurn = 0;
+  float _steerStrength = 1;
+  int _steps = 0;
   /// Both in inches from the bottom left. The joystick's centre trails a long pull.
   Vec2 _finger{0};
   Vec2 _centre{0};

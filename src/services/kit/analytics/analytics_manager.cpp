@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "services/kit/analytics/analytics_backends.h"
-#include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_log.h"
 #include "services/kit/marlet_settings.h"
@@ -72,7 +71,6 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const Json
 void AnalyticsManager::TrackApplicationLaunch() {
   IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
   storage.IncrementAppLaunchCount();
-  AnalyticsSessionManager::Instance().Start();
   const Json data = Json::Object()
                         .Set("launch_count", storage.GetAppLaunchCount())
                         .Set("days_since_install", storage.GetDaysSinceInstall())

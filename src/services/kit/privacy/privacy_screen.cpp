@@ -60,7 +60,8 @@ void PrivacyScreen::Awake() {
     _view.requestDataAccess();
     ShowNotice(settings.requestedNotice);
   });
-  settings.deleteData->onClick.Add(this, [this] {
+  settings.deleteData->onClick.Add(this, [this] { ShowNotice(settings.deleteQuestion); });
+  settings.confirmDelete->onClick.Add(this, [this] {
     _view.deleteData();
     settings.switches.Show({});
     ShowNotice(settings.deletedNotice);
@@ -82,7 +83,8 @@ void PrivacyScreen::OpenSettings(bool isWaiting) {
 }
 
 void PrivacyScreen::ShowNotice(Ref<GameObject> notice) const {
-  for (const Ref<GameObject>& one : {settings.requestedNotice, settings.deletedNotice}) {
+  for (const Ref<GameObject>& one :
+       {settings.requestedNotice, settings.deletedNotice, settings.deleteQuestion}) {
     one->SetActive(one == notice);
   }
 }

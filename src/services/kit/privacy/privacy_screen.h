@@ -44,8 +44,11 @@ class PrivacyScreen : public Behaviour, public IPrivacyUIManager {
     Switches switches;
     Ref<ui::Button> openPlatform;
     Ref<ui::Button> requestData;
+    /// Asks first: the data goes only after `confirmDelete`, which `deleteQuestion` holds.
     Ref<ui::Button> deleteData;
-    /// What the last of those two did.
+    Ref<GameObject> deleteQuestion;
+    Ref<ui::Button> confirmDelete;
+    /// What the last of those did.
     Ref<GameObject> requestedNotice;
     Ref<GameObject> deletedNotice;
     Ref<ui::Text> identifiers;
