@@ -4,6 +4,7 @@
 #include "content/modes/timer.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/cosmetic_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
@@ -36,6 +37,7 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddChestRoom(ui);
   AddLevelCover(ui);
 }
 

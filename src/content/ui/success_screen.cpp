@@ -1,4 +1,5 @@
 #include "content/ui/celebration.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/coin_tally.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/reward_panels.h"
@@ -111,8 +112,7 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget offers = AddColumn(panel, "Offers");
   auto& view = offers.Add<OffersView>();
   view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
-  // There is no chest room to spend keys in, so a full set of them would shut the present out for good.
-  view.chestRoom = view.presentOffer;
+  view.chestRoom = AddChestRoomOffer(offers, kButtonsAt - 0.15f);
   if (Remote<MetaUpgradesConfig>().isEnabled) {
     AddTalliedContinue(ui, panel, offers);
   } else {
