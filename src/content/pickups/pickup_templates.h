@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/game_object.h"
+
 namespace toepoke {
 
 class LevelTemplates;
@@ -14,8 +16,12 @@ class LevelTemplates;
 /// | Gem       | 2 gems   | always                                                   |
 /// | Key       | 2 keys   | in every third level, to a player with fewer than 3 keys |
 /// | Chest     | 50 coins | always                                                   |
+/// | DioramaPickup | 2 diorama currency | always; play also trades coins for them while the diorama is on |
 ///
 /// A bonus level pays in the resource of its first pickup.
 void AddPickupTemplates(LevelTemplates& templates);
+
+/// A brick of diorama currency, as play puts in place of some coins.
+Template DioramaPickup();
 
 }  // namespace toepoke

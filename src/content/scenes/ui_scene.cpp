@@ -6,6 +6,7 @@
 #include "content/ui/booster_screens.h"
 #include "content/ui/chest_room.h"
 #include "content/ui/cosmetic_screens.h"
+#include "content/ui/diorama_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
@@ -38,6 +39,7 @@ void BuildUiScene(Scene& scene) {
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddChestRoom(ui);
+  AddDioramaScreens(ui);
   AddLevelCover(ui);
 }
 

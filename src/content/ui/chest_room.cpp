@@ -207,7 +207,9 @@ ChestConfig MakeChestConfig() {
 
 void AddChestRoom(GameUi& ui) {
   const WindowWidget room = ui.screen(GameState::ChestSelection);
-  AddDim(room, kNavy.lip).With<ui::StillBackdrop>();
+  // The room hides the world, which need not be drawn meanwhile; the window's object stays active when
+  // closed.
+  AddDim(room, kNavy.lip).With<GameStateObject>(GameState::ChestSelection).With<ui::StillBackdrop>().Hidden();
   AddRays(AddBox(room, "Sky").Size(Vec2(0)).At(ui::kCenter, {0, 200}), 2000, WithAlpha(kPurple.light, 0.25f));
   const Widget below = AddBox(room, "BelowTopBar").Fill({.top = kTopBarHeight});
   const LayoutWidget column = AddColumn(below, "ChestRoom", kSmallGap).At(ui::kCenter);
