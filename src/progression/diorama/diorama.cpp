@@ -219,15 +219,23 @@ void DioramaController::EnsureProgressionDataInitialized() {
 DioramaProgression* DioramaController::ActiveProgression() {
   DioramaSaveData& data = GetSaveData();
   const int index = data.activeDioramaIndex;
-  if (index < 0 || index >= std::ssize(data.dioramaProgressions)) return nullptr;
+  if (index < 0 || index >= std::ssize(data.dioramaProgressions) ||
+      index >= std::ssize(_config->pool.configs)) {
+    return nullptr;
+  }
   return &data.dioramaProgressions[index];
 }
 
 bool DioramaController::HasWork() {
   const DioramaProgression* progression = ActiveProgression();
   if (!progression || !_resources->HasAnyAmount(ResourceType::Diorama)) return false;
-  return std::ranges::any_of(progression->segmentProgressions,
-                             [](const DioramaSegmentProgression& segment) { return !segment.finished; });
+  // Stored segments beyond the configured ones can never be paid for, and must not start an upgrade.
+  const size_t count =
+      std::min(progression->segmentProgressions.size(),
+               _config->pool.configs[GetSaveData().activeDioramaIndex].segmentConfigs.size());
+  return std::any_of(progression->segmentProgressions.begin(),
+                     progression->segmentProgressions.begin() + count,
+                     [](const DioramaSegmentProgression& segment) { return !segment.finished; });
 }
 
 Task<> DioramaController::InitializeDiorama() {
@@ -316,6 +324,8 @@ Task<> DioramaController::UpdateDioramaStateRoutine() {
     _resources->Substract(ResourceType::Diorama, payment);
     FlushSavedData();
     const int after = _resources->GetAmount(ResourceType::Diorama);
+    // The diorama shows the progress that the views read.
+    _activeDiorama->Progress = *progression;
     OnDioramaProgressChanged.Invoke({_activeDiorama, static_cast<int>(i), after + payment, after});
     if (!_activeDiorama) break;
     co_await _activeDiorama->UpdateSegmentProgression(static_cast<int>(i), segment);

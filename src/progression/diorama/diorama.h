@@ -179,6 +179,7 @@ class DioramaController : public Object, public di::ITickable, public IAnyGameSt
   /// Whether the switch was on when the game started.
   bool isPrepared() const { return static_cast<bool>(_listener); }
   bool isLoaded() const { return _isLoaded; }
+  bool isUpgrading() const { return _isUpgrading; }
   const Ref<Diorama>& activeDiorama() const { return _activeDiorama; }
   /// Adds currency and shows what it builds; nothing while the switch is off.
   void AddCurrency(int amount);
