@@ -3,6 +3,7 @@
 #include "app/boot_strapper.h"
 #include "app/game_controller.h"
 #include "app/installers.h"
+#include "content/demos/demo_scenes.h"
 #include "content/diorama/stadium_district.h"
 #include "content/levels/level_reader.h"
 #include "content/physics_setup.h"
@@ -27,6 +28,7 @@ void StartGame() {
     BuildUiScene(scene);
   });
   Scenes::Register(kDioramaScene, BuildDioramaScene);
+  RegisterDemoScenes();
   Scenes::RegisterFallback(BuildLevelScene);
 
   Scenes::Load(kBootScene, [](Scene& scene) {

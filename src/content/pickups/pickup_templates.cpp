@@ -178,7 +178,6 @@ void AddPickupTemplates(LevelTemplates& templates) {
   templates.Add("Gem", {"worth"}, BuildGem);
   templates.Add("Key", {"worth"}, BuildKey);
   templates.Add("Chest", {"worth"}, BuildChest);
-  templates.Add("DioramaPickup", {"worth"}, BuildDioramaPickup);
 }
 
 }  // namespace toepoke

@@ -16,12 +16,11 @@ class LevelTemplates;
 /// | Gem       | 2 gems   | always                                                   |
 /// | Key       | 2 keys   | in every third level, to a player with fewer than 3 keys |
 /// | Chest     | 50 coins | always                                                   |
-/// | DioramaPickup | 2 diorama currency | always; play also trades coins for them while the diorama is on |
 ///
 /// A bonus level pays in the resource of its first pickup.
 void AddPickupTemplates(LevelTemplates& templates);
 
-/// A brick of diorama currency, as play puts in place of some coins.
+/// A brick that pays 2 diorama currency, which play puts in place of some coins while the diorama is on.
 Template DioramaPickup();
 
 }  // namespace toepoke

@@ -66,7 +66,7 @@ void AddUpgradeWindow(GameUi& ui) {
   const LayoutWidget pill = AddPill(column, "Pouring");
   AddIcon(pill, "brick", 96).With<UIScalingAnimation>(1.1f, 0.4f);
   const TextWidget amount = Toned(AddText(pill, "DioramaAmount", "0", kTitle), kGold);
-  auto& particles = ui::AddParticles(pill, "Bricks", Sparkles(), ui::Icon("brick"));
+  auto& particles = ui::AddParticles(pill, "PouredBricks", Sparkles(), ui::Icon("brick"));
 
   const Widget prompt = AddGroup(content, "Prompt").At(ui::kBottom, {0, kLargeGap * 3});
   const ButtonWidget build =
@@ -98,7 +98,7 @@ void AddRewardWindow(GameUi& ui) {
   const LayoutWidget row = AddRow(card, "Amount", kSmallGap);
   AddIcon(row, "brick", 140);
   view.rewardAmountLabel = Toned(AddText(row, "RewardAmount", "0", kHeadline), kGold);
-  view.particles = ui::AddParticles(row, "Bricks", Sparkles(), ui::Icon("brick"));
+  view.particles = ui::AddParticles(row, "RewardBricks", Sparkles(), ui::Icon("brick"));
   const Widget counter = AddGroup(card, "Wallet");
   const Counter bricks = AddBricks(counter, "DioramaWallet");
   auto& currency = counter.Add<DioramaCurrencyView>();
