@@ -88,10 +88,10 @@ TEST_F(DioramaTest, WithTheSwitchOffTheDeveloperCurrencyIsIgnored) {
 
 TEST_F(DioramaTest, DamagedOrLongerSaveDataNeitherStrandsTheUpgradeNorOverrunsTheDiorama) {
   SetRemoteConfig(kOn);
-  for (const std::string stored :
-       {std::string("{\"dioramaProgressions\": [{\"segm"),
-        std::string(R"({"dioramaProgressions":[{"segmentProgressions":[)") +
-            R"({"finished":true},{},{},{},{},{},{},{},{}]}],"activeDioramaIndex":0})"}) {
+  const char* const damaged = R"({"dioramaProgressions": [{"segm)";
+  const char* const longer = R"({"dioramaProgressions":[{"segmentProgressions":[{"finished":true},)"
+                             R"({},{},{},{},{},{},{},{}]}],"activeDioramaIndex":0})";
+  for (const char* const stored : {damaged, longer}) {
     Prefs::SetString(DioramaController::kSaveKey, stored);
     Prefs::SetInt("vq.currency.Diorama", 5000);
     if (booted) {
@@ -126,6 +126,21 @@ TEST_F(DioramaTest, PlayTradesAShareOfTheCoinsForBricks) {
   }
   EXPECT_EQ(bricks, 1) << "a fifth of nine, rounded down";
   EXPECT_EQ(kept, 8);
+}
+
+TEST_F(DioramaTest, TheBarShowsTheSharePaidAndAFreeSegmentAsFull) {
+  Boot();
+  Diorama& diorama = CreateObject("Diorama").AddComponent<Diorama>();
+  diorama.Config.segmentConfigs = {{.cost = 0}, {.cost = 0}, {.cost = 100}, {.cost = 100}};
+  diorama.Progress.segmentProgressions = {
+      {.finished = true}, {}, {.investedCurrency = 65}, {150, false, true}};
+  const auto share = [&diorama](int segment) {
+    return DioramaProgressWidget::CalculateNormalizedSegmentProgression(diorama, segment);
+  };
+  EXPECT_EQ(share(0), 1);
+  EXPECT_EQ(share(1), 1) << "nothing to pay";
+  EXPECT_FLOAT_EQ(share(2), 0.65f);
+  EXPECT_EQ(share(3), 1);
 }
 
 TEST_F(DioramaTest, ASingleRewardParticlePaysAtOnce) {

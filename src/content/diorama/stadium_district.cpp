@@ -76,7 +76,7 @@ MeshBuilder BuildingSite() {
   m.Box({kPitchHalfWidth * 2 + 0.4f, 0.12f, kPitchHalfLength * 2 + 0.4f})
       .At({0, 0.06f, 0})
       .Paint(Rgb(0xb98a5a));
-  for (const Vec3 cone : {Vec3(-3, 0, -5), Vec3(2.5f, 0, -2), Vec3(-1, 0, 4), Vec3(3.2f, 0, 5.5f)}) {
+  for (const Vec3& cone : {Vec3(-3, 0, -5), Vec3(2.5f, 0, -2), Vec3(-1, 0, 4), Vec3(3.2f, 0, 5.5f)}) {
     m.Cone(0.3f, 0.04f, 0.8f, 8).At(cone + Vec3(0, 0.5f, 0)).Paint(Rgb(0xff7a1f), Rgb(0xffffff));
   }
   m.Box({1.6f, 0.9f, 1.2f}).At({-2.6f, 0.55f, 1.2f}).Paint(Rgb(0x9c6b3c));  // a heap of planks

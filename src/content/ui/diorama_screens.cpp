@@ -1,10 +1,14 @@
 #include "content/ui/diorama_screens.h"
 
+#include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/wallet_hud.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scene_views.h"
 #include "progression/diorama/diorama_views.h"
+#include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
+#include "ui/counters/counters.h"
 #include "ui/effects/looping_motion.h"
 
 namespace toepoke {
@@ -116,6 +120,27 @@ void AddRewardWindow(GameUi& ui) {
 }
 
 }  // namespace
+
+BonusLevelGameOverPanel_Diorama& AddDioramaHaul(Widget bonus, float delay) {
+  auto& panel = bonus.Add<BonusLevelGameOverPanel_Diorama>();
+  const LayoutWidget pill = AddPill(bonus, "BrickHaul").With<PopIn>(delay);
+  auto& collecting = pill.Add<CollectResourcesPanel>();
+  collecting.myCanvasGroup = pill.object().AddComponent<ui::CanvasGroup>();
+  AddIcon(pill, "brick", 90);
+  const auto counter = [&pill](const std::string& name) -> Ref<AnimatedCounter> {
+    const TextWidget number = Toned(AddText(pill, name, "0", kHeading), kGold);
+    number->maxWidth(260);
+    return &number.Add<AnimatedCounter>();
+  };
+  collecting.roundCounter = counter("BonusBricksLeft");
+  AddIcon(pill, "chevron", 56);
+  collecting.globalCounter = counter("BonusBricksTotal");
+  collecting.animation = AddResourceSwarm(pill, "brick", pill);
+  collecting.particleSound = AddSound(pill, Sfx::Gem);
+  panel.collectDioramasGroup = collecting;
+  panel.globalDioramasCounter = collecting.globalCounter;
+  return panel;
+}
 
 void AddDioramaScreens(GameUi& ui) {
   AddUpgradeWindow(ui);

@@ -136,6 +136,7 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   auto& kind = panels.Add<BonusLevelSwitch>();
   kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
+  kind.bonusLevelDiorama = AddBonusPanel(ui, panels, kCardAt, true).Hidden();
   window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
   AddConfettiCannons(window.Part("SuccessScreen"));
 }

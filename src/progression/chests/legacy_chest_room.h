@@ -110,7 +110,7 @@ class ChestUI : public Behaviour {
 
   void Inject(ResourceService& resources) { _resources = &resources; }
   virtual void ChestClick();
-  virtual void DisplayReward(const ChestRoomPrize& prize) {}
+  virtual void DisplayReward(const ChestRoomPrize&) {}
   void ShowReward();
 
  protected:

@@ -54,7 +54,9 @@ float DioramaProgressWidget::CalculateNormalizedSegmentProgression(const Diorama
   if (segmentIndex < 0 || segmentIndex >= std::ssize(progressions)) return 0;
   const DioramaSegmentProgression& segment = progressions[segmentIndex];
   if (segment.finished) return 1;
-  if (segmentIndex >= std::ssize(configs) || configs[segmentIndex].cost <= 0) return 0;
+  if (segmentIndex >= std::ssize(configs)) return 0;
+  // Nothing to pay is all paid, where a share would be 0 / 0.
+  if (configs[segmentIndex].cost <= 0) return 1;
   const float share =
       static_cast<float>(segment.investedCurrency) / static_cast<float>(configs[segmentIndex].cost);
   return std::clamp(share, 0.f, 1.f);
