@@ -6,6 +6,7 @@
 #include "content/ui/game_over_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scene_views.h"
@@ -90,7 +91,7 @@ void AddChest(Widget grid, const WindowWidget& room, int index) {
       .Size({220, 120})
       .At(ui::kCenter, {0, -40});
   auto& picture = AddBox(body, "Model").Add<ui::ModelView>();
-  GameObject& stage = picture.CreateStage({0, 2.7f, -5.6f}, {0, 0.75f, 0}, 32);
+  GameObject& stage = picture.CreateStage({0, 2.9f, -5.8f}, {0, 0.95f, 0}, 37);
   view.animator = AddChestModel(stage, view);
 
   const Widget reward = AddBox(cell, "Reward");
@@ -118,9 +119,12 @@ BestRewardView& AddBestPrize(Widget column, const WindowWidget& room) {
   GameObject& pivot = turntable.AddChild("Pivot");
   pivot.transform().localScale(kBallZoom);
   // The pedestal stays; the prize is the pivot's second child.
-  GameObject& pedestal = pivot.AddChild("Pedestal", {0, -0.42f, 0});
-  pedestal.AddComponent<MeshRenderer>(CoinMesh(), MakeMaterial({.fog = false, .receiveShadows = false}));
-  pedestal.transform().localEulerAngles({90, 0, 0}).localScale({1.1f, 1.1f, 0.5f});
+  MeshBuilder plinth;
+  plinth.Cylinder(0.46f, 0.1f, 24).Paint(kGold.lip, kGold.light).Glow(0.3f);
+  plinth.Cylinder(0.38f, 0.08f, 24).At({0, 0.08f, 0}).Paint(kGold.base, kGold.light).Glow(0.3f);
+  pivot.AddChild("Pedestal", {0, -0.4f, 0})
+      .AddComponent<MeshRenderer>(plinth.Build(),
+                                  MakeMaterial({.gloss = 0.6f, .fog = false, .receiveShadows = false}));
 
   const Widget text = AddColumn(row, "Text", 0);
   Toned(AddLabel(text, "CHEST_BEST_PRIZE", kHeading), kGold)->maxWidth(520);

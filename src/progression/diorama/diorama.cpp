@@ -29,6 +29,15 @@ constexpr int kPageDownCurrency = 500;
 
 bool IsDioramaOn() { return static_cast<bool>(FeatureManager::Config().Diorama); }
 
+}  // namespace
+
+int CountedDown(int from, int to, float progress) {
+  // In doubles, so that balances near the largest int neither lose their last digits nor overflow.
+  return static_cast<int>(std::floor(from + (static_cast<double>(to) - from) * progress));
+}
+
+namespace {
+
 /// A fading tremble of the cost widget, trembling `vibrato` times a second.
 Tween Shake(Transform& widget, float seconds, float strength, int vibrato) {
   const Vec3 home = widget.localPosition();
@@ -95,10 +104,9 @@ Routine DioramaSegment::Count(DioramaSegmentProgression progression,
   _costLabelIdleTween.Pause();
   const int from = _lastProgressionValue;
   const int to = _config.cost - progression.investedCurrency;
-  const Tween count =
-      TweenValue(this, static_cast<float>(from), static_cast<float>(to), kCountSeconds, [this](float value) {
-        costLabel->text(std::to_string(static_cast<int>(std::floor(value))));
-      }).Ease(Ease::Linear);
+  const Tween count = TweenProgress(this, kCountSeconds, [this, from, to](float t) {
+                        costLabel->text(std::to_string(CountedDown(from, to, t)));
+                      }).Ease(Ease::Linear);
   co_await count;
   _lastProgressionValue = to;
   _costLabelIdleTween.Play();
@@ -428,9 +436,10 @@ class ReplaceCoinsToDioramaCurrencySystem : public MetaReactiveSystem {
     const int minimum = meta.hasBonusLevel() ? _config->minimumDioramaCurrencyToConvertBonusLevel
                                              : _config->minimumDioramaCurrencyToConvertNormalLevel;
     const int total = static_cast<int>(coins.size());
-    const int count = std::min(
-        std::max(static_cast<int>(std::floor(_config->dioramaCurrencyConversionRatio * total)), minimum),
-        total);
+    const double share =
+        std::clamp(std::floor(static_cast<double>(_config->dioramaCurrencyConversionRatio) * total), 0.0,
+                   static_cast<double>(total));
+    const int count = std::clamp(std::max(static_cast<int>(share), minimum), 0, total);
     if (count == 0) return;
 
     Scene& previous = Scenes::active();

@@ -27,6 +27,9 @@ namespace ui {
 class Text;
 }
 
+/// Between two whole amounts, rounded down, as a label counts from one to the other.
+int CountedDown(int from, int to, float progress);
+
 /// Nothing reads it yet.
 struct DioramaSegmentReward {};
 

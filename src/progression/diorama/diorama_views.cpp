@@ -133,9 +133,9 @@ void DioramaUpgradeWindow::Awake() {
   _controller->OnDioramaProgressChanged.Add(this, [this](const DioramaProgressUpdateInfo& info) {
     SetLabelAmount(info.currencyBefore);
     if (particles) particles->Play();
-    TweenValue(this, static_cast<float>(info.currencyBefore), static_cast<float>(info.currencyAfter), 1,
-               [this](float value) { SetLabelAmount(static_cast<int>(std::floor(value))); })
-        .Ease(Ease::Linear);
+    TweenProgress(this, 1, [this, from = info.currencyBefore, to = info.currencyAfter](float t) {
+      SetLabelAmount(CountedDown(from, to, t));
+    }).Ease(Ease::Linear);
   });
   _controller->OnFinishedUpgradeSequence.Add(this, [this] {
     mainCanvasGroup->FadeTo(0, 0.125f).From(1.f).OnComplete([this] {
