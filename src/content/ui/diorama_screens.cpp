@@ -72,7 +72,7 @@ void AddUpgradeWindow(GameUi& ui) {
   const TextWidget amount = Toned(AddText(pill, "DioramaAmount", "0", kTitle), kGold);
   auto& particles = ui::AddParticles(pill, "PouredBricks", Sparkles(), ui::Icon("brick"));
 
-  const Widget prompt = AddGroup(content, "Prompt").At(ui::kBottom, {0, kLargeGap * 3});
+  const Widget prompt = AddGroup(content, "Prompt").Size(kLargeButton).At(ui::kBottom, {0, kLargeGap * 4});
   const ButtonWidget build =
       AddButton(prompt, "DioramaBuild", {.label = "DIORAMA_BUILD", .icon = "brick", .size = kLargeButton});
 
