@@ -7,7 +7,6 @@
 #include "engine/ui/scene_views.h"
 #include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_views.h"
-#include "ui/activators/switch_activators.h"
 #include "ui/counters/counters.h"
 #include "ui/effects/looping_motion.h"
 
@@ -145,14 +144,20 @@ BonusLevelGameOverPanel_Diorama& AddDioramaHaul(Widget bonus, float delay) {
 void AddDioramaScreens(GameUi& ui) {
   AddUpgradeWindow(ui);
   AddRewardWindow(ui);
-  const Widget menu = ui.screen(GameState::MainMenu).Part("MainMenu").Part("Panels").Part("StadiumPanel");
-  const Widget holder =
-      AddGroup(menu, "DioramaWallet").At(ui::kBottom, {0, kLargeButton.y + kLargeGap + kGap});
+  // Under the zone's progress, in the stadium panel's header.
+  const Widget header = ui.screen(GameState::MainMenu)
+                            .Part("MainMenu")
+                            .Part("Panels")
+                            .Part("StadiumPanel")
+                            .Part("Stadium")
+                            .Part("BelowTopBar")
+                            .Part("Header");
+  const Widget holder = AddGroup(header, "DioramaWallet").Size({280, 110});
   const Counter bricks = AddBricks(holder, "DioramaBricks");
   auto& currency = holder.Add<DioramaCurrencyView>();
   currency.canvasGroup = holder;
   currency.label = bricks.amount;
-  ShowWhen<DioramaABTestActivator>(holder);
+  header.Add<DioramaABTestObjectSelector>().dioramaObjects = {holder};
 }
 
 }  // namespace toepoke
