@@ -76,6 +76,23 @@ TEST_F(DioramaTest, BricksBuildSegmentsInOrderAndTheBuildingOutlivesARestart) {
             std::to_string(rebuilt->Config.segmentConfigs[3].cost - 15));
 }
 
+TEST_F(DioramaTest, OneDioramaLoadsAtATimeAndLeavingTheMenuUnloadsIt) {
+  SetRemoteConfig(kOn);
+  Boot();
+  controller().InitializeDiorama();
+  controller().InitializeDiorama();
+  AwaitMenu();
+  const auto dioramas = [] {
+    return std::ranges::count_if(Scenes::loaded(),
+                                 [](const Ref<Scene>& scene) { return scene->name() == "Diorama"; });
+  };
+  EXPECT_EQ(dioramas(), 1);
+  StartPlay();
+  RunSeconds(0.5);
+  EXPECT_EQ(dioramas(), 0);
+  EXPECT_FALSE(controller().isLoaded());
+}
+
 TEST_F(DioramaTest, WithTheSwitchOffTheDeveloperCurrencyIsIgnored) {
   Boot();
   RunSeconds(2);
