@@ -3,6 +3,8 @@
 #include "app/boot_strapper.h"
 #include "app/game_controller.h"
 #include "app/installers.h"
+#include "content/demos/demo_scenes.h"
+#include "content/diorama/stadium_district.h"
 #include "content/levels/level_reader.h"
 #include "content/physics_setup.h"
 #include "content/scenes/scenes.h"
@@ -25,6 +27,8 @@ void StartGame() {
     Install<UIInstaller>(scene);
     BuildUiScene(scene);
   });
+  Scenes::Register(kDioramaScene, BuildDioramaScene);
+  RegisterDemoScenes();
   Scenes::RegisterFallback(BuildLevelScene);
 
   Scenes::Load(kBootScene, [](Scene& scene) {

@@ -20,6 +20,7 @@
 #include "opponents/emotes/emote_systems.h"
 #include "progression/coin_flows/income_level.h"
 #include "progression/collectibles/collectible_systems.h"
+#include "progression/diorama/diorama.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
 #include "progression/upgrades/ball_meta_upgrades_config.h"
@@ -44,6 +45,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<LevelSystems>(contexts);
   Add<BoardRandomizationSystems>(contexts);
   Add<LevelStarsSystem>(contexts);
+  Add<DioramaSystems>(contexts);
   Add<EmoteSystems>(contexts);
   Add<HapticFeedbackFixedStepSystem>(contexts);
   Add<ScoreSystems>(contexts);

@@ -63,6 +63,21 @@ std::shared_ptr<Mesh> BuildGem() {
   return gem.Build();
 }
 
+/// A toy brick with four studs, tilted to show them.
+std::shared_ptr<Mesh> BuildBrick() {
+  const Color blue = Rgb(0x2b8cf5), light = Rgb(0x8fdcff);
+  MeshBuilder brick;
+  brick.RoundedBox({1, 0.56f, 0.66f}, 0.08f, 0).Paint(blue, light).Glow(kLustre);
+  for (const float x : {-0.24f, 0.24f}) {
+    for (const float z : {-0.16f, 0.16f}) {
+      brick.Cylinder(0.12f, 0.14f, 10).At({x, 0.33f, z}).Paint(light).Glow(kLustre);
+    }
+  }
+  MeshBuilder tilted;
+  tilted.Add(brick).Rotate({-25, 0, 12});
+  return tilted.Build();
+}
+
 std::shared_ptr<Mesh> BuildKeys() {
   MeshBuilder key;
   key.Torus(0.27f, 0.115f, 12, 5).Rotate({90, 0, 0}).At({0, -0.2f, 0});
@@ -123,6 +138,7 @@ std::shared_ptr<Mesh> BuildChestLid() {
 std::shared_ptr<Mesh> CoinMesh() { return SharedMesh("pickup/coin", BuildCoin); }
 std::shared_ptr<Mesh> GemMesh() { return SharedMesh("pickup/gem", BuildGem); }
 std::shared_ptr<Mesh> KeysMesh() { return SharedMesh("pickup/keys", BuildKeys); }
+std::shared_ptr<Mesh> BrickMesh() { return SharedMesh("pickup/brick", BuildBrick); }
 std::shared_ptr<Mesh> ChestMesh() { return SharedMesh("pickup/chest", BuildChest); }
 std::shared_ptr<Mesh> ChestLidMesh() { return SharedMesh("pickup/chest lid", BuildChestLid); }
 

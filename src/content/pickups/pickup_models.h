@@ -12,6 +12,8 @@ std::shared_ptr<Mesh> CoinMesh();
 std::shared_ptr<Mesh> GemMesh();
 /// Two keys on a ring.
 std::shared_ptr<Mesh> KeysMesh();
+/// What builds the diorama.
+std::shared_ptr<Mesh> BrickMesh();
 
 inline const Vec3 kChestSize{2, 1, 1.4f};
 /// Stands on the origin, full of gold, with its lock towards -z.

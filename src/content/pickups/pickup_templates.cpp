@@ -118,6 +118,10 @@ void BuildGem(GameObject& gem, const Json& settings) {
   BuildTrinket(gem, settings, {ResourceType::Gem, GemMesh, Sfx::Gem, Rgb(0xe59fff), 0.9f});
 }
 
+void BuildDioramaPickup(GameObject& brick, const Json& settings) {
+  BuildTrinket(brick, settings, {ResourceType::Diorama, BrickMesh, Sfx::Gem, Rgb(0x8fdcff)});
+}
+
 void BuildKey(GameObject& key, const Json& settings) {
   BuildTrinket(key, settings, {ResourceType::Key, KeysMesh, Sfx::Key, Rgb(0xffd92e), 1.1f, 1.2f});
   key.AddChild("Twinkle", kUp)
@@ -163,6 +167,10 @@ void BuildChest(GameObject& chest, const Json& settings) {
 }
 
 }  // namespace
+
+Template DioramaPickup() {
+  return {"DioramaPickup", [](GameObject& brick) { BuildDioramaPickup(brick, Json::Object()); }};
+}
 
 void AddPickupTemplates(LevelTemplates& templates) {
   templates.Add("Coin", {"worth"}, BuildCoin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/game_object.h"
+
 namespace toepoke {
 
 class LevelTemplates;
@@ -17,5 +19,8 @@ class LevelTemplates;
 ///
 /// A bonus level pays in the resource of its first pickup.
 void AddPickupTemplates(LevelTemplates& templates);
+
+/// A brick that pays 2 diorama currency, which play puts in place of some coins while the diorama is on.
+Template DioramaPickup();
 
 }  // namespace toepoke

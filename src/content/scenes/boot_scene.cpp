@@ -4,6 +4,7 @@
 #include "content/scenes/scenes.h"
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
+#include "content/ui/chest_room.h"
 #include "framework/boot/game_configuration.h"
 #include "framework/localization/localization_service.h"
 #include "framework/remote_config/features.h"
@@ -49,6 +50,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   configuration.SetConfig(MakeSkinDatabase());
+  configuration.SetConfig(MakeChestConfig());
   return configuration;
 }
 

@@ -1,5 +1,6 @@
 #include "content/boosters/magnet_template.h"
 #include "content/cameras/match_cameras.h"
+#include "content/diorama/stadium_district.h"
 #include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
@@ -39,6 +40,7 @@ void AddManagers(Scene& scene) {
   scene.Add("BossDefenderManager").AddComponent<BossDefenderManager>();
   scene.Add("EnemyCosmeticManager").AddComponent<EnemyCosmeticManager>().enemyCosmeticConfig = Cosmetics();
   Install<FootballerInstaller>(scene);
+  Install(scene, DioramaInstaller{MakeDioramaControllerConfig()});
   scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
 }

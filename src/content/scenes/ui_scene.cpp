@@ -4,7 +4,9 @@
 #include "content/modes/timer.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/cosmetic_screens.h"
+#include "content/ui/diorama_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
@@ -36,6 +38,8 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddChestRoom(ui);
+  AddDioramaScreens(ui);
   AddLevelCover(ui);
 }
 

@@ -2,11 +2,13 @@
 
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/diorama_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/scene_views.h"
 #include "gameplay/flow/flow_buttons.h"
+#include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/resources/resource_views.h"
 #include "ui/activators/switch_activators.h"
@@ -195,9 +197,11 @@ Widget AddPresentOffer(Widget column, Widget window, float delay) {
   return offer;
 }
 
-Widget AddBonusPanel(GameUi& ui, Widget column, float delay) {
-  const Widget bonus = AddColumn(column, "BonusPanel");
-  auto& panel = bonus.Add<BonusLevelGameOverPanel>();
+Widget AddBonusPanel(GameUi& ui, Widget column, float delay, bool withDiorama) {
+  const Widget bonus = AddColumn(column, withDiorama ? "DioramaBonusPanel" : "BonusPanel");
+  BonusLevelGameOverPanel& panel = withDiorama
+                                       ? static_cast<BonusLevelGameOverPanel&>(AddDioramaHaul(bonus, delay))
+                                       : bonus.Add<BonusLevelGameOverPanel>();
   const Widget coins =
       AddBox(bonus, "CoinBonus").Size({kCardWidth, kHaulCard.y + kLargeButton.y + kSmallButton.y + 2 * kGap});
   AddMultiplierChoice(coins, panel, delay);

@@ -9,7 +9,7 @@ namespace toepoke {
 Widget AddPresentOffer(Widget column, Widget window, float delay);
 
 /// The haul of a bonus level, the offer to multiply it, and the way on.
-Widget AddBonusPanel(GameUi& ui, Widget column, float delay);
+Widget AddBonusPanel(GameUi& ui, Widget column, float delay, bool withDiorama = false);
 
 /// It leads on to the next level after any goal.
 Widget AddContinueButton(Widget column, float delay);

@@ -1,4 +1,5 @@
 #include "content/ui/celebration.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/coin_tally.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/reward_panels.h"
@@ -111,8 +112,7 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget offers = AddColumn(panel, "Offers");
   auto& view = offers.Add<OffersView>();
   view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
-  // There is no chest room to spend keys in, so a full set of them would shut the present out for good.
-  view.chestRoom = view.presentOffer;
+  view.chestRoom = AddChestRoomOffer(offers, kButtonsAt - 0.15f);
   if (Remote<MetaUpgradesConfig>().isEnabled) {
     AddTalliedContinue(ui, panel, offers);
   } else {
@@ -136,6 +136,7 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   auto& kind = panels.Add<BonusLevelSwitch>();
   kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
+  kind.bonusLevelDiorama = AddBonusPanel(ui, panels, kCardAt, true).Hidden();
   window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
   AddConfettiCannons(window.Part("SuccessScreen"));
 }

@@ -19,8 +19,8 @@ struct Touch {
   bool isDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-/// Escape is also a phone's back key.
-enum class Key { None, Escape };
+/// Escape is also a phone's back key. The page keys are for developers at a desk.
+enum class Key { None, Escape, PageUp, PageDown };
 
 /// What the player is doing in this frame. The mouse is one finger. A finger is seen to begin in one frame
 /// and to end in a later one, however brief the tap.

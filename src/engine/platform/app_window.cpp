@@ -51,7 +51,13 @@ void ChooseVisibleDriver() {
 }
 
 Key KeyOf(SDL_Scancode code) {
-  return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ? Key::Escape : Key::None;
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+    default: return Key::None;
+  }
 }
 
 Vec2 PositionOf(const SDL_TouchFingerEvent& finger) { return Vec2(finger.x, 1 - finger.y) * Screen::size(); }
