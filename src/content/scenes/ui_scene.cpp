@@ -7,6 +7,7 @@
 #include "content/ui/cosmetic_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
+#include "content/ui/leagues_screens.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/main_menu.h"
 #include "content/ui/play_area.h"
@@ -36,6 +37,7 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddLeaguesScreens(ui);
   AddLevelCover(ui);
 }
 
