@@ -51,7 +51,7 @@ Template LeagueChestTemplate() {
     const auto ray = [&rays](const char* name, Color color) -> Transform& {
       SpriteRenderer& sprite = rays.AddChild(name).AddComponent<SpriteRenderer>();
       sprite.sprite = ui::ToSprite(ui::Icon("rays"), 256);
-      sprite.size = Vec2(7);
+      sprite.size = Vec2(5.5f);
       sprite.color = color;
       return sprite.transform();
     };
@@ -145,6 +145,8 @@ Widget AddCanvas(Scene& scene, const std::string& name) {
   GameObject& canvas = scene.Add(name);
   ui::RectOf(canvas).size(ui::kReferenceSize);
   canvas.AddComponent<ui::Canvas>().sortingOrder = 10;
+  const Widget root = canvas;
+  Toned(AddImage(root, "Backdrop", {}), kBlue).Fill(ui::Insets::All(-2500)).With<ui::StillBackdrop>();
   return canvas;
 }
 
@@ -216,7 +218,7 @@ Ref<LeagueRewardPanel> AddRewardScreen(Widget canvas) {
   panel.leafLeft = AddImage(screen, "LeafLeft", {}).Size(Vec2(140)).At(ui::kTop, {-440, -260});
   panel.leafRight = AddImage(screen, "LeafRight", {}).Size(Vec2(140)).At(ui::kTop, {440, -260});
 
-  auto& view = AddBox(screen, "Chest").Size({1000, 900}).At(ui::kCenter, {0, 40}).Add<ui::ModelView>();
+  auto& view = AddBox(screen, "Chest").Size({1080, 1300}).At(ui::kCenter, {0, 40}).Add<ui::ModelView>();
   GameObject& stage = view.CreateStage({0, 3.2f, -9}, {0, 1, 0}, 32);
   GameObject& pillar = stage.AddChild("Pillar");
   pillar.transform().localPosition({0, -1.2f, 0});
@@ -245,9 +247,9 @@ Ref<LeagueRewardPanel> AddRewardScreen(Widget canvas) {
 Ref<LeagueTab> AddLeagueTab(Widget canvas) {
   const Widget holder = AddBox(canvas, "LeagueTab");
   auto& tab = holder.Add<LeagueTab>();
-  const Widget info = AddPanel(holder, "InfoTab", kNavy, kCardRadius).Size({900, 1400});
+  const Widget info = AddPanel(holder, "InfoTab", kNavy, kCardRadius).Size({900, 1500});
   tab.infoTabAdapted = tab.infoTabCTA = info;
-  const Widget rows = AddBox(info.Part("Face"), "Rows").Size({800, 0}).At(ui::kBottom, {0, 120});
+  const Widget rows = AddBox(info.Part("Face"), "Rows").Size({800, 0}).At(ui::kBottom, {0, 60});
   tab.HighlightMask = AddImage(rows, "Highlight", ui::Rounded(40), WithAlpha(kGold.light, 0.5f))
                           .Size({800, 170})
                           .rect()
@@ -260,8 +262,9 @@ Ref<LeagueTab> AddLeagueTab(Widget canvas) {
     AddText(row, "Name", kLeagues[i].name, kHeading).At(ui::kLeft, {260, 0});
     tab.leagueIconObjects.push_back(icon);
   }
-  tab.AvatarIndicator = AddIcon(rows, "ball", 90).At(ui::kRight, {-40, 0}).rect().transform();
-  tab.playersPercentageText = AddText(info.Part("Face"), "Percentage", "", kHeading).At(ui::kTop, {0, -80});
+  const Widget avatars = AddBox(rows, "Avatars").Size(Vec2(0)).At(ui::kCenter, {310, 0});
+  tab.AvatarIndicator = AddIcon(avatars, "ball", 90).rect().transform();
+  tab.playersPercentageText = AddText(info.Part("Face"), "Percentage", "", kHeading).At(ui::kTop, {0, -70});
   const ButtonWidget close = AddIconButton(info, "LeagueTabClose", "close", kRed).At(ui::kTopRight, {30, 30});
   close->onClick.Add(tab, [&tab] { tab.CloseLeagueTab(); });
   tab.closeButtonAdapted = tab.closeButtonCTA = close;
@@ -321,7 +324,7 @@ void BuildLegacyLeaguesScene(Scene& scene) {
   leaderboard.gemFx = ui::AddParticles(header, "GemFx", Sparkles());
 
   const ButtonWidget leaguesButton = AddIconButton(canvas, "LegacyLeaguesButton", "trophy", kPurple);
-  leaguesButton.At(ui::kBottomLeft, {120, 120});
+  leaguesButton.At(ui::kTopLeft, {120, -120});
   auto& badge = AddPanel(leaguesButton, "NewBadge", kRed, 28)
                     .Size({56, 62})
                     .At(ui::kTopRight, {16, 18})
