@@ -1,6 +1,9 @@
 #include <numeric>
 
 #include "competition/leagues/leagues_service.h"
+#include "competition/leagues/leagues_views.h"
+#include "competition/leagues/leagues_widget.h"
+#include "framework/remote_config/competition.h"
 #include "model/contexts.h"
 #include "support/engine_test.h"
 
@@ -132,6 +135,35 @@ TEST_F(LeaguesServiceTest, AClaimTakesOnlyAPendingStepAndMarksEveryEarlierOne) {
   leagues.CompleteStep(Step(3));
   EXPECT_EQ(meta.pendingCompletedLeaguesSteps().value, LeaguesSteps{Step(1)});
   EXPECT_FALSE(leagues.IsPendingCompletedRewardStep());
+}
+
+class LeaguesSceneViewsTest : public EngineTest {};
+
+TEST_F(LeaguesSceneViewsTest, TheTowerStacksAFloorPerStepNamedAfterIt) {
+  const LeaguesSteps ladder = BuildLeaguesLadder(Ranks(3, {2}), DefaultCurve());
+  LeaguesTowerBuilder& tower = Spawn<LeaguesTowerBuilder>();
+  tower.origin = tower.transform();
+  tower.stepTemplate = Template("Floor", [](GameObject& floor) {
+    floor.AddComponent<LeaguesTowerStep>().stepPoint = floor.AddChild("Point");
+  });
+  EXPECT_EQ(tower.Build(ladder), 3 * 28);
+  std::vector<std::string> names;
+  for (const Ref<LeaguesTowerStep>& floor : tower.Steps) names.push_back(floor->gameObject().name());
+  EXPECT_THAT(names, ElementsAre("Step 1: Name Rank 1", "Step 2: Reward Coins 20", "Step 3: Name Rank 2"));
+  EXPECT_EQ(tower.Steps[1]->transform().localPosition().y, 28);
+  EXPECT_FALSE(tower.Steps[0]->stepPoint->activeSelf());
+  EXPECT_TRUE(tower.Steps[1]->stepPoint->activeSelf());
+}
+
+TEST_F(LeaguesSceneViewsTest, AnEndScreenElementMakesWayOnlyWhenTheEndScreenShowsExperience) {
+  for (const bool shown : {false, true}) {
+    Remote<LeaguesConfig>().showTotalExpOnEndScreen = shown;
+    auto& element = Spawn<SetYPosIfLeaguesExpAddOnEndscreen>();
+    element.yPosition = -120;
+    element.transform().localPosition({5, 40, 1});
+    RunFrames();
+    EXPECT_EQ(element.transform().localPosition(), shown ? Vec3(5, -120, 1) : Vec3(5, 40, 1));
+  }
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ TEST_F(LeaguesTest, TheWindowPlaysEachPendingStepOnceAndWaitsAtTheRankUp) {
   EXPECT_FALSE(OverlayOpen());
   EXPECT_EQ(Coins(), 120);
 
+  Destroy(FindObject("LeaguesHolder"));
+  RunFrames();
+  Play("console AddLeaguesExp 1");
+  RunSeconds(0.5);
+  EXPECT_TRUE(log.TakeErrors().empty()) << "the widget's listeners went with it";
+
   Restart();
   TapWhenShown("LeaguesWidget");
   RunSeconds(1);
