@@ -34,6 +34,8 @@ class LeaguesConsoleCommands : public Object {
 
 }  // namespace
 
+bool LeaguesOn() { return static_cast<bool>(FeatureManager::Config().Leagues); }
+
 std::vector<int> BuildExperienceCurve(float xpRequirementBase, float xpRequirementMultiplier) {
   std::vector<int> curve;
   curve.reserve(kLeaguesCurveLength);

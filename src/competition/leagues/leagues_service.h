@@ -11,6 +11,9 @@ namespace di {
 class Container;
 }
 
+/// The remote switch of the whole feature. While it is off, none of the leagues' state exists.
+bool LeaguesOn();
+
 /// Questions about the ladder and the player's place on it, and the claim of a reached step. It keeps nothing
 /// of its own: everything is read from the meta context, which the leagues systems keep up to date.
 class LeaguesService {

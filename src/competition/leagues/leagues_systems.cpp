@@ -2,7 +2,6 @@
 
 #include "competition/leagues/leagues_service.h"
 #include "framework/remote_config/competition.h"
-#include "framework/remote_config/features.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "gameplay/flow/state_systems.h"
@@ -10,8 +9,6 @@
 
 namespace toepoke {
 namespace {
-
-bool LeaguesOn() { return static_cast<bool>(FeatureManager::Config().Leagues); }
 
 /// Drains what it collected while the leagues are off, and acts on it only while they are on.
 class LeaguesReactiveSystem : public MetaReactiveSystem {

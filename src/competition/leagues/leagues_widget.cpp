@@ -10,13 +10,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "framework/remote_config/competition.h"
-#include "framework/remote_config/features.h"
 #include "gameplay/flow/match_queries.h"
 
 namespace toepoke {
 namespace {
-
-bool LeaguesOn() { return static_cast<bool>(FeatureManager::Config().Leagues); }
 
 bool InMainMenu(const MetaContext& meta) {
   return meta.hasGameState() && meta.gameState().current == GameState::MainMenu;

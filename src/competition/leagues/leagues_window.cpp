@@ -7,15 +7,12 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/remote_config/competition.h"
-#include "framework/remote_config/features.h"
 #include "framework/windows/window.h"
 #include "progression/resources/resource_service.h"
 #include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
 namespace {
-
-bool LeaguesOn() { return static_cast<bool>(FeatureManager::Config().Leagues); }
 
 void ShowConfetti(ParticleSystem& confetti) {
   confetti.gameObject().SetActive(true);
