@@ -152,3 +152,55 @@ TEST_F(LeaguesTest, ExperienceInPlayFliesTheWidgetInAndOut) {
 
 }  // namespace
 }  // namespace toepoke
+
+namespace toepoke {
+namespace {
+
+class LeaguesSwitchesTest : public MatchTest {
+ protected:
+  void EnterMainMenu() {
+    meta().ReplaceGameState(GameState::MainMenu, GameState::GameOver);
+    RunSeconds(0.2);
+  }
+  static bool WindowOpen() { return FindObject("LeaguesWindow")->GetComponent<GUI::Window>()->IsActive(); }
+};
+
+TEST_F(LeaguesSwitchesTest, TheMenuOpensTheWindowByItselfOnlyForARankUp) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "autoShowWindowWhenRewardAvailable": true}})");
+  Boot();
+  Play("console AddLeaguesExp 200");
+  EnterMainMenu();
+  EXPECT_FALSE(WindowOpen()) << "a reward alone waits for the player";
+  Play("console AddLeaguesExp 200");
+  EnterMainMenu();
+  EXPECT_TRUE(WindowOpen());
+}
+
+TEST_F(LeaguesSwitchesTest, ExperienceShownOnTheEndScreenWaitsThereAndTheMenuDropsIt) {
+  SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}])");
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "showTotalExpOnEndScreen": true}})");
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(0.1);
+  EXPECT_EQ(meta().leaguesExperience().value, 0);
+  EXPECT_EQ(meta().zoneLeagueExpCollected().value, meta().roundScore().value + 100);
+  EnterMainMenu();
+  EXPECT_EQ(meta().zoneLeagueExpCollected().value, 0);
+  EXPECT_EQ(meta().leaguesExperience().value, 0);
+}
+
+TEST_F(LeaguesSwitchesTest, LeavingTheWindowCanAskForAnInterstitial) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "fsOnLeaguesExit": true}})");
+  Boot();
+  RunSeconds(31);
+  TapWhenShown("LeaguesWidget");
+  RunSeconds(1);
+  Tap("LeaguesBack");
+  RunFrames(2);
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_TRUE(CanTap("InterstitialClose")) << "once the first interstitial is due";
+}
+
+}  // namespace
+}  // namespace toepoke
