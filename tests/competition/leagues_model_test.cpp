@@ -49,6 +49,14 @@ TEST(LeaguesCurveTest, TruncatesThenRoundsTenthsHalfToEven) {
   EXPECT_EQ(std::accumulate(curve.begin(), curve.end(), 0), 37740);
 }
 
+TEST(LeaguesCurveTest, HugeRemoteValuesStopAtTheEndsOfInt) {
+  const std::vector<int> curve = BuildExperienceCurve(1e7f, 10);
+  EXPECT_EQ(curve.back(), std::numeric_limits<int>::max());
+  const LeaguesSteps ladder = BuildLeaguesLadder(Ranks(4), curve);
+  EXPECT_EQ(ladder.back()->totalXpRequired, std::numeric_limits<int>::max());
+  EXPECT_THAT(BuildExperienceCurve(0, 1.02f), testing::Each(0));
+}
+
 class LeaguesLadderTest : public EngineTest {};
 
 TEST_F(LeaguesLadderTest, HalfwayRewardsComeBeforeTheirRankAndPercentagesSpreadOverTheWholeLadder) {

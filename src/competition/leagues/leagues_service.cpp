@@ -1,6 +1,9 @@
 #include "competition/leagues/leagues_service.h"
 
+#include <climits>
+
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/di/container.h"
 #include "engine/platform/console.h"
 #include "framework/remote_config/features.h"
@@ -25,7 +28,7 @@ class LeaguesConsoleCommands : public Object {
       Log::Warning("AddLeaguesExp: the leagues are switched off");
       return;
     }
-    meta.ReplaceLeaguesExperience(meta.leaguesExperience().value + amount);
+    meta.ReplaceLeaguesExperience(SaturatedSum(meta.leaguesExperience().value, amount));
   }
 
  private:
@@ -41,8 +44,10 @@ std::vector<int> BuildExperienceCurve(float xpRequirementBase, float xpRequireme
   curve.reserve(kLeaguesCurveLength);
   for (int p = 1; p <= kLeaguesCurveLength; ++p) {
     const float product = xpRequirementBase * std::pow(xpRequirementMultiplier, static_cast<float>(p));
-    const float tenths = static_cast<float>(static_cast<int>(product)) / 10.f;
-    curve.push_back(static_cast<int>(std::nearbyint(tenths)) * 10);
+    // A remote value may make the product as large as it likes: it stops at the ends of `int`.
+    const double bounded = std::isnan(product) ? 0 : std::clamp<double>(product, INT_MIN, INT_MAX);
+    const float tenths = static_cast<float>(static_cast<int>(bounded)) / 10.f;
+    curve.push_back(Saturated(static_cast<std::int64_t>(std::nearbyint(tenths)) * 10));
   }
   return curve;
 }
@@ -54,7 +59,7 @@ LeaguesSteps BuildLeaguesLadder(const LeagueRanksConfig& ranks, const std::vecto
   const auto append = [&](auto make) {
     if (next == curve.size()) return false;
     const int value = curve[next++];
-    total += value;
+    total = SaturatedSum(total, value);
     ladder.push_back(make(static_cast<int>(ladder.size()) + 1, value, total));
     return true;
   };
@@ -115,12 +120,16 @@ float LeaguesService::GetStepTotalProgress(const LeaguesStep& step, int playerXp
   const LeaguesSteps& ladder = Ladder();
   if (ladder.empty()) return 0;
   const float n = static_cast<float>(ladder.size());
-  if (!step) return static_cast<float>(playerXp) / static_cast<float>(ladder.front()->xpRequired) / n;
+  // Steps that need no experience would divide by zero: such a step is all or nothing.
+  const auto share = [](int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : part >= 0 ? 1.f : 0.f;
+  };
+  if (!step) return share(playerXp, ladder.front()->xpRequired) / n;
   if (step == ladder.back()) return 1;
   int k = 0;
   int remainder = playerXp;
   for (const LeaguesStep& each : ladder) {
-    if (remainder - each->xpRequired < 0) break;
+    if (std::int64_t{remainder} - each->xpRequired < 0) break;
     remainder -= each->xpRequired;
     ++k;
   }
@@ -144,7 +153,9 @@ float LeaguesService::GetCurrentStepProgress(const LeaguesStep& step,
   const LeaguesSteps& ladder = Ladder();
   if (!step || !rank || rank->rankName == kStartRankName) {
     for (const LeaguesStep& each : ladder) {
-      if (IsRankStep(each)) return static_cast<float>(playerXp) / static_cast<float>(each->totalXpRequired);
+      if (!IsRankStep(each)) continue;
+      if (each->totalXpRequired <= 0) return 1;
+      return static_cast<float>(playerXp) / static_cast<float>(each->totalXpRequired);
     }
     return 0;
   }
@@ -157,7 +168,7 @@ float LeaguesService::GetCurrentStepProgress(const LeaguesStep& step,
     if (IsRankStep(candidate)) next = candidate;
   }
   // Past the last rank, only reward steps could follow: the bar is full.
-  if (!held || !next) return 1;
+  if (!held || !next || next->totalXpRequired <= held->totalXpRequired) return 1;
   const float start = static_cast<float>(held->totalXpRequired);
   const float end = static_cast<float>(next->totalXpRequired);
   return std::clamp((static_cast<float>(playerXp) - start) / (end - start), 0.f, 1.f);

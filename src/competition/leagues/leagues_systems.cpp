@@ -1,6 +1,7 @@
 #include "competition/leagues/leagues_systems.h"
 
 #include "competition/leagues/leagues_service.h"
+#include "engine/core/saturating.h"
 #include "framework/remote_config/competition.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
@@ -59,7 +60,7 @@ class InitializeLeaguesStepsSystem : public ContextSystem {
 void EarnLeagueExp(MetaContext& meta, int amount) {
   if (Remote<LeaguesConfig>().showTotalExpOnEndScreen) {
     const int collected = meta.hasZoneLeagueExpCollected() ? meta.zoneLeagueExpCollected().value : 0;
-    meta.ReplaceZoneLeagueExpCollected(collected + amount);
+    meta.ReplaceZoneLeagueExpCollected(SaturatedSum(collected, amount));
   } else {
     meta.CreateEntity()->AddAddLeagueExpRequest(amount);
   }
@@ -101,7 +102,8 @@ class AddLeagueExpSystem : public LeaguesReactiveSystem {
     MetaContext& meta = _contexts.meta;
     for (MetaEntity* request : requests) {
       if (!request->hasAddLeagueExpRequest()) continue;
-      meta.ReplaceLeaguesExperience(meta.leaguesExperience().value + request->addLeagueExpRequest().value);
+      meta.ReplaceLeaguesExperience(
+          SaturatedSum(meta.leaguesExperience().value, request->addLeagueExpRequest().value));
       request->flagDestroy(true);
     }
   }

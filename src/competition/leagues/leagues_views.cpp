@@ -4,6 +4,7 @@
 
 #include "competition/leagues/leagues_service.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/pools/object_pool.h"
 #include "framework/remote_config/competition.h"
@@ -82,7 +83,7 @@ void LeaguesProgressView::Layout(const LeaguesSteps& steps) {
 
   const int distance = Remote<LeaguesConfig>().leaguesUIDistance;
   const int count = static_cast<int>(steps.size());
-  barBackground->size({barBackground->size().x, static_cast<float>(count * distance / 2)});
+  barBackground->size({barBackground->size().x, static_cast<float>(SaturatedProduct(count, distance) / 2)});
   const auto place = [this](const Template& recipe, Transform& parent, Vec3 at) {
     const Ref<GameObject> object = _pools->Create(recipe);
     object->transform().SetParent(parent, false);
@@ -158,7 +159,9 @@ void ResizeRectToLeaguesStepsUISize::Inject(Contexts& contexts) {
 
 void ResizeRectToLeaguesStepsUISize::OnAnyLeagueStepsDataList(MetaEntity&, const LeaguesSteps& steps) {
   ui::RectTransform& rect = ui::RectOf(*this);
-  const int height = static_cast<int>(steps.size()) * Remote<LeaguesConfig>().leaguesUIDistance / 2 + 2000;
+  const int count = static_cast<int>(steps.size());
+  const int height =
+      SaturatedSum(SaturatedProduct(count, Remote<LeaguesConfig>().leaguesUIDistance) / 2, 2000);
   rect.size({rect.size().x, static_cast<float>(height)});
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "competition/leagues/leagues_service.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
@@ -103,8 +104,8 @@ Routine LeaguesWidgetView::CountUp(int target, float delay) {
   float elapsed = 0;
   while (elapsed < 1) {
     const float share = std::clamp(elapsed / 1.f, 0.f, 1.f);
-    currentXp = static_cast<int>(
-        std::nearbyint(static_cast<float>(currentXp) + share * static_cast<float>(target - currentXp)));
+    const double step = share * (static_cast<double>(target) - currentXp);
+    currentXp = Saturated(static_cast<std::int64_t>(std::nearbyint(currentXp + step)));
     elapsed += Time::deltaTime();
     experienceLabel->text(fmt::format("{}", currentXp));
     co_await NextFrame();

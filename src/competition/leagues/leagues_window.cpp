@@ -2,6 +2,7 @@
 
 #include "competition/leagues/leagues_service.h"
 #include "competition/leagues/leagues_views.h"
+#include "engine/core/saturating.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
