@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/step_lists.h"
+#include "competition/leagues/leagues_service.h"
 #include "engine/di/container.h"
 #include "framework/boot/frame_timer.h"
 #include "framework/common/component_cache.h"
@@ -26,6 +27,7 @@ void BootInstaller::InstallBindings(di::Container& container) const {
   container.Install<StorageInstaller>();
   container.Install<GameStateInstaller>();
   container.Install<LevelInstaller>();
+  container.Install<LeaguesInstaller>();
 }
 
 void CoreInstaller::InstallBindings(di::Container& container) const {

@@ -1,5 +1,6 @@
 #include "app/step_lists.h"
 
+#include "competition/leagues/leagues_systems.h"
 #include "framework/actors/actor_systems.h"
 #include "framework/storage/save_system.h"
 #include "gameplay/boosters/booster_systems.h"
@@ -49,6 +50,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<EmoteSystems>(contexts);
   Add<HapticFeedbackFixedStepSystem>(contexts);
   Add<ScoreSystems>(contexts);
+  Add<LeaguesSystem>(contexts);
   Add<LevelCoinsSystem>(contexts);
   Add<InitBallMetaUpgradeConfigSystem>(contexts);
   Add<InitIncomeUpgradeLevelSystem>(contexts);

@@ -1,5 +1,6 @@
 #include "content/boosters/blades.h"
 #include "content/kit/kit_object.h"
+#include "content/leagues/league_ranks.h"
 #include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
 #include "content/skins/skins.h"
@@ -51,6 +52,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   configuration.SetConfig(MakeSkinDatabase());
   configuration.SetConfig(MakeChestConfig());
+  configuration.SetConfig(MakeLeagueRanks());
   return configuration;
 }
 

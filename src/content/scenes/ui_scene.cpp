@@ -9,6 +9,7 @@
 #include "content/ui/diorama_screens.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
+#include "content/ui/leagues_screens.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/main_menu.h"
 #include "content/ui/play_area.h"
@@ -40,6 +41,7 @@ void BuildUiScene(Scene& scene) {
   AddCosmeticRoom(ui);
   AddChestRoom(ui);
   AddDioramaScreens(ui);
+  AddLeaguesScreens(ui);
   AddLevelCover(ui);
 }
 

@@ -29,6 +29,10 @@ inline const Tone kPurple{Rgb(0xd284ff), Rgb(0x9f4df2), Rgb(0x6c2cc0)};
 inline const Tone kSlate{Rgb(0xb4bddc), Rgb(0x8e99c2), Rgb(0x616b9c)};
 /// Bars along the edges of the screen.
 inline const Tone kNavy{Rgb(0x3a49ad), Rgb(0x2b3588), Rgb(0x222a6e)};
+/// The league tiers that have no tone above: bronze, silver and jade.
+inline const Tone kBronze{Rgb(0xf5c08e), Rgb(0xcd7f32), Rgb(0x8a4b1a)};
+inline const Tone kSilver{Rgb(0xffffff), Rgb(0xc3cce0), Rgb(0x6f7b96)};
+inline const Tone kJade{Rgb(0xb5f7e9), Rgb(0x3fd0b6), Rgb(0x1e8c7e)};
 /// Cards.
 inline const Tone kPaper{Rgb(0xffffff), Rgb(0xeaf1ff), Rgb(0xb3c2ea)};
 

@@ -28,6 +28,9 @@ class InputState : public Object {
   Keys keysDown;
   int blocks = 0;
   bool multiTouch = true;
+  Vec2 axes{0};
+  bool gyroEnabled = false;
+  Vec3 gyroRate{0};
 
   InputState() { OnPhase(Phase::Input).Add(this, &InputState::BeginFrame); }
 
@@ -83,6 +86,15 @@ void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::KeyDown(Key key) { return State().keysDown[static_cast<size_t>(key)]; }
 
+float Input::GetAxis(std::string_view name) {
+  const InputState& state = State();
+  if (state.blocks > 0) return 0;
+  return name == "Horizontal" ? state.axes.x : name == "Vertical" ? state.axes.y : 0;
+}
+
+bool Input::gyroEnabled() { return State().gyroEnabled; }
+Vec3 Input::gyroRotationRate() { return State().gyroRate; }
+
 InputBlock::InputBlock() {
   InputFeed::CancelAll();
   ++State().blocks;
@@ -108,6 +120,17 @@ void InputFeed::CancelAll() {
   for (const Touch& touch : state.touches)
     state.reports.push_back({touch.fingerId, TouchPhase::Canceled, {}});
   state.reportedDown.reset();
+}
+
+void InputFeed::SetAxis(std::string_view name, float value) {
+  const float clamped = std::clamp(value, -1.f, 1.f);
+  if (name == "Horizontal") State().axes.x = clamped;
+  if (name == "Vertical") State().axes.y = clamped;
+}
+
+void InputFeed::SetGyro(bool enabled, Vec3 rotationRate) {
+  State().gyroEnabled = enabled;
+  State().gyroRate = enabled ? rotationRate : Vec3(0);
 }
 
 void InputFeed::PressKey(Key key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,6 +40,12 @@ class Input {
   static void multiTouchEnabled(bool enabled);
 
   static bool KeyDown(Key key);
+
+  /// "Horizontal" or "Vertical", -1 to 1: the arrow keys on a desktop. Any other name reads 0.
+  static float GetAxis(std::string_view name);
+  /// Whether a gyroscope reports, and its rotation rate in radians a second about each axis.
+  static bool gyroEnabled();
+  static Vec3 gyroRotationRate();
 };
 
 /// For a screen that covers the game: it takes every finger off, and while it lives the pointer and the keys
@@ -61,6 +68,9 @@ class InputFeed {
   static void CancelAll();
 
   static void PressKey(Key key);
+  /// Held until set again.
+  static void SetAxis(std::string_view name, float value);
+  static void SetGyro(bool enabled, Vec3 rotationRate = Vec3(0));
 };
 
 }  // namespace toepoke

@@ -186,9 +186,16 @@ void AppWindow::HandleInput(const SDL_Event& event) {
     case SDL_FINGERUP: return InputFeed::Release(IdOf(event.tfinger));
     case SDL_KEYDOWN:
       if (!event.key.repeat) InputFeed::PressKey(KeyOf(event.key.keysym.scancode));
-      return;
+      return FeedArrows();
+    case SDL_KEYUP: return FeedArrows();
     default: return;
   }
+}
+
+void AppWindow::FeedArrows() {
+  const Uint8* held = SDL_GetKeyboardState(nullptr);
+  InputFeed::SetAxis("Horizontal", float(held[SDL_SCANCODE_RIGHT]) - float(held[SDL_SCANCODE_LEFT]));
+  InputFeed::SetAxis("Vertical", float(held[SDL_SCANCODE_UP]) - float(held[SDL_SCANCODE_DOWN]));
 }
 
 void AppWindow::Pause(bool paused) {

@@ -45,6 +45,8 @@ class AppWindow {
   void HandleWindowEvent(const SDL_Event& event);
   void HandleInput(const SDL_Event& event);
   void Pause(bool paused);
+  /// The arrow keys stand for the two axes of a stick.
+  void FeedArrows();
   void MeasureScreen();
   Vec2 MousePosition(int x, int y) const;
 

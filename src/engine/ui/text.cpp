@@ -56,6 +56,11 @@ Text& Text::fontSize(float size) {
   return Invalidate();
 }
 
+Text& Text::outlineColor(Color color) {
+  _style.outlineColor = color;
+  return Invalidate();
+}
+
 Text& Text::fit(TextFit fit) {
   _fit = fit;
   return Invalidate();

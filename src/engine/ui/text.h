@@ -40,6 +40,7 @@ class Text : public Graphic {
   const TextStyle& style() const { return _style; }
   float fontSize() const { return _style.size; }
   Text& fontSize(float size);
+  Text& outlineColor(Color color);
   TextFit fit() const { return _fit; }
   Text& fit(TextFit fit);
   /// With `TextFit::Resize`, the width beyond which the text shrinks.

@@ -1,0 +1,206 @@
+#include "competition/leagues/leagues_views.h"
+#include "competition/leagues/leagues_window.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/controls.h"
+#include "framework/windows/window.h"
+#include "support/match_test.h"
+
+namespace toepoke {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kLeaguesOn[] = R"({"LeaguesConfig": {"isEnabled": true}, "ScoreConfig": {"goal": 40}})";
+
+class LeaguesTest : public MatchTest {
+ protected:
+  int Experience() const { return meta().leaguesExperience().value; }
+  std::string RankName() const { return meta().currentLeaguesRank().value->rankName; }
+  std::vector<int> Pending() const {
+    std::vector<int> indexes;
+    for (const LeaguesStep& step : meta().pendingCompletedLeaguesSteps().value)
+      indexes.push_back(step->index);
+    return indexes;
+  }
+  int Coins() const { return meta().storedResources().values[ResourceType::Coin]; }
+  static LeaguesWindow& Window() { return *FindObjectOfType<LeaguesWindow>(Inactive::Include); }
+  static bool OverlayOpen() { return FindObjectOfType<LeagueUpOverlayPopup>(Inactive::Include)->IsOpened(); }
+  static bool BackEnabled() { return FindObject("LeaguesBack")->GetComponent<ui::Button>()->interactable; }
+
+  /// Steps 1 to 3 reached: 50 coins at 150, Bronze II at 310, 70 coins at 470.
+  void BootWithSteps() {
+    SetRemoteConfig(kLeaguesOn);
+    Boot();
+    Play("console AddLeaguesExp 500");
+    RunSeconds(0.1);
+  }
+};
+
+TEST_F(LeaguesTest, GoalsAndFinishedZonesEarnExperienceThatOutlivesARestart) {
+  SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}])");
+  SetRemoteConfig(kLeaguesOn);
+  Boot();
+  EXPECT_EQ(Experience(), 0);
+  EXPECT_EQ(RankName(), "Bronze I");
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(0.1);
+  EXPECT_EQ(Experience(), meta().roundScore().value + 100) << "the goal's score and the finished zone";
+  const int earned = Experience();
+
+  Play("console AddLeaguesExp 500");
+  RunSeconds(0.5);
+  const std::string rank = RankName();
+  const std::vector<int> pending = Pending();
+  EXPECT_EQ(Prefs::GetInt("vq.leagueExperience"), earned + 500);
+  Restart();
+  EXPECT_EQ(Experience(), earned + 500);
+  EXPECT_EQ(RankName(), rank);
+  EXPECT_EQ(Pending(), pending);
+
+  meta().CreateEntity()->isCompleted(true);
+  RunSeconds(0.1);
+  EXPECT_EQ(Experience(), earned + 500) << "only the zone's own entity counts";
+  meta().ReplaceLastClaimedLeagueRewardId(1);
+  Play("console AddLeaguesExp -500");
+  RunSeconds(0.1);
+  EXPECT_EQ(RankName(), "Bronze I") << "the rank follows the experience down";
+  EXPECT_EQ(meta().lastClaimedLeagueRewardId().value, 1) << "a claimed step stays claimed";
+}
+
+TEST_F(LeaguesTest, WithLeaguesOffNothingIsEarnedOrStored) {
+  SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}])");
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(0.1);
+  Play("console AddLeaguesExp 500");
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("switched off")));
+  RunSeconds(0.5);
+  EXPECT_FALSE(meta().hasLeaguesExperience());
+  EXPECT_FALSE(Prefs::HasKey("vq.leagueExperience"));
+  EXPECT_FALSE(Prefs::HasKey("vq.lastClaimedLeagueRewardId"));
+  EXPECT_FALSE(FindObject("LeaguesWidget")) << "the menu's widget is hidden";
+}
+
+TEST_F(LeaguesTest, TheWindowPlaysEachPendingStepOnceAndWaitsAtTheRankUp) {
+  BootWithSteps();
+  EXPECT_THAT(Pending(), ElementsAre(1, 2, 3));
+  TapWhenShown("LeaguesWidget");
+  ASSERT_TRUE(RunUntil(OverlayOpen, 5));
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_FALSE(BackEnabled());
+  FindObject("LeaguesWindow")->GetComponent<GUI::Window>()->Open();
+  RunSeconds(3);
+  EXPECT_TRUE(OverlayOpen()) << "the overlay waits for the player";
+
+  TapWhenShown("LeagueUpContinue");
+  ASSERT_TRUE(RunUntil(BackEnabled, 5));
+  EXPECT_EQ(Coins(), 120) << "each reward is paid once, even when the window is opened again meanwhile";
+  EXPECT_EQ(meta().lastClaimedLeagueRewardId().value, 3);
+  EXPECT_TRUE(Pending().empty());
+
+  Tap("LeaguesBack");
+  RunSeconds(0.5);
+  TapWhenShown("LeaguesWidget");
+  RunSeconds(3);
+  EXPECT_FALSE(OverlayOpen());
+  EXPECT_EQ(Coins(), 120);
+
+  Destroy(FindObject("LeaguesHolder"));
+  RunFrames();
+  Play("console AddLeaguesExp 1");
+  RunSeconds(0.5);
+  EXPECT_TRUE(log.TakeErrors().empty()) << "the widget's listeners went with it";
+
+  Restart();
+  TapWhenShown("LeaguesWidget");
+  RunSeconds(1);
+  std::vector<int> claimed;
+  for (const Ref<LeaguesStepView>& marker : FindObjectsOfType<LeaguesStepView>()) {
+    if (marker->claimedMark->activeSelf()) claimed.push_back(marker->Data->index);
+  }
+  std::ranges::sort(claimed);
+  EXPECT_THAT(claimed, ElementsAre(1, 2, 3));
+  std::vector<std::string> shining;
+  for (const Ref<LeaguesRankView>& badge : FindObjectsOfType<LeaguesRankView>()) {
+    if (badge->shiny && badge->shiny->enabled()) shining.push_back(badge->Data->rankName);
+  }
+  EXPECT_THAT(shining, ElementsAre("Bronze III"));
+}
+
+TEST_F(LeaguesTest, ExperienceInPlayFliesTheWidgetInAndOut) {
+  SetRemoteConfig(kLeaguesOn);
+  Boot();
+  StartPlay();
+  GameObject& widget = *FindObject("LeaguesHudWidget", Inactive::Include);
+  EXPECT_FALSE(widget.activeSelf());
+  Play("console AddLeaguesExp 40");
+  ASSERT_TRUE(RunUntil([&] { return widget.activeSelf(); }, 0.2));
+  const double start = Time::time();
+  const Vec3 anchor = FindObject("Anchor", Inactive::Include)->transform().position();
+  const Vec3 first = widget.transform().position();
+  RunSeconds(0.55);
+  const Vec3 rest = widget.transform().position();
+  EXPECT_LT(glm::distance(first, anchor), glm::distance(first, rest)) << "it starts from the anchor";
+  RunSeconds(1.2);
+  EXPECT_EQ(widget.transform().position(), rest);
+  ASSERT_TRUE(RunUntil([&] { return !widget.activeSelf(); }, 2));
+  EXPECT_NEAR(Time::time() - start, 2.75, 0.05);
+}
+
+}  // namespace
+}  // namespace toepoke
+
+namespace toepoke {
+namespace {
+
+class LeaguesSwitchesTest : public MatchTest {
+ protected:
+  void EnterMainMenu() {
+    meta().ReplaceGameState(GameState::MainMenu, GameState::GameOver);
+    RunSeconds(0.2);
+  }
+  static bool WindowOpen() { return FindObject("LeaguesWindow")->GetComponent<GUI::Window>()->IsActive(); }
+};
+
+TEST_F(LeaguesSwitchesTest, TheMenuOpensTheWindowByItselfOnlyForARankUp) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "autoShowWindowWhenRewardAvailable": true}})");
+  Boot();
+  Play("console AddLeaguesExp 200");
+  EnterMainMenu();
+  EXPECT_FALSE(WindowOpen()) << "a reward alone waits for the player";
+  Play("console AddLeaguesExp 200");
+  EnterMainMenu();
+  EXPECT_TRUE(WindowOpen());
+}
+
+TEST_F(LeaguesSwitchesTest, ExperienceShownOnTheEndScreenWaitsThereAndTheMenuDropsIt) {
+  SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}])");
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "showTotalExpOnEndScreen": true}})");
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(0.1);
+  EXPECT_EQ(meta().leaguesExperience().value, 0);
+  EXPECT_EQ(meta().zoneLeagueExpCollected().value, meta().roundScore().value + 100);
+  EnterMainMenu();
+  EXPECT_EQ(meta().zoneLeagueExpCollected().value, 0);
+  EXPECT_EQ(meta().leaguesExperience().value, 0);
+}
+
+TEST_F(LeaguesSwitchesTest, LeavingTheWindowCanAskForAnInterstitial) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "fsOnLeaguesExit": true}})");
+  Boot();
+  RunSeconds(31);
+  TapWhenShown("LeaguesWidget");
+  RunSeconds(1);
+  Tap("LeaguesBack");
+  RunFrames(2);
+  EXPECT_FALSE(WindowOpen());
+  EXPECT_TRUE(CanTap("InterstitialClose")) << "once the first interstitial is due";
+}
+
+}  // namespace
+}  // namespace toepoke
