@@ -11,6 +11,7 @@
 #include "content/ui/main_menu.h"
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
+#include "content/ui/skin_offer_screens.h"
 #include "content/ui/tutorial_overlay.h"
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
@@ -36,6 +37,7 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddSkinPopup(ui);
   AddLevelCover(ui);
 }
 

@@ -2,6 +2,7 @@
 #include "content/ui/coin_tally.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/reward_panels.h"
+#include "content/ui/skin_offer_screens.h"
 #include "content/ui/zone_hud.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "gameplay/score/score_views.h"
@@ -111,6 +112,7 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   const Widget offers = AddColumn(panel, "Offers");
   auto& view = offers.Add<OffersView>();
   view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
+  view.skinOffer = AddSkinOffer(offers);
   // There is no chest room to spend keys in, so a full set of them would shut the present out for good.
   view.chestRoom = view.presentOffer;
   if (Remote<MetaUpgradesConfig>().isEnabled) {
