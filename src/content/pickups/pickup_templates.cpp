@@ -167,7 +167,7 @@ void BuildChest(GameObject& chest, const Json& settings) {
 }
 
 /// A wrapped present that the ball opens for a skin.
-[[maybe_unused]] void BuildSkinPickup(GameObject& pickup, const Json&) {
+void BuildSkinPickup(GameObject& pickup, const Json&) {
   pickup.layer(Layers::kPickups);
   pickup.AddComponent<SphereCollider>(1.3f).center(kUp).isTrigger(true);
   GameObject& root = pickup.AddChild("Root", kUp * 0.9f);
@@ -210,6 +210,7 @@ void AddPickupTemplates(LevelTemplates& templates) {
   templates.Add("Gem", {"worth"}, BuildGem);
   templates.Add("Key", {"worth"}, BuildKey);
   templates.Add("Chest", {"worth"}, BuildChest);
+  templates.Add("SkinPickup", {}, BuildSkinPickup);
 }
 
 }  // namespace toepoke

@@ -15,6 +15,7 @@
 #include "framework/remote_config/ads.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/progression.h"
+#include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/level_service.h"
 #include "model/contexts.h"
 #include "model/layers.h"
@@ -149,7 +150,9 @@ void SkinPopupWindow::PurchaseMade(bool success) {
   if (confetti) confetti->Play();
 }
 
-void SkinPickupTrigger::Inject(SkinService&, GameStateService&, LevelService& levels, Contexts& contexts) {
+void SkinPickupTrigger::Inject(SkinService&, GameStateService& states, LevelService& levels,
+                               Contexts& contexts) {
+  _states = &states;
   _levels = &levels;
   _contexts = &contexts;
 }
@@ -192,6 +195,8 @@ void SkinPickupTrigger::OnTriggerEnter(Collider& other) {
   const Ref<GameEntity> ball = _contexts->game.ballEntity();
   Rigidbody* body = other.attachedRigidbody();
   if (!ball || !ball->hasRigidBody() || !body || &*ball->rigidBody().value != body) return;
+  // Stopping time under a level load would keep its cover up for good.
+  if (_states->gameState() != GameState::Dribble || _contexts->meta.hasLevelLoading()) return;
   const Ref<SkinPopupWindow> popup = GameManager::Instance().skinPopupWindow;
   if (!popup) return;
   popup->ActivateWindow(_skinConfig, "SkinPickup");

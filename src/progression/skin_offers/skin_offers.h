@@ -80,6 +80,7 @@ class SkinPickupTrigger : public Behaviour {
   void Start() override;
   Task<> SendShownEvent();
 
+  GameStateService* _states = nullptr;
   LevelService* _levels = nullptr;
   Contexts* _contexts = nullptr;
   Skin _skinConfig;
