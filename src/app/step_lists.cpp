@@ -22,6 +22,7 @@
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
+#include "progression/skip_tickets/skip_tickets.h"
 #include "progression/upgrades/ball_meta_upgrades_config.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/haptics/haptics.h"
@@ -58,6 +59,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<ObstaclesSystem>(contexts);
   Add<InitMainMenuV2StateSystem>(contexts);
   Add<AdsSystem>(contexts);
+  Add<GiveFreeSkipitSystem>(contexts);
   Add<InputEventSystems>(contexts);
   Add<InputCleanupSystems>(contexts);
 }

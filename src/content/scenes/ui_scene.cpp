@@ -12,6 +12,7 @@
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/skin_offer_screens.h"
+#include "content/ui/ticket_screens.h"
 #include "content/ui/tutorial_overlay.h"
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
@@ -38,6 +39,7 @@ void BuildUiScene(Scene& scene) {
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddSkinPopup(ui);
+  AddFreeTicketPopup(ui);
   AddLevelCover(ui);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/scene_views.h"
 #include "progression/coin_flows/coin_flow.h"
 #include "progression/skin_offers/skin_offers.h"
+#include "progression/skip_tickets/skip_tickets.h"
+#include "services/currencies/currencies.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/windows/window_animation.h"
 
@@ -98,9 +100,23 @@ void AddSkinPopup(GameUi& ui) {
   popup.header = AddRibbon(opened, "Header", "SKIN_POPUP_NEW", kGreen).At(ui::kBottom, {0, -30}).Hidden();
   popup.confetti = ui::AddParticles(card, "Confetti", Confetti());
 
-  const ButtonWidget watch =
-      AddButton(card, "SkinPopupWatch", {.label = "SKIN_POPUP_OPEN", .tone = kGold, .video = true});
-  watch->onClick.Add(&popup, [&popup] { popup.CloseWindow(true); });
+  // A video opens the present, or one of the tickets that the currency package keeps.
+  const Widget pay = AddBox(card, "Open").Size(kButton);
+  auto& pair = pay.Add<SkipItComponent>();
+  pair._rewardTypeName = "SkinPickup";
+  pair._rvButton =
+      AddButton(pay, "SkinPopupWatch", {.label = "SKIN_POPUP_OPEN", .tone = kGold, .video = true});
+  const ButtonWidget ticket =
+      AddButton(pay, "SkinPopupTicket", {.label = "SKIN_POPUP_OPEN", .icon = "ticket", .tone = kGreen});
+  pair._skipItButton = ticket;
+  pair.OnRvWatchCallback = {[&popup] { popup.PurchaseMade(true); }};
+  const LayoutWidget held = AddPill(ticket, "PackageTickets").At(ui::kTopRight, {30, 30});
+  auto& count = held.Add<CurrencyDisplayer>();
+  count.itemTemplate = Template("Tickets", [](GameObject& item) {
+    auto& view = item.AddComponent<CurrencyItem>();
+    view.amount = AddText(item, "Amount", "0", kCaption);
+  });
+  ticket.Add<SkipItVisibilityController>()._target = held;
   const ButtonWidget next = AddTextButton(card, "SkinPopupContinue", "SKIN_POPUP_CONTINUE");
   next->onClick.Add(&popup, [&popup] { popup.CloseWindow(false); });
   popup.continueButton = next;
