@@ -14,6 +14,7 @@
 #include "content/ui/skin_offer_screens.h"
 #include "content/ui/ticket_screens.h"
 #include "content/ui/tutorial_overlay.h"
+#include "content/ui/upgrade_panels.h"
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
 #include "content/ui/zone_hud.h"
@@ -40,6 +41,7 @@ void BuildUiScene(Scene& scene) {
   AddCosmeticRoom(ui);
   AddSkinPopup(ui);
   AddFreeTicketPopup(ui);
+  AddUpgradePanels(ui);
   AddLevelCover(ui);
 }
 
