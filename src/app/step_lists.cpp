@@ -19,12 +19,12 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
-#include "progression/coin_flows/income_level.h"
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/diorama/diorama.h"
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
-#include "progression/upgrades/ball_meta_upgrades_config.h"
+#include "progression/skip_tickets/skip_tickets.h"
+#include "progression/upgrades/meta_upgrades.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
@@ -52,8 +52,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<ScoreSystems>(contexts);
   Add<LeaguesSystem>(contexts);
   Add<LevelCoinsSystem>(contexts);
-  Add<InitBallMetaUpgradeConfigSystem>(contexts);
-  Add<InitIncomeUpgradeLevelSystem>(contexts);
+  Add<MetaUpgradesSystem>(contexts);
   Add<ResourceSystems>(contexts);
   Add<ObstaclesSystem>(contexts);
   Add<ReinforcedBallSystem>(contexts);
@@ -62,6 +61,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<ObstaclesSystem>(contexts);
   Add<InitMainMenuV2StateSystem>(contexts);
   Add<AdsSystem>(contexts);
+  Add<GiveFreeSkipitSystem>(contexts);
   Add<InputEventSystems>(contexts);
   Add<InputCleanupSystems>(contexts);
 }

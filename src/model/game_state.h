@@ -46,7 +46,7 @@ enum class GameResult {
 enum class GameMode { Normal, BonusLevel, Tournament, Freekick, Penalty };
 
 /// The panel that the main menu shows.
-enum class MainMenuV2State { Stadium, Skins, Missions, ChestRoom };
+enum class MainMenuV2State { Stadium, Skins, Missions, ChestRoom, DefenderSkins };
 
 enum class ScoreChangeReason { Tackle, Goal, Perfect_Goal, HitPerfectCircle };
 

@@ -81,9 +81,37 @@ Template RotatingWeapon() {
 
 }  // namespace
 
+namespace {
+
+template <class Upgrade>
+std::shared_ptr<Upgrade> Step(std::string info) {
+  auto upgrade = std::make_shared<Upgrade>();
+  upgrade->upgradeDoneInfo = std::move(info);
+  return upgrade;
+}
+
+/// Blades first, then one more, bigger or faster in turn.
+std::vector<std::shared_ptr<BallMetaUpgrade>> BladeSteps() {
+  std::vector<std::shared_ptr<BallMetaUpgrade>> steps = {Step<AddRotatingWeaponUpgrade>("Blades!")};
+  for (int round = 0; round < 4; ++round) {
+    auto faster = Step<IncreaseRotatingWeaponSpeedUpgrade>("Faster blades!");
+    faster->degressPerSecondIncrease = 30;
+    auto bigger = Step<IncreaseRotatingWeaponSizeUpgrade>("Bigger blades!");
+    bigger->sizeIncrease = 0.15f;
+    steps.push_back(faster);
+    steps.push_back(bigger);
+    steps.push_back(Step<IncreaseRotatingWeaponCountUpgrade>("One more blade!"));
+  }
+  return steps;
+}
+
+}  // namespace
+
 BallMetaUpgradesConfigVariants MakeBallUpgradeVariants() {
   return {{std::make_shared<BallMetaUpgradesConfig>(
-      BallMetaUpgradesConfig{.name = "BallMetaUpgradesConfigV1", .rotatingWeaponPrefab = RotatingWeapon()})}};
+      BallMetaUpgradesConfig{.name = "BallMetaUpgradesConfigV1",
+                             .rotatingWeaponPrefab = RotatingWeapon(),
+                             .upgrades = BladeSteps()})}};
 }
 
 void BuildWeaponPickup(GameObject& object) {

@@ -6,11 +6,15 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/picture.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "model/layers.h"
 #include "progression/collectibles/pickup_views.h"
 #include "progression/resources/add_resource_component.h"
+#include "progression/skin_offers/skin_offers.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/sound/sound_players.h"
 
@@ -166,6 +170,42 @@ void BuildChest(GameObject& chest, const Json& settings) {
                                                                   .sprite = ui::ToSprite(ui::Icon("coin"))});
 }
 
+/// A wrapped present that the ball opens for a skin.
+void BuildSkinPickup(GameObject& pickup, const Json&) {
+  pickup.layer(Layers::kPickups);
+  pickup.AddComponent<SphereCollider>(1.3f).center(kUp).isTrigger(true);
+  GameObject& root = pickup.AddChild("Root", kUp * 0.9f);
+  auto& trigger = pickup.AddComponent<SkinPickupTrigger>();
+  trigger.root = root.transform();
+  GameObject& present = root.AddChild("Present");
+  present.AddComponent<Hover>();
+  present.AddComponent<MeshRenderer>(
+      SharedMesh("skin present",
+                 [] {
+                   MeshBuilder mesh;
+                   const Color paper = Rgb(0x9f4df2), ribbon = Rgb(0xffd92e);
+                   mesh.Box({1.3f, 1.1f, 1.3f}).Paint(paper, Lerp(paper, kWhite, 0.35f));
+                   mesh.Box({1.46f, 0.3f, 1.46f}).At({0, 0.62f, 0}).Paint(Lerp(paper, kWhite, 0.2f));
+                   mesh.Box({0.26f, 1.16f, 1.34f}).Paint(ribbon);
+                   mesh.Box({1.34f, 1.16f, 0.26f}).Paint(ribbon);
+                   mesh.Box({0.3f, 0.34f, 1.5f}).At({0, 0.62f, 0}).Paint(ribbon);
+                   mesh.Box({1.5f, 0.34f, 0.3f}).At({0, 0.62f, 0}).Paint(ribbon);
+                   mesh.Torus(0.28f, 0.09f).Rotate({0, 45, 90}).At({0.22f, 1.0f, 0}).Paint(ribbon).MirrorX();
+                   return mesh.Build();
+                 }),
+      MakeMaterial({.gloss = 0.4f}));
+  pickup.AddChild("Twinkle", kUp * 1.2f)
+      .AddComponent<ParticleSystem>(ParticleSettings{.looping = true,
+                                                     .playOnAwake = true,
+                                                     .rate = 6,
+                                                     .radius = 1.2f,
+                                                     .lifetime = 0.9f,
+                                                     .speed = 0.3f,
+                                                     .size = {0.35f, 0.6f},
+                                                     .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+                                                     .look = SpriteShape::Sparkle});
+}
+
 }  // namespace
 
 Template DioramaPickup() {
@@ -178,6 +218,7 @@ void AddPickupTemplates(LevelTemplates& templates) {
   templates.Add("Gem", {"worth"}, BuildGem);
   templates.Add("Key", {"worth"}, BuildKey);
   templates.Add("Chest", {"worth"}, BuildChest);
+  templates.Add("SkinPickup", {}, BuildSkinPickup);
 }
 
 }  // namespace toepoke

@@ -1,6 +1,7 @@
 #include "content/boosters/magnet_template.h"
 #include "content/cameras/match_cameras.h"
 #include "content/diorama/stadium_district.h"
+#include "content/economy/currency_package.h"
 #include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
@@ -43,6 +44,7 @@ void AddManagers(Scene& scene) {
   Install(scene, DioramaInstaller{MakeDioramaControllerConfig()});
   scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
+  AddCurrencyPackage(scene);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "content/ui/main_menu.h"
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
+#include "content/ui/skin_offer_screens.h"
+#include "content/ui/ticket_screens.h"
 #include "content/ui/tutorial_overlay.h"
+#include "content/ui/upgrade_panels.h"
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
 #include "content/ui/zone_hud.h"
@@ -42,6 +45,9 @@ void BuildUiScene(Scene& scene) {
   AddChestRoom(ui);
   AddDioramaScreens(ui);
   AddLeaguesScreens(ui);
+  AddSkinPopup(ui);
+  AddFreeTicketPopup(ui);
+  AddUpgradePanels(ui);
   AddLevelCover(ui);
 }
 

@@ -1,6 +1,7 @@
 #include "content/opponents/footballer_figure.h"
 #include "content/opponents/footballer_skeleton.h"
 #include "content/skins/skins.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 
@@ -118,6 +119,22 @@ Skin MakeSkin(const std::string& name, SkinType type, const FootballerKit& kit, 
   return std::make_shared<SkinConfig>(SkinConfig{.name = name, .oldGraphics = {name, build}, .type = type});
 }
 
+/// For menus: a footballer who wears the skin, with the middle of his body on the origin.
+Template PreviewOf(const Skin& skin) {
+  return {skin->name + " preview", [graphics = skin->oldGraphics](GameObject& root) {
+            auto& figure = FootballerFigure::AddTo(root.AddChild("Figure", {0, -1.5f, 0}),
+                                                   {DefenderKit(), SquadMember(0)});
+            figure.animator->realTime = true;
+            const Ref<GameObject> worn = Instantiate(graphics, figure.skin->transform());
+            for (const auto& part : worn->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+              part->rootBone = figure.skin->rootBone;
+              part->bones = figure.skin->bones;
+              part->bindPoses = figure.skin->bindPoses;
+              part->localBounds = figure.skin->localBounds;
+            }
+          }};
+}
+
 }  // namespace
 
 SkinStruct DefenderSkins() {
@@ -138,6 +155,7 @@ SkinStruct DefenderSkins() {
       MakeSkin("Hero", Epic, {royal, kGold, Plain, kScarlet, royal, kScarlet, true, kScarlet}, CapeAndEmblem),
       MakeSkin("Knight", Epic, {kSteel, mail, Plain, mail, kSteel, mail, true, mail}, Armour),
   };
+  for (const Skin& skin : skins) skin->previewGraphics = PreviewOf(skin);
   return {.target = SkinTarget::Defender,
           .baseSkinPrice = 20,
           .skinRVDelayMinutes = 30,

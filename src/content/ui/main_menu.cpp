@@ -2,6 +2,7 @@
 
 #include "content/ui/navigation.h"
 #include "content/ui/settings_popup.h"
+#include "content/ui/skin_shop_screens.h"
 #include "framework/managers/screen_behaviours.h"
 #include "framework/remote_config/features.h"
 #include "gameplay/views/state_views.h"
@@ -145,7 +146,9 @@ void AddMainMenu(GameUi& ui) {
   panels.Add<ChangeRectYOffsetMinForHideAdBannerInMainMenuABTest>().yOffsetMin =
       kNavigationHeight + kSmallGap;
   AddStadiumPanel(panels);
+  const SkinShops shops = AddSkinShops(panels);
   AddNavigation(menu, AddSettingsPopup(ui));
+  AddShopBadge(menu.Part("BallShopTab"), shops.balls);
 }
 
 ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::string& icon,

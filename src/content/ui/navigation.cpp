@@ -11,7 +11,7 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kCell{340, kNavigationHeight};
+const Vec2 kCell{262, kNavigationHeight};
 /// How far the bar runs on past the sides and the bottom of the safe area.
 constexpr float kBleed = 400;
 
@@ -79,8 +79,10 @@ void AddNavigation(Widget menu, WindowWidget settings) {
   const Widget row = AddRow(bar, "Tabs", 0);
   navigation.showAboveSelectionContainer = row;
   navigation.navigationSets = {
-      AddTab(row, "StadiumTab", "stadium", "MENU_STADIUM", MainMenuV2State::Stadium)};
-  navigation.navigationSets.front().ActivateOnStart = true;
+      AddTab(row, "BallShopTab", "ball", "MENU_BALLS", MainMenuV2State::Skins),
+      AddTab(row, "StadiumTab", "stadium", "MENU_STADIUM", MainMenuV2State::Stadium),
+      AddTab(row, "DefenderShopTab", "shield", "MENU_DEFENDERS", MainMenuV2State::DefenderSkins)};
+  navigation.navigationSets[1].ActivateOnStart = true;
 
   const ButtonWidget gear = AddBareButton(row, "Settings", kCell);
   gear.Add<ShakeTargetTransformOnClick>().targetTransform = AddCellIcon(gear.Part("Body"), "gear");

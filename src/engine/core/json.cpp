@@ -245,6 +245,10 @@ void Json::Remove(std::string_view key) {
 
 std::string Json::Dump() const { return value().dump(-1, ' ', false, Value::error_handler_t::replace); }
 
+std::string Json::Dump(int indent) const {
+  return value().dump(indent, ' ', false, Value::error_handler_t::replace);
+}
+
 bool Json::operator==(const Json& other) const { return value() == other.value(); }
 
 Json Json::Holding(Value value) {

@@ -127,6 +127,8 @@ class Json {
 
   /// On one line, without spaces.
   std::string Dump() const;
+  /// A member or element to a line, indented by `indent` spaces a level.
+  std::string Dump(int indent) const;
 
   bool operator==(const Json& other) const;
 

@@ -86,8 +86,17 @@ void ModelView::OnDisable() {
 
 void ModelView::OnDestroy() { Destroy(_stage); }
 
+bool ModelView::IsOnScreen() {
+  const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+  if (!canvas) return true;
+  const Rect screen = canvas->rootCanvas().rectTransform().screenBounds();
+  const Rect view = rectTransform().screenBounds();
+  return view.max.x > screen.min.x && view.min.x < screen.max.x && view.max.y > screen.min.y &&
+         view.min.y < screen.max.y;
+}
+
 void ModelView::Refresh() {
-  if (!camera || !isActiveAndEnabled() || !IsShown(gameObject())) return;
+  if (!camera || !isActiveAndEnabled() || !IsShown(gameObject()) || !IsOnScreen()) return;
   const glm::ivec2 pixels = glm::max(glm::round(rectTransform().size() * Canvas::scaleFactor()), 1.f);
   if (!camera->target || camera->target->width() != pixels.x || camera->target->height() != pixels.y) {
     camera->target = std::make_shared<RenderTarget>(pixels.x, pixels.y);

@@ -26,7 +26,8 @@ class ParticleGraphic final : public Graphic {
 ParticleSystem& AddParticles(GameObject& parent, std::string name, const ParticleSettings& settings,
                              Picture sprite = {});
 
-/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible.
+/// Shows what a camera sees, over a clear background. The camera draws only while the view is visible and
+/// on the screen, so that the pages of a pager that are out of sight cost nothing.
 class ModelView final : public RawImage {
  public:
   Ref<Camera> camera;
@@ -41,6 +42,7 @@ class ModelView final : public RawImage {
   void OnDisable() override;
   void OnDestroy() override;
   void Refresh();
+  bool IsOnScreen();
 
   Ref<GameObject> _stage;
 };

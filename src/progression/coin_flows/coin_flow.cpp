@@ -25,12 +25,13 @@ Tween Fly(Transform& flier, float delay, Vec3 hop, float hopSeconds, Vec3 destin
 }  // namespace
 
 void CoinFlow::Flow(Vec3 destination, float firstWaveDuration, float secondWaveDuration, float maxInterval,
-                    int share) {
+                    int share, bool realTime) {
   Carry(share);
   if (!isActiveAndEnabled()) return Arrive();
   firstWaveTarget = RandomHop();
   Fly(transform(), Random::Range(0.f, maxInterval), firstWaveTarget, firstWaveDuration, destination,
       secondWaveDuration)
+      .RealTime(realTime)
       .OnComplete([this] { Arrive(); });
 }
 
@@ -58,7 +59,7 @@ void CoinFlowManager::StartFlow(int rewardAmount) {
   const auto launch = [&](int share) {
     Instantiate(coin, transform())
         ->GetComponent<CoinFlow>()
-        ->Flow(destination, firstWaveDuration, secondWaveDuration, maxInterval, share);
+        ->Flow(destination, firstWaveDuration, secondWaveDuration, maxInterval, share, realTime);
   };
   for (int i = 0; i < coinAmount; ++i) launch(rewardAmount / coinAmount);
   launch(coinAmount > 0 ? rewardAmount % coinAmount : rewardAmount);

@@ -10,8 +10,8 @@ class CoinFlow : public CoinCarrier {
   Vec3 firstWaveTarget{0};
 
   /// `destination` is in the world. The coin waits up to `maxInterval` seconds before it sets off.
-  void Flow(Vec3 destination, float firstWaveDuration, float secondWaveDuration, float maxInterval,
-            int share);
+  void Flow(Vec3 destination, float firstWaveDuration, float secondWaveDuration, float maxInterval, int share,
+            bool realTime = false);
 
  private:
   void OnDisable() override { Arrive(); }
@@ -29,6 +29,8 @@ class CoinFlowManager : public Behaviour {
   /// With neither set it also pays the bus's zone rewards, which only one manager may do.
   bool gameplayFlow = false;
   bool isBoundToSpecificWindow = false;
+  /// Flies on while the game stands still.
+  bool realTime = false;
   /// Optional: shown while coins fly.
   Ref<GameObject> coinWindow;
   Ref<Transform> target;

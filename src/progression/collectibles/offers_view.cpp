@@ -1,6 +1,7 @@
 #include "progression/collectibles/offers_view.h"
 
 #include "model/contexts.h"
+#include "progression/skin_offers/skin_offers.h"
 
 namespace toepoke {
 
@@ -28,6 +29,9 @@ void OffersView::Show(OfferType offer) {
   const Ref<GameObject> shown = ObjectFor(offer);
   for (const Ref<GameObject>& object : {shopOffer, presentOffer, noOffer, chestRoom, piggyBank, skinOffer}) {
     if (object) object->SetActive(object == shown);
+  }
+  if (const auto skins = skinOffer ? skinOffer->GetComponent<GameOverSkinOfferWindow>() : nullptr) {
+    skins->ChangeState(offer == OfferType::SkinsOffer);
   }
 }
 

@@ -10,9 +10,34 @@
 
 namespace toepoke {
 
+/// A permanent improvement, and what the game says when it is applied.
+struct MetaUpgrade {
+  std::string upgradeDoneInfo;
+
+  virtual ~MetaUpgrade() = default;
+};
+
+/// An upgrade of the ball. The systems carry the effects; `Apply` is for whoever wants them at once.
+struct BallMetaUpgrade : MetaUpgrade {
+  virtual void Apply(Contexts&) {}
+};
+
+struct RotatingWeaponMetaUpgrade : BallMetaUpgrade {};
+/// Puts blades round the ball.
+struct AddRotatingWeaponUpgrade : RotatingWeaponMetaUpgrade {};
+struct IncreaseRotatingWeaponCountUpgrade : RotatingWeaponMetaUpgrade {};
+struct IncreaseRotatingWeaponSizeUpgrade : RotatingWeaponMetaUpgrade {
+  float sizeIncrease = 0.2f;
+};
+struct IncreaseRotatingWeaponSpeedUpgrade : RotatingWeaponMetaUpgrade {
+  float degressPerSecondIncrease = 30;
+};
+
 struct BallMetaUpgradesConfig {
   std::string name;
   Template rotatingWeaponPrefab;
+  /// Entry i comes with ball level i + 1.
+  std::vector<std::shared_ptr<BallMetaUpgrade>> upgrades;
 };
 
 struct BallMetaUpgradesConfigVariants {

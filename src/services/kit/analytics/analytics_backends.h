@@ -63,6 +63,10 @@ class GameProgressAnalytics {
  public:
   static void NewProgressionEvent(ProgressionStatus status, std::string_view level,
                                   std::string_view subLevel = "");
+  /// A design event, named as "kind:detail".
+  static void NewDesignEvent(std::string_view eventId);
+  /// Whether the kit was started; until then events are better held back.
+  static bool IsInitializeCalled() { return true; }
 };
 
 struct QelCustomLog {

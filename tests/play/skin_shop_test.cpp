@@ -1,0 +1,157 @@
+#include "progression/shop/skin_shop.h"
+#include "engine/platform/prefs.h"
+#include "framework/storage/storage.h"
+#include "play/wallet_fixture.h"
+#include "progression/shop/shop_widgets.h"
+#include "progression/skin_offers/skin_offers.h"
+#include "progression/skins/skin_service.h"
+#include "progression/skins/skin_views.h"
+#include "ui/paging/scroll_rect_swipe.h"
+
+namespace toepoke {
+namespace {
+
+using enum SkinType;
+
+/// The shops of the main menu, on the game's own skins.
+class SkinShopTest : public WalletFixture {
+ protected:
+  SkinService& skins() const { return Resolve<SkinService>(); }
+  Skin Worn(SkinTarget target) const { return skins().GetCurrent(target); }
+  ScrollRectSwipe& Pager(std::string_view shop) const {
+    return *FindObject(shop)->GetComponentInChildren<ScrollRectSwipe>();
+  }
+  void Launch() {
+    Boot();
+    RunSeconds(1.5);
+  }
+  /// Opens the shop from the navigation bar and lets its pages settle.
+  void Open(std::string_view tab) {
+    Tap(tab);
+    RunSeconds(1);
+  }
+  /// Long enough for the flicker, the blinking, and a video before them.
+  void AwaitDraw() { RunSeconds(5); }
+  /// The graphics that the ball in the level wears.
+  bool BallWears(const Skin& skin) const {
+    return static_cast<bool>(
+        FindWithTag("Ball")->GetComponentInChildren<SkinBehaviour>()->gameObject().FindChild(skin->name));
+  }
+};
+
+TEST_F(SkinShopTest, CoinsDrawABallThatIsWornAtOnceAndDoubleThePrice) {
+  Prefs::SetInt("vq.currency.Coin", 300);
+  Launch();
+  Open("BallShopTab");
+  ASSERT_EQ(TextOf("BallShopCommonDraw"), "250");
+  Tap("BallShopCommonDraw");
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_FALSE(CanTap("BallShopCommon1"));  // the slots rest while the draw runs
+  AwaitDraw();
+
+  const Skin drawn = Worn(SkinTarget::Ball);
+  EXPECT_NE(drawn, skins().GetDefaultSkin(SkinTarget::Ball));
+  EXPECT_EQ(drawn->type, Common);
+  EXPECT_TRUE(skins().IsUnlocked(SkinTarget::Ball, drawn));
+  EXPECT_TRUE(BallWears(drawn));
+  EXPECT_EQ(TextOf("BallShopCommonDraw"), "500");
+
+  // Tapping the first slot puts the old ball back on.
+  Tap("BallShopCommon0");
+  RunFrames(2);
+  EXPECT_EQ(Worn(SkinTarget::Ball), skins().GetDefaultSkin(SkinTarget::Ball));
+  EXPECT_TRUE(CanTap("BallShopCommon1"));
+}
+
+TEST_F(SkinShopTest, GemsDressTheDefendersAndTooFewChangeNothing) {
+  Prefs::SetInt("vq.currency.Gem", 25);
+  Launch();
+  Open("DefenderShopTab");
+  ASSERT_EQ(TextOf("DefenderShopCommonDraw"), "20");
+  Tap("DefenderShopCommonDraw");
+  AwaitDraw();
+  const Skin kit = Worn(SkinTarget::Defender);
+  EXPECT_NE(kit, skins().GetDefaultSkin(SkinTarget::Defender));
+  EXPECT_EQ(wallet().GetAmount(ResourceType::Gem), 5);
+
+  // 5 gems do not cover 40: the button stays, but pays for nothing.
+  FindObject("DefenderShopCommonPay")->GetComponent<ResourceShopButton>()->Click();
+  AwaitDraw();
+  EXPECT_EQ(wallet().GetAmount(ResourceType::Gem), 5);
+  EXPECT_EQ(skins().LockedSkinCount(SkinTarget::Defender, Common), 3);
+}
+
+TEST_F(SkinShopTest, AVideoStartsTheWaitOfTheTypeItDrewWhicheverPageIsShownAtTheEnd) {
+  Launch();
+  Open("BallShopTab");
+  Tap("BallShopCommonWatch");
+  RunSeconds(4.5);  // the video, and the first moment of the flicker
+  Pager("BallShopPanel").CurrentPage(2);
+  AwaitDraw();
+
+  EXPECT_GT(skins().GetRVDelay(SkinTarget::Ball, Common), DateTime::Now());
+  EXPECT_LT(skins().GetRVDelay(SkinTarget::Ball, Epic), DateTime::Now());
+  EXPECT_EQ(skins().LockedSkinCount(SkinTarget::Ball, Common), 5);
+  EXPECT_EQ(Coins(), 0);
+  Pager("BallShopPanel").CurrentPage(0);
+  RunSeconds(1);
+  EXPECT_FALSE(CanTap("BallShopCommonWatch"));
+  EXPECT_THAT(TextOf("Countdown"), testing::StartsWith("14:"));
+}
+
+TEST_F(SkinShopTest, OnceEveryBallOfAPageIsOwnedNeitherCoinsNorAVideoBuyAnything) {
+  Prefs::SetInt("vq.currency.Coin", 10'000);
+  Prefs::SetInt("vq.currency.SkipIt", 3);
+  SetRemoteConfig(R"({"SkipItsConfig": {"isEnabled": true}})");
+  Launch();
+  for (const Skin& skin : skins().GetSkinsWithType(SkinTarget::Ball, Common)) {
+    skins().UnlockSkin(SkinTarget::Ball, skin, false);
+  }
+  Open("BallShopTab");
+  EXPECT_FALSE(CanTap("BallShopCommonDraw"));
+  EXPECT_FALSE(CanTap("BallShopCommonWatch"));
+
+  // Even when asked from code, neither the coins nor the tickets go.
+  FindObject("BallShopCommonVideo", Inactive::Include)->GetComponent<RVShopButton>()->Click();
+  FindObject("BallShopCommonPay", Inactive::Include)->GetComponent<ResourceShopButton>()->Click();
+  AwaitDraw();
+  EXPECT_EQ(Coins(), 10'000);
+  EXPECT_EQ(wallet().GetAmount(ResourceType::SkipIt), 3);
+}
+
+TEST_F(SkinShopTest, TheShopOpensOnTheChestPageWithThreeKeysElseOnTheFirstItCanPayFor) {
+  Launch();
+  const auto reopen = [&](int keys, int coins) {
+    wallet().Add(ResourceType::Key, keys - wallet().GetAmount(ResourceType::Key));
+    wallet().Add(ResourceType::Coin, coins - Coins());
+    Open("StadiumTab");
+    Open("BallShopTab");
+    return Pager("BallShopPanel").CurrentPage();
+  };
+  EXPECT_EQ(reopen(3, 10'000), 1);
+  EXPECT_TRUE(CanTap("BallShopChestRoom"));
+  EXPECT_EQ(reopen(2, 10'000), 0);
+  EXPECT_EQ(reopen(2, 0), 0);  // nothing fits, so it stays
+  // Coins that cover only the last page's price lead there.
+  auto& storage = Resolve<IStorageService>();
+  for (const char* type : {"Common", "Epic", "NewSkinS4"})
+    storage.SetInt(std::string("vq.skin.priceMultiplier.") + type, 2);
+  EXPECT_EQ(reopen(2, 300), 5);
+  EXPECT_TRUE(FindObject("BallShopPanel")->GetComponent<SelectShopPage>()->IsAnyCoinPurchaseAvailable() ==
+              false);
+}
+
+TEST_F(SkinShopTest, TheFooterTakesAPageIndexBeyondEitherEnd) {
+  Launch();
+  Open("BallShopTab");
+  auto& footer = *FindObject("BallShopPanel")->GetComponentInChildren<ShopFooter>();
+  const auto shown = [](const char* name) { return FindObject(name, Inactive::Include)->activeSelf(); };
+  footer.PageChanged(-1);
+  EXPECT_TRUE(shown("BallShopCommonBuy"));
+  footer.PageChanged(99);
+  EXPECT_TRUE(shown("BallShopNewSkinS5Buy"));
+  EXPECT_FALSE(shown("BallShopCommonBuy"));
+}
+
+}  // namespace
+}  // namespace toepoke
