@@ -2,6 +2,7 @@
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
 #include "content/modes/timer.h"
+#include "content/rewards/rewards.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
 #include "content/ui/cosmetic_screens.h"
@@ -36,6 +37,7 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddRewardScreens(ui);
   AddLevelCover(ui);
 }
 

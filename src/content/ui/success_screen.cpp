@@ -1,3 +1,4 @@
+#include "content/rewards/rewards.h"
 #include "content/ui/celebration.h"
 #include "content/ui/coin_tally.h"
 #include "content/ui/game_over_screen.h"
@@ -136,7 +137,9 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   auto& kind = panels.Add<BonusLevelSwitch>();
   kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
-  window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
+  auto& chain = window.Add<EndGameWindowManager>();
+  chain.gameOverSuccesUI = panels;
+  AddEndOfZoneWindows(ui, window, chain);
   AddConfettiCannons(window.Part("SuccessScreen"));
 }
 

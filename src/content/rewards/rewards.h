@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/ui/game_ui.h"
+
+namespace toepoke {
+
+class EndGameWindowManager;
+class Scene;
+
+/// The managers and services of missions, trophies and achievements.
+void AddRewardManagers(Scene& scene);
+
+/// The rooms, the labels and the menu's panels that show them.
+void AddRewardScreens(GameUi& ui);
+
+/// The windows between a won zone and its success screen, in the order in which they take their turn.
+void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain);
+
+}  // namespace toepoke
