@@ -18,6 +18,7 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
+#include "progression/achievements/achievements.h"
 #include "progression/coin_flows/income_level.h"
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/resources/resource_systems.h"
@@ -44,6 +45,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<LevelSystems>(contexts);
   Add<BoardRandomizationSystems>(contexts);
   Add<LevelStarsSystem>(contexts);
+  Add<AchievementSystems>(contexts);
   Add<EmoteSystems>(contexts);
   Add<HapticFeedbackFixedStepSystem>(contexts);
   Add<ScoreSystems>(contexts);

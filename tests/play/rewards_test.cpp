@@ -56,11 +56,11 @@ TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
   BusSystem::OnWindowClose().Add(CreateObject("Counter"), [&] { ++closes; });
   // The cup of the first zone comes first; the mission's keys follow it.
   ASSERT_TRUE(CanTap("TrophyContinue"));
-  EXPECT_FALSE(CanTap("MissionCollect"));
+  EXPECT_FALSE(CanTap("MissionContinue"));
   Tap("TrophyContinue");
   RunSeconds(1);
-  ASSERT_TRUE(CanTap("MissionCollect"));
-  Tap("MissionCollect");
+  ASSERT_TRUE(CanTap("MissionContinue"));
+  Tap("MissionContinue");
   // A second press while it goes must not pay or hand on again.
   GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
   RunSeconds(3);

@@ -57,7 +57,7 @@ void MatchTest::PassEndOfZoneWindows() {
   };
   const Ref<TrophyWinWindow> trophy = FindObjectOfType<TrophyWinWindow>();
   pass(trophy && trophy->container->activeSelf(), "TrophyContinue");
-  pass(static_cast<bool>(FindObjectOfType<SingularZoneMissionRewardView>()), "MissionCollect");
+  pass(static_cast<bool>(FindObjectOfType<SingularZoneMissionRewardView>()), "MissionContinue");
 }
 
 std::string MatchTest::Skip(int levels) {

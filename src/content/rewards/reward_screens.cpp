@@ -135,7 +135,7 @@ GameObject& AddMissionRewardWindow(Widget window) {
   AddIcon(prize, "key", 150).With<UIFloatingAnimation>(FloatAxis::Y, 12, 1.2f);
   view.rewardText = Toned(AddText(prize, "Keys", "", kTitle), kGold);
   view.particles = ui::AddParticles(card, "Confetti", Confetti());
-  AddButton(column, "MissionCollect", {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
+  AddButton(column, "MissionContinue", {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
       ->onClick.Add(&view, &SingularZoneMissionRewardView::CloseWindowWithReward);
   return holder;
 }
@@ -153,6 +153,9 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
 void AddRewardScreens(GameUi& ui) {
   AddTrophyRoomButton(ui, AddTrophyRoom(ui.popups, Trophies()));
   AddMissionLabel(ui);
+  AddMissionsPanel(ui);
+  AddAchievementPopup(ui);
+  AddAchievementNotice(ui);
 }
 
 }  // namespace toepoke

@@ -1,5 +1,6 @@
 #include "content/rewards/rewards.h"
 
+#include "content/rewards/achievements.h"
 #include "content/rewards/missions.h"
 #include "content/rewards/trophies.h"
 #include "content/scenes/scenes.h"
@@ -21,6 +22,7 @@ void AddRewardManagers(Scene& scene) {
   missions.zoneSingularMissionConfigs = ZoneMissions();
   missions.levelSingularMissionConfigs = LevelMissions();
   Install<TrophyInstaller>(scene);
+  Install<AchievementManagerInstaller>(scene);
 }
 
 }  // namespace toepoke

@@ -13,6 +13,12 @@ void AddRewardManagers(Scene& scene);
 /// The rooms, the labels and the menu's panels that show them.
 void AddRewardScreens(GameUi& ui);
 
+/// The menu's missions panel, with the dot on its tab.
+void AddMissionsPanel(GameUi& ui);
+/// The popup of a skin won by a deed, and the banner of a tier completed.
+void AddAchievementPopup(GameUi& ui);
+void AddAchievementNotice(GameUi& ui);
+
 /// The windows between a won zone and its success screen, in the order in which they take their turn.
 void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain);
 

@@ -79,7 +79,8 @@ void AddNavigation(Widget menu, WindowWidget settings) {
   const Widget row = AddRow(bar, "Tabs", 0);
   navigation.showAboveSelectionContainer = row;
   navigation.navigationSets = {
-      AddTab(row, "StadiumTab", "stadium", "MENU_STADIUM", MainMenuV2State::Stadium)};
+      AddTab(row, "StadiumTab", "stadium", "MENU_STADIUM", MainMenuV2State::Stadium),
+      AddTab(row, "MissionsTab", "badge", "MENU_MISSIONS", MainMenuV2State::Missions)};
   navigation.navigationSets.front().ActivateOnStart = true;
 
   const ButtonWidget gear = AddBareButton(row, "Settings", kCell);
