@@ -17,7 +17,8 @@ constexpr char kTokens[] = "vq.achivement.tokens.";
 
 class AchievementsTest : public WalletFixture {
  protected:
-  static int Tokens(const std::string& skin) { return Prefs::GetInt(kTokens + skin + "Achievement"); }
+  static std::string Key(std::string_view skin) { return fmt::format("{}{}Achievement", kTokens, skin); }
+  static int Tokens(std::string_view skin) { return Prefs::GetInt(Key(skin)); }
   SkinService& skins() const { return Resolve<SkinService>(); }
   Skin Ball(const std::string& name) const { return skins().GetSkinByName(SkinTarget::Ball, name); }
   bool Owns(const std::string& name) const { return skins().IsUnlocked(SkinTarget::Ball, Ball(name)); }
@@ -35,8 +36,8 @@ class AchievementsTest : public WalletFixture {
 };
 
 TEST_F(AchievementsTest, APerfectGoalCompletesBothKindsAndOnlyTheLastPopupShowsOnce) {
-  Prefs::SetInt(std::string(kTokens) + "GoldenAchievement", 14);
-  Prefs::SetInt(std::string(kTokens) + "DiamondAchievement", 7);
+  Prefs::SetInt(Key("Golden"), 14);
+  Prefs::SetInt(Key("Diamond"), 7);
   Boot();
   const Skin worn = meta().currentSkin().value;
   StartPlay();
