@@ -143,9 +143,10 @@ GameObject& AddMissionRewardWindow(Widget window) {
 }  // namespace
 
 void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain) {
-  (void)ui;
   chain.windows = {
       AddTrophyWinWindow(window),
+      AddPiggyBankWindow(ui, window),
+      AddMultiplierWindow(ui, window),
       AddMissionRewardWindow(window),
   };
 }
@@ -156,6 +157,7 @@ void AddRewardScreens(GameUi& ui) {
   AddMissionsPanel(ui);
   AddAchievementPopup(ui);
   AddAchievementNotice(ui);
+  AddRewardBubble(ui);
 }
 
 }  // namespace toepoke

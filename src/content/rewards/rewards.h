@@ -18,6 +18,12 @@ void AddMissionsPanel(GameUi& ui);
 /// The popup of a skin won by a deed, and the banner of a tier completed.
 void AddAchievementPopup(GameUi& ui);
 void AddAchievementNotice(GameUi& ui);
+/// The bubble of coins that may drift over the menu, for a video.
+void AddRewardBubble(GameUi& ui);
+
+/// Windows of the end-of-zone chain that their switches keep off by default.
+GameObject& AddPiggyBankWindow(GameUi& ui, Widget window);
+GameObject& AddMultiplierWindow(GameUi& ui, Widget window);
 
 /// The windows between a won zone and its success screen, in the order in which they take their turn.
 void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain);
