@@ -13,6 +13,7 @@
 #include "gameplay/levels/board_randomization.h"
 #include "gameplay/levels/level_installer.h"
 #include "model/contexts.h"
+#include "progression/achievements/achievements.h"
 #include "progression/resources/resource_service.h"
 #include "progression/skins/skin_service.h"
 #include "services/ads/marlet_ad_service.h"
@@ -48,6 +49,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
   container.Install<BoardRandomizationInstaller>();
   container.Install<ResourceInstaller>();
   container.Install<SkinInstaller>();
+  container.Install<AchievementInstaller>();
   container.Install<SoundInstaller>();
 }
 

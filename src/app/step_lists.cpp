@@ -19,6 +19,8 @@
 #include "model/systems.h"
 #include "opponents/ai_systems.h"
 #include "opponents/emotes/emote_systems.h"
+#include "progression/achievements/achievements.h"
+#include "progression/coin_flows/income_level.h"
 #include "progression/collectibles/collectible_systems.h"
 #include "progression/diorama/diorama.h"
 #include "progression/resources/resource_systems.h"
@@ -47,6 +49,7 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   Add<BoardRandomizationSystems>(contexts);
   Add<LevelStarsSystem>(contexts);
   Add<DioramaSystems>(contexts);
+  Add<AchievementSystems>(contexts);
   Add<EmoteSystems>(contexts);
   Add<HapticFeedbackFixedStepSystem>(contexts);
   Add<ScoreSystems>(contexts);

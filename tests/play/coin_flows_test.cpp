@@ -34,6 +34,7 @@ class CoinFlowsTest : public WalletFixture {
     StartPlay();
     Touch(TriggerType::Goal);
     RunSeconds(0.2);
+    PassEndOfZoneWindows();
   }
   static CoinsSummaryPanel& Tally() { return *FindObjectOfType<CoinsSummaryPanel>(Inactive::Include); }
 

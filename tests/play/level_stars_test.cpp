@@ -47,6 +47,7 @@ class LevelStarsTest : public DribblingTest {
   /// Finishes the zone, and counts the stars that pop in.
   int StarsAwarded() {
     Touch(TriggerType::Goal);
+    PassEndOfZoneWindows();
     RunSeconds(3);
     return static_cast<int>(
         std::ranges::count_if(FindObjectOfType<GameOverLevelStarsAnimator>()->stars, [](const auto& star) {

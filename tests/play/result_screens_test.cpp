@@ -40,6 +40,7 @@ class ResultScreensTest : public MatchTest {
   /// Decides the level and waits for its screen to settle.
   void End(TriggerType trigger) {
     Touch(trigger);
+    if (trigger == TriggerType::Goal || trigger == TriggerType::Perfect) PassEndOfZoneWindows();
     RunSeconds(2);
   }
   void RunOutOfTime() {
@@ -122,6 +123,7 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
   AwaitPlay();
   EXPECT_EQ(Markers(), "xo");
   score();
+  PassEndOfZoneWindows();
   RunSeconds(2);
   EXPECT_THAT(WordsOn("GameOverScreen"), Contains("ZONE 1 COMPLETE"));
   Leave("Continue");
@@ -151,10 +153,12 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
   score();
   AwaitPlay();
   score();
+  PassEndOfZoneWindows();
   Leave("Continue");
 
   kickOff();
   score();
+  PassEndOfZoneWindows();
   Leave("Continue");
   EXPECT_EQ(State().zone, 3);
   EXPECT_EQ(Balance(ResourceType::Star), 3 * 7);

@@ -2,6 +2,8 @@
 
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/game_state_service.h"
+#include "progression/missions/missions.h"
+#include "progression/trophies/trophies.h"
 
 namespace toepoke {
 
@@ -44,6 +46,18 @@ void MatchTest::AwaitLoad() {
   ASSERT_TRUE(RunUntil([this] { return meta().hasLevelLoading(); }, 5)) << "no load began";
   ASSERT_TRUE(RunUntil([this] { return !meta().hasLevelLoading(); }, 10)) << "the load never ended";
   RunFrames(2);
+}
+
+void MatchTest::PassEndOfZoneWindows() {
+  RunFrames(2);
+  const auto pass = [this](bool isShown, const char* button) {
+    if (!isShown) return;
+    TapWhenShown(button);
+    RunFrames();
+  };
+  const Ref<TrophyWinWindow> trophy = FindObjectOfType<TrophyWinWindow>();
+  pass(trophy && trophy->container->activeSelf(), "TrophyContinue");
+  pass(static_cast<bool>(FindObjectOfType<SingularZoneMissionRewardView>()), "MissionContinue");
 }
 
 std::string MatchTest::Skip(int levels) {

@@ -23,6 +23,8 @@ class MatchTest : public PlayTest {
   void Touch(TriggerType type, bool isEnter = true);
   /// Runs until a load has begun and ended; fails the test if none does.
   void AwaitLoad();
+  /// Closes the windows that come before the success screen at the end of a zone, such as a trophy's.
+  void PassEndOfZoneWindows();
   /// Skips levels, and returns the names of the scenes that followed.
   std::string Skip(int levels = 1);
 

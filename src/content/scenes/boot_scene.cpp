@@ -2,6 +2,7 @@
 #include "content/kit/kit_object.h"
 #include "content/leagues/league_ranks.h"
 #include "content/levels/levels_database_reader.h"
+#include "content/rewards/achievements.h"
 #include "content/scenes/scenes.h"
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
@@ -50,7 +51,10 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<VerticalFogConfig>("vertical_fog"));
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
-  configuration.SetConfig(MakeSkinDatabase());
+  const std::shared_ptr<SkinDatabase> skins = MakeSkinDatabase();
+  configuration.SetConfig(MakeAchievements(*skins));
+  configuration.SetConfig(MakeAchievementTasks());
+  configuration.SetConfig(skins);
   configuration.SetConfig(MakeChestConfig());
   configuration.SetConfig(MakeLeagueRanks());
   return configuration;

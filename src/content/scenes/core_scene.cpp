@@ -5,6 +5,7 @@
 #include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
+#include "content/rewards/rewards.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/game_sounds.h"
 #include "framework/events/application_events.h"
@@ -45,6 +46,7 @@ void AddManagers(Scene& scene) {
   scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
   AddCurrencyPackage(scene);
+  AddRewardManagers(scene);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
 #include "content/modes/timer.h"
+#include "content/rewards/rewards.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
 #include "content/ui/chest_room.h"
@@ -48,6 +49,7 @@ void BuildUiScene(Scene& scene) {
   AddSkinPopup(ui);
   AddFreeTicketPopup(ui);
   AddUpgradePanels(ui);
+  AddRewardScreens(ui);
   AddLevelCover(ui);
 }
 

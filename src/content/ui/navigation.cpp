@@ -81,7 +81,8 @@ void AddNavigation(Widget menu, WindowWidget settings) {
   navigation.navigationSets = {
       AddTab(row, "BallShopTab", "ball", "MENU_BALLS", MainMenuV2State::Skins),
       AddTab(row, "StadiumTab", "stadium", "MENU_STADIUM", MainMenuV2State::Stadium),
-      AddTab(row, "DefenderShopTab", "shield", "MENU_DEFENDERS", MainMenuV2State::DefenderSkins)};
+      AddTab(row, "DefenderShopTab", "shield", "MENU_DEFENDERS", MainMenuV2State::DefenderSkins),
+      AddTab(row, "MissionsTab", "badge", "MENU_MISSIONS", MainMenuV2State::Missions)};
   navigation.navigationSets[1].ActivateOnStart = true;
 
   const ButtonWidget gear = AddBareButton(row, "Settings", kCell);

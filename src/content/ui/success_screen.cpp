@@ -1,3 +1,4 @@
+#include "content/rewards/rewards.h"
 #include "content/ui/celebration.h"
 #include "content/ui/chest_room.h"
 #include "content/ui/coin_tally.h"
@@ -139,7 +140,9 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   kind.normalLevel = AddZonePanel(ui, panels, window);
   kind.bonusLevel = AddBonusPanel(ui, panels, kCardAt).Hidden();
   kind.bonusLevelDiorama = AddBonusPanel(ui, panels, kCardAt, true).Hidden();
-  window.Add<EndGameWindowManager>().gameOverSuccesUI = panels;
+  auto& chain = window.Add<EndGameWindowManager>();
+  chain.gameOverSuccesUI = panels;
+  AddEndOfZoneWindows(ui, window, chain);
   AddConfettiCannons(window.Part("SuccessScreen"));
 }
 

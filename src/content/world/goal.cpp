@@ -12,6 +12,7 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/physics/contact_reporters.h"
 #include "model/layers.h"
+#include "progression/missions/missions.h"
 
 namespace toepoke {
 namespace {
@@ -52,7 +53,9 @@ void AddFrame(GameObject& goal) {
   frame.AddComponent<GoalAnimation>(GoalAnimationElement::Gate);
   frame.AddChild("Bar", {0, kGoalHeight, 0})
       .AddComponent<CapsuleCollider>(kPostRadius, kGoalWidth, CapsuleCollider::Direction::X)
-      .material(kWoodwork);
+      .material(kWoodwork)
+      .gameObject()
+      .AddComponent<GateCollider>();
   for (auto [tag, side] : {std::pair(Tags::kPostL, -1.f), std::pair(Tags::kPostR, 1.f)}) {
     GameObject& post = frame.AddChild(std::string(tag), {side * kHalfWidth, 0, 0}).tag(tag);
     // The goalkeeper knows that he is between the posts by their right axes, which point inwards.
@@ -60,6 +63,7 @@ void AddFrame(GameObject& goal) {
     post.AddComponent<CapsuleCollider>(kPostRadius, kGoalHeight + 4 * kPostRadius)
         .center({0, kGoalHeight / 2 - kPostRadius, 0})
         .material(kWoodwork);
+    post.AddComponent<GateCollider>();
   }
 }
 

@@ -15,6 +15,10 @@ void EndGameWindowManager::OnAnyGameState(MetaEntity&, GameState current, GameSt
   const MetaContext& meta = _contexts->meta;
   const bool isWon = meta.hasGameResult() && IsWin(meta.gameResult().value);
   if (current != GameState::GameOver || !isWon || windows.empty()) return;
+  // Every window has had its turn since the level began: another game over shows none of them again.
+  if (!IsInChain(currentWindow)) return ShowSuccessScreen(true);
+  _isRunning = true;
+  _hasShownWindow = false;
   ShowSuccessScreen(false);
   OpenNewWindow(currentWindow);
 }
@@ -28,10 +32,13 @@ void EndGameWindowManager::OpenNewWindow(int index) {
   }
   ShowSuccessScreen(false);
   windows[index]->SetActive(true);
+  // One that had nothing to show has handed on, and is inactive again, by now.
+  if (currentWindow == index && windows[index] && windows[index]->activeSelf()) _hasShownWindow = true;
 }
 
 void EndGameWindowManager::Start() {
   currentWindow = 0;
+  _isRunning = false;
   for (const Ref<GameObject>& window : windows) {
     if (window) window->SetActive(false);
   }
@@ -43,10 +50,18 @@ void EndGameWindowManager::OnEnable() {
 }
 
 void EndGameWindowManager::HandleWindowClose() {
+  // Only the window whose turn it is hands on: a close from outside a running chain would skip the next one.
+  if (!_isRunning) return;
   if (IsInChain(++currentWindow)) {
     OpenNewWindow(currentWindow);
-  } else if (!Remote<GameOverConfig>().skipSecondGameOverScreen) {
+    return;
+  }
+  _isRunning = false;
+  // With nothing shown the success screen is the first, not the second; without it the player would be stuck.
+  if (!Remote<GameOverConfig>().skipSecondGameOverScreen || !_hasShownWindow) {
     ShowSuccessScreen(true);
+  } else {
+    _contexts->input.isStartGameRequest(true);
   }
 }
 

@@ -10,7 +10,8 @@ namespace toepoke {
 class Contexts;
 
 /// After a won level, shows a chain of windows one after the other and then the success screen. Each window
-/// hands on by raising the bus's window-close event, at once if it has nothing to show.
+/// hands on by raising the bus's window-close event once, at once if it has nothing to show. A feature adds
+/// its window with one line to the list in the content's end-of-zone windows.
 class EndGameWindowManager : public Behaviour, public IAnyGameStateListener {
  public:
   /// In chain order. An empty entry is passed over.
@@ -26,12 +27,18 @@ class EndGameWindowManager : public Behaviour, public IAnyGameStateListener {
   void Start() override;
   void OnEnable() override;
   void HandleWindowClose();
-  void HandleNewLevelStart() { currentWindow = 0; }
+  void HandleNewLevelStart() {
+    currentWindow = 0;
+    _isRunning = false;
+  }
 
   bool IsInChain(int index) const { return index >= 0 && index < std::ssize(windows); }
   void ShowSuccessScreen(bool isShown);
 
   Contexts* _contexts = nullptr;
+  /// From the won game over until the last window has had its turn.
+  bool _isRunning = false;
+  bool _hasShownWindow = false;
 };
 
 }  // namespace toepoke

@@ -7,7 +7,7 @@ namespace toepoke {
 
 void AnimatedCounter::SetImmediate(int amount) {
   _currentamount = amount;
-  Write(fmt::format("{} {}", amount, iconToApped));
+  Write(iconToApped.empty() ? std::to_string(amount) : fmt::format("{} {}", amount, iconToApped));
 }
 
 void AnimatedCounter::AddImmediate(int amount) {

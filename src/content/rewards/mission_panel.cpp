@@ -1,0 +1,178 @@
+#include "content/rewards/achievements.h"
+#include "content/rewards/rewards.h"
+#include "content/sound/game_sounds.h"
+#include "content/ui/celebration.h"
+#include "content/ui/wallet_hud.h"
+#include "engine/ui/scene_views.h"
+#include "progression/coin_flows/coin_flow.h"
+#include "ui/activators/switch_activators.h"
+#include "ui/effects/looping_motion.h"
+#include "ui/menu/bottom_menu_views.h"
+#include "ui/menu/menu_panels.h"
+#include "ui/windows/window_helpers.h"
+
+namespace toepoke {
+namespace {
+
+using namespace theme;
+using MainMenuV2Activator = WhenRemoteFlagIs<&MainMenuV2Config::isEnabled>;
+
+constexpr AchivementType kRows[] = {AchivementType::FirstLogin,        AchivementType::ScoreGoals,
+                                    AchivementType::ScorePerfectGoals, AchivementType::Tackles,
+                                    AchivementType::TournamentWins,    AchivementType::CompletedZones};
+const Vec2 kRow{960, 178};
+constexpr float kMiddle = 480;
+
+Widget AddBadge(Widget row, const Tone& tone) {
+  return Toned(AddImage(row, "Badge", ui::Rounded(ui::kFullyRound)), tone).Size(Vec2(128));
+}
+
+Widget AddReward(Widget parent, const std::string& name, Ref<ui::Text>& amount) {
+  const LayoutWidget reward = AddRow(parent, name, 6);
+  AddIcon(reward, "coin", 56);
+  amount = Toned(AddText(reward, "Amount", "", kBody), kGold);
+  amount->maxWidth(150);
+  return reward;
+}
+
+/// The badge, then room for what the row's states show.
+std::pair<Widget, Widget> AddLine(Widget face, const Tone& tone) {
+  const LayoutWidget line = AddRow(face, "Line", kGap);
+  const Widget badge = AddBadge(line, tone);
+  return {badge, AddBox(line, "States").Size({kMiddle + kGap + 250, 140})};
+}
+
+/// A middle and a right-hand part, side by side.
+std::pair<Widget, Widget> AddState(Widget states, std::string name) {
+  const LayoutWidget state = AddRow(states, std::move(name), kGap);
+  return {AddBox(state, "Middle").Size({kMiddle, 140}), AddBox(state, "Right").Size({250, 140})};
+}
+
+/// A description over a bar that holds its count.
+Bar AddProgress(Widget middle, Ref<ui::Text>& description, const Tone& tone) {
+  const LayoutWidget stack = AddColumn(middle, "Stack", 12);
+  description = AddText(stack, "Description", "", kInkBody);
+  description->maxWidth(kMiddle);
+  return AddBar(stack, "Bar", {kMiddle, 44}, tone);
+}
+
+/// A line with the current tier of one counter, as the menu's missions panel shows it.
+void AddMissionItem(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
+  const Widget row = AddPanel(column, "Mission" + EnumName(type), kPaper, 40).Size(kRow);
+  auto& view = row.Add<MissionItemView>();
+  view.achivementType = type;
+  view.achivementTypeName = TierIndexKey(type);
+  view._coinFlowManager = flow;
+  const auto [badge, states] = AddLine(row.Part("Face"), kBlue);
+  view._missionIcon = AddIcon(badge, "ball", 84);
+
+  const auto [counting, waiting] = AddState(states, "InProgress");
+  view._inProgressStateContainer = counting.object().transform().parent()->gameObject();
+  const Bar bar = AddProgress(counting, view._descriptionInProgress, kGreen);
+  view._progressBar = bar.fill;
+  view._progressDescription = AddText(bar.root, "Progress", "", kCaption);
+  AddReward(waiting, "Reward", view._rewardAmountInProgress);
+
+  const auto [done, claim] = AddState(states, "Claim");
+  view._claimStateContainer = done.object().transform().parent()->gameObject();
+  view._claimStateContainer->SetActive(false);
+  view._descriptionClaim = AddText(done, "Description", "", kInkBody);
+  view._descriptionClaim->maxWidth(kMiddle);
+  const ButtonWidget button = AddButton(claim, "Claim" + EnumName(type), {.size = {250, 120}});
+  button.With<UIScalingAnimation>(1.05f, 0.6f);
+  AddReward(button.Part("Content"), "Reward", view._rewardAmountClaim);
+  view._claimButton = button;
+}
+
+/// The same line in the older menu, which looks its tier up again on each opening.
+void AddTypeRow(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
+  const Widget row = AddPanel(column, "Row" + EnumName(type), kPaper, 40).Size(kRow);
+  auto& view = row.Add<AchivementTypeView>();
+  view.achivementType = type;
+  view.achivementTypeName = TierIndexKey(type);
+  view.bgSprites = {"star_slot", "star_slot", "star"};
+  view.coinFlowManager = flow;
+  const auto [badge, states] = AddLine(row.Part("Face"), kPurple);
+  view.background = AddIcon(badge, "star_slot", 128);
+  view.image = AddIcon(badge, "ball", 76);
+  const auto [middle, right] = AddState(states, "State");
+  const Bar bar = AddProgress(middle, view.descriptionText, kGold);
+  view.stateGroup = bar.root;
+  view.slider = bar.fill;
+  view.stateText = AddText(bar.root, "State", "", kCaption);
+  view.rewardGroup = AddReward(right, "Reward", view.rewardText);
+  view.completedImage = AddIcon(right, "tick", 96);
+  const ButtonWidget claim =
+      AddButton(right, "Claim" + EnumName(type), {.label = "MISSION_CLAIM", .size = {250, 120}});
+  view.claimButton = claim;
+  view.claimButtonText = claim.Part("Label").object().GetComponent<ui::Text>();
+}
+
+void AddMissionsDot(GameUi& ui, Ref<GUI::Window> panel) {
+  const Ref<GameObject> tab = ui.screen(GameState::MainMenu).object().FindChild("MissionsTab");
+  if (!tab) return;
+  const Widget dot =
+      AddPanel(Widget(*tab), "Dot", kRed, ui::kFullyRound).Size(Vec2(52)).At(ui::kTopRight, {-70, -14});
+  AddText(dot.Part("Face"), "Mark", "!", kCaption);
+  dot.Add<UIScalingAnimation>(1.2f, 0.5f);
+  dot.Add<MissionsButtonIndicator>().MissionWindow = panel;
+}
+
+}  // namespace
+
+void AddMissionsPanel(GameUi& ui) {
+  const Widget panels = ui.screen(GameState::MainMenu).Part("Panels");
+  const WindowWidget panel = AddWindow(Widget(panels), "MissionsPanel");
+  panel.Add<MainMenuV2StateWindow>().state = MainMenuV2State::Missions;
+  const LayoutWidget column = AddColumn(panel, "Column", kSmallGap).At(ui::kTop, {0, -kTopBarHeight});
+  column.With<ui::ShrinkToFit>();
+  AddRibbon(column, "Title", "MISSION_TITLE", kGold).With<PopIn>(0.05f);
+  const Ref<CoinFlowManager> flow = AddCoinFlow(ui, "MissionsFlow");
+  const LayoutWidget items = AddColumn(column, "Items", kSmallGap);
+  ShowWhen<MainMenuV2Activator>(items);
+  const LayoutWidget rows = AddColumn(column, "Rows", kSmallGap);
+  ShowWhen<MainMenuV2Activator>(rows, false);
+  float delay = 0.1f;
+  for (const AchivementType type : kRows) {
+    AddMissionItem(items, type, flow);
+    AddTypeRow(rows, type, flow);
+    items->transform().GetChild(items->transform().childCount() - 1).gameObject().AddComponent<PopIn>(delay);
+    delay += 0.05f;
+  }
+  AddMissionsDot(ui, panel);
+}
+
+void AddAchievementPopup(GameUi& ui) {
+  const Popup popup = AddPopup(ui.popups, "AchievementPopup", "ACHIEVEMENT_TITLE", true, kPurple);
+  auto& view = popup.window.Add<AchivementUnlockedPopup>();
+  view.window = popup.window;
+  const Widget prize = AddBox(popup.body, "Prize").Size({700, 520});
+  AddRays(prize, 760);
+  auto& picture = AddBox(prize, "Ball").Add<ui::ModelView>();
+  view.modelPivot = picture.CreateStage({0, 0, -3.2f}, {0, 0, 0}, 30).AddChild("Pivot").transform();
+  view.modelPivot->gameObject().AddComponent<Rotate>().amount = {0, 40, 0};
+  const Widget line = AddRow(popup.body, "Deed", kSmallGap);
+  view.icon = AddIcon(line, "trophy", 80);
+  view.descriptionText = AddText(line, "Description", "", kInkHeading);
+  view.descriptionText->maxWidth(640);
+  AddParagraph(popup.body, "ACHIEVEMENT_TEXT", 720);
+  ui::AddParticles(prize, "Confetti", Confetti());
+}
+
+void AddAchievementNotice(GameUi& ui) {
+  const Widget holder = AddBox(ui.screen(GameState::MainMenu), "AchievementNotice").Size({0, 260});
+  holder.At(ui::kRight, {0, 330});
+  const Widget container = AddBox(holder, "Container").Size(Vec2(0));
+  auto& view = holder.Add<AchivementNotificationView>();
+  view.container = container->transform();
+  // Off the screen when the container stands at 100, and showing its first 240 units at -140.
+  constexpr float kWidth = 380, kShown = 240;
+  const Widget banner =
+      AddPanel(container, "Banner", kGold, 40).Size({kWidth, 260}).At(ui::kCenter, {kWidth / 2 - 100, 0});
+  const LayoutWidget content = AddColumn(banner.Part("Face"), "Content", 4).At(ui::kLeft, {20, 0});
+  view.image = AddIcon(content, "ball", 96);
+  view.text = AddText(content, "Text", "", kCaption);
+  view.text->maxWidth(kShown - 40);
+}
+
+}  // namespace toepoke

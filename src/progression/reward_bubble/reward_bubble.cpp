@@ -1,0 +1,263 @@
+#include "progression/reward_bubble/reward_bubble.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/platform/prefs.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "framework/remote_config/features.h"
+#include "framework/remote_config/progression.h"
+#include "gameplay/flow/match_queries.h"
+#include "gameplay/levels/level_service.h"
+#include "model/contexts.h"
+#include "model/layers.h"
+#include "progression/coin_flows/coin_animations.h"
+#include "progression/resources/resource_service.h"
+#include "services/ads/marlet_ad_service.h"
+#include "ui/counters/counters.h"
+
+namespace toepoke::Trevant::RandomRewardBubble {
+namespace {
+
+bool IsOn() { return static_cast<bool>(FeatureManager::Config().RewardBubble); }
+
+}  // namespace
+
+void FloatingRewardBubble::Awake() {
+  _rectTransform = GetComponent<ui::RectTransform>();
+  _radius = _rectTransform->size().x / 2;
+}
+
+void FloatingRewardBubble::Show(int value) {
+  addValue = value;
+  _isPopping = false;
+  valueText->text(fmt::format("+{}", value));
+  gameObject().SetActive(true);
+  if (rvIcon) rvIcon->SetActive(true);
+  transform().localScale(0);
+  _rectTransform->anchoredPosition(GetRandomPointInBounds(*bounds, _radius));
+  ScaleTo(transform(), 1, 1).Ease(Ease::OutBounce).RealTime();
+  MoveRandomly();
+  _wobble.Cancel();
+  _wobble = StartRoutine(Wobble());
+}
+
+Routine FloatingRewardBubble::Wobble() {
+  while (true) {
+    co_await RealSeconds(wobbleInterval);
+    co_await Sequence(transform())
+        .Append(ScaleTo(transform(), 0.8f, 0.25f))
+        .Append(ScaleTo(transform(), 1.2f, 0.25f))
+        .Append(ScaleTo(transform(), 1, 1))
+        .Ease(Ease::OutBounce)
+        .RealTime();
+  }
+}
+
+void FloatingRewardBubble::Hide() {
+  isMoving = false;
+  KillTweens(transform());
+  _wobble.Cancel();
+  gameObject().SetActive(false);
+}
+
+void FloatingRewardBubble::TriggerRV() {
+  // A second tap while the video or the burst runs must not buy a second burst.
+  if (_isPopping || !isMoving) return;
+  _adService->ShowRewardedOrUseSkipit(*this, "RewardBubbleRV",
+                                      [this](bool isWatched) { Completed(isWatched); });
+}
+
+void FloatingRewardBubble::Completed(bool isWatched) {
+  if (isWatched) Pop();
+}
+
+void FloatingRewardBubble::Pop() {
+  if (std::exchange(_isPopping, true)) return;
+  Popped.Invoke();
+  isMoving = false;
+  if (rvIcon) rvIcon->SetActive(false);
+  StartRoutine(Burst());
+}
+
+Routine FloatingRewardBubble::Burst() {
+  co_await RealSeconds(0.5f);
+  const Vec3 at = transform().position();
+  Transform& parent = *transform().parent();
+  Hide();
+  const Ref<GameObject> burst = Instantiate(coinPrefab, parent);
+  burst->transform().position(at).rotation(Quat(1, 0, 0, 0));
+  burst->GetComponent<CoinAnimScript>()->PlayAnim(30);
+}
+
+void FloatingRewardBubble::MoveRandomly() {
+  const Vec2 point = Random::insideUnitCircle();
+  Move(glm::length(point) < 0.00001f ? Vec2(0) : glm::normalize(point));
+}
+
+void FloatingRewardBubble::Move(Vec2 newDirection) {
+  direction = newDirection;
+  movingDuration = Random::Range(minMovingDuration, maxMovingDuration);
+  movingStartTime = Time::time();
+  isMoving = true;
+}
+
+bool FloatingRewardBubble::IsInBounds(const ui::RectTransform& rect, float radiusToKeep) const {
+  const Vec2 room = rect.size() / 2.f - Vec2(radiusToKeep);
+  const Vec2 offset = _rectTransform->anchoredPosition() - rect.anchoredPosition();
+  return std::abs(offset.x) <= room.x && std::abs(offset.y) <= room.y;
+}
+
+Vec2 FloatingRewardBubble::GetRandomPointInBounds(const ui::RectTransform& rect, float radiusToKeep) const {
+  const Vec2 room = rect.size() - Vec2(2 * radiusToKeep);
+  return rect.anchoredPosition() + room * Vec2(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f));
+}
+
+void FloatingRewardBubble::Update() {
+  if (!isMoving) return;
+  if (IsInBounds(*bounds, _radius)) {
+    if (Time::time() - movingStartTime >= movingDuration) MoveRandomly();
+  } else {
+    // Only a bubble that is still heading out turns: one that is on its way back keeps going.
+    const Vec2 fromCentre = _rectTransform->anchoredPosition() - bounds->anchoredPosition();
+    if (glm::dot(direction, fromCentre) > 0) Move(-direction);
+  }
+  const Vec2 heading = direction + Vec2(1, 1) * 0.5f * std::sin(3 * Time::time());
+  const Vec2 step = (lastDirection + 0.9f * (heading - lastDirection)) *
+                    Remote<RandomRewardBubbleConfig>().movementSpeed * Time::deltaTime();
+  _rectTransform->anchoredPosition(_rectTransform->anchoredPosition() + step);
+  lastDirection = heading;
+}
+
+void RandomRewardBubbleController::Inject(Contexts& contexts, LevelService& levelService,
+                                          ResourceService& resourceService, MarletAdService& adService) {
+  _contexts = &contexts;
+  _levelService = &levelService;
+  _resourceService = &resourceService;
+  _adService = &adService;
+  _listener = contexts.meta.CreateEntity(*this);
+  _listener->AddAnyGameStateListener(*this);
+  const bool hasTimer = Remote<RandomRewardBubbleConfig>().hasTimer;
+  if (timerFillImage) timerFillImage->gameObject().SetActive(hasTimer);
+  if (timerFillBackground) timerFillBackground->gameObject().SetActive(hasTimer);
+}
+
+void RandomRewardBubbleController::Initialize(int firstTimeAppearLevel, int appearLevelInterval) {
+  FirstTimeAppearLevel = firstTimeAppearLevel;
+  AppearLevelInterval = appearLevelInterval;
+}
+
+void RandomRewardBubbleController::Start() {
+  if (IsOn()) {
+    const auto& config = Remote<RandomRewardBubbleConfig>();
+    Initialize(config.FirstTimeAppearLevel, config.AppearLevelInterval);
+    floatingRewardBubble->Popped.Add(this, &RandomRewardBubbleController::OnBubblePopped);
+  }
+  Hide();
+}
+
+void RandomRewardBubbleController::OnEnable() {
+  BusSystem::OnCoinMovedToPosition().AddWhileEnabled(this, &RandomRewardBubbleController::OnCoinMoved);
+}
+
+void RandomRewardBubbleController::OnDestroy() {
+  if (_listener) _listener->flagDestroy(true);
+}
+
+void RandomRewardBubbleController::OnAnyGameState(MetaEntity&, GameState current, GameState) {
+  if (current != GameState::MainMenu || !IsOn()) return Hide();
+  if (isActiveAndEnabled()) StartRoutine(ShowInMenu());
+}
+
+Routine RandomRewardBubbleController::ShowInMenu() {
+  co_await RealSeconds(0.5f);
+  // Play may have begun during the wait; the bubble is for the menu only.
+  if (!StateIs(_contexts->meta, GameState::MainMenu)) co_return Hide();
+  if (std::exchange(isHiddenByTournament, false) || std::exchange(_isSkippingNext, false)) co_return Hide();
+  TryShow(_levelService->GetTotalCompletedLevels(false));
+}
+
+void RandomRewardBubbleController::TryShow(int level) {
+  if (!CanShow(level) || !IsRewardedVideoAvailable()) return Hide();
+  floatingRewardBubble->Show(GetValue());
+  if (Remote<RandomRewardBubbleConfig>().hasTimer) {
+    _countdown.Cancel();
+    _countdown = StartRoutine(CountDown());
+  }
+}
+
+bool RandomRewardBubbleController::CanShow(int level) {
+  if (Prefs::GetInt(kIsActiveKey) == 1)
+    return level - Prefs::GetInt(kLastAppearLevelKey) >= AppearLevelInterval;
+  if (level < FirstTimeAppearLevel) return false;
+  Prefs::SetInt(kIsActiveKey, 1);
+  Save();
+  return true;
+}
+
+int RandomRewardBubbleController::GetValue() const {
+  const auto& config = Remote<RandomRewardBubbleConfig>();
+  const auto& upgrades = Remote<MetaUpgradesConfig>();
+  if (!upgrades.isEnabled || !config.scaleWithZoneAndIncomeMultiplier) return config.Amount;
+  const MetaContext& meta = _contexts->meta;
+  const float stage = meta.hasCurrentStage() ? static_cast<float>(meta.currentStage().value) : 0;
+  const float income = meta.hasIncomeUpgradeLevel() ? static_cast<float>(meta.incomeUpgradeLevel().value) : 0;
+  const float value = (1 + upgrades.zoneIncomeIncrementalIncrease * stage) *
+                      static_cast<float>(config.Amount) *
+                      (1 + upgrades.incomeUpgradePerLevelIncomeIncrease * income);
+  return static_cast<int>(std::ceil(value));
+}
+
+bool RandomRewardBubbleController::IsRewardedVideoAvailable() const {
+  return _adService->IsRewardedAvailable();
+}
+
+void RandomRewardBubbleController::Hide() {
+  _countdown.Cancel();
+  floatingRewardBubble->Hide();
+}
+
+void RandomRewardBubbleController::Save() { Prefs::Save(); }
+
+Routine RandomRewardBubbleController::CountDown() {
+  const float seconds = Remote<RandomRewardBubbleConfig>().timerSeconds;
+  const double start = Time::realtimeSinceStartup();
+  timerFillImage->fillAmount = 1;
+  for (double elapsed = 0; elapsed < seconds; elapsed = Time::realtimeSinceStartup() - start) {
+    timerFillImage->fillAmount = 1 - static_cast<float>(elapsed / seconds);
+    co_await NextFixedStep();
+  }
+  if (floatingRewardBubble->gameObject().activeSelf()) floatingRewardBubble->Hide();
+}
+
+void RandomRewardBubbleController::OnBubblePopped() {
+  Prefs::SetInt(kLastAppearLevelKey, _levelService->GetTotalCompletedLevels(false));
+  Save();
+  isCoinCountingEnbaled = true;
+}
+
+void RandomRewardBubbleController::OnCoinMoved() {
+  // Every pop pays exactly once, on the first coin of its own burst.
+  if (!std::exchange(isCoinCountingEnbaled, false)) return;
+  StartRoutine(Credit(GetValue()));
+}
+
+Routine RandomRewardBubbleController::Credit(int amount) {
+  co_await RealSeconds(0.5f);
+  const int balance = _resourceService->GetAmount(ResourceType::Coin);
+  if (const Ref<GameObject> counter = FindWithTag(Tags::kCoinInMainMenu)) {
+    if (const auto animated = counter->GetComponent<AnimatedCounter>()) {
+      animated->SetImmediate(balance);
+      animated->Set(balance + amount, 1);
+    }
+  }
+  _resourceService->Add(ResourceType::Coin, amount);
+  _contexts->meta.flagSaveRequest(true);
+}
+
+}  // namespace toepoke::Trevant::RandomRewardBubble

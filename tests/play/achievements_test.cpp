@@ -1,0 +1,174 @@
+#include "progression/achievements/achievements.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "framework/managers/game_manager.h"
+#include "framework/windows/window.h"
+#include "gameplay/flow/game_state_service.h"
+#include "play/wallet_fixture.h"
+#include "progression/achievement_counters/achievement_counters.h"
+#include "progression/skins/skin_service.h"
+#include "ui/menu/bottom_menu_views.h"
+#include "ui/windows/window_helpers.h"
+
+namespace toepoke {
+namespace {
+
+constexpr char kTokens[] = "vq.achivement.tokens.";
+
+class AchievementsTest : public WalletFixture {
+ protected:
+  static std::string Key(std::string_view skin) { return fmt::format("{}{}Achievement", kTokens, skin); }
+  static int Tokens(std::string_view skin) { return Prefs::GetInt(Key(skin)); }
+  SkinService& skins() const { return Resolve<SkinService>(); }
+  Skin Ball(const std::string& name) const { return skins().GetSkinByName(SkinTarget::Ball, name); }
+  bool Owns(const std::string& name) const { return skins().IsUnlocked(SkinTarget::Ball, Ball(name)); }
+  void EnterMenu() {
+    Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+    RunSeconds(1);
+  }
+  static bool IsPopupOpen() { return FindObjectOfType<AchivementUnlockedPopup>()->window->IsActive(); }
+  static MissionItemView& Item(AchivementType type) {
+    for (const Ref<MissionItemView>& item : FindObjectsOfType<MissionItemView>(Inactive::Include)) {
+      if (item->achivementType == type) return *item;
+    }
+    throw std::runtime_error("no such row");
+  }
+};
+
+TEST_F(AchievementsTest, APerfectGoalCompletesBothKindsAndOnlyTheLastPopupShowsOnce) {
+  Prefs::SetInt(Key("Golden"), 14);
+  Prefs::SetInt(Key("Diamond"), 7);
+  Boot();
+  const Skin worn = meta().currentSkin().value;
+  StartPlay();
+  Touch(TriggerType::Perfect);
+  RunFrames(3);
+  EXPECT_EQ(Tokens("Golden"), 15);
+  EXPECT_EQ(Tokens("Diamond"), 8);
+  EXPECT_TRUE(Owns("Golden") && Owns("Diamond"));
+  EXPECT_EQ(meta().currentSkin().value, worn) << "a won skin is not put on";
+  EXPECT_FALSE(IsPopupOpen());
+  EnterMenu();
+  EXPECT_TRUE(IsPopupOpen());
+  EXPECT_THAT(WordsOn("AchievementPopup"), testing::Contains("Score 8 perfect goals"));
+
+  Restart();
+  int entities = 0;
+  for (MetaEntity* entity : contexts().meta.GetGroup(MetaMatcher::Achievement)) {
+    entities += entity->achievement().value->name == "GoldenAchievement";
+  }
+  EXPECT_EQ(entities, 0);
+  EnterMenu();
+  EXPECT_FALSE(IsPopupOpen());
+}
+
+TEST_F(AchievementsTest, KnocksChestsAndBallSkinsCountOncePerSignal) {
+  Boot();
+  for (int i = 0; i < 3; ++i) contexts().game.CreateEntity()->isDead(true);
+  RunFrames(2);
+  EXPECT_EQ(Tokens("Bullseye"), 3) << "three falls in one step count three";
+
+  const Ref<MetaEntity> chest = contexts().meta.CreateEntity();
+  chest->isSignalChestOpened(true);
+  RunFrames(2);
+  EXPECT_EQ(Tokens("Ruby"), 1);
+  EXPECT_FALSE(chest) << "a counted chest signal goes";
+
+  skins().UnlockSkin(SkinTarget::Defender, skins().GetStruct(SkinTarget::Defender).skins.back(), false);
+  RunFrames(2);
+  EXPECT_EQ(Tokens("Emerald"), 0) << "defender skins do not count";
+  skins().UnlockSkin(SkinTarget::Ball, Ball("Galaxy"), false);
+  RunFrames(2);
+  EXPECT_EQ(Tokens("Emerald"), 1);
+}
+
+TEST_F(AchievementsTest, GoalsCountOutsideBonusLevelsAndAPerfectOneCountsTwice) {
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Perfect);
+  RunFrames(2);
+  EXPECT_EQ(Prefs::GetInt("Goal Count"), 1);
+  EXPECT_EQ(Prefs::GetInt("Perfect Goal Count"), 1);
+  GameManager::Instance().isBonusLevel = true;
+  meta().ReplaceGameResult(GameResult::Scored);
+  RunFrames(2);
+  GameManager::Instance().isBonusLevel = false;
+  EXPECT_EQ(Prefs::GetInt("Goal Count"), 1);
+  EXPECT_EQ(Prefs::GetInt("First Login"), 1) << "every launch counts";
+}
+
+TEST_F(AchievementsTest, AClaimPaysItsCoinsOnceMovesOnAndSurvivesARestart) {
+  Prefs::SetInt("Goal Count", 4);
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(2.5);
+  const Ref<GameObject> dot = FindObjectOfType<MissionsButtonIndicator>(Inactive::Include)->gameObject();
+  EXPECT_TRUE(dot->activeSelf());
+
+  MissionItemView& goals = Item(AchivementType::ScoreGoals);
+  ASSERT_TRUE(goals.current() && goals.current()->IsClaimable());
+  goals.ClaimReward();
+  goals.ClaimReward();  // the next tier is not done: a quick second tap takes nothing
+  RunSeconds(2);
+  ExpectCoins(100);
+  EXPECT_EQ(Prefs::GetInt("Goal Count"), 0);
+  EXPECT_EQ(goals.currentAchivementIndex, 1);
+  EXPECT_FALSE(dot->activeSelf());
+
+  Restart();
+  EXPECT_EQ(Item(AchivementType::ScoreGoals).current()->targetActionCount, 15);
+  ExpectCoins(100);
+}
+
+TEST_F(AchievementsTest, ATierOutsideTheRowShowsNothingAndATargetOfNoneIsAFullBar) {
+  Prefs::SetInt("Achievement Tier Tackles", 7);
+  Boot();
+  RunFrames(2);
+  MissionItemView& tackles = Item(AchivementType::Tackles);
+  EXPECT_FALSE(tackles.current());
+  EXPECT_FALSE(tackles._claimStateContainer->activeSelf() || tackles._inProgressStateContainer->activeSelf());
+  tackles.ClaimReward();
+  ExpectCoins(0);
+
+  MissionItemView& zones = Item(AchivementType::CompletedZones);
+  zones.current()->targetActionCount = 0;
+  RunFrames();
+  EXPECT_EQ(zones._progressBar->fillAmount, 1);
+}
+
+TEST_F(AchievementsTest, WindowHelpersActInRealTimeAndEndWithTheirObjects) {
+  Boot();
+  GameObject& root = CreateObject("Helpers");
+  auto& own = root.AddComponent<GUI::Window>();
+  auto& other = root.AddChild("Other").AddComponent<GUI::Window>();
+  other.SetActive(false);
+  own.SetActive(false);
+  int closes = 0;
+  other.Closed().Add(&root, [&] { ++closes; });
+  root.AddComponent<CloseWindowWhenSelfOpened>().WindowToClose = other;
+  GameObject& child = root.AddChild("Group");
+  child.AddComponent<ui::CanvasGroup>().alpha = 0;
+  child.AddComponent<ActivateGroupOnWindowOpenClose>().delayOpen = 0.5f;
+  RunFrames();
+
+  Time::timeScale(0);
+  own.Open();
+  EXPECT_EQ(closes, 0) << "closing a closed window raises nothing";
+  RunSeconds(0.3);
+  EXPECT_EQ(child.GetComponent<ui::CanvasGroup>()->alpha, 0);
+  RunSeconds(0.4);
+  EXPECT_EQ(child.GetComponent<ui::CanvasGroup>()->alpha, 1);
+  Time::timeScale(1);
+
+  // A helper that is gone hears nothing more, and one without a window is no error.
+  DestroyComponent(child.GetComponent<ActivateGroupOnWindowOpenClose>());
+  RunFrames();
+  own.Close();
+  RunSeconds(0.1);
+  CreateObject("Lonely").AddComponent<EnableAnimationInWindow>();
+  RunFrames();
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,121 @@
+#include "engine/ui/text.h"
+#include "gameplay/flow/game_state_service.h"
+#include "gameplay/levels/levels_database.h"
+#include "play/wallet_fixture.h"
+#include "progression/piggy_bank/piggy_bank.h"
+#include "progression/reward_bubble/reward_bubble.h"
+
+namespace toepoke {
+namespace {
+
+using Trevant::RandomRewardBubble::FloatingRewardBubble;
+using Trevant::RandomRewardBubble::RandomRewardBubbleController;
+
+constexpr char kBothOn[] =
+    R"({"PiggyBankConfig": {"isEnabled": true}, "GeneralConfig": {"isFinishRVMultiplierEnabled": true}})";
+
+class EndOfZoneTest : public WalletFixture {
+ protected:
+  void WinZoneWithCoins(int coins) {
+    while (meta().currentLevel().value + 1 < meta().currentStage().levelSet->LevelCount()) Skip();
+    StartPlay();
+    ResourceAmounts round;
+    round[ResourceType::Coin] = coins;
+    meta().ReplaceRoundResources(round);
+    Touch(TriggerType::Goal);
+    RunSeconds(0.5);
+  }
+  void Watch(std::string_view button) {
+    TapWhenShown(button);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("RewardedClose"); }, 2));
+    ASSERT_TRUE(RunUntil([this] { return !CanTap("RewardedClose"); }, 8));
+  }
+  static bool Shows(std::string_view name) {
+    const Ref<GameObject> object = FindObject(name);
+    return object && object->activeInHierarchy();
+  }
+  static float CupValue() { return Prefs::GetFloat(BallCupController::kValueKey); }
+};
+
+TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
+  SetRemoteConfig(kBothOn);
+  Prefs::SetFloat(BallCupController::kValueKey, 80);
+  Prefs::SetInt("vq.stage", 2);  // a zone with no cup of its own, so the piggy bank comes first
+  Boot();
+  WinZoneWithCoins(40);
+  ASSERT_TRUE(Shows("BallCup"));
+  RunSeconds(2.5);
+  EXPECT_EQ(CupValue(), 90);
+  ASSERT_TRUE(RunUntil([] { return !Shows("BallCup"); }, 3)) << "the cup hands on by itself";
+
+  ASSERT_TRUE(RunUntil([this] { return CanTap("WheelWatch"); }, 2));
+  ExpectToFitEveryScreen(*this, "MultiplierWheel");
+  const FinishRVMultiplier& wheel = *FindObjectOfType<FinishRVMultiplier>();
+  const int before = Coins();
+  Watch("WheelWatch");
+  const int shown = std::stoi(wheel.bonusCoinText->text().substr(1));
+  EXPECT_EQ(shown, 40 * wheel.multiplier) << "the band read and the band paid are one";
+  RunSeconds(3);
+  ExpectCoins(before + shown);
+  TapWhenShown("WheelNoThanks");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
+
+  // The next won zone fills the cup to the top: it empties, and what went over is not kept.
+  TapWhenShown("Continue");
+  AwaitLoad();
+  Prefs::SetFloat(BallCupController::kValueKey, 95);
+  WinZoneWithCoins(0);
+  PassEndOfZoneWindows();
+  RunSeconds(4.5);
+  EXPECT_EQ(CupValue(), 0);
+  EXPECT_FALSE(Shows("MultiplierWheel")) << "a zone without coins has no wheel";
+}
+
+TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
+  Prefs::SetInt("vq.stage", 1);
+  Boot();
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  FloatingRewardBubble& bubble = *FindObjectOfType<FloatingRewardBubble>(Inactive::Include);
+  ASSERT_TRUE(bubble.gameObject().activeSelf()) << "three levels are done";
+
+  // Play that begins during the half second before it shows keeps it away.
+  Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunFrames(2);
+  Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
+  RunSeconds(1);
+  EXPECT_FALSE(bubble.gameObject().activeSelf());
+
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(2);
+  ASSERT_TRUE(bubble.gameObject().activeSelf());
+  bubble.Completed(true);
+  bubble.Completed(true);  // a second pop of the same bubble buys nothing
+  RunSeconds(4);
+  ExpectCoins(50);
+  EXPECT_EQ(Prefs::GetInt(RandomRewardBubbleController::kLastAppearLevelKey), 3);
+
+  // Another bubble soon after pays again: each video earns its coins.
+  RandomRewardBubbleController& controller = *FindObjectOfType<RandomRewardBubbleController>();
+  controller.AppearLevelInterval = 0;
+  Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  ASSERT_TRUE(bubble.gameObject().activeSelf());
+  bubble.Completed(true);
+  RunSeconds(4);
+  ExpectCoins(100);
+}
+
+TEST_F(EndOfZoneTest, TheBubbleScalesWithTheZoneAndTheIncome) {
+  SetRemoteConfig(R"({"MetaUpgradesConfig": {"isEnabled": true},
+                      "RandomRewardBubbleConfig": {"scaleWithZoneAndIncomeMultiplier": true}})");
+  Prefs::SetInt("vq.stage", 2);
+  Prefs::SetInt("vq.incomeUpgradeLevel", 1);
+  Boot();
+  EXPECT_EQ(FindObjectOfType<RandomRewardBubbleController>()->GetValue(), 83);  // ceil(1.5 x 50 x 1.1)
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,155 @@
+#include "content/rewards/trophies.h"
+#include "framework/bus/bus_system.h"
+#include "framework/managers/end_game_window_manager.h"
+#include "framework/managers/game_manager.h"
+#include "gameplay/levels/levels_database.h"
+#include "play/wallet_fixture.h"
+#include "progression/missions/missions.h"
+#include "progression/trophies/trophies.h"
+#include "support/screen_checks.h"
+
+namespace toepoke {
+namespace {
+
+using Manager = SingularMissionsManager;
+
+SingularMissionConfig Mission(MissionActionType action, int target, int keys = 1) {
+  return {.missionDescription = "test",
+          .targetActionCount = target,
+          .actionType = action,
+          .resourceAmount = keys};
+}
+
+class RewardsTest : public WalletFixture {
+ protected:
+  static Manager& missions() { return *FindObjectOfType<Manager>(); }
+  int Keys() const { return wallet().GetAmount(ResourceType::Key); }
+
+  /// One mission for each zone from now on, and a spare that is never drawn while there are others.
+  void UseMissions(std::vector<SingularMissionConfig> configs) {
+    Manager& manager = missions();
+    manager.zoneSingularMissionConfigs = std::move(configs);
+    manager.zoneSingularMissions.clear();
+    manager.currentZoneSingularMission = nullptr;
+    for (const char* key :
+         {Manager::kConfigIndexKey, Manager::kCurrentAmountKey, Manager::kRewardDeliveredKey})
+      Prefs::DeleteKey(key);
+    manager.StartNewMission(MissionType::ZoneMission, false);
+  }
+  static void Report(MissionActionType action, int times = 1) {
+    for (int i = 0; i < times; ++i) BusSystem::CallSingularMissionActionDone(action, 1);
+  }
+  static int Progress() { return missions().currentZoneSingularMission->currentActionCount; }
+  void ScoreLastLevelOfZone() {
+    while (meta().currentLevel().value + 1 < meta().currentStage().levelSet->LevelCount()) Skip();
+    StartPlay();
+    Touch(TriggerType::Goal);
+    RunSeconds(1.5);
+  }
+};
+
+TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
+  Boot();
+  UseMissions({Mission(MissionActionType::PassGoalKeeper, 1, 2), Mission(MissionActionType::HitGoalBar, 9)});
+  ScoreLastLevelOfZone();
+  int closes = 0;
+  BusSystem::OnWindowClose().Add(CreateObject("Counter"), [&] { ++closes; });
+  // The cup of the first zone comes first; the mission's keys follow it.
+  ASSERT_TRUE(CanTap("TrophyContinue"));
+  EXPECT_FALSE(CanTap("MissionContinue"));
+  Tap("TrophyContinue");
+  RunSeconds(1);
+  ASSERT_TRUE(CanTap("MissionContinue"));
+  Tap("MissionContinue");
+  // A second press while it goes must not pay or hand on again.
+  GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
+  RunSeconds(3);
+  EXPECT_EQ(Keys(), 2);
+  EXPECT_EQ(closes, 4) << "each window, shown or switched off, hands on once";
+  EXPECT_TRUE(CanTap("Continue"));
+  BusSystem::CallWindowClose();  // a stray close after the chain skips nothing and shows nothing new
+  EXPECT_EQ(closes, 5);
+  EXPECT_EQ(Prefs::GetInt(Manager::kRewardDeliveredKey), 0) << "the next zone drew a fresh mission";
+}
+
+TEST_F(RewardsTest, AFailedLevelRollsBackOnlyItsOwnProgressAndStoresItAtOnce) {
+  Boot();
+  UseMissions({Mission(MissionActionType::HitGoalBar, 3), Mission(MissionActionType::HitGoalBar, 3)});
+  Report(MissionActionType::HitGoalBar, 2);
+  Skip();
+  EXPECT_EQ(missions().valueAtBeginningOfLevel, 2);
+  Report(MissionActionType::HitGoalBar);
+  EXPECT_TRUE(missions().currentZoneSingularMission->isCompleted);
+  BusSystem::CallLevelFailed();
+  EXPECT_EQ(Progress(), 2);
+  EXPECT_FALSE(missions().currentZoneSingularMission->isCompleted);
+  EXPECT_EQ(Prefs::GetInt(Manager::kCurrentAmountKey), 2);
+
+  // A mission completed in an earlier zone stays paid when a level of the next one fails.
+  Report(MissionActionType::HitGoalBar);
+  const auto earlier = missions().currentZoneSingularMission;
+  ScoreLastLevelOfZone();
+  input().isStartGameRequest(true);
+  AwaitLoad();
+  BusSystem::CallLevelFailed();
+  EXPECT_NE(missions().currentZoneSingularMission, earlier);
+  EXPECT_TRUE(earlier->isRewardDelivered);
+  EXPECT_EQ(Progress(), 0);
+}
+
+TEST_F(RewardsTest, ProgressSurvivesARestartAndNothingCountsInABonusLevel) {
+  Boot();
+  UseMissions({Mission(MissionActionType::MakeOpponentFall, 5), Mission(MissionActionType::MakeScore, 5)});
+  Report(MissionActionType::MakeOpponentFall, 3);
+  Report(MissionActionType::MakeScore);
+  Restart();
+  EXPECT_EQ(Progress(), 3);
+  GameManager::Instance().isBonusLevel = true;
+  Report(MissionActionType::MakeOpponentFall);
+  GameManager::Instance().isBonusLevel = false;
+  EXPECT_EQ(Progress(), 3);
+}
+
+TEST_F(RewardsTest, AStoredMissionBeyondTheListIsClampedAndAnEmptyListGivesNone) {
+  Prefs::SetInt(Manager::kConfigIndexKey, 40);
+  Prefs::SetInt(Manager::kCurrentAmountKey, 1);
+  Boot();
+  ASSERT_TRUE(missions().currentZoneSingularMission);
+  EXPECT_EQ(missions().currentZoneSingularMission->missionConfigIndex,
+            std::ssize(missions().zoneSingularMissionConfigs) - 1);
+  EXPECT_EQ(Progress(), 1);
+
+  UseMissions({});
+  EXPECT_FALSE(missions().CurrentZoneSingularMission());
+  StartPlay();
+  Report(MissionActionType::MakeScore);
+  RunSeconds(0.5);
+  EXPECT_FALSE(FindObject("ZoneMission"));
+}
+
+TEST_F(RewardsTest, TheRoomFollowsTheStageAndTheRemoteListOfZones) {
+  EXPECT_EQ(ZoneInList("0, 1, 3, 6", 2), 3);
+  EXPECT_EQ(ZoneInList(" 2,5 ,9", 1), 5);
+  EXPECT_EQ(ZoneInList("2,5", 2), std::nullopt);
+  EXPECT_EQ(ZoneInList("2,x,9", 1), std::nullopt);
+  EXPECT_EQ(ZoneInList("2,,9", 1), std::nullopt);
+
+  SetRemoteConfig(R"({"TrophyRoomConfig": {"activateAfterZones": "0, 1, 4"}})");
+  Prefs::SetInt("vq.stage", 1);
+  Boot();
+  const TrophyRoomManager& room = Resolve<TrophyRoomManager>();
+  const std::vector<Trophy>& trophies = room.trophies();
+  ASSERT_EQ(trophies.size(), 9u);
+  EXPECT_EQ(trophies[2]->unlockAfterZone, 4);
+  EXPECT_EQ(trophies[3]->unlockAfterZone, 6) << "too short a list keeps the designers' zone";
+  EXPECT_TRUE(room.IsTrophyUnlocked(*trophies[0]));
+  EXPECT_FALSE(room.IsTrophyUnlocked(*trophies[1]));
+
+  TapWhenShown("TrophyRoomButton");
+  RunSeconds(1);
+  EXPECT_THAT(WordsOn("TrophyRoom"), testing::Contains("Zone 1"));
+  ExpectToFitEveryScreen(*this, "TrophyRoom");
+}
+
+}  // namespace
+}  // namespace toepoke
