@@ -23,7 +23,11 @@
 #include "progression/resources/resource_systems.h"
 #include "progression/skins/skin_systems.h"
 #include "progression/upgrades/ball_meta_upgrades_config.h"
+#include "services/ads/cross_promo.h"
+#include "services/ads/immersive_ads.h"
+#include "services/ads/in_world_ads.h"
 #include "services/ads/marlet_ad_service.h"
+#include "services/analytics/player_level_stats.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/quality/quality.h"
@@ -31,6 +35,7 @@
 namespace toepoke {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
+  Add<SessionCounterSystem>(contexts);
   Add<SkinSystems>(contexts);
   Add<InputSystems>(contexts);
   Add<SkipFirstMainMenuSystem>(contexts);
@@ -56,8 +61,13 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   // These two run twice, so every pickup pays twice. The pickups' worths are set for that.
   Add<ResourceSystems>(contexts);
   Add<ObstaclesSystem>(contexts);
+  Add<PlayerLevelStatsSystem>(contexts);
   Add<InitMainMenuV2StateSystem>(contexts);
   Add<AdsSystem>(contexts);
+  Add<GadsmeSystem>(contexts);
+  Add<GoogleChromePromotionSystem>(contexts);
+  Add<InitializeGoogleMobileAdsSystem>();
+  Add<ShowDunmoreCrossPromoSystem>(contexts);
   Add<InputEventSystems>(contexts);
   Add<InputCleanupSystems>(contexts);
 }

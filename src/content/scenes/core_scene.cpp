@@ -1,5 +1,6 @@
 #include "content/boosters/magnet_template.h"
 #include "content/cameras/match_cameras.h"
+#include "content/kit/promotion_ads.h"
 #include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
 #include "content/opponents/footballer.h"
@@ -41,6 +42,8 @@ void AddManagers(Scene& scene) {
   Install<FootballerInstaller>(scene);
   scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
+  scene.Add(FloatingAdTemplate());
+  AddImmersiveAds(scene);
 }
 
 }  // namespace

@@ -224,6 +224,10 @@ void GameProgressAnalytics::NewProgressionEvent(ProgressionStatus status, std::s
   Log::Info("progression: {} {}{}{}", EnumName(status), level, subLevel.empty() ? "" : " ", subLevel);
 }
 
+void GameProgressAnalytics::NewDesignEvent(std::string_view eventName, float value) {
+  Log::Info("design: {} {}", eventName, value);
+}
+
 void QelCustomLog::LogException(std::string_view tag, const std::exception& exception) {
   MarletLog::LogError(MarletLog::Module::ANALYTICS, tag, exception.what());
 }

@@ -63,6 +63,7 @@ class GameProgressAnalytics {
  public:
   static void NewProgressionEvent(ProgressionStatus status, std::string_view level,
                                   std::string_view subLevel = "");
+  static void NewDesignEvent(std::string_view eventName, float value);
 };
 
 struct QelCustomLog {
