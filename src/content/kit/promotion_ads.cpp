@@ -8,7 +8,9 @@
 #include "services/ads/cross_promo.h"
 #include "services/ads/immersive_ads.h"
 #include "services/ads/in_world_ads.h"
+#include "services/kit/audio_ads.h"
 #include "ui/activators/switch_activators.h"
+#include "ui/effects/looping_motion.h"
 
 namespace toepoke {
 namespace {
@@ -47,6 +49,18 @@ void AddCrossPromoPopup(GameUi& ui) {
   reward.coinsIcon = AddIcon(chrome, "coin", 72);
   AddTextButton(card, "BrowserRewardClaim", "PROMO_BROWSER_CLAIM", kInkBody)
       .With<AdditionalRewardForChromeActivation>();
+}
+
+/// The spot where an audio ad shows while it plays: under the score, clear of the ball.
+void AddAudioAdPosition(GameUi& ui) {
+  const Widget spot = AddBox(ui.screen(GameState::Dribble), "AudioAdPosition").Size({420, 120});
+  spot.At(ui::kTopRight, {-kMargin, -170});
+  auto& position = spot.Add<AudioAdPosition>();
+  const LayoutWidget banner = AddPill(spot, "AudioAdBanner").With<PopIn>();
+  position.banner = banner;
+  AddIcon(banner, "sound", 72).With<UIScalingAnimation>();
+  AddLabel(banner, "PROMO_AUDIO", kCaption);
+  position.closeButton = AddIconButton(banner, "AudioAdClose", "close", kRed).Size({88, 88});
 }
 
 /// Sits by the stadium in the main menu, clear of the play button.
@@ -129,6 +143,7 @@ std::shared_ptr<Mesh> BuildHolder() {
 void AddPromotions(GameUi& ui) {
   AddCrossPromoPopup(ui);
   AddNativeSquare(ui);
+  AddAudioAdPosition(ui);
   const TextWidget status =
       AddText(ui.overlay, "ImmersiveAdStatus", "", kCaption).At(ui::kBottomLeft, {kMargin, kSmallGap});
   status.Add<GoogleImmersiveAdsStatusOverlay>();
