@@ -97,8 +97,7 @@ TEST_F(AdNetworkTest, KeepsTheLastTwentyOfARunAndTheFirstTwentyEverAndMergesLate
 TEST_F(AdNetworkTest, ADamagedRevenueIsLoggedAndStartsAgainFromNothing) {
   Prefs::SetString("total_ads_revenue_key", "{not json");
   Boot();
-  EXPECT_THAT(log.TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr("QivTokenHelper GetAdsRevenue error")));
+  EXPECT_EQ(log.Count("QivTokenHelper GetAdsRevenue error"), 1);
   EXPECT_EQ(Parameters()["rev_gen_since_install"].Get<double>("fs"), 0);
 }
 

@@ -15,6 +15,7 @@ Template MarletPennonTemplate() {
     const Widget canvas = ui::AddRect(kit, "KitCanvas").size(ui::kReferenceSize).gameObject();
     canvas.Add<ui::Canvas>().sortingOrder = kAboveTheGame;
     AddPlaceholderAds(canvas);
+    AddRewardedInterstitialPopup(canvas);
     AddPrivacyScreen(canvas);
   });
 }

@@ -40,7 +40,7 @@ Json ReadList(const char* key) {
     if (!list.IsArray()) list.Fail("expected a list");
     return list;
   } catch (const std::exception& error) {
-    kHelperLog.Error("QivTokenHelper GetAdsSession error: {}", error.what());
+    kHelperLog.Warning("QivTokenHelper GetAdsSession error: {}", error.what());
     return Json::Array();
   }
 }
@@ -136,14 +136,14 @@ QivTokenAdsInfo::QivTokenAdsInfo() {
     try {
       _firstSessionAdsList.push_back(QivAdData::FromJson(item));
     } catch (const std::exception& error) {
-      kHelperLog.Error("QivTokenHelper GetAdsSession error: {}", error.what());
+      kHelperLog.Warning("QivTokenHelper GetAdsSession error: {}", error.what());
     }
   }
   for (const Json& item : ReadList(kPrevAdsKey).Items()) {
     try {
       _prevSessionAdsList.Add(QivAdData::FromJson(item).ToRecord());
     } catch (const std::exception& error) {
-      kHelperLog.Error("QivTokenHelper GetAdsSession error: {}", error.what());
+      kHelperLog.Warning("QivTokenHelper GetAdsSession error: {}", error.what());
     }
   }
   if (const std::string text = Prefs::GetString(kRevenueKey, ""); !text.empty()) {
@@ -151,7 +151,7 @@ QivTokenAdsInfo::QivTokenAdsInfo() {
       const Json amounts = Json::Parse(text, kRevenueKey);
       _totalRevenue = {amounts.Get("FsAmount", 0.0), amounts.Get("RvAmount", 0.0)};
     } catch (const std::exception& error) {
-      kHelperLog.Error("QivTokenHelper GetAdsRevenue error: {}", error.what());
+      kHelperLog.Warning("QivTokenHelper GetAdsRevenue error: {}", error.what());
       _totalRevenue = {};
     }
   }
@@ -298,7 +298,7 @@ QivTokenAppInfo::QivTokenAppInfo() : _startTime(DateTime::UtcNow()) {
       _attributionData = Json::Parse(text, kAttributionKey);
       if (!_attributionData.IsObject()) _attributionData.Fail("expected an object");
     } catch (const std::exception& error) {
-      kHelperLog.Error("QivTokenHelper GetAttributionData error: {}", error.what());
+      kHelperLog.Warning("QivTokenHelper GetAttributionData error: {}", error.what());
       _attributionData = Json::Object();
     }
   }
