@@ -17,6 +17,7 @@ Template MarletPennonTemplate() {
     AddPlaceholderAds(canvas);
     AddRewardedInterstitialPopup(canvas);
     AddPrivacyScreen(canvas);
+    AddDebugger(canvas);
   });
 }
 

@@ -12,5 +12,7 @@ void AddPlaceholderAds(Widget canvas);
 void AddPrivacyScreen(Widget canvas);
 /// The offer of currency that may follow an interstitial.
 void AddRewardedInterstitialPopup(Widget canvas);
+/// The kit's debugger, its access button and the popup that refuses it.
+void AddDebugger(Widget canvas);
 
 }  // namespace toepoke
