@@ -100,7 +100,8 @@ void RewardedInterstitialManager::Awake() {
 void RewardedInterstitialManager::OnInitFinished() {
   _config = MarletPennon::GetItemOrDefault<RewardedInterstitial>();
   if (_config.frequency == 0) {
-    kLog.Warning("Frequency is 0, RFS will be disabled.");
+    kLog.Debug(
+        "Frequency is 0, RFS will be disabled.");  // the usual case, with no item: no warning every start
     return Destroy(gameObject());
   }
   kLog.Warning("Config loaded: {}", ToJson(_config).Dump());
