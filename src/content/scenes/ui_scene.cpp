@@ -6,6 +6,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/booster_screens.h"
 #include "content/ui/cosmetic_screens.h"
+#include "content/ui/dev_tools.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
@@ -16,10 +17,12 @@
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
 #include "content/ui/zone_hud.h"
+#include "services/dev_tools/dev_tools_installer.h"
 
 namespace toepoke {
 
 void BuildUiScene(Scene& scene) {
+  Install<DevToolsInstaller>(scene);
   GameUi ui(scene);
   AddMainMenu(ui);
   AddScoreHud(ui);
@@ -38,6 +41,7 @@ void BuildUiScene(Scene& scene) {
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
   AddPromotions(ui);
+  AddDevTools(ui);
   AddLevelCover(ui);
 }
 

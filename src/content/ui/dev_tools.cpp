@@ -1,0 +1,40 @@
+#include "content/ui/dev_tools.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/material.h"
+#include "gameplay/cameras/marketing_camera.h"
+#include "model/layers.h"
+#include "services/dev_tools/cheat_menu.h"
+
+namespace toepoke {
+
+void AddDevTools(GameUi& ui) {
+  Module<FreeKickMarketingConfig>().groundTestMaterial =
+      MakeMaterial({.color = Rgb(0x3aa84f), .gloss = 0, .rim = 0});
+
+  // Nothing to see: a finger resting on the top middle for ten seconds opens the menu.
+  const ImageWidget hold = AddImage(ui.overlay, "CheatMenuHold", {}, WithAlpha(kWhite, 0)).Size({240, 150});
+  hold.At(ui::kTop);
+  hold->raycastTarget = true;
+  hold.Add<CheatMenuButton>();
+
+  const WindowWidget window = AddWindow(ui.popups, "CheatMenu");
+  window.Add<CheatMenuView>();
+  window.Add<CheatMenuAddMoney>();
+  window.Add<CheatMenuCameraPosition>();
+  window.Add<CheatMenuLoadLevel>();
+  window.Add<CheatMenuChangeSkin>().target = SkinTarget::Ball;
+  window.Add<CheatMenuChangeSkin>().target = SkinTarget::Defender;
+  window.Add<CheatMenuChangeDefender>();
+  window.Add<CheatMenuGroundColor>();
+  window.Add<CheatMenuGroundScale>().groundLayerMask = MaskOf(Layers::kGround);
+  window.Add<CheatMenuSkyboxColor>();
+  window.Add<CheatMenuShootCameraZoom>();
+  window.Add<CheatMenuHidePlayer>();
+  window.Add<CheatMenuRemoveObstacles>().layerMask = MaskOf(Layers::kObstacles);
+  window.Add<CheatMenuHideCanvasGroup>().gameCanvasGroup =
+      ui.canvas.object().GetOrAddComponent<ui::CanvasGroup>();
+  window.Add<CheatMenuTouchFollow>();
+}
+
+}  // namespace toepoke
