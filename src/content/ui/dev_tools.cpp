@@ -5,6 +5,7 @@
 #include "gameplay/cameras/marketing_camera.h"
 #include "model/layers.h"
 #include "services/dev_tools/cheat_menu.h"
+#include "services/dev_tools/feature_panel.h"
 
 namespace toepoke {
 
@@ -35,6 +36,11 @@ void AddDevTools(GameUi& ui) {
   window.Add<CheatMenuHideCanvasGroup>().gameCanvasGroup =
       ui.canvas.object().GetOrAddComponent<ui::CanvasGroup>();
   window.Add<CheatMenuTouchFollow>();
+
+  GameObject& panel = ui.popups.object().AddChild("FeaturesDebugPanel");
+  auto& features = panel.AddComponent<FeaturesDebugPanelView>();
+  features.Container = panel.AddChild("Rows");
+  features.ViewPrefab = Template("FeatureRow", [](GameObject& row) { row.AddComponent<FeatureDebugView>(); });
 }
 
 }  // namespace toepoke
