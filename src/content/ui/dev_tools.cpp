@@ -5,6 +5,7 @@
 #include "gameplay/cameras/marketing_camera.h"
 #include "model/layers.h"
 #include "services/dev_tools/cheat_menu.h"
+#include "services/dev_tools/config_editor.h"
 #include "services/dev_tools/feature_panel.h"
 
 namespace toepoke {
@@ -41,6 +42,8 @@ void AddDevTools(GameUi& ui) {
   auto& features = panel.AddComponent<FeaturesDebugPanelView>();
   features.Container = panel.AddChild("Rows");
   features.ViewPrefab = Template("FeatureRow", [](GameObject& row) { row.AddComponent<FeatureDebugView>(); });
+
+  ui.popups.object().AddChild("RuntimeConfigEditor").AddComponent<RuntimeConfigEditor>();
 }
 
 }  // namespace toepoke

@@ -220,6 +220,38 @@ void LabelColumn(std::string_view label, float share) {
 
 void FillWidth() { ImGui::SetNextItemWidth(-1); }
 
+void FontScale(float scale) { ImGui::SetWindowFontScale(scale); }
+
+void BeginGroup(const char* id, Color background) {
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(background.r, background.g, background.b, background.a));
+  ImGui::BeginChild(id, {0, 0}, true,
+                    ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::PopStyleColor();
+}
+
+void EndGroup() { ImGui::EndChild(); }
+
+void Callout(std::string_view text, Vec2 topLeft, Vec2 size, Color background) {
+  ImGui::SetNextWindowPos({topLeft.x, topLeft.y});
+  ImGui::SetNextWindowSize({size.x, size.y});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(background.r, background.g, background.b, background.a));
+  ImGui::Begin(
+      "##callout", nullptr,
+      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
+  ImGui::PushTextWrapPos(0);
+  Text(text);
+  ImGui::PopTextWrapPos();
+  ImGui::End();
+  ImGui::PopStyleColor();
+}
+
+bool ColoredButton(const char* label, Color color) {
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(color.r, color.g, color.b, color.a));
+  const bool pressed = ImGui::Button(label);
+  ImGui::PopStyleColor();
+  return pressed;
+}
+
 void MarkPoint(Vec2 pixel, float size, Color color) {
   const ImVec2 centre(pixel.x, Screen::size().y - pixel.y);
   ImGui::GetForegroundDrawList()->AddRectFilled(

@@ -61,6 +61,16 @@ void Tip(std::string_view text);
 /// For a label and its editor on one line: the label's column is this share of the window.
 void LabelColumn(std::string_view label, float share = 0.45f);
 void FillWidth();
+/// Scales the type of the window being drawn.
+void FontScale(float scale);
+/// A framed area with its own background, as tall as what it holds.
+void BeginGroup(const char* id, Color background);
+void EndGroup();
+/// Text in a framed box at a place in pixels from the top left, over the windows.
+void Callout(std::string_view text, Vec2 topLeft, Vec2 size, Color background);
+/// A button in its own colour.
+bool ColoredButton(const char* label, Color color);
+
 /// A square of `size` pixels about a point counted from the bottom left, over every window.
 void MarkPoint(Vec2 pixel, float size, Color color);
 

@@ -6,7 +6,7 @@ namespace di {
 class Container;
 }
 
-/// The capture settings that the cheat menu changes.
+/// The capture settings that the cheat menu changes, and what the configuration editor edits.
 struct DevToolsInstaller {
   void InstallBindings(di::Container& container) const;
 };
