@@ -7,10 +7,32 @@
 #include "services/dev_tools/cheat_menu.h"
 #include "services/dev_tools/config_editor.h"
 #include "services/dev_tools/feature_panel.h"
+#include "services/dev_tools/plane_mode.h"
 
 namespace toepoke {
 
+namespace {
+
+/// What the player sees when a game waits for the internet.
+void AddOfflinePopup(GameUi& ui) {
+  const Widget gate = AddBox(ui.cover, "OfflineGate");
+  auto& controller = gate.Add<PlaneModeController>();
+  const Widget popup = AddBox(gate, "OfflinePopup");
+  AddDim(popup);
+  const LayoutWidget card = AddCard(AddBox(popup, "Frame").With<ui::SafeArea>(), "Card").With<PopIn>();
+  AddLabel(card, "OFFLINE_TITLE", theme::kInkHeading);
+  AddIcon(card, "offline", 260);
+  AddParagraph(card, "OFFLINE_TEXT", theme::kCardWidth - 2 * theme::kLargeGap);
+  const ButtonWidget retry = AddButton(card, "OfflineRetry", {.label = "OFFLINE_RETRY", .icon = "restart"});
+  controller._popUpBlocker = popup;
+  controller._popupTryAgainButton = retry;
+  gate.Add<AdsTestManager>();
+}
+
+}  // namespace
+
 void AddDevTools(GameUi& ui) {
+  AddOfflinePopup(ui);
   Module<FreeKickMarketingConfig>().groundTestMaterial =
       MakeMaterial({.color = Rgb(0x3aa84f), .gloss = 0, .rim = 0});
 

@@ -4,7 +4,8 @@
 
 namespace toepoke {
 
-/// The developers' hidden tools: the cheat menu behind a long press, and its console commands.
+/// The developers' hidden tools, behind long presses and console commands, and the gate that holds a game
+/// back while the device is offline.
 void AddDevTools(GameUi& ui);
 
 }  // namespace toepoke
