@@ -1,5 +1,7 @@
 #include "services/dev_tools/cheat_menu.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "framework/windows/window.h"
 #include "progression/resources/resource_service.h"
 #include "support/match_test.h"
@@ -75,6 +77,21 @@ TEST_F(CheatMenuTest, ALevelPastTheZonesEndIsRefusedAndTheLevelPlaysOn) {
   EXPECT_TRUE(load.Load("0", "2")) << "0 counts as the first";
   RunSeconds(3);
   EXPECT_EQ(meta().currentLevel().value, 1);
+}
+
+TEST_F(CheatMenuTest, ANewCoinLookReachesEveryCoinPastAPickupOfAnotherKind) {
+  SetLevel("a", R"({"template": "Coin", "at": [0, 0, 10]}, {"template": "Gem", "at": [0, 0, 12]},
+                   {"template": "Coin", "at": [0, 0, 14]})");
+  Boot();
+  auto& coins = widget<CheatMenuChangeCoinSkin>();
+  ASSERT_GE(coins.coinSkinTemplates.size(), 2u);
+  EXPECT_EQ(coins.Apply(1), 2);
+  RunFrames();
+  int silver = 0;
+  for (const Ref<MeshRenderer>& mesh : FindObjectsOfType<MeshRenderer>()) {
+    silver += mesh->sharedMaterial && mesh->sharedMaterial->color == Rgb(0xc9d3ee);
+  }
+  EXPECT_EQ(silver, 2);
 }
 
 TEST(CheatMenuDefenderTest, NamesLoseTheirSuffixButShortOnesStayWhole) {

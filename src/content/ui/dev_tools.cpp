@@ -1,7 +1,9 @@
 #include "content/ui/dev_tools.h"
 
+#include "content/pickups/pickup_models.h"
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "gameplay/cameras/marketing_camera.h"
 #include "model/layers.h"
 #include "services/dev_tools/cheat_menu.h"
@@ -29,6 +31,14 @@ void AddOfflinePopup(GameUi& ui) {
   gate.Add<AdsTestManager>();
 }
 
+/// A coin of the usual shape in another metal.
+Template CoinLook(const std::string& name, Color tint) {
+  return Template(name, [tint](GameObject& coin) {
+    coin.AddComponent<MeshRenderer>(CoinMesh(),
+                                    MakeMaterial({.color = tint, .gloss = 0.35f, .receiveShadows = false}));
+  });
+}
+
 }  // namespace
 
 void AddDevTools(GameUi& ui) {
@@ -50,6 +60,11 @@ void AddDevTools(GameUi& ui) {
   window.Add<CheatMenuChangeSkin>().target = SkinTarget::Ball;
   window.Add<CheatMenuChangeSkin>().target = SkinTarget::Defender;
   window.Add<CheatMenuChangeDefender>();
+  auto& coins = window.Add<CheatMenuChangeCoinSkin>();
+  coins.coinSkinTemplates = {CoinLook("Gold", kWhite), CoinLook("Silver", Rgb(0xc9d3ee)),
+                             CoinLook("Ruby", Rgb(0xff8d9a))};
+  coins.particleColors = {{Rgb(0xffe04a)}, {Rgb(0xeaf1ff)}, {Rgb(0xff7d7d)}};
+  coins.icons = {"coin", "star", "gem"};
   window.Add<CheatMenuGroundColor>();
   window.Add<CheatMenuGroundScale>().groundLayerMask = MaskOf(Layers::kGround);
   window.Add<CheatMenuSkyboxColor>();

@@ -47,7 +47,7 @@ T AskPlugin(Call call, T neutral) {
   try {
     return call(*plugin);
   } catch (const std::exception& error) {
-    Log::Error("{}: {}", "[QivSdk]", error.what());
+    Log::Error("{0}: {1}", "[QivSdk]", error.what());
     return neutral;
   }
 }
@@ -70,7 +70,7 @@ void QivSdkBase::Initialize() {
     QivSdk::SetTestAdsEnabled(QivPreferences::IsTestAdsEnabled());
     QivSdk::SetDebugModeEnabled(QivPreferences::IsDebugModeEnabled());
   } catch (const std::exception& error) {
-    Log::Error("{}: {}", "[QivSdk]", error.what());
+    Log::Error("{0}: {1}", "[QivSdk]", error.what());
   }
 }
 

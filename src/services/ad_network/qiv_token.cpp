@@ -29,6 +29,7 @@ constexpr char kAttributionKey[] = "attribution_data_key";
 
 bool IsKnown(const std::string& placement) { return placement == "fs" || placement == "rv"; }
 
+/// As "yyyy-MM-ddTHH:mm:ss.fffZ".
 std::string Now() { return DateTime::UtcNow().ToIso(); }
 
 /// Reads a stored list of records; what cannot be read is logged and counts as none.
@@ -47,9 +48,13 @@ Json ReadList(const char* key) {
 
 template <class Container>
 void SaveList(const char* key, const Container& ads) {
-  Json list = Json::Array();
-  for (const QivAdData& ad : ads) list.Add(ad.ToJson());
-  Prefs::SetString(key, list.Dump());
+  try {
+    Json list = Json::Array();
+    for (const QivAdData& ad : ads) list.Add(ad.ToJson());
+    Prefs::SetString(key, list.Dump());
+  } catch (const std::exception& error) {
+    kHelperLog.Warning("QivTokenHelper SaveAdsSession error: {}", error.what());
+  }
 }
 
 template <class Container>
@@ -155,7 +160,11 @@ QivTokenAdsInfo::QivTokenAdsInfo() {
       _totalRevenue = {};
     }
   }
-  _adClickCount = {Prefs::GetInt(kFsClicksKey, 0), Prefs::GetInt(kRvClicksKey, 0)};
+  try {
+    _adClickCount = {Prefs::GetInt(kFsClicksKey, 0), Prefs::GetInt(kRvClicksKey, 0)};
+  } catch (const std::exception& error) {
+    kHelperLog.Warning("QivTokenHelper GetAdsCount error: {}", error.what());
+  }
 }
 
 void QivTokenAdsInfo::UpdateLoadRequestInfo(const std::string& placement, const AdEventAnalyticsInfo* info) {
@@ -238,10 +247,19 @@ void QivTokenAdsInfo::UpdateAdCloseInfo(const std::string& placement,
   const std::lock_guard lock(_syncRoot);
   MergeIntoActive(ad);
   MergeIntoFirst(ad);
-  Prefs::SetString(
-      kRevenueKey,
-      Json::Object().Set("FsAmount", _totalRevenue.FsAmount).Set("RvAmount", _totalRevenue.RvAmount).Dump());
-  Prefs::SetInt(isFs ? kFsClicksKey : kRvClicksKey, isFs ? _adClickCount.FsCount : _adClickCount.RvCount);
+  try {
+    Prefs::SetString(kRevenueKey, Json::Object()
+                                      .Set("FsAmount", _totalRevenue.FsAmount)
+                                      .Set("RvAmount", _totalRevenue.RvAmount)
+                                      .Dump());
+  } catch (const std::exception& error) {
+    kHelperLog.Warning("QivTokenHelper SaveAdsRevenue error: {}", error.what());
+  }
+  try {
+    Prefs::SetInt(isFs ? kFsClicksKey : kRvClicksKey, isFs ? _adClickCount.FsCount : _adClickCount.RvCount);
+  } catch (const std::exception& error) {
+    kHelperLog.Warning("QivTokenHelper SaveAdsCount error: {}", error.what());
+  }
 }
 
 void QivTokenAdsInfo::MergeIntoActive(const QivAdData& ad) {
@@ -291,23 +309,36 @@ Json QivTokenAdsInfo::ActiveSessionAds() const {
   return list;
 }
 
+Json QivAttributionData::ToDictionary() const {
+  Json dictionary = Json::Object();
+  SetIf(dictionary, "network", Network);
+  SetIf(dictionary, "campaign", Campaign);
+  SetIf(dictionary, "cost_type", CostType);
+  SetIf(dictionary, "cost_amount", CostAmount);
+  SetIf(dictionary, "cost_currency", CostCurrency);
+  return dictionary;
+}
+
 QivTokenAppInfo::QivTokenAppInfo() : _startTime(DateTime::UtcNow()) {
   IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
   if (const std::string text = Prefs::GetString(kAttributionKey, ""); !text.empty()) {
     try {
-      _attributionData = Json::Parse(text, kAttributionKey);
-      if (!_attributionData.IsObject()) _attributionData.Fail("expected an object");
+      _attributionData = FromJson<QivAttributionData>(Json::Parse(text, kAttributionKey));
     } catch (const std::exception& error) {
       kHelperLog.Warning("QivTokenHelper GetAttributionData error: {}", error.what());
-      _attributionData = Json::Object();
+      _attributionData = {};
     }
   }
   if (const auto first = storage.GetFirstAppLaunchDate()) FirstAppLaunchDate = first->ToIso();
   SessionStartDate = _startTime.ToIso();
-  if (const std::string previous = Prefs::GetString(kSessionStartKey, ""); !previous.empty()) {
-    PreviousSessionStartDate = previous;
+  try {
+    if (const std::string previous = Prefs::GetString(kSessionStartKey, ""); !previous.empty()) {
+      PreviousSessionStartDate = previous;
+    }
+    Prefs::SetString(kSessionStartKey, SessionStartDate);
+  } catch (const std::exception& error) {
+    kHelperLog.Warning("QivTokenHelper GetAndUpdateSessionDate error: {}", error.what());
   }
-  Prefs::SetString(kSessionStartKey, SessionStartDate);
   AppOpenCountSinceInstall = storage.GetAppLaunchCount();
   _initialGameCount = storage.GetGameCount();
   EngineVersion = "toepoke-engine 1";
@@ -321,15 +352,32 @@ void QivTokenAppInfo::UpdateInfo(bool won, int gameDurationMilliseconds) {
 }
 
 void QivTokenAppInfo::UpdatePerformance(const Json& metrics) {
-  BadFrames = metrics.Get("bad_frames", BadFrames);
-  TerribleFrames = metrics.Get("terrible_frames", TerribleFrames);
+  _perfMetrics.BadFrames = metrics.Get("bad_frames", _perfMetrics.BadFrames);
+  _perfMetrics.TerribleFrames = metrics.Get("terrible_frames", _perfMetrics.TerribleFrames);
+}
+
+QivGameCount QivTokenAppInfo::GameCount() const {
+  const int total = AnalyticsStorageHelper::Instance().GetGameCount();
+  return {total, total - _initialGameCount};
 }
 
 void QivTokenAppInfo::UpdateAttributionInfo(const Json& data) {
-  for (const char* key : {"campaign", "network", "cost_amount", "cost_type", "cost_currency"}) {
-    if (data.Has(key) && !data[key].IsNull()) _attributionData.Set(key, data[key]);
-  }
-  MainThreadExecutor::Execute([data = _attributionData] { Prefs::SetString(kAttributionKey, data.Dump()); });
+  const auto text = [&data](std::string_view key) {
+    return data.Has(key) && data[key].IsString() ? data.Get<std::string>(key) : "";
+  };
+  _attributionData.Campaign = text("campaign");
+  _attributionData.Network = text("network");
+  if (data.Has("cost_amount") && data["cost_amount"].IsNumber())
+    _attributionData.CostAmount = data.Get<double>("cost_amount");
+  _attributionData.CostType = text("cost_type");
+  _attributionData.CostCurrency = text("cost_currency");
+  MainThreadExecutor::Execute([stored = ToJson(_attributionData)] {
+    try {
+      Prefs::SetString(kAttributionKey, stored.Dump());
+    } catch (const std::exception& error) {
+      kHelperLog.Warning("QivTokenHelper SaveAttributionData error: {}", error.what());
+    }
+  });
 }
 
 std::string QivTokenAppInfo::AttributionUserId() {
@@ -396,8 +444,7 @@ Json QivTokenGenerator::BuildParameters() {
   const QivTokenAppInfo& app = *_appInfo;
   QivTokenAdsInfo& ads = *_adsInfo;
   const AnalyticsSessionManager::Session& session = AnalyticsSessionManager::Instance().SessionInfo();
-  IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
-  const int games = storage.GetGameCount();
+  const QivGameCount games = app.GameCount();
   Json parameters = Json::Object();
   const auto text = [&parameters](std::string_view key, const std::optional<std::string>& value) {
     if (value && !value->empty()) parameters.Set(key, *value);
@@ -413,15 +460,15 @@ Json QivTokenGenerator::BuildParameters() {
   parameters.Set("session_count_since_install", session.count);
   text("qel_user_id", app.QelUserId);
   text("mmp_id", _appInfo->AttributionUserId());
-  parameters.Set("game_count_since_install", games);
-  parameters.Set("game_count", games - app._initialGameCount);
-  parameters.Set("perf_metrics",
-                 Json::Object().Set("bad_frames", app.BadFrames).Set("terrible_frames", app.TerribleFrames));
+  parameters.Set("game_count_since_install", games.TotalSinceInstall);
+  parameters.Set("game_count", games.SessionCount);
+  parameters.Set("perf_metrics", app._perfMetrics.ToDictionary());
   parameters.Set("game_count_success", app.GameWonCount);
   parameters.Set("play_time", app.PlayTime);
   parameters.Set("total_time",
                  std::max(0, static_cast<int>((DateTime::UtcNow() - app._startTime).totalSeconds())));
-  parameters.Set("attribution", app._attributionData);
+  text("appstore_id", app.AppStoreId);
+  parameters.Set("attribution", app._attributionData.ToDictionary());
   parameters.Set("fs_load_index", ads.AdLoadedIndex.FsIndex);
   parameters.Set("rv_load_index", ads.AdLoadedIndex.RvIndex);
   parameters.Set("fs_count_since_install", ads.InterstitialCountSinceInstall());

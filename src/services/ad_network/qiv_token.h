@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fields.h"
 #include "engine/core/json.h"
 #include "engine/core/object.h"
 #include "engine/platform/date_time.h"
@@ -112,6 +113,32 @@ class QivTokenAdsInfo {
   std::mutex _syncRoot;
 };
 
+struct QivPerfMetrics {
+  int BadFrames = 0;
+  int TerribleFrames = 0;
+  Json ToDictionary() const {
+    return Json::Object().Set("bad_frames", BadFrames).Set("terrible_frames", TerribleFrames);
+  }
+};
+
+/// Where the install came from, as the attribution partner says.
+struct QivAttributionData {
+  std::string Network;
+  std::string Campaign;
+  std::string CostType;
+  std::optional<double> CostAmount;
+  std::string CostCurrency;
+  FIELDS(Network, Campaign, CostType, CostAmount, CostCurrency);
+
+  /// Only what is set.
+  Json ToDictionary() const;
+};
+
+struct QivGameCount {
+  int TotalSinceInstall = 0;
+  int SessionCount = 0;
+};
+
 /// What the network is told of the game and this run.
 class QivTokenAppInfo {
  public:
@@ -126,14 +153,17 @@ class QivTokenAppInfo {
   std::string KitVersion;
   std::optional<std::string> FirstAppLaunchDate;
   std::string QelUserId;
+  /// The store's id of an iOS build; none elsewhere.
+  std::optional<std::string> AppStoreId;
   std::string SessionStartDate;
   std::optional<std::string> PreviousSessionStartDate;
   int AppOpenCountSinceInstall = 0;
   int PlayTime = 0;
   int GameWonCount = 0;
   DateTime _startTime;
-  int BadFrames = 0, TerribleFrames = 0;
-  Json _attributionData = Json::Object();
+  QivGameCount GameCount() const;
+  QivPerfMetrics _perfMetrics;
+  QivAttributionData _attributionData;
   std::string _attributionUserId;
   int _initialGameCount = 0;
 };

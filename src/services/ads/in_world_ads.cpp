@@ -80,10 +80,11 @@ void ActivateIfGadsmeABTest::Awake() {
 }
 
 void FloatingAd::Awake() {
+  onMQInitialized = [this] { SetUp(); };
   // Dropped with this object, should it go before the kit is ready.
   MarletPennon::SubscribeOnInitFinishedEvent(this, [this](const MarletPennonInitCallbackResult&) {
     isMQInit = true;
-    SetUp();
+    if (const std::function<void()> setUp = std::exchange(onMQInitialized, {})) setUp();
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/curve.h"
@@ -116,6 +117,8 @@ class FloatingAd : public Behaviour {
   float moveTimer = 0;
   Vec3 moveStartPosition{0};
   Vec3 moveStartRotation{0};
+  /// Set-up, kept until the kit has finished initialising.
+  std::function<void()> onMQInitialized;
   bool isMQInit = false;
 };
 

@@ -154,15 +154,15 @@ class SendPlayerLevelStatsAnalyticsSystem : public MetaReactiveSystem {
 
   void Send(const GameEntity& record) const {
     const int level = SaturatedSum(_levelService->GetTotalCompletedLevels(/*includeBonusLevels=*/true), 1);
-    const auto send = [level](std::string_view figure, float value) {
-      GameProgressAnalytics::NewDesignEvent(fmt::format("level_end:level_{}:{}", level, figure), value);
+    const auto send = [level](std::string_view name, float value) {
+      GameProgressAnalytics::NewDesignEvent(fmt::format(fmt::runtime(name), level), value);
     };
-    send("playTime", record.playtime().value);
-    send("groundedTime", record.groundedTime().value);
-    send("airborneTime", record.airborneTime().value);
-    send("flyDistance", record.flyDistance().value);
-    send("shotsCount", static_cast<float>(record.shotsCount().value));
-    send("defendersKilled", static_cast<float>(record.defendersKilled().value));
+    send("level_end:level_{0}:playTime", record.playtime().value);
+    send("level_end:level_{0}:groundedTime", record.groundedTime().value);
+    send("level_end:level_{0}:airborneTime", record.airborneTime().value);
+    send("level_end:level_{0}:flyDistance", record.flyDistance().value);
+    send("level_end:level_{0}:shotsCount", static_cast<float>(record.shotsCount().value));
+    send("level_end:level_{0}:defendersKilled", static_cast<float>(record.defendersKilled().value));
   }
 
   LevelService* _levelService = nullptr;

@@ -5,12 +5,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/console.h"
 #include "engine/platform/debug_panels.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/picture.h"
 #include "framework/remote_config/levels.h"
 #include "framework/storage/save_keys.h"
 #include "framework/windows/window.h"
@@ -19,7 +22,9 @@
 #include "gameplay/goal/goal_views.h"
 #include "gameplay/levels/level_service.h"
 #include "model/layers.h"
+#include "progression/resources/add_resource_component.h"
 #include "progression/resources/resource_service.h"
+#include "progression/resources/resource_views.h"
 #include "progression/skins/skin_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/kit/debugger.h"
@@ -145,6 +150,52 @@ void CheatMenuCameraPosition::OnGui() {
   gui::LabelColumn(fmt::format("Distance {:.1f}", distance));
   gui::FillWidth();
   if (gui::SliderFloat("##distance", distance, 2, 40)) _marketing->CameraDistance(distance);
+}
+
+int CheatMenuChangeCoinSkin::Apply(size_t index) {
+  if (index >= coinSkinTemplates.size()) return 0;
+  int changed = 0;
+  for (const Ref<AddResourceComponent>& pickup : FindObjectsOfType<AddResourceComponent>()) {
+    // Walk them all: a pickup of another resource is skipped, not the end of the walk.
+    if (pickup->resource.resourceType != ResourceType::Coin) continue;
+    const Ref<GameObject> model = pickup->gameObject().FindChild("Model");
+    if (!model) continue;
+    const Ref<GameObject> look = Instantiate(coinSkinTemplates[index], pickup->transform());
+    look->transform().position(model->transform().position()).rotation(model->transform().rotation());
+    look->name("Model");
+    Destroy(model);
+    ++changed;
+    if (index < particleColors.size()) {
+      for (const Ref<ParticleSystem>& particles : FindObjectsOfType<ParticleSystem>()) {
+        if (particles->GetComponentInParent<ui::Canvas>()) particles->settings.colors = particleColors[index];
+      }
+    }
+    if (index < icons.size()) {
+      for (const Ref<ResourceLabel>& label : FindObjectsOfType<ResourceLabel>()) {
+        if (label->resourceType != ResourceType::Coin) continue;
+        const Ref<Transform> parent = label->transform().parent();
+        if (!parent) continue;
+        for (const Ref<Transform>& sibling : parent->ChildList()) {
+          if (const Ref<ui::Image> image = sibling->gameObject().GetComponent<ui::Image>()) {
+            image->sprite = ui::Icon(icons[index]);
+          }
+        }
+      }
+    }
+  }
+  return changed;
+}
+
+void CheatMenuChangeCoinSkin::OnGui() {
+  gui::Heading("Coins");
+  std::vector<std::string> names;
+  for (const Template& skin : coinSkinTemplates) names.push_back(skin.name());
+  gui::FillWidth();
+  const int chosen = gui::Combo("##coins", _current, names);
+  if (chosen >= 0) {
+    _current = chosen;
+    Apply(static_cast<size_t>(chosen));
+  }
 }
 
 void CheatMenuChangeSkin::Start() {

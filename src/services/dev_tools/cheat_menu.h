@@ -93,6 +93,22 @@ class CheatMenuCameraPosition : public CheatMenuWidget {
   std::string _fieldOfView = "70";
 };
 
+/// Dresses the level's coins in another look: the templates, the particles' colours and the icons are
+/// parallel lists.
+class CheatMenuChangeCoinSkin : public CheatMenuWidget {
+ public:
+  std::vector<Template> coinSkinTemplates;
+  std::vector<std::vector<Color>> particleColors;
+  std::vector<std::string> icons;
+
+  void OnGui() override;
+  /// How many coin pickups took the look.
+  int Apply(size_t index);
+
+ private:
+  int _current = -1;
+};
+
 class CheatMenuChangeSkin : public CheatMenuWidget {
  public:
   SkinTarget target = SkinTarget::Ball;

@@ -30,6 +30,7 @@ void FeatureDebugView::Init(Feature& feature, std::string featureName) {
     return self ? self->IsEnabled() : fallback;
   };
   _label = AddSpaces(_featureName);
+  if (CheckMark) CheckMark->SetActive(IsEnabled());
   _originalFunc = feature.ReplacePredicate(_isEnabledFunc);
 }
 
@@ -42,7 +43,10 @@ void FeatureDebugView::IsEnabled(bool value) {
   Prefs::Save();
 }
 
-void FeatureDebugView::OnToggle() { IsEnabled(!IsEnabled()); }
+void FeatureDebugView::OnToggle() {
+  IsEnabled(!IsEnabled());
+  if (CheckMark) CheckMark->SetActive(IsEnabled());
+}
 
 void FeatureDebugView::OnDestroy() {
   // The switch must not go on asking a row that is gone.

@@ -22,6 +22,9 @@ class FeatureDebugView : public Behaviour {
   void IsEnabled(bool value);
   void OnToggle();
 
+  /// Shown while the switch is on, when the row has one.
+  Ref<GameObject> CheckMark;
+
   const std::string& Label() const { return _label; }
   const std::string& FeatureName() const { return _featureName; }
 

@@ -189,7 +189,7 @@ void AdsTestManager::ShowRV() {
 void AdsTestManager::ShowInterstitial() { MarletPennon::ShowInterstitial(); }
 void AdsTestManager::ShowGDPR() { MarletPennon::ShowGDPRSettings(); }
 void AdsTestManager::OnRewardedVideo(bool result) {
-  Log::Error("OnRewardedVideo called with callback {}", result);
+  Log::Error("OnRewardedVideo called with callback {0}", result);
 }
 
 }  // namespace toepoke

@@ -55,7 +55,9 @@ void DebugWidget::Refresh() {
 namespace debugger {
 
 Screen::Screen(std::string title, int orderIndex, Ref<GameObject> parent, const DebuggerTemplates& templates)
-    : _title(std::move(title)), _orderIndex(orderIndex), _parent(parent), _templates(templates) {}
+    : _title(std::move(title)), _orderIndex(orderIndex), _parent(parent), _templates(templates) {
+  mainSubScreen = parent;
+}
 
 DebugWidget& Screen::Add(const Template& recipe, const std::string& label) {
   const Ref<GameObject> under = _currentFoldout ? _currentFoldout : _parent;

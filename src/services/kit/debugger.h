@@ -76,6 +76,12 @@ class Screen {
   void RefreshAll();
   const std::string& title() const { return _title; }
   int orderIndex() const { return _orderIndex; }
+
+  /// The page's picture in its tab, and its colour.
+  std::string image;
+  Color imageColor{1};
+  /// Where the page's widgets go when no foldout is open.
+  Ref<GameObject> mainSubScreen;
   const std::vector<Ref<DebugWidget>>& widgets() const { return _widgets; }
 
  private:

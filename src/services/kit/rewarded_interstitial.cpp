@@ -118,15 +118,15 @@ void RewardedInterstitialManager::OnEnable() {
 void RewardedInterstitialManager::OnDisable() { AdsManager::Interstitial().OnClosed.Remove(this); }
 
 std::string RewardedInterstitialManager::Counts() const {
-  return fmt::format(" current: {} - frequency: {} - total popup shown: {} - bypass after: {}",
-                     _currentInterstitialCount, _config.frequency, Prefs::GetInt(kTotalPopupShownCountKey, 0),
-                     _config.bypassAfterPopUpCount);
+  return fmt::format(" current: {0} - frequency: {1}", _currentInterstitialCount, _config.frequency) +
+         fmt::format(" - total popup shown: {0} - bypass after: {1}",
+                     Prefs::GetInt(kTotalPopupShownCountKey, 0), _config.bypassAfterPopUpCount);
 }
 
 void RewardedInterstitialManager::TryToShow() {
   ++_currentInterstitialCount;
   if (_config.capping >= 1 && _popupShownCount >= _config.capping) {
-    return kLog.Debug("Capping reached: {} - {}.", _popupShownCount, _config.capping);
+    return kLog.Debug("Capping reached: {0} - {1}.", _popupShownCount, _config.capping);
   }
   if (_currentInterstitialCount < _config.frequency) return kLog.Debug("Not showing popup,{}", Counts());
   const int bypass = _config.bypassAfterPopUpCount;
@@ -165,17 +165,17 @@ void RewardedInterstitialManager::PrepareReward() {
     rewardText->text(
         WithAmount(isHard ? hardCurrencyText : softCurrencyText, isHard ? _hardCurrency : _softCurrency));
   if (rewardImage) rewardImage->sprite = ui::Icon(isHard ? hardCurrencySprite : softCurrencySprite);
-  kLog.Debug("Index: {} - {}/{}", _currentIndex, EnumName(type), EnumName(_currentCurrencyType));
+  kLog.Debug("Index: {0} - {1}/{2}", _currentIndex, EnumName(type), EnumName(_currentCurrencyType));
   ++_currentIndex;
 }
 
 void RewardedInterstitialManager::GiveReward() {
   if (!callbacks) return;
   if (_currentCurrencyType == InterstitialCurrencyType::Hard) {
-    kLog.Debug("Giving: {} Hard Currency.", _hardCurrency);
+    kLog.Debug("Giving: {0} Hard Currency.", _hardCurrency);
     callbacks->AddHardCurrency(_hardCurrency);
   } else {
-    kLog.Debug("Giving: {} Soft Currency.", _softCurrency);
+    kLog.Debug("Giving: {0} Soft Currency.", _softCurrency);
     callbacks->AddSoftCurrency(_softCurrency);
   }
 }
