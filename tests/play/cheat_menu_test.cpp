@@ -39,7 +39,7 @@ TEST_F(CheatMenuTest, ATenSecondHoldOpensItOverTheBannerAndItsButtonsWorkByFinge
   EXPECT_FALSE(IsBannerUp());
 
   const int before = coins();
-  Press({0.47f, 0.726f});  // "Add", with 100 coins chosen
+  Press({0.47f, 0.654f});  // "Add", with 100 coins chosen
   RunFrames(2);
   Release();
   RunFrames(2);

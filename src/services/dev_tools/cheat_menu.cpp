@@ -127,9 +127,11 @@ void CheatMenuAddMoney::Add(int resource, const std::string& amount) {
 
 void CheatMenuAddMoney::OnGui() {
   gui::Heading("Wallet");
-  if (const int chosen = gui::Combo("##resource", _resource, _resourceNames); chosen >= 0) _resource = chosen;
-  gui::SameLine();
+  gui::LabelColumn("Amount", 0.3f);
+  gui::FillWidth();
   gui::InputText("##amount", _amount);
+  gui::FillWidth();
+  if (const int chosen = gui::Combo("##resource", _resource, _resourceNames); chosen >= 0) _resource = chosen;
   if (gui::WideButton("Add")) Add(_resource, _amount);
 }
 
