@@ -27,7 +27,11 @@
 #include "progression/skins/skin_systems.h"
 #include "progression/skip_tickets/skip_tickets.h"
 #include "progression/upgrades/meta_upgrades.h"
+#include "services/ads/cross_promo.h"
+#include "services/ads/immersive_ads.h"
+#include "services/ads/in_world_ads.h"
 #include "services/ads/marlet_ad_service.h"
+#include "services/analytics/player_level_stats.h"
 #include "ui/haptics/haptics.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/quality/quality.h"
@@ -35,6 +39,7 @@
 namespace toepoke {
 
 FixedStepSystems::FixedStepSystems(Contexts& contexts) {
+  Add<SessionCounterSystem>(contexts);
   Add<SkinSystems>(contexts);
   Add<InputSystems>(contexts);
   Add<SkipFirstMainMenuSystem>(contexts);
@@ -62,9 +67,14 @@ FixedStepSystems::FixedStepSystems(Contexts& contexts) {
   // These two run twice, so every pickup pays twice. The pickups' worths are set for that.
   Add<ResourceSystems>(contexts);
   Add<ObstaclesSystem>(contexts);
+  Add<PlayerLevelStatsSystem>(contexts);
   Add<InitMainMenuV2StateSystem>(contexts);
   Add<AdsSystem>(contexts);
   Add<GiveFreeSkipitSystem>(contexts);
+  Add<GadsmeSystem>(contexts);
+  Add<GoogleChromePromotionSystem>(contexts);
+  Add<InitializeGoogleMobileAdsSystem>();
+  Add<ShowDunmoreCrossPromoSystem>(contexts);
   Add<InputEventSystems>(contexts);
   Add<InputCleanupSystems>(contexts);
 }

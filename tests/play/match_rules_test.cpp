@@ -168,8 +168,8 @@ TEST_F(MatchRulesTest, ABounceCanMakeTheBallUntouchableForAWhile) {
 
 TEST_F(MatchRulesTest, AShotIsCountedAndAJumpIsSteeredOnceItsLockHasPassed) {
   Begin();
-  const Ref<GameEntity> stats = contexts().game.CreateEntity();
-  stats->isPlayerLevelStats(true);
+  const Ref<GameEntity> stats = contexts().game.playerLevelStatsEntity();
+  ASSERT_TRUE(stats);
   input().ReplaceSwipe(Vec2(0, 0.1f));
   RunSeconds(0.5);
   EXPECT_EQ(stats->shotsCount().value, 1);

@@ -1,6 +1,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "services/ad_network/qiv_sdk.h"
 #include "services/kit/ads/ads_manager.h"
 #include "services/kit/ads/mediation_kit_adapter.h"
 #include "services/kit/marlet_log.h"
@@ -310,7 +311,9 @@ TEST_F(MediationKitTest, TheOutsideKitsHearOfConsentBeforeTheyStartAndLoadsBackO
   int completions = 0;
   adapter.Initialize(keys, /*consent=*/false, /*isCcpaApplicable=*/true, [&] { ++completions; });
   EXPECT_EQ(completions, 1);
-  EXPECT_LT(position("QivSdk: do_not_sell=true"), position("QivSdk: initialize []"));
+  const Json network = Json::Parse(*QivSdk::LogSdkDebugInfo());
+  EXPECT_TRUE(network.Get<bool>("do_not_sell") && network.Get<std::string>("ads_enforcement") == "false");
+  EXPECT_TRUE(QivSdk::IsSdkInitialized());
   EXPECT_LT(position("SocialNetworkAdapter: consent=false"), position("Mediation: initialize [unit]"));
   EXPECT_LT(position("Mediation: initialize [unit]"), position("AdQuality: watching"));
   EXPECT_EQ(log.Count("secret"), 0);

@@ -13,6 +13,9 @@ class UiTest : public MatchTest {
  protected:
   UiTest() {
     Boot();
+    // The switch panel holds every switch at its state of the start, and these tests change remote values as
+    // they go; without it, the switches follow them again.
+    Destroy(FindObject("FeaturesDebugPanel"));
     RunSeconds(1);
   }
 

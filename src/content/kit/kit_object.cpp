@@ -15,7 +15,9 @@ Template MarletPennonTemplate() {
     const Widget canvas = ui::AddRect(kit, "KitCanvas").size(ui::kReferenceSize).gameObject();
     canvas.Add<ui::Canvas>().sortingOrder = kAboveTheGame;
     AddPlaceholderAds(canvas);
+    AddRewardedInterstitialPopup(canvas);
     AddPrivacyScreen(canvas);
+    AddDebugger(canvas);
   });
 }
 

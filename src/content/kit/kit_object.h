@@ -10,5 +10,9 @@ Template MarletPennonTemplate();
 /// The placeholder ads, bottom first: the banner, and then those that cover the screen.
 void AddPlaceholderAds(Widget canvas);
 void AddPrivacyScreen(Widget canvas);
+/// The offer of currency that may follow an interstitial.
+void AddRewardedInterstitialPopup(Widget canvas);
+/// The kit's debugger, its access button and the popup that refuses it.
+void AddDebugger(Widget canvas);
 
 }  // namespace toepoke

@@ -1,3 +1,4 @@
+#include "content/kit/promotion_ads.h"
 #include "content/modes/fever.h"
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
@@ -8,6 +9,7 @@
 #include "content/ui/chest_room.h"
 #include "content/ui/cosmetic_screens.h"
 #include "content/ui/diorama_screens.h"
+#include "content/ui/dev_tools.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/game_ui.h"
 #include "content/ui/leagues_screens.h"
@@ -22,10 +24,12 @@
 #include "content/ui/versus_panel.h"
 #include "content/ui/wallet_hud.h"
 #include "content/ui/zone_hud.h"
+#include "services/dev_tools/dev_tools_installer.h"
 
 namespace toepoke {
 
 void BuildUiScene(Scene& scene) {
+  Install<DevToolsInstaller>(scene);
   GameUi ui(scene);
   AddMainMenu(ui);
   AddScoreHud(ui);
@@ -50,6 +54,8 @@ void BuildUiScene(Scene& scene) {
   AddFreeTicketPopup(ui);
   AddUpgradePanels(ui);
   AddRewardScreens(ui);
+  AddPromotions(ui);
+  AddDevTools(ui);
   AddLevelCover(ui);
 }
 

@@ -212,6 +212,7 @@ void BuildGoalWith(GameObject& goal, const Json& settings, const AddGoalDetector
   AddFrame(goal);
   AddNet(goal);
   AddGlow(goal);
+  goal.AddChild("Gate").transform().localScale({1, 1.02f, 1});  // what in-world ads keep beside
 
   auto& celebration = goal.AddComponent<GoalCelebration>();
   celebration.confetti = AddConfetti(goal);

@@ -51,6 +51,8 @@ struct FieldType {
   Json (*write)(const void* value);
   /// The fields of a record; none for any other kind.
   std::vector<Field> (*fields)(void* value);
+  /// The names of an enumeration's values, in declaration order; none for any other kind.
+  std::vector<std::string> (*names)();
 };
 
 /// One row of a field table, tied to one object and valid for as long as that lives.
@@ -199,6 +201,14 @@ struct FieldTypeOf {
     return {};
   }
 
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    if constexpr (std::is_enum_v<T>) {
+      for (T value : EnumValues<T>()) names.push_back(EnumName(value));
+    }
+    return names;
+  }
+
   static constexpr Kind kKind = std::is_same_v<T, bool>          ? Kind::Bool
                                 : std::is_same_v<T, int>         ? Kind::Int
                                 : std::is_same_v<T, float>       ? Kind::Float
@@ -209,7 +219,7 @@ struct FieldTypeOf {
                                 : std::is_enum_v<T>              ? Kind::Enum
                                 : Record<T>                      ? Kind::Record
                                                                  : Kind::Other;
-  static constexpr FieldType kType = {kKind, Read, Write, Fields};
+  static constexpr FieldType kType = {kKind, Read, Write, Fields, Names};
 };
 
 std::shared_ptr<void> LoadConfig(std::string_view name, const std::type_info& type,

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "engine/core/time.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 
@@ -20,25 +21,29 @@ constexpr std::pair<ImGuiKey, SDL_Scancode> kKeys[] = {
 
 }  // namespace
 
-DebugGui::DebugGui() {
-  ImGui::CreateContext();
+DebugGui::DebugGui(float fontPixels) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  _context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(_context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   for (const auto& [key, code] : kKeys) io.KeyMap[key] = code;
 
+  if (fontPixels > 0) {
+    static const std::string font = ReadAsset("fonts/LeagueSpartan-Bold.otf");
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
+    io.Fonts->AddFontFromMemoryTTF(const_cast<char*>(font.data()), static_cast<int>(font.size()), fontPixels,
+                                   &config);
+  }
   io.Fonts->Build();
-  _font = std::make_unique<Texture>([] {
-    unsigned char* pixels = nullptr;
-    Image font;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &font.width, &font.height);
-    font.rgba.assign(pixels, pixels + 4 * font.width * font.height);
-    return font;
-  });
+  if (previous) ImGui::SetCurrentContext(previous);
 }
 
-DebugGui::~DebugGui() { ImGui::DestroyContext(); }
+DebugGui::~DebugGui() { ImGui::DestroyContext(_context); }
 
 void DebugGui::Handle(const SDL_Event& event) {
+  ImGui::SetCurrentContext(_context);
   ImGuiIO& io = ImGui::GetIO();
   switch (event.type) {
     case SDL_TEXTINPUT: io.AddInputCharactersUTF8(event.text.text); break;
@@ -50,23 +55,57 @@ void DebugGui::Handle(const SDL_Event& event) {
 }
 
 void DebugGui::BeginFrame() {
+  ImGui::SetCurrentContext(_context);
   ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = {Screen::size().x, Screen::size().y};
-  io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
   io.FontGlobalScale = std::max(1.f, std::round(Screen::size().y / 960));
   int x = 0, y = 0;
   io.MouseDown[0] = SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK;
   io.MousePos = ImVec2(x, y);
+  StartFrame();
+}
+
+void DebugGui::BeginFrame(Vec2 pointer, bool isDown) {
+  ImGui::SetCurrentContext(_context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MouseDown[0] = isDown;
+  io.MousePos = ImVec2(pointer.x, pointer.y);
+  StartFrame();
+}
+
+void DebugGui::StartFrame() {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {Screen::size().x, Screen::size().y};
+  io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
   ImGui::NewFrame();
 }
 
 void DebugGui::EndFrame() {
+  FinishFrame();
+  DrawLastFrame();
+}
+
+void DebugGui::FinishFrame() {
+  ImGui::SetCurrentContext(_context);
   ImGui::Render();
-  Draw(*ImGui::GetDrawData());
   for (const int key : std::exchange(_releasedKeys, {})) ImGui::GetIO().KeysDown[key] = false;
 }
 
+void DebugGui::DrawLastFrame() {
+  ImGui::SetCurrentContext(_context);
+  if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid) Draw(*data);
+}
+
 void DebugGui::Draw(const ImDrawData& data) {
+  // The font's texture waits for the first picture, so that a run with nothing drawn needs no GL.
+  if (!_font) {
+    _font = std::make_unique<Texture>([] {
+      unsigned char* pixels = nullptr;
+      Image font;
+      ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &font.width, &font.height);
+      font.rgba.assign(pixels, pixels + 4 * font.width * font.height);
+      return font;
+    });
+  }
   gl::RenderState{.blend = gl::Blend::Alpha}.Apply();
   _program.Use();
   _program.Set("uScreenSize", Screen::size());

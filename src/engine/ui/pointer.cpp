@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/debug_panels.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -130,6 +131,7 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Press(const Touch& touch) {
+  if (DebugPanels::Covers(touch.position)) return;  // the developer's panel takes it
   const Ref<GameObject> hit = HitTest(touch.position);
   Finger finger;
   finger.event = {.fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position};

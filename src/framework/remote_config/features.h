@@ -21,6 +21,11 @@ class Feature {
   /// Takes any error for "off".
   explicit operator bool() const noexcept;
 
+  /// For a developer's override: gives back the predicate that it replaces, so that it can be put back.
+  std::function<bool()> ReplacePredicate(std::function<bool()> isEnabledFunc) {
+    return std::exchange(_isEnabledFunc, std::move(isEnabledFunc));
+  }
+
  private:
   std::function<bool()> _isEnabledFunc;
 };

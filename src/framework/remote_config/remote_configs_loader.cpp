@@ -13,9 +13,23 @@
 namespace toepoke {
 namespace {
 
+struct Classes {
+  std::vector<RemoteConfigClass> list;
+};
+
+template <typename Config>
+void FillOne() {
+  Remote<Config>() = MarletPennon::GetItemOrDefault<Config>();
+  std::vector<RemoteConfigClass>& classes = Module<Classes>().list;
+  std::string name = TypeName(typeid(Config));
+  if (std::ranges::none_of(classes, [&](const RemoteConfigClass& known) { return known.name == name; })) {
+    classes.push_back({std::move(name), &Remote<Config>(), [] { return FieldsOf(Remote<Config>()); }});
+  }
+}
+
 template <typename... Configs>
 void Fill() {
-  ((Remote<Configs>() = MarletPennon::GetItemOrDefault<Configs>()), ...);
+  (FillOne<Configs>(), ...);
 }
 
 void FillAll() {
@@ -37,6 +51,8 @@ void FillAll() {
 }
 
 }  // namespace
+
+const std::vector<RemoteConfigClass>& RemoteConfigClasses() { return Module<Classes>().list; }
 
 void RemoteConfigsLoader::SubscribeOnInitFinishedEvent(Owner owner, std::function<void()> onInitFinished) {
   if (!onInitFinished) return;

@@ -8,6 +8,7 @@ namespace toepoke {
 
 class DribbleCameraPosition;
 struct InputConfig;
+struct Material;
 struct LevelsDatabase;
 
 /// Camera overrides for recording footage. Every write announces all four values.
@@ -15,6 +16,18 @@ class MarletMarketingConfig {
  public:
   /// Field of view, height, rotation in degrees, distance.
   static Event<float, float, Vec3, float>& OnCameraSettingChanged();
+
+  /// What the ground wears while its colour is being tried.
+  std::shared_ptr<Material> groundTestMaterial;
+
+  bool SkyboxDisabled() const { return _skyboxDisabled; }
+  /// The main camera clears with a plain colour instead of the sky.
+  void SkyboxDisabled(bool value);
+  /// The main camera's, which is what it holds.
+  Color BackgroundColor() const;
+  void BackgroundColor(Color color);
+  Color GroundColor() const;
+  void GroundColor(Color color);
 
   float CameraFov() const { return _cameraFOV; }
   float CameraHeightPosition() const { return _cameraHeightPosition; }
@@ -32,6 +45,7 @@ class MarletMarketingConfig {
     OnCameraSettingChanged().Invoke(_cameraFOV, _cameraHeightPosition, _cameraRotation, _cameraDistance);
   }
 
+  bool _skyboxDisabled = false;
   float _cameraFOV = 70;
   float _cameraHeightPosition = 8;
   Vec3 _cameraRotation{11.4f, 0, -2.44f};

@@ -5,6 +5,7 @@
 #include "framework/remote_config/menus.h"
 #include "framework/windows/window.h"
 #include "gameplay/flow/game_state_service.h"
+#include "services/dev_tools/plane_mode.h"
 
 namespace toepoke {
 
@@ -12,7 +13,7 @@ void GameStateButton::Awake() { GetComponent<ui::Button>()->onClick.Add(this, &G
 
 void GameStateButton::Click() {
   _gameStateService->ChangeGameState(state);
-  if (state == GameState::Dribble) BusSystem::CallNewLevelStart();
+  if (state == GameState::Dribble) PlaneModeController::TryStartGame([] { BusSystem::CallNewLevelStart(); });
 }
 
 void GameStateView::Inject(Contexts& contexts) {

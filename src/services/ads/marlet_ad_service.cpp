@@ -5,6 +5,7 @@
 #include "framework/remote_config/progression.h"
 #include "model/context_systems.h"
 #include "progression/resources/resource_service.h"
+#include "services/ads/cross_promo.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
 
@@ -85,6 +86,7 @@ void MarletAdService::OnAnyGameState(MetaEntity&, GameState current, GameState) 
 
 void AdsSettingsInstaller::InstallBindings(di::Container& container) const {
   container.Bind<MarletAdService>().NonLazy();
+  container.Bind<MarletCrossPromoAdService>().NonLazy();
 }
 
 AdsSystem::AdsSystem(Contexts& contexts) { Add<ShowGameOverInterstitialSystem>(contexts); }

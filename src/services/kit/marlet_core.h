@@ -21,6 +21,7 @@ struct PlatformUtils {
 
 struct MarletConfig {
   static std::string Version() { return "1.0.0"; }
+  static std::string ApplicationId() { return "com.toepoke.game"; }
 };
 
 /// Stands in for a crash reporter: a report is one line of the log, with the level and the custom data.

@@ -5,6 +5,7 @@
 #include "services/kit/analytics/analytics_manager.h"
 #include "services/kit/analytics/analytics_session.h"
 #include "services/kit/analytics/analytics_storage.h"
+#include "services/kit/audio_ads.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_log.h"
 #include "services/kit/marlet_settings.h"
@@ -200,6 +201,7 @@ void MarletPennonBehaviour::Awake() {
 void MarletPennonBehaviour::OnApplicationPause(bool paused) {
   AnalyticsManager::Instance().LoadingTimes.Pause(paused);
   AdsManager::Instance().OnApplicationPause(paused);
+  AudioAdsManager::Instance().OnApplicationPause(paused);
 }
 
 void MarletPennonBehaviour::OnApplicationFocus(bool focused) {
@@ -234,6 +236,7 @@ void MarletPennonBehaviour::OnConsentGiven(const PrivacyConsent& consent) {
   timers.privacy->Stop();
   analytics.Initialize();
   AdsManager::Instance().Initialize(consent.adsConsent, consent.isCcpaApplicable);
+  AudioAdsManager::Instance().Initialize(gameObject());
   ReportLoadingTime("kit", *timers.kitStartUp);
 
   StartUp& startUp = Module<StartUp>();

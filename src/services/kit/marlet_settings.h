@@ -71,6 +71,8 @@ struct MarletSettings {
   int ConversionDaysUntilExpiration = 0;
   std::vector<std::string> ConversionEvents;
 
+  std::string DebuggerTestApplicationId;
+
   FIELDS(UseRemoteConfig, RemoteConfigUrl,
          "Empty: remote items come from remote_config.json in the data folder", PrivacyServerUrl,
          "Empty: no privacy law is taken to apply", PrivacyServerTimeoutInSeconds, PrivacyContactEmail,
@@ -80,7 +82,8 @@ struct MarletSettings {
          "A rewarded interstitial that pays more stands in for a rewarded video",
          EnableReplaceRewardedIfNotLoaded, EnableBackupAds, "Cross-promotion fills in when no ad is loaded",
          UseConversionEvents, ConversionDaysUntilExpiration, ConversionEvents,
-         "Each is name/trigger/token, such as FS/5/abc123");
+         "Each is name/trigger/token, such as FS/5/abc123", DebuggerTestApplicationId,
+         "The publisher's test application, which opens the debugger for anyone");
 
   /// Throws when the asset is missing or faulty.
   static std::shared_ptr<const MarletSettings> Get(bool forceReload = false);

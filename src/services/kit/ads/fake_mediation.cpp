@@ -1,6 +1,7 @@
 #include "services/kit/ads/fake_mediation.h"
 
 #include "engine/ui/controls.h"
+#include "services/ad_network/qiv_sdk.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_settings.h"
 
@@ -53,7 +54,13 @@ MarletAdInfo FakeMediationAdapter::BuildFakeAdInfo(double adRevenue) {
   return info;
 }
 
-void FakeMediationAdapter::Initialize(const AdsKeys& keys, bool, bool, std::function<void()> onInitialized) {
+void FakeMediationAdapter::Initialize(const AdsKeys& keys, bool consent, bool isCcpaApplicable,
+                                      std::function<void()> onInitialized) {
+  // The publisher's own network starts with the placeholders as it does with real ads.
+  QivSdk::SetExtraParameter("ads_enforcement", "false");
+  QivSdk::SetHasUserConsent(consent);
+  QivSdk::SetDoNotSell(isCcpaApplicable && !consent);
+  QivSdk::Initialize();
   if (_ads) {
     SlotOf(AdFormat::Banner).isEnabled = true;
     SlotOf(AdFormat::Interstitial).isEnabled = keys.enableFakeInterstitialAds;

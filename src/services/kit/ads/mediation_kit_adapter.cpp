@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "services/ad_network/qiv_sdk.h"
 #include "services/kit/marlet_core.h"
 #include "services/kit/marlet_log.h"
 
@@ -31,6 +32,23 @@ class LoggingAdKit : public IOutsideAdKit {
 
  private:
   MarletLogTag _log;
+};
+
+/// The publisher's own network, through its bridge.
+class QivAdKit : public IOutsideAdKit {
+ public:
+  void SetExtraParameter(std::string_view key, std::string_view value) override {
+    QivSdk::SetExtraParameter(std::string(key), std::string(value));
+  }
+  void SetVerboseLogging(bool isOn) override { QivSdk::SetDebugModeEnabled(isOn); }
+  void SetKey(std::string_view) override {}
+  void SetHasUserConsent(bool consent) override { QivSdk::SetHasUserConsent(consent); }
+  void SetDoNotSell(bool doNotSell) override { QivSdk::SetDoNotSell(doNotSell); }
+  void Initialize(const std::vector<std::string>&, std::function<void()> onInitialized) override {
+    QivSdk::Initialize();
+    if (onInitialized) onInitialized();
+  }
+  void StartWatching() override {}
 };
 
 class NoAds : public IAdSource {
@@ -64,8 +82,8 @@ void GiveConsent(IOutsideAdKit& kit, bool consent, bool isCcpaApplicable) {
 
 OutsideAdKits OutsideAdKits::StandIns() {
   const auto kit = [](std::string_view name) { return std::make_unique<LoggingAdKit>(name); };
-  return {kit("QivSdk"),    kit("Mediation"),         kit("HeaderBidding"), kit("SocialNetworkAdapter"),
-          kit("AdQuality"), std::make_unique<NoAds>()};
+  return {std::make_unique<QivAdKit>(), kit("Mediation"), kit("HeaderBidding"),
+          kit("SocialNetworkAdapter"),  kit("AdQuality"), std::make_unique<NoAds>()};
 }
 
 void MediationAdInfo::Refresh() {

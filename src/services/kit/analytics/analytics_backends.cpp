@@ -225,6 +225,9 @@ void GameProgressAnalytics::NewProgressionEvent(ProgressionStatus status, std::s
 }
 
 void GameProgressAnalytics::NewDesignEvent(std::string_view eventId) { Log::Info("design: {}", eventId); }
+void GameProgressAnalytics::NewDesignEvent(std::string_view eventName, float value) {
+  Log::Info("design: {} {}", eventName, value);
+}
 
 void QelCustomLog::LogException(std::string_view tag, const std::exception& exception) {
   MarletLog::LogError(MarletLog::Module::ANALYTICS, tag, exception.what());

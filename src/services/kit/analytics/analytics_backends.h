@@ -67,6 +67,7 @@ class GameProgressAnalytics {
   static void NewDesignEvent(std::string_view eventId);
   /// Whether the kit was started; until then events are better held back.
   static bool IsInitializeCalled() { return true; }
+  static void NewDesignEvent(std::string_view eventName, float value);
 };
 
 struct QelCustomLog {
