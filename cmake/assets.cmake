@@ -14,3 +14,14 @@ foreach(font LeagueSpartan-Bold.otf LeagueSpartan-ExtraBold.otf LeagueSpartan-Bl
             PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan truetype/noto)
   file(COPY_FILE ${FONT_${font}} ${asset_folder}/fonts/${font} ONLY_IF_DIFFERENT)
 endforeach()
+
+# The countries' flags, named by their codes in lower case.
+file(MAKE_DIRECTORY ${asset_folder}/flags)
+file(GLOB flags CONFIGURE_DEPENDS /usr/share/iso-flags-png-320x240/??.png)
+if(NOT flags)
+  message(FATAL_ERROR "The flags are missing: install iso-flags-png-320x240")
+endif()
+foreach(flag ${flags})
+  cmake_path(GET flag FILENAME name)
+  file(COPY_FILE ${flag} ${asset_folder}/flags/${name} ONLY_IF_DIFFERENT)
+endforeach()

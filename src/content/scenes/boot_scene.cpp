@@ -1,4 +1,5 @@
 #include "content/boosters/blades.h"
+#include "content/competition/competition_tables.h"
 #include "content/kit/kit_object.h"
 #include "content/levels/levels_database_reader.h"
 #include "content/scenes/scenes.h"
@@ -49,6 +50,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(LoadConfig<GFXConfig>("gfx"));
   configuration.SetConfig(LoadConfig<LinkSettings>("links"));
   configuration.SetConfig(MakeSkinDatabase());
+  AddCompetitionConfigs(configuration);
   return configuration;
 }
 

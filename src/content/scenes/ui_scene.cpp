@@ -1,3 +1,4 @@
+#include "content/competition/competition.h"
 #include "content/modes/fever.h"
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
@@ -36,6 +37,7 @@ void BuildUiScene(Scene& scene) {
   AddInterludeScreens(ui);
   AddCosmeticNotice(ui);
   AddCosmeticRoom(ui);
+  AddCompetition(ui);
   AddLevelCover(ui);
 }
 

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/curve.h"
+#include "engine/scene/behaviour.h"
+
+namespace toepoke {
+
+namespace ui {
+class CanvasGroup;
+class Image;
+}  // namespace ui
+
+/// Easing curves, each mapping progress 0..1 between a start and an end.
+namespace CalculationEasing {
+
+/// Stored by number in assets.
+enum class Ease {
+  EaseInQuad,
+  EaseOutQuad,
+  EaseInOutQuad,
+  EaseInCubic,
+  EaseOutCubic,
+  EaseInOutCubic,
+  EaseInQuart,
+  EaseOutQuart,
+  EaseInOutQuart,
+  EaseInQuint,
+  EaseOutQuint,
+  EaseInOutQuint,
+  EaseInSine,
+  EaseOutSine,
+  EaseInOutSine,
+  EaseInExpo,
+  EaseOutExpo,
+  EaseInOutExpo,
+  EaseInCirc,
+  EaseOutCirc,
+  EaseInOutCirc,
+  Linear,
+  Spring,
+  EaseInBounce,
+  EaseOutBounce,
+  EaseInOutBounce,
+  EaseInBack,
+  EaseOutBack,
+  EaseInOutBack,
+  EaseInElastic,
+  EaseOutElastic,
+  EaseInOutElastic
+};
+
+/// (start, end, value) -> float.
+using Function = std::function<float(float, float, float)>;
+
+/// Empty for a number outside the enumeration.
+Function GetEasingFunction(Ease ease);
+/// The slope of the same curve.
+Function GetEasingFunctionDerivative(Ease ease);
+
+float Linear(float start, float end, float value);
+float Spring(float start, float end, float value);
+float EaseOutBounce(float start, float end, float value);
+float EaseOutElastic(float start, float end, float value);
+
+}  // namespace CalculationEasing
+
+struct FloatData {
+  bool toggle = false;
+  /// 0 reads the curve; anything else swings from the start value to the end value and back.
+  int methodChoice = 0;
+  Curve curve{{0, 0}, {1, 1}};
+  float multiplier = 1;
+  float startValue = 0;
+  float endValue = 0;
+
+  /// At progress p.
+  float Value(float p) const;
+};
+
+struct Vector3Data {
+  bool toggle = false;
+  /// For all three axes when its own toggle is on.
+  FloatData xyzData, xData, yData, zData;
+
+  Vec3 Value(float p) const;
+};
+
+struct RotateData {
+  bool toggle = false;
+  /// Degrees per second about x, y and z.
+  Vec3 rotate{0};
+  float multiplier = 1;
+};
+
+/// What an `EasedAnimation` does, phase by phase.
+struct AnimationData {
+  Vector3Data position, rotation, scale;
+  FloatData alpha;
+  RotateData rotate;
+  float duration = 1;
+  float beforeDelay = 0;
+  float afterDelay = 0;
+  bool loop = false;
+  /// Of the phase under way, 0 to 1.
+  float percentage = 0;
+};
+
+/// Animates its own transform from a designer asset: a wait, the animation, a wait, and again if it loops.
+class EasedAnimation : public Behaviour {
+ public:
+  bool animated = true;
+  bool launchAtStart = true;
+  std::shared_ptr<AnimationData> animationData;
+  Ref<ui::CanvasGroup> canvasGroup;
+  Ref<ui::Image> image;
+  Vec3 positionOrigin{0}, rotationOrigin{0}, scaleOrigin{1};
+  bool isInitialized = false;
+
+  void StartAnimation();
+  void StopAnimation();
+  /// Takes the origins from the transform now.
+  void Initialized();
+  void ResetTransformMemory();
+
+ private:
+  void Start() override;
+  Routine Animate();
+  void Apply(float p);
+};
+
+}  // namespace toepoke
