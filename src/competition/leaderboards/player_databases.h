@@ -34,3 +34,80 @@ class TournamentPlayersDatabase {
 };
 
 }  // namespace toepoke
+
+#include "engine/scene/behaviour.h"
+
+namespace toepoke {
+
+class AnimatedCounter;
+class Contexts;
+class MarletAdService;
+class TweenAnimation;
+namespace ui {
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace ui
+
+struct LeaderboardEntry {
+  std::string name;
+  float score = 0;
+  Flag flag;
+};
+
+/// The parts of a row of the board.
+class LeaderboardEntryComponents : public Behaviour {
+ public:
+  Ref<ui::Text> placeTxt, nameTxt, scoreTxt;
+  Ref<ui::Image> playerScoreBackground, playerFlag;
+};
+
+/// The player's own row, with the round's gain.
+class LeaderboardPlayerEntryComponenets : public LeaderboardEntryComponents {
+ public:
+  Ref<ui::Text> roundScoreTxt;
+  Ref<TweenAnimation> punchAnimation;
+};
+
+/// The oldest of the boards: the player's total among a fixed table. In the chain of windows after a level it
+/// only hands the turn on, for it closes as soon as it is enabled; its double rebuilds it.
+class GlobalLeaderBoard : public Behaviour {
+ public:
+  static constexpr char kPlayerTotalScore[] = "Player Total Score";
+  static constexpr char kPlayerCountry[] = "Player Country";
+
+  Ref<ui::RectTransform> entryContainer;
+  Template entryTemplate;
+  Ref<ui::ScrollRect> scrollRect;
+  Ref<GameObject> playerEntry;
+  std::vector<Ref<GameObject>> leaderboardEntryTransformList;
+  std::vector<LeaderboardEntry> leaderboardEntryList, leaderboardEntryListWithPlayer;
+  std::shared_ptr<LeaderBoardDatabase> leaderBoardDatabase;
+  std::string playerName = "You";
+  float entryHeight = 96;
+  int playerPlace = 0;
+  int _offset = 10;
+  int playerTotalScore = 0;
+  int lerpPlaceOffset = 4;
+  Ref<TweenAnimation> glissaAnimation;
+  Ref<GameObject> container, gameOverSuccesUI, continueButton, doubleRVButton, noThanksLabel;
+  std::string adPlacement = "DoubleLeaderboardScore";
+
+  void Inject(Contexts& contexts, MarletAdService& adService);
+  void CloseWindow();
+  void OnDoubleRvClick();
+  void OnRVComplete(bool result);
+  /// The player's flag by the stored country, or a random one.
+  Flag GetPlayerFlag() const;
+
+ private:
+  void OnEnable() override { CloseWindow(); }
+  Routine ScrollToPlayer();
+  float RowY(int row) const;
+
+  Contexts* _contexts = nullptr;
+  MarletAdService* _adService = nullptr;
+};
+
+}  // namespace toepoke
