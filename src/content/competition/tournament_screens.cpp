@@ -401,6 +401,7 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   const Widget body = button.Part("Body");
   auto& countDown = button.Add<TournamentCountDown>();
   countDown.buttonContainer = container;
+  countDown.showHours = true;
   countDown.activeOverlay = AddPanel(body, "Ready", kGold);
   countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
   AddIcon(body, "trophy", 96).At(ui::kCenter, {0, 24});
