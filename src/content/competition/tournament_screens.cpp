@@ -35,7 +35,7 @@ using namespace theme;
 
 const Vec2 kNodeSize{440, 116};
 constexpr float kColumnGap = 520;
-constexpr float kRowGap = 136;
+constexpr float kRowGap = 124;
 const Vec2 kSideButton{168, 168};
 
 /// Keeps `follower` shown exactly while `leader` is.
@@ -121,7 +121,7 @@ struct Bracket {
 
 /// Eight, four and two slots under one parent, so that the winners fly on in its space.
 void AddNodes(DailyTournamentManager& manager, Widget content) {
-  const Widget nodes = AddBox(content, "Nodes").Size(Vec2(0));
+  const Widget nodes = AddBox(content, "Nodes").Size(Vec2(0)).At(ui::kCenter, {0, -60});
   const Template node = NodeTemplate();
   const auto place = [&](int column, float y) {
     GameObject& slot = nodes.object().AddChild(node, {(column - 1) * kColumnGap, y, 0});
@@ -155,7 +155,7 @@ void AddNodes(DailyTournamentManager& manager, Widget content) {
 /// The reward that springs up over a column when it comes into view.
 Ref<ui::RectTransform> AddColumnPopup(Widget content, int column) {
   const Widget popup =
-      AddBox(content, "RewardPopup").Size({330, 120}).At(ui::kCenter, {(column - 1) * kColumnGap, 560});
+      AddBox(content, "RewardPopup").Size({330, 120}).At(ui::kCenter, {(column - 1) * kColumnGap, 595});
   popup.Add<TournamentBracketPopUpS4>();
   auto& shown = popup.Add<TournamentBracketPopUp>();
   const Widget panel = AddBox(popup, "Panel").Hidden();
@@ -172,7 +172,7 @@ Ref<ui::RectTransform> AddColumnPopup(Widget content, int column) {
 
 Widget AddColumnHeading(Widget content, int column, const std::string& code, Ref<ui::Text>& reward) {
   const LayoutWidget heading =
-      AddColumn(content, "Heading", 4).At(ui::kCenter, {(column - 1) * kColumnGap, 545});
+      AddColumn(content, "Heading", 4).At(ui::kCenter, {(column - 1) * kColumnGap, 488});
   AddLabel(heading, code, kBody)->maxWidth(kNodeSize.x);
   const LayoutWidget prize = AddRow(heading, "Prize", kSmallGap);
   AddIcon(prize, "coin", 52);
@@ -185,7 +185,7 @@ void AddBracketScreen(DailyTournamentManager& manager, Widget layer) {
   manager.UI = screen;
   AddRibbon(screen, "Title", "TOURNAMENT_TITLE", kPurple).At(ui::kTop, {0, -kMargin}).With<PopIn>();
 
-  const Widget view = AddBox(screen, "Viewport").Fill({.bottom = 330, .top = 215});
+  const Widget view = AddBox(screen, "Viewport").Fill({.bottom = 330, .top = 200});
   view.With<ui::Mask>();
   auto& scroll = view.Add<ui::ScrollRect>();
   scroll.vertical = false;
@@ -346,7 +346,8 @@ void AddTicketPopup(DailyTournamentManager& manager, Widget layer) {
   card->minSize.x = kCardWidth;
   card->spacing = kGap;
   card->padding = ui::Insets::All(kLargeGap);
-  AddIcon(card, "trophy", 220).With<UIFloatingAnimation>(FloatAxis::Y, 8, 1.4f);
+  AddIcon(AddBox(card, "Picture").Size(Vec2(220)), "trophy", 220)
+      .With<UIFloatingAnimation>(FloatAxis::Y, 8, 1.4f);
   AddLabel(card, "TOURNAMENT_TITLE", kInkHeading);
   AddParagraph(card, "TOURNAMENT_TICKET_TEXT", kCardWidth - 2 * kLargeGap);
   const LayoutWidget prize = AddRow(card, "Prize", kSmallGap);
