@@ -114,7 +114,7 @@ void GlobalLeaderBoard::OnRVComplete(bool result) {
     }
   }
   if (doubleRVButton) doubleRVButton->SetActive(false);
-  if (!leaderboardEntryTransformList.empty()) StartRoutine(ScrollToPlayer());
+  if (!leaderboardEntryTransformList.empty() && isActiveAndEnabled()) StartRoutine(ScrollToPlayer());
 }
 
 float GlobalLeaderBoard::RowY(int row) const {
@@ -133,6 +133,15 @@ Routine GlobalLeaderBoard::ScrollToPlayer() {
       .OnComplete([this] {
         if (glissaAnimation) glissaAnimation->tween().Pause();
       });
+}
+
+void FillLeaderBoardDatabase::Populate() {
+  if (!leaderBoardDatabase || !newleaderBoardDatabase) return;
+  newleaderBoardDatabase->nicknames = leaderBoardDatabase->nicknames;
+  newleaderBoardDatabase->flags = flagSprites;
+  newleaderBoardDatabase->scores.clear();
+  for (int i = 0; i < sizeOfDatabase; ++i)
+    newleaderBoardDatabase->scores.push_back(Random::Range(minScore, maxScore));
 }
 
 }  // namespace toepoke

@@ -110,4 +110,17 @@ class GlobalLeaderBoard : public Behaviour {
   MarletAdService* _adService = nullptr;
 };
 
+/// For designers: fills a new table with the names and flags of another and scores drawn between two bounds.
+class FillLeaderBoardDatabase : public Behaviour {
+ public:
+  std::shared_ptr<LeaderBoardDatabase> leaderBoardDatabase, newleaderBoardDatabase;
+  std::vector<Flag> flagSprites;
+  int sizeOfDatabase = 100;
+  /// Included, and excluded.
+  int minScore = 0, maxScore = 100000;
+
+  /// Leaves the new table's `sizeOfTDatabase` as it was, to be set by hand.
+  void Populate();
+};
+
 }  // namespace toepoke

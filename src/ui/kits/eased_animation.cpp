@@ -99,12 +99,43 @@ Function GetEasingFunctionDerivative(Ease ease) {
   };
 }
 
-float Linear(float start, float end, float value) { return Over(start, end, value, Line); }
-float Spring(float start, float end, float value) { return Over(start, end, value, SpringShape); }
-float EaseOutBounce(float start, float end, float value) { return Over(start, end, value, BounceOut); }
-float EaseOutElastic(float start, float end, float value) { return Over(start, end, value, ElasticOut); }
+#define TOEPOKE_DEFINE_EASING(Name)                                           \
+  float Name(float start, float end, float value) {                           \
+    return Over(start, end, value, kShapes[static_cast<size_t>(Ease::Name)]); \
+  }                                                                           \
+  float Name##D(float start, float end, float value) {                        \
+    return GetEasingFunctionDerivative(Ease::Name)(start, end, value);        \
+  }
+TOEPOKE_EASINGS(TOEPOKE_DEFINE_EASING)
+#undef TOEPOKE_DEFINE_EASING
 
 }  // namespace CalculationEasing
+
+namespace CurveEasing {
+
+Curve Build(CalculationEasing::Ease ease, int keys) {
+  const CalculationEasing::Function function = CalculationEasing::GetEasingFunction(ease);
+  Curve curve;
+  if (!function) return curve;
+  keys = std::max(keys, 2);
+  for (int i = 0; i < keys; ++i) {
+    const float time = static_cast<float>(i) / static_cast<float>(keys - 1);
+    curve.keys.push_back({time, function(0, 1, time)});
+  }
+  return curve;
+}
+
+AnimationCurves BuildAll(int keys) {
+  AnimationCurves all;
+  int index = 0;
+#define TOEPOKE_ADD_CURVE(Name) \
+  all.curves.push_back({#Name, Build(static_cast<CalculationEasing::Ease>(index++), keys)});
+  TOEPOKE_EASINGS(TOEPOKE_ADD_CURVE)
+#undef TOEPOKE_ADD_CURVE
+  return all;
+}
+
+}  // namespace CurveEasing
 
 float FloatData::Value(float p) const {
   if (!toggle) return 0;

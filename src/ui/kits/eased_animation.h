@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/curve.h"
 #include "engine/scene/behaviour.h"
@@ -12,6 +14,17 @@ namespace ui {
 class CanvasGroup;
 class Image;
 }  // namespace ui
+
+/// Every curve, in the order of `Ease`.
+#define TOEPOKE_EASINGS(X)                                                                             \
+  X(EaseInQuad)                                                                                        \
+  X(EaseOutQuad)                                                                                       \
+  X(EaseInOutQuad) X(EaseInCubic) X(EaseOutCubic) X(EaseInOutCubic) X(EaseInQuart) X(EaseOutQuart)     \
+      X(EaseInOutQuart) X(EaseInQuint) X(EaseOutQuint) X(EaseInOutQuint) X(EaseInSine) X(EaseOutSine)  \
+          X(EaseInOutSine) X(EaseInExpo) X(EaseOutExpo) X(EaseInOutExpo) X(EaseInCirc) X(EaseOutCirc)  \
+              X(EaseInOutCirc) X(Linear) X(Spring) X(EaseInBounce) X(EaseOutBounce) X(EaseInOutBounce) \
+                  X(EaseInBack) X(EaseOutBack) X(EaseInOutBack) X(EaseInElastic) X(EaseOutElastic)     \
+                      X(EaseInOutElastic)
 
 /// Easing curves, each mapping progress 0..1 between a start and an end.
 namespace CalculationEasing {
@@ -60,12 +73,32 @@ Function GetEasingFunction(Ease ease);
 /// The slope of the same curve.
 Function GetEasingFunctionDerivative(Ease ease);
 
-float Linear(float start, float end, float value);
-float Spring(float start, float end, float value);
-float EaseOutBounce(float start, float end, float value);
-float EaseOutElastic(float start, float end, float value);
+// One function per curve, named after it, and its slope with the suffix D.
+#define TOEPOKE_DECLARE_EASING(Name)               \
+  float Name(float start, float end, float value); \
+  float Name##D(float start, float end, float value);
+TOEPOKE_EASINGS(TOEPOKE_DECLARE_EASING)
+#undef TOEPOKE_DECLARE_EASING
 
 }  // namespace CalculationEasing
+
+/// A named curve for designers.
+struct CurveInfo {
+  std::string name;
+  Curve curve;
+};
+
+/// Keyed curves that stand in for the easings where an asset wants a curve.
+struct AnimationCurves {
+  std::vector<CurveInfo> curves;
+};
+
+namespace CurveEasing {
+/// `keys` samples of the easing from 0 to 1, at least two.
+Curve Build(CalculationEasing::Ease ease, int keys = 12);
+/// One curve for every easing, named after it.
+AnimationCurves BuildAll(int keys = 12);
+}  // namespace CurveEasing
 
 struct FloatData {
   bool toggle = false;
