@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/player_profiles.h"
 #include "competition/profiles/random_opponents.h"
 #include "content/competition/competition_tables.h"
 #include "engine/platform/prefs.h"
@@ -97,6 +98,35 @@ TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {
   roulette.RollCount = 1;
   roulette.StartRoulette();
   EXPECT_EQ(finals, 2) << "one roll is the final one";
+
+  Ref<OpponentDisplay> display;
+  Ref<GameObject> shown;
+  Instantiate(Template("OpponentTag", [&](GameObject& tag) {
+    shown = tag.AddChild("Shown");
+    display = tag.AddComponent<OpponentDisplay>();
+    display->displayParent = shown;
+    display->displayText = shown->AddChild("Name").AddComponent<ui::Text>();
+    display->avatarImage = shown->AddChild("Avatar").AddComponent<ui::Image>();
+  }));
+  RunFrames();
+  EXPECT_FALSE(shown->activeSelf());
+  display->SetDisplayer({"Thunder99", ui::Icon("avatar_02")});
+  display->SetDisplayer({"Rocket", std::nullopt});
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(display->displayText->text(), "Rocket");
+  EXPECT_EQ(display->avatarImage->sprite.icon, "avatar_02") << "no picture keeps the last one";
+}
+
+TEST_F(BoardsTest, ANameTagFollowsItsProfileAndShowsNoFlagWithoutACountry) {
+  GameObject& tag = CreateObject("NameTag");
+  auto& view = tag.AddComponent<PlayerProfileView>();
+  view.nameLabel = tag.AddChild("Name").AddComponent<ui::Text>();
+  view.flagRenderer = tag.AddChild("Flag").AddComponent<ui::Image>();
+  auto profile = std::make_shared<PlayerProfile>("Megz", nullptr, ui::Icon("avatar_03"));
+  view.Initialize(profile, {});
+  EXPECT_FALSE(view.flagRenderer->enabled());
+  profile->Update("Megz99");
+  EXPECT_EQ(view.nameLabel->text(), "Megz99");
 }
 
 }  // namespace
