@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/platform_ids.h"
 #include "competition/profiles/player_profiles.h"
 #include "competition/profiles/random_opponents.h"
 #include "content/competition/competition_tables.h"
@@ -34,6 +35,8 @@ TEST_F(BoardsTest, TheShippedTableIsLongEnoughAndLeavesTheNameYouToThePlayer) {
   EXPECT_LE(table->sizeOfTDatabase, static_cast<int>(table->scores.size()));
   EXPECT_THAT(table->nicknames, testing::Not(testing::Contains("You")));
   EXPECT_FALSE(table->flags.empty());
+  EXPECT_EQ(competition::LeaderboardIds()->GetPlatformDependentId("worldwide"), "CgkIa1b2c3d4EAIQBQ");
+  EXPECT_EQ(competition::AchievementIds()->GetPlatformDependentId("cup_champion"), "CgkIa1b2c3d4EAIQAw");
 }
 
 TEST_F(BoardsTest, TheFixedBoardHandsOnAtOnceAndItsDoubleShowsOnlyRowsThatExist) {

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/platform_ids.h"
 #include "competition/profiles/random_opponents.h"
+#include "competition/tournament/bracket_views.h"
 #include "engine/core/base64.h"
 #include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
 #include "ui/kits/eased_animation.h"
@@ -193,6 +197,61 @@ TEST_F(ProfilesTest, ASavedPictureComesBackAtItsFullSize) {
   EXPECT_EQ(stored.width, 512);
   EXPECT_EQ(stored.height, 512);
   EXPECT_GT(stored.at(500, 10).r, stored.at(10, 10).r);
+}
+
+}  // namespace
+}  // namespace toepoke
+
+namespace toepoke {
+namespace {
+
+TEST_F(KitsTest, APlatformIdIsTheFirstDefinitionsAndAnUnknownOneIsAnError) {
+  LeaderboardConfig boards;
+  EXPECT_EQ(boards.GetPlatformDependentId("worldwide"), std::nullopt) << "an empty list";
+  boards.leaderboards = {{"worldwide", "ios.a", "android.a", "dev.a"},
+                         {"worldwide", "ios.b", "android.b", ""}};
+  EXPECT_EQ(boards.GetPlatformDependentId("worldwide"), "android.a");
+  EXPECT_EQ(boards.GetPlatformDependentId("cup"), std::nullopt);
+  AchievementConfig achievements;
+  achievements.achievements = {{"first_goal", "ios.goal", "android.goal"}};
+  EXPECT_EQ(achievements.GetPlatformDependentId("first_goal"), "android.goal");
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Leaderboard: worldwide not found in definition!"),
+                                   testing::HasSubstr("Leaderboard: cup not found in definition!")));
+}
+
+TEST_F(KitsTest, StandingsTogglesAndTheTableFillerDoWhatTheySay) {
+  DailyTournamentStandings& standing = Spawn<DailyTournamentStandings>();
+  standing.rankText = standing.gameObject().AddChild("Rank").AddComponent<ui::Text>();
+  standing.rewardText = standing.gameObject().AddChild("Reward").AddComponent<ui::Text>();
+  standing.firstPlaceObject = standing.gameObject().AddChild("Gold");
+  standing.secondPlaceObject = standing.gameObject().AddChild("Silver");
+  standing.thirdPlaceObject = standing.gameObject().AddChild("Bronze");
+  standing.FillStanding(10, "1,800");
+  EXPECT_EQ(standing.rankText->text(), "11th place");
+  EXPECT_EQ(standing.rewardText->text(), "1,800");
+  EXPECT_TRUE(standing.firstPlaceObject->activeSelf());
+  EXPECT_FALSE(standing.thirdPlaceObject->activeSelf());
+
+  OptionsButtonClick& options = Spawn<OptionsButtonClick>();
+  options.tournamentButton = CreateObject("TournamentButton");
+  options.OnClick();
+  EXPECT_FALSE(options.tournamentButton->activeSelf()) << "the first click hides it";
+  options.OnClick();
+  EXPECT_TRUE(options.tournamentButton->activeSelf());
+
+  FillLeaderBoardDatabase& filler = Spawn<FillLeaderBoardDatabase>();
+  filler.leaderBoardDatabase = std::make_shared<LeaderBoardDatabase>();
+  filler.leaderBoardDatabase->nicknames = {"Arrow", "Bolt"};
+  filler.newleaderBoardDatabase = std::make_shared<LeaderBoardDatabase>();
+  filler.sizeOfDatabase = 30;
+  filler.minScore = 10;
+  filler.maxScore = 20;
+  filler.Populate();
+  EXPECT_THAT(filler.newleaderBoardDatabase->scores,
+              testing::AllOf(SizeIs(30), Each(testing::AllOf(testing::Ge(10), testing::Lt(20)))));
+  EXPECT_EQ(filler.newleaderBoardDatabase->nicknames, filler.leaderBoardDatabase->nicknames);
+  EXPECT_EQ(filler.newleaderBoardDatabase->sizeOfTDatabase, 0) << "set by hand";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "competition/leaderboards/player_databases.h"
 #include "competition/profiles/flag_pool.h"
+#include "competition/profiles/platform_ids.h"
 #include "competition/profiles/player_profiles.h"
 #include "content/levels/levels_database_reader.h"
 #include "engine/core/ascii.h"
@@ -132,6 +133,30 @@ std::shared_ptr<LeaderBoardDatabase> LeaderBoard() {
   });
 }
 
+std::shared_ptr<AchievementConfig> AchievementIds() {
+  return Once<AchievementConfig>([] {
+    auto config = std::make_shared<AchievementConfig>();
+    for (const Json& entry : ReadJsonAsset("config/platform_ids.json")["achievements"].Items()) {
+      entry.AllowOnly({"id", "iosId", "androidId"});
+      config->achievements.push_back(
+          {entry.Get<std::string>("id"), entry.Get("iosId", ""), entry.Get<std::string>("androidId")});
+    }
+    return config;
+  });
+}
+
+std::shared_ptr<LeaderboardConfig> LeaderboardIds() {
+  return Once<LeaderboardConfig>([] {
+    auto config = std::make_shared<LeaderboardConfig>();
+    for (const Json& entry : ReadJsonAsset("config/platform_ids.json")["leaderboards"].Items()) {
+      entry.AllowOnly({"id", "iosId", "androidId", "devAndroidId"});
+      config->leaderboards.push_back({entry.Get<std::string>("id"), entry.Get("iosId", ""),
+                                      entry.Get<std::string>("androidId"), entry.Get("devAndroidId", "")});
+    }
+    return config;
+  });
+}
+
 }  // namespace toepoke::competition
 
 namespace toepoke {
@@ -144,6 +169,8 @@ void AddCompetitionConfigs(GameConfiguration& configuration) {
   configuration.SetConfig(competition::CountryLookup());
   configuration.SetConfig(competition::TournamentPlayers());
   configuration.SetConfig(competition::LeaderBoard());
+  configuration.SetConfig(competition::AchievementIds());
+  configuration.SetConfig(competition::LeaderboardIds());
 }
 
 }  // namespace toepoke

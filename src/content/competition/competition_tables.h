@@ -4,10 +4,12 @@
 
 namespace toepoke {
 
+class AchievementConfig;
 class CountriesDataStorage;
 class FlagPool;
 class GameConfiguration;
 class LeaderBoardDatabase;
+class LeaderboardConfig;
 class PicturesPool;
 class PseudoPool;
 class TournamentPlayersDatabase;
@@ -26,6 +28,9 @@ std::shared_ptr<CountryLookupSettings> CountryLookup();
 std::shared_ptr<TournamentPlayersDatabase> TournamentPlayers();
 std::shared_ptr<LevelsDatabase> TournamentLevels();
 std::shared_ptr<LeaderBoardDatabase> LeaderBoard();
+/// The platforms' identifiers of the achievements and the leaderboards.
+std::shared_ptr<AchievementConfig> AchievementIds();
+std::shared_ptr<LeaderboardConfig> LeaderboardIds();
 
 }  // namespace competition
 
