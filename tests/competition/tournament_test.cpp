@@ -87,6 +87,9 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   EXPECT_EQ(cup.opponents.size(), 8u);
 
   WinTournament();
+  contexts().input.CreateEntity()->AddTrigger(true, nullptr, contexts().game.ballEntity(), TriggerType::Out);
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown(cup.failUI)) << "the ball may leave the pitch once the final is won";
   EXPECT_EQ(State().coins, coins + 1800);
   EXPECT_TRUE(IsShown(cup.championTextObject));
   EXPECT_EQ(cup.goalUI->transform().ChildList().back()->gameObject().name(), "Cup(Clone)");
