@@ -16,19 +16,17 @@ class Image;
 }  // namespace ui
 
 /// Every curve, in the order of `Ease`.
-#define TOEPOKE_EASINGS(X)                                                                         \
-  X(EaseInQuad)                                                                                    \
-  X(EaseOutQuad)                                                                                   \
-  X(EaseInOutQuad)                                                                                 \
-  X(EaseInCubic)                                                                                   \
-  X(EaseOutCubic)                                                                                  \
-  X(EaseInOutCubic)                                                                                \
-  X(EaseInQuart)                                                                                   \
-  X(EaseOutQuart) X(EaseInOutQuart) X(EaseInQuint) X(EaseOutQuint) X(EaseInOutQuint) X(EaseInSine) \
-      X(EaseOutSine) X(EaseInOutSine) X(EaseInExpo) X(EaseOutExpo) X(EaseInOutExpo) X(EaseInCirc)  \
-          X(EaseOutCirc) X(EaseInOutCirc) X(Linear) X(Spring) X(EaseInBounce) X(EaseOutBounce)     \
-              X(EaseInOutBounce) X(EaseInBack) X(EaseOutBack) X(EaseInOutBack) X(EaseInElastic)    \
-                  X(EaseOutElastic) X(EaseInOutElastic)
+// clang-format off
+#define TOEPOKE_EASINGS(X) \
+  X(EaseInQuad) X(EaseOutQuad) X(EaseInOutQuad) X(EaseInCubic) \
+  X(EaseOutCubic) X(EaseInOutCubic) X(EaseInQuart) X(EaseOutQuart) \
+  X(EaseInOutQuart) X(EaseInQuint) X(EaseOutQuint) X(EaseInOutQuint) \
+  X(EaseInSine) X(EaseOutSine) X(EaseInOutSine) X(EaseInExpo) \
+  X(EaseOutExpo) X(EaseInOutExpo) X(EaseInCirc) X(EaseOutCirc) \
+  X(EaseInOutCirc) X(Linear) X(Spring) X(EaseInBounce) \
+  X(EaseOutBounce) X(EaseInOutBounce) X(EaseInBack) X(EaseOutBack) \
+  X(EaseInOutBack) X(EaseInElastic) X(EaseOutElastic) X(EaseInOutElastic)
+// clang-format on
 
 /// Easing curves, each mapping progress 0..1 between a start and an end.
 namespace CalculationEasing {
