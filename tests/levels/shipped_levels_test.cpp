@@ -73,7 +73,9 @@ TEST_F(ShippedLevelsTest, EveryTemplateAndEveryLevelFileIsUsed) {
   }
   for (const std::string& file : ListAssets("levels")) {
     const std::string scene = file.substr(7, file.size() - 12);
-    EXPECT_TRUE(scenes.contains(scene) || scene.starts_with("interludes/")) << scene << " is in no zone";
+    EXPECT_TRUE(scenes.contains(scene) || scene.starts_with("interludes/") ||
+                scene.starts_with("Tournament/"))
+        << scene << " is in no zone";
     used.merge(TemplatesIn(scene));
   }
   for (const auto& [name, entry] : Module<LevelTemplates>().entries())

@@ -29,9 +29,9 @@ constexpr double kSecondsPerGlance = 0.3;
 constexpr double kPatienceSeconds = 15;
 
 /// Parts of the names of the buttons that lead on, best first.
-constexpr std::string_view kWaysOn[] = {"ConsentAcceptAll", "Close",    "OpenPresent", "BonusCollect",
-                                        "Continue",         "TryAgain", "Revive",      "Restart",
-                                        "Stadium",          "KickOff",  "NoThanks",    "Back"};
+constexpr std::string_view kWaysOn[] = {
+    "ConsentAcceptAll", "Close",   "OpenPresent", "BonusCollect", "Continue", "Next", "TryAgain",
+    "Revive",           "Restart", "Stadium",     "KickOff",      "NoThanks", "Back"};
 /// These cheat, throw away a reward or leave the game.
 constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "PrivacyPolicy",
                                              "Data", "Terms",         "Home"};
@@ -53,8 +53,12 @@ bool IsPitchCovered() {
   return !touched || !touched->GetComponent<DirectionInputDetector>();
 }
 
-/// An interlude counts as the zone that it interrupts.
-int Zone() { return IsInterlude() ? Prefs::GetInt(SaveKeys::stage) : Model().meta.currentStage().value; }
+bool IsTournament() { return ModeIs(Model().meta, GameMode::Tournament); }
+
+/// An interlude or a tournament counts as the zone that it interrupts.
+int Zone() {
+  return IsInterlude() || IsTournament() ? Prefs::GetInt(SaveKeys::stage) : Model().meta.currentStage().value;
+}
 
 std::vector<std::string> AllowedButtons() {
   std::vector<std::string> names;
@@ -86,7 +90,7 @@ void Autoplay::PlayZones(int count) {
   for (int done = 0; done < count; ++done) {
     const int zone = Zone();
     const double deadline = _game.clock.Seconds() + kLongestZoneSeconds;
-    while (Zone() == zone || !IsLevelReady() || IsInterlude()) {
+    while (Zone() == zone || !IsLevelReady() || IsInterlude() || IsTournament()) {
       if (_game.hasQuit()) return;
       if (_game.clock.Seconds() > deadline) GiveUp("the zone never ends");
       Step();
@@ -155,7 +159,8 @@ void Autoplay::PressOn() {
   _thumb.Lift();
   const MetaContext& meta = Model().meta;
   const bool isImpatient = _game.clock.Seconds() - _since > kPatienceSeconds;
-  const bool isInMenu = StateIs(meta, GameState::MainMenu) && IsLevelReady() && !IsInterlude();
+  const bool isInMenu =
+      StateIs(meta, GameState::MainMenu) && IsLevelReady() && !IsInterlude() && !IsTournament();
   if (isInMenu && !_isPitchCovered && !isImpatient) {
     // Too short to be taken for a kick.
     _game.Swipe(bot::Thumb::kRest, bot::Thumb::kRest + Vec2(0, 0.015f), 0.1);

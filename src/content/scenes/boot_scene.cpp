@@ -1,4 +1,5 @@
 #include "content/boosters/blades.h"
+#include "content/competition/competition_tables.h"
 #include "content/kit/kit_object.h"
 #include "content/leagues/league_ranks.h"
 #include "content/levels/levels_database_reader.h"
@@ -57,6 +58,7 @@ GameConfiguration LoadGameConfiguration() {
   configuration.SetConfig(skins);
   configuration.SetConfig(MakeChestConfig());
   configuration.SetConfig(MakeLeagueRanks());
+  AddCompetitionConfigs(configuration);
   return configuration;
 }
 

@@ -1,4 +1,5 @@
 #include "content/kit/promotion_ads.h"
+#include "content/competition/competition.h"
 #include "content/modes/fever.h"
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
@@ -56,6 +57,7 @@ void BuildUiScene(Scene& scene) {
   AddRewardScreens(ui);
   AddPromotions(ui);
   AddDevTools(ui);
+  AddCompetition(ui);
   AddLevelCover(ui);
 }
 

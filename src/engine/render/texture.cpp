@@ -50,6 +50,36 @@ void Image::SavePng(const std::string& path) const {
   }
 }
 
+std::string Image::EncodePng() const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height,
+                                                           32, 4 * width, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  // Deflate never grows the data by more than a little, and the rows gain one byte each.
+  std::string buffer(rgba.size() + static_cast<size_t>(height) + 4096 + rgba.size() / 100, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  const bool isWritten = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+  const Sint64 length = SDL_RWtell(stream);
+  SDL_RWclose(stream);
+  if (!isWritten || length < 0)
+    throw std::runtime_error(fmt::format("Cannot encode a PNG: {}", SDL_GetError()));
+  buffer.resize(static_cast<size_t>(length));
+  return buffer;
+}
+
+Image Image::Decode(std::string_view bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface loaded(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+  if (!loaded) throw std::runtime_error(fmt::format("Not a picture: {}", IMG_GetError()));
+  const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(fmt::format("Not a picture: {}", SDL_GetError()));
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
+    std::copy_n(row, size_t{4} * image.width, image.rgba.data() + size_t{4} * image.width * y);
+  }
+  return image;
+}
+
 Texture::Texture(std::function<Image()> paint, TextureOptions options)
     : _options(options), _paint(std::move(paint)) {}
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,9 @@ struct Image {
   void Set(int x, int y, Color color);
   /// Throws when the file cannot be written.
   void SavePng(const std::string& path) const;
+  std::string EncodePng() const;
+  /// PNG or JPEG bytes. Throws when they hold no picture.
+  static Image Decode(std::string_view bytes);
 };
 
 struct TextureOptions {

@@ -196,6 +196,7 @@ Task<> LevelService::LoadCustomLevel(Ostrid::Scene scene) {
 Task<> LevelService::LoadCustomLevelDatabase(std::shared_ptr<LevelsDatabase> lvl, int zone, int level) {
   if (!lvl) throw std::invalid_argument("The special mode has no levels database");
   co_await UnloadCurrentLevel();
+  _contexts.meta.isLevelOver(false);
   _overrideLevelsDatabase = lvl;
   const Ostrid::Scene scene = lvl->levelSets.at(zone)->GetLevel(level);
   _contexts.meta.ReplaceCurrentStage(0, lvl->levelSets.front());

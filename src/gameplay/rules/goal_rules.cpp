@@ -51,6 +51,8 @@ void DetectGoalSystem::Execute(const Entities& entities) {
 }
 
 void DetectGoalSystem::ScoreInTournament(GameResult result) {
+  // The final's goal leaves the result open, so the ball may touch the net again: it has won already.
+  if (_contexts.meta.isLevelOver()) return;
   // The tournament hears first, because this goal may end it.
   BusSystem::CallLevelEndedWithGoal(result);
   if (Prefs::GetInt(TournamentKeys::kHasEnded) != 1) _gameStateService->SetGameResult(result);

@@ -23,8 +23,10 @@ bool IsOutTrigger(const InputEntity& entity, bool isEnter) {
   return type == TriggerType::Out || type == TriggerType::PenaltyMiss || type == TriggerType::FreekickMiss;
 }
 
+/// A tournament's final is won with the result left open: then only the level being over tells.
 bool IsUndecided(const MetaContext& meta) {
-  return ResultIs(meta, GameResult::InProgress) && !StateIs(meta, GameState::GameOver) &&
+  const bool isTournamentWon = ModeIs(meta, GameMode::Tournament) && meta.isLevelOver();
+  return ResultIs(meta, GameResult::InProgress) && !isTournamentWon && !StateIs(meta, GameState::GameOver) &&
          !StateIs(meta, GameState::ChestSelection);
 }
 

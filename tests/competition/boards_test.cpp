@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/platform_ids.h"
+#include "competition/profiles/player_profiles.h"
+#include "competition/profiles/random_opponents.h"
+#include "content/competition/competition_tables.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "support/play_test.h"
+
+namespace toepoke {
+namespace {
+
+using testing::SizeIs;
+
+class BoardsTest : public PlayTest {
+ protected:
+  BoardsTest() { Boot(); }
+
+  GlobalLeaderBoard& board() const { return *FindObjectOfType<GlobalLeaderBoard>(Inactive::Include); }
+  std::vector<std::string> Places() const {
+    std::vector<std::string> places;
+    for (const auto& row : board().leaderboardEntryTransformList)
+      places.push_back(row->GetComponent<LeaderboardEntryComponents>()->placeTxt->text());
+    return places;
+  }
+};
+
+TEST_F(BoardsTest, TheShippedTableIsLongEnoughAndLeavesTheNameYouToThePlayer) {
+  const auto table = competition::LeaderBoard();
+  EXPECT_GE(table->scores.size(), 20u);
+  EXPECT_LE(table->sizeOfTDatabase, static_cast<int>(table->scores.size()));
+  EXPECT_THAT(table->nicknames, testing::Not(testing::Contains("You")));
+  EXPECT_FALSE(table->flags.empty());
+  EXPECT_EQ(competition::LeaderboardIds()->GetPlatformDependentId("worldwide"), "CgkIa1b2c3d4EAIQBQ");
+  EXPECT_EQ(competition::AchievementIds()->GetPlatformDependentId("cup_champion"), "CgkIa1b2c3d4EAIQAw");
+}
+
+TEST_F(BoardsTest, TheFixedBoardHandsOnAtOnceAndItsDoubleShowsOnlyRowsThatExist) {
+  int closes = 0;
+  GameObject& listener = CreateObject("Listener");
+  BusSystem::OnWindowClose().Add(listener, [&] { ++closes; });
+  board().gameObject().SetActive(true);
+  RunFrames();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(board().gameObject().activeSelf());
+
+  Prefs::SetInt(GlobalLeaderBoard::kPlayerTotalScore, 1'000'000);
+  board().OnRVComplete(true);
+  board().OnRVComplete(true);
+  RunFrames();
+  EXPECT_EQ(board().playerPlace, 0) << "top of the table";
+  EXPECT_THAT(Places(), testing::ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+
+  Prefs::DeleteKey(GlobalLeaderBoard::kPlayerTotalScore);
+  board().OnRVComplete(true);
+  EXPECT_EQ(board().playerPlace, 24) << "bottom, below 24 players";
+  EXPECT_THAT(Places(), SizeIs(10));
+  EXPECT_EQ(Places().back(), "24");
+  board().OnRVComplete(false);
+  EXPECT_THAT(Places(), SizeIs(10));
+}
+
+TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {
+  GameObject& stage = CreateObject("VersusRoulette");
+  auto& manager = stage.AddComponent<OpponentsManager>();
+  manager.namesConfig = std::make_shared<NamesConfig>(NamesConfig{{"Rocket", "Thunder"}, {"99"}});
+  manager.pictures = {ui::Icon("avatar_01"), ui::Icon("avatar_02")};
+  GameObject& background = stage.AddChild("Background");
+  auto& roulette = stage.AddComponent<VersusOpponentRoulette>();
+  roulette.opponentNameText = stage.AddChild("Name").AddComponent<ui::Text>();
+  roulette.opponentAvatar = stage.AddChild("Avatar").AddComponent<ui::Image>();
+  roulette.defaultAvatar = ui::Icon("avatar_anonymous");
+  roulette.universalBackground = background;
+  int finals = 0, hidings = 0;
+  roulette.OnFinalOpponentSelected.Add(stage, [&] { ++finals; });
+  roulette.OnStartHidingRoulette.Add(stage, [&] { ++hidings; });
+  RunFrames();
+
+  roulette.RollCount = 0;
+  roulette.StartRoulette();
+  roulette.NextRoulette();
+  EXPECT_EQ(finals, 0) << "nothing to roll";
+
+  roulette.RollCount = 5;
+  roulette.StartRoulette();
+  for (int roll = 1; roll < 4; ++roll) roulette.NextRoulette();
+  EXPECT_EQ(finals, 0);
+  EXPECT_EQ(roulette.countIndex, 3);
+  roulette.NextRoulette();
+  roulette.NextRoulette();
+  EXPECT_EQ(finals, 1);
+  EXPECT_EQ(roulette.opponentNameText->text(), roulette.rolled.back().opponentName);
+  RunSeconds(1.1);
+  EXPECT_EQ(hidings, 1);
+  EXPECT_FALSE(background.activeSelf());
+
+  roulette.RollCount = 1;
+  roulette.StartRoulette();
+  EXPECT_EQ(finals, 2) << "one roll is the final one";
+
+  Ref<OpponentDisplay> display;
+  Ref<GameObject> shown;
+  Instantiate(Template("OpponentTag", [&](GameObject& tag) {
+    shown = tag.AddChild("Shown");
+    display = tag.AddComponent<OpponentDisplay>();
+    display->displayParent = shown;
+    display->displayText = shown->AddChild("Name").AddComponent<ui::Text>();
+    display->avatarImage = shown->AddChild("Avatar").AddComponent<ui::Image>();
+  }));
+  RunFrames();
+  EXPECT_FALSE(shown->activeSelf());
+  display->SetDisplayer({"Thunder99", ui::Icon("avatar_02")});
+  display->SetDisplayer({"Rocket", std::nullopt});
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(display->displayText->text(), "Rocket");
+  EXPECT_EQ(display->avatarImage->sprite.icon, "avatar_02") << "no picture keeps the last one";
+}
+
+TEST_F(BoardsTest, ANameTagFollowsItsProfileAndShowsNoFlagWithoutACountry) {
+  GameObject& tag = CreateObject("NameTag");
+  auto& view = tag.AddComponent<PlayerProfileView>();
+  view.nameLabel = tag.AddChild("Name").AddComponent<ui::Text>();
+  view.flagRenderer = tag.AddChild("Flag").AddComponent<ui::Image>();
+  auto profile = std::make_shared<PlayerProfile>("Megz", nullptr, ui::Icon("avatar_03"));
+  view.Initialize(profile, {});
+  EXPECT_FALSE(view.flagRenderer->enabled());
+  profile->Update("Megz99");
+  EXPECT_EQ(view.nameLabel->text(), "Megz99");
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,258 @@
+#include "competition/profiles/player_profiles.h"
+
+#include <gmock/gmock.h>
+
+#include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/platform_ids.h"
+#include "competition/profiles/random_opponents.h"
+#include "competition/tournament/bracket_views.h"
+#include "engine/core/base64.h"
+#include "engine/platform/http.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+#include "support/play_test.h"
+#include "ui/kits/eased_animation.h"
+#include "ui/kits/pictures_pool.h"
+
+namespace toepoke {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+
+ui::Picture Named(const std::string& icon) { return ui::Icon(icon); }
+
+using KitsTest = EngineTest;
+
+TEST_F(KitsTest, ACountryIsFoundByItsCodeInAnyCaseAndOtherwiseTheUnitedStatesStandIn) {
+  CountriesDataStorage storage;
+  storage.Countries = {{"France", "FR", Named("fr"), true}, {"United States", "US", Named("us"), false}};
+  EXPECT_EQ(storage.GetCountryData("fr")->Name, "France");
+  EXPECT_EQ(storage.GetCountryData("XX")->Name, "United States");
+  EXPECT_EQ(storage.GetCountryData("")->Name, "United States");
+  storage.Countries.pop_back();
+  EXPECT_EQ(storage.GetCountryData("XX")->Name, "France") << "the first entry, with no US";
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(storage.GetRandomCountryData()->Code, "FR") << "the only randomizable one";
+  storage.Countries.clear();
+  EXPECT_EQ(storage.GetCountryData("FR"), nullptr);
+  log.TakeWarnings();
+}
+
+TEST_F(KitsTest, PicturesRepeatOnlyOnceThePoolRunsDryAndThenTheAnonymousOneComes) {
+  PicturesPool pool;
+  EXPECT_EQ(pool.GetRandomPicture().icon, "")
+      << "an empty pool gives the anonymous picture, here a plain one";
+  pool._pictures = {Named("a"), Named("b"), Named("c")};
+  pool._pictureAnonym = Named("anonymous");
+  for (int round = 0; round < 20; ++round) {
+    pool.ClearPick();
+    std::set<std::string> first;
+    for (int i = 0; i < 3; ++i) first.insert(pool.GetRandomPicture().icon);
+    pool.GetRandomPicture();
+    EXPECT_EQ(pool.GetRandomPicture().icon, "anonymous") << "with four picked of three";
+  }
+}
+
+TEST_F(KitsTest, PseudonymsHonourTheirLengthsAndRepeatOnlyWhenThePoolIsTooSmall) {
+  PseudoPool pool;
+  pool._strings = {"Ab", "Abc", "Abcd", "Abcde", "Abcdef", "Abcdefg", "Abcdefgh", "Xy"};
+  for (int i = 0; i < 30; ++i)
+    EXPECT_THAT(pool.GetRandomString(3, 6).size(), testing::AllOf(testing::Ge(4u), testing::Le(5u)));
+  EXPECT_EQ(pool.GetRandomString(6, 3), "");
+
+  const auto distinct = RandomizePseudo::GetRandomPseudos(&pool, 8, false);
+  EXPECT_EQ(std::set<std::string>(distinct.begin(), distinct.end()).size(), 8u);
+  const auto ten = RandomizePseudo::GetRandomPseudos(&pool, 10, false);
+  EXPECT_THAT(ten, SizeIs(10));
+  EXPECT_EQ(log.Count("Not enough element in"), 1);
+  EXPECT_THAT(RandomizePseudo::GetRandomPseudos(nullptr, 3, false), SizeIs(0));
+  EXPECT_THAT(RandomizePseudo::GetRandomPseudos(&pool, 0, false), SizeIs(0));
+  log.TakeWarnings();
+}
+
+TEST_F(KitsTest, TheCountryLookupAnswersUsWhenItCannotTellAndAsksNobodyWithoutAHost) {
+  const struct {
+    std::string answer, code;
+  } cases[] = {{R"({"country": "France", "countryCode": "FR"})", "FR"},
+               {"<html>busy</html>", "US"},
+               {"", "US"},
+               {R"({"country": "Nowhere"})", "US"},
+               {R"(["FR"])", "US"}};
+  for (const auto& [answer, code] : cases) EXPECT_EQ(CountryCodeProvider::ReadAnswer(answer), code) << answer;
+
+  const int sent = Http::sentCount();
+  std::string code;
+  CountryCodeProvider::Get({}, [&](std::string answer) { code = std::move(answer); });
+  EXPECT_EQ(code, "US");
+  EXPECT_EQ(Http::sentCount(), sent);
+}
+
+TEST_F(KitsTest, Base64RoundTripsAndRefusesWhatItIsNot) {
+  for (const std::string& bytes :
+       std::vector<std::string>{"", "f", "fo", "foo", "foob", std::string("\0\xff\x10", 3)}) {
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
+  }
+  EXPECT_EQ(EncodeBase64("foob"), "Zm9vYg==");
+  for (const char* bad : {"Zm9", "Zm9v!g==", "Zg=a", "=Zm9"}) EXPECT_FALSE(DecodeBase64(bad)) << bad;
+}
+
+TEST_F(KitsTest, AnEasedAnimationMovesOnlyInItsPhaseAndALoopOfNothingStillLetsFramesBy) {
+  auto data = std::make_shared<AnimationData>();
+  data->beforeDelay = 0.5f;
+  data->duration = 1;
+  data->position.toggle = data->position.xData.toggle = true;
+  data->position.xData.methodChoice = 1;
+  data->position.xData.endValue = 4;
+  EasedAnimation& animation = Spawn<EasedAnimation>();
+  animation.animationData = data;
+  RunFrames();
+  RunSeconds(0.4);
+  EXPECT_FLOAT_EQ(animation.transform().localPosition().x, 0);
+  RunSeconds(0.6);
+  EXPECT_NEAR(animation.transform().localPosition().x, 4, 0.6) << "the swing's top comes half way";
+  RunSeconds(1);
+  const float rest = animation.transform().localPosition().x;
+  RunSeconds(1);
+  EXPECT_EQ(animation.transform().localPosition().x, rest) << "no loop, so it stops";
+
+  auto idle = std::make_shared<AnimationData>(AnimationData{.duration = 0, .loop = true});
+  EasedAnimation& spinning = Spawn<EasedAnimation>();
+  spinning.animated = false;
+  spinning.animationData = idle;
+  RunSeconds(0.5);  // would never return if a pass did not wait
+  SUCCEED();
+}
+
+TEST_F(KitsTest, EasingsMeetTheirEnds) {
+  using CalculationEasing::Ease;
+  for (int i = 0; i <= static_cast<int>(Ease::EaseInOutElastic); ++i) {
+    const auto ease = CalculationEasing::GetEasingFunction(static_cast<Ease>(i));
+    ASSERT_TRUE(ease) << i;
+    EXPECT_NEAR(ease(2, 10, 0), 2, 1e-3) << i;
+    EXPECT_NEAR(ease(2, 10, 1), 10, 1e-3) << i;
+  }
+  EXPECT_FALSE(CalculationEasing::GetEasingFunction(static_cast<Ease>(40)));
+  EXPECT_NEAR(CalculationEasing::Linear(0, 10, 0.25f), 2.5f, 1e-5);
+}
+
+TEST_F(KitsTest, MadeUpOpponentsSkipWhatTheirListsLack) {
+  OpponentsManager& manager = Spawn<OpponentsManager>();
+  EXPECT_EQ(manager.GetOpponentData().opponentName, "") << "no words at all";
+  manager.namesConfig = std::make_shared<NamesConfig>(NamesConfig{{"Rocket"}, {"99"}});
+  int suffixed = 0, pictured = 0;
+  for (int i = 0; i < 400; ++i) {
+    const OpponentData data = manager.GetOpponentData();
+    suffixed += data.opponentName == "Rocket99";
+    pictured += data.sprite.has_value();
+  }
+  EXPECT_NEAR(suffixed, 196, 45);
+  EXPECT_EQ(pictured, 0) << "there are no pictures to draw";
+  manager.CreateAvatars(3);
+  manager.CreateAvatars(1);
+  manager.CreateAvatars(0);
+  EXPECT_THAT(manager.opponentData, SizeIs(2));
+}
+
+class ProfilesTest : public PlayTest {};
+
+TEST_F(ProfilesTest, ThePlayersProfileTakesALaterCountryAndBatchesRepeatNoPseudonym) {
+  Boot();
+  const auto own = PlayerProfileGenerator::GetProfile("You", "US");
+  EXPECT_EQ(own->Country->Code, "US");
+  const auto again = PlayerProfileGenerator::GetProfile("Me", "de");
+  EXPECT_EQ(again, own);
+  EXPECT_EQ(own->Name, "Me");
+  EXPECT_EQ(own->Country->Code, "DE") << "the start's US gives way to the code that was looked up";
+
+  const auto batch = PlayerProfileGenerator::GetRandomProfiles(18);
+  std::set<std::string> names, pictures;
+  for (const auto& profile : batch) {
+    names.insert(profile->Name);
+    pictures.insert(profile->Picture.icon);
+    EXPECT_TRUE(profile->Country && profile->Country->Randomizable) << profile->Name;
+  }
+  EXPECT_EQ(names.size(), 18u);
+  EXPECT_GE(pictures.size(), 12u) << "pictures repeat little within a batch";
+  EXPECT_THAT(PlayerProfileGenerator::GetRandomProfiles(0), SizeIs(0));
+}
+
+TEST_F(ProfilesTest, AStoredPictureThatIsNotBase64GivesTheAnonymousOne) {
+  Prefs::SetString(PlayerProfileGenerator::kPictureKey, "not base64!");
+  Boot();
+  EXPECT_EQ(PlayerProfileGenerator::GetProfile("You", "US")->Picture.icon, "avatar_anonymous");
+  log.TakeWarnings();
+}
+
+TEST_F(ProfilesTest, ASavedPictureComesBackAtItsFullSize) {
+  Boot();
+  Image picture = Image::Paint(40, 20, [](Vec2 uv) { return Color(uv.x, 0, 0, 1); });
+  PlayerProfileGenerator::Instance()->SavePlayerProfilePicture(picture);
+  const std::optional<std::string> bytes =
+      DecodeBase64(Prefs::GetString(PlayerProfileGenerator::kPictureKey));
+  ASSERT_TRUE(bytes);
+  const Image stored = Image::Decode(*bytes);
+  EXPECT_EQ(stored.width, 512);
+  EXPECT_EQ(stored.height, 512);
+  EXPECT_GT(stored.at(500, 10).r, stored.at(10, 10).r);
+}
+
+}  // namespace
+}  // namespace toepoke
+
+namespace toepoke {
+namespace {
+
+TEST_F(KitsTest, APlatformIdIsTheFirstDefinitionsAndAnUnknownOneIsAnError) {
+  LeaderboardConfig boards;
+  EXPECT_EQ(boards.GetPlatformDependentId("worldwide"), std::nullopt) << "an empty list";
+  boards.leaderboards = {{"worldwide", "ios.a", "android.a", "dev.a"},
+                         {"worldwide", "ios.b", "android.b", ""}};
+  EXPECT_EQ(boards.GetPlatformDependentId("worldwide"), "android.a");
+  EXPECT_EQ(boards.GetPlatformDependentId("cup"), std::nullopt);
+  AchievementConfig achievements;
+  achievements.achievements = {{"first_goal", "ios.goal", "android.goal"}};
+  EXPECT_EQ(achievements.GetPlatformDependentId("first_goal"), "android.goal");
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Leaderboard: worldwide not found in definition!"),
+                                   testing::HasSubstr("Leaderboard: cup not found in definition!")));
+}
+
+TEST_F(KitsTest, StandingsTogglesAndTheTableFillerDoWhatTheySay) {
+  DailyTournamentStandings& standing = Spawn<DailyTournamentStandings>();
+  standing.rankText = standing.gameObject().AddChild("Rank").AddComponent<ui::Text>();
+  standing.rewardText = standing.gameObject().AddChild("Reward").AddComponent<ui::Text>();
+  standing.firstPlaceObject = standing.gameObject().AddChild("Gold");
+  standing.secondPlaceObject = standing.gameObject().AddChild("Silver");
+  standing.thirdPlaceObject = standing.gameObject().AddChild("Bronze");
+  standing.FillStanding(10, "1,800");
+  EXPECT_EQ(standing.rankText->text(), "11th place");
+  EXPECT_EQ(standing.rewardText->text(), "1,800");
+  EXPECT_TRUE(standing.firstPlaceObject->activeSelf());
+  EXPECT_FALSE(standing.thirdPlaceObject->activeSelf());
+
+  OptionsButtonClick& options = Spawn<OptionsButtonClick>();
+  options.tournamentButton = CreateObject("TournamentButton");
+  options.OnClick();
+  EXPECT_FALSE(options.tournamentButton->activeSelf()) << "the first click hides it";
+  options.OnClick();
+  EXPECT_TRUE(options.tournamentButton->activeSelf());
+
+  FillLeaderBoardDatabase& filler = Spawn<FillLeaderBoardDatabase>();
+  filler.leaderBoardDatabase = std::make_shared<LeaderBoardDatabase>();
+  filler.leaderBoardDatabase->nicknames = {"Arrow", "Bolt"};
+  filler.newleaderBoardDatabase = std::make_shared<LeaderBoardDatabase>();
+  filler.sizeOfDatabase = 30;
+  filler.minScore = 10;
+  filler.maxScore = 20;
+  filler.Populate();
+  EXPECT_THAT(filler.newleaderBoardDatabase->scores,
+              testing::AllOf(SizeIs(30), Each(testing::AllOf(testing::Ge(10), testing::Lt(20)))));
+  EXPECT_EQ(filler.newleaderBoardDatabase->nicknames, filler.leaderBoardDatabase->nicknames);
+  EXPECT_EQ(filler.newleaderBoardDatabase->sizeOfTDatabase, 0) << "set by hand";
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,222 @@
+#include "competition/tournament/daily_tournament.h"
+
+#include <gmock/gmock.h>
+
+#include "competition/tournament/bracket_views.h"
+#include "competition/tournament/player_pref_keys.h"
+#include "competition/tournament/tournament_button.h"
+#include "engine/platform/date_time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "framework/storage/save_keys.h"
+#include "progression/skins/skin_service.h"
+#include "support/play_test.h"
+
+namespace toepoke {
+namespace {
+
+std::string NameOn(const Ref<TournamentNodeS4>& node) { return node->nameText->text(); }
+
+float Fading(const TournamentNodeS4& node) {
+  return node.opponentBackground->GetComponent<ui::CanvasGroup>()->alpha * node.nameText->color.a;
+}
+
+/// From the third zone, with the cooldown over at once unless a test says otherwise.
+class TournamentTest : public PlayTest {
+ protected:
+  void BootInThirdZone(
+      std::string_view remote = R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 0}})") {
+    SetRemoteConfig(remote);
+    Prefs::SetInt(SaveKeys::stage, 2);
+    Boot();
+    RunSeconds(1);
+  }
+
+  DailyTournamentManager& manager() const {
+    return *FindObjectOfType<DailyTournamentManager>(Inactive::Include);
+  }
+  bool IsShown(const Ref<GameObject>& screen) const { return screen->activeInHierarchy(); }
+
+  void EnterTournament() {
+    TapWhenShown("TournamentButton");
+    RunSeconds(4);
+    ASSERT_EQ(State().mode, GameMode::Tournament);
+  }
+
+  void WinRound(int goals = 1) {
+    TapWhenShown("TournamentKickOff");
+    RunSeconds(0.5);
+    for (int i = 0; i < goals; ++i) {
+      Play("console SetLevelFinished");
+      RunSeconds(0.3);
+    }
+    RunSeconds(3);
+  }
+
+  void LoseRound() {
+    TapWhenShown("TournamentKickOff");
+    RunSeconds(0.5);
+    contexts().input.CreateEntity()->AddTrigger(true, nullptr, contexts().game.ballEntity(),
+                                                TriggerType::Out);
+    RunSeconds(1);
+  }
+
+  void WinTournament() {
+    WinRound();
+    TapWhenShown("TournamentNext");
+    RunSeconds(4);
+    WinRound();
+    TapWhenShown("TournamentNext");
+    RunSeconds(4);
+    WinRound(3);  // the ball may touch the net again after the winner
+  }
+};
+
+TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackToTheZoneLeft) {
+  BootInThirdZone();
+  const int coins = State().coins;
+  const std::string left = State().scene;
+  EnterTournament();
+  EXPECT_EQ(State().scene, "Tournament/quarter_final");
+  DailyTournamentManager& cup = manager();
+  EXPECT_EQ(NameOn(cup.quarterFinalists[0]), "You");
+  std::set<std::string> names;
+  for (int k = 1; k < 8; ++k) names.insert(NameOn(cup.quarterFinalists[k]));
+  EXPECT_EQ(names.size(), 7u);
+  for (const auto& node : cup.semiFinalists) EXPECT_EQ(NameOn(node), "?");
+  EXPECT_EQ(cup.opponents.size(), 8u);
+
+  WinTournament();
+  contexts().input.CreateEntity()->AddTrigger(true, nullptr, contexts().game.ballEntity(), TriggerType::Out);
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown(cup.failUI)) << "the ball may leave the pitch once the final is won";
+  EXPECT_EQ(State().coins, coins + 1800);
+  EXPECT_TRUE(IsShown(cup.championTextObject));
+  EXPECT_EQ(cup.goalUI->transform().ChildList().back()->gameObject().name(), "Cup(Clone)");
+
+  TapWhenShown("TournamentContinue");
+  RunSeconds(1);
+  EXPECT_TRUE(IsShown(cup.tournamentSuccessUI));
+  TapWhenShown("TournamentUnlock");
+  RunSeconds(6);
+  EXPECT_TRUE(IsShown(cup.ballUnlocked));
+  const Skin worn = Resolve<SkinService>().GetCurrent(SkinTarget::Ball);
+  EXPECT_THAT((std::vector<std::string>{"Golden", "Diamond", "Galaxy", "Disco"}),
+              testing::Contains(worn->name));
+
+  TapWhenShown("TournamentChampionClose");
+  RunSeconds(3);
+  EXPECT_EQ(State().mode, GameMode::Normal);
+  EXPECT_EQ(State().zone, 2);
+  EXPECT_EQ(State().scene, left);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().coins, coins + 1800) << "nothing was paid twice";
+
+  // A second tournament draws anew and shows no fading from the first.
+  EnterTournament();
+  for (const auto& column : {cup.quarterFinalists, cup.semiFinalists, cup.finalists}) {
+    for (const auto& node : column) EXPECT_FLOAT_EQ(Fading(*node), 1) << NameOn(node);
+  }
+  EXPECT_EQ(cup.opponents.size(), 8u);
+  EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
+}
+
+TEST_F(TournamentTest, ALostRoundOffersAReplayAndGivingUpEndsTheTournament) {
+  BootInThirdZone();
+  EnterTournament();
+  LoseRound();
+  EXPECT_TRUE(IsShown(manager().failUI));
+  TapWhenShown("TournamentTryAgain");
+  RunSeconds(5);
+  EXPECT_FALSE(IsShown(manager().failUI));
+  EXPECT_EQ(State().result, GameResult::InProgress);
+  EXPECT_TRUE(CanTap("TournamentKickOff")) << "the same round again";
+
+  LoseRound();
+  TapWhenShown("TournamentGiveUp");
+  RunSeconds(3);
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded), 1);
+  EXPECT_EQ(State().mode, GameMode::Normal);
+  EXPECT_EQ(State().zone, 2);
+}
+
+TEST_F(TournamentTest, RunningOutOfTimeInARoundLosesIt) {
+  BootInThirdZone(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 0},
+                      "LevelTimerConfig": {"isEnabled": true, "timeLimit": 2}})");
+  EnterTournament();
+  TapWhenShown("TournamentKickOff");
+  RunSeconds(3);
+  EXPECT_EQ(State().result, GameResult::TimeOut);
+  EXPECT_TRUE(IsShown(manager().failUI)) << "a stuck player is knocked out, not left standing";
+}
+
+TEST_F(TournamentTest, AKillInTheMiddleOfATournamentReturnsToTheZoneLeft) {
+  BootInThirdZone();
+  EnterTournament();
+  WinRound();
+  TapWhenShown("TournamentNext");
+  RunSeconds(4);
+  Restart();
+  RunSeconds(1);
+  EXPECT_EQ(State().mode, GameMode::Normal);
+  EXPECT_EQ(State().zone, 2);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+}
+
+TEST_F(TournamentTest, AFreshInstallCountsDownAndOffersAVideoAndTheCooldownOutlivesARestart) {
+  BootInThirdZone("{}");
+  const auto label = FindObject("CountDown")->GetComponent<ui::Text>();
+  EXPECT_THAT(label->text(), testing::StartsWith("02:5"));
+  EXPECT_TRUE(FindObject("Wait")->activeInHierarchy()) << "the video mark";
+  TapWhenShown("TournamentButton");
+  RunFrames();
+  EXPECT_TRUE(IsShown(manager().freeTicketWithRVUI));
+  TapWhenShown("TournamentTicketClose");
+  RunFrames();
+  EXPECT_FALSE(manager().isUIActive);
+
+  RunSeconds(60);
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:5"));
+}
+
+TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
+  BootInThirdZone(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 120}})");
+  const struct {
+    double secondsAgo;
+    std::string first, second;
+  } cases[] = {{1, "01:59:58", "01:59:57"}, {3599, "01:00:00", "59:59"}, {7170.4, "00:28", "00:27"}};
+  for (const auto& [secondsAgo, first, second] : cases) {
+    Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime,
+                     DateTime::Now().AddSeconds(-secondsAgo).ToIso());
+    GameObject& object = CreateObject("Clock");
+    auto& text = object.AddComponent<ui::Text>();
+    auto& clock = object.AddComponent<TournamentCountDown>();
+    clock.showHours = true;
+    clock.countDownText = text;
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(text.text(), first) << secondsAgo;
+    RunSeconds(1);
+    EXPECT_EQ(text.text(), second) << secondsAgo;
+    Destroy(object);
+  }
+  Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, "yesterday, maybe");
+  RunFrames();
+  Restart();
+  RunSeconds(1);
+  EXPECT_EQ(log.Count("Error in Tournamanet Time: starting again"), 1);
+  EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:59:5"));
+  log.TakeWarnings();
+}
+
+TEST(StandingsTest, PlacesHaveTheirEnglishEndings) {
+  const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},    {4, "4th"},
+                                               {11, "11th"}, {12, "12th"},   {13, "13th"},  {21, "21st"},
+                                               {22, "22nd"}, {111, "111th"}, {101, "101st"}};
+  for (const auto& [place, text] : cases) EXPECT_EQ(DailyTournamentStandings::Ordinal(place), text);
+}
+
+}  // namespace
+}  // namespace toepoke
