@@ -11,9 +11,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "progression/resources/resource_service.h"
-#include "ui/rewards/reward_chest_tweens.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/kits/delays.h"
+#include "ui/rewards/reward_chest_tweens.h"
 
 namespace toepoke {
 

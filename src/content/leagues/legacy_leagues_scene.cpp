@@ -16,9 +16,9 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scene_views.h"
-#include "ui/rewards/reward_chest_tweens.h"
 #include "ui/kits/delays.h"
 #include "ui/kits/universal_background.h"
+#include "ui/rewards/reward_chest_tweens.h"
 
 namespace toepoke {
 namespace {
