@@ -24,6 +24,7 @@ class ChestRoomTest : public MatchTest {
   void EnterRoom() {
     StartPlay();
     Touch(TriggerType::Goal);
+    PassEndOfZoneWindows();
     TapWhenShown("OpenChests");
     RunSeconds(2);
     ASSERT_EQ(State().state, GameState::ChestSelection);
@@ -80,6 +81,8 @@ TEST_F(ChestRoomTest, ANewPlayerSpendsThreeKeysRefillsThemAndWearsTheBallInTheNe
   EXPECT_EQ(State().state, GameState::MainMenu);
   EXPECT_EQ(State().zone, 2);
   EXPECT_EQ(meta().mainMenuV2State().value, MainMenuV2State::Stadium);
+  // The zone's end unlocked an achievement, whose popup greets the menu.
+  if (CanTap("AchievementPopupClose")) Tap("AchievementPopupClose");
   TapWhenShown("Play");
   RunSeconds(1);
   EXPECT_EQ(State().state, GameState::Dribble) << "play starts only from the stadium panel";

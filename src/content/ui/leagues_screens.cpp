@@ -159,8 +159,7 @@ void AddLeaguesWindow(GameUi& ui) {
   window.Add<WindowAnimation>();
   window.With<ShowWindowOnShowLeagueRequest>();
 
-  const Widget backdrop = Toned(AddImage(window, "Sky", {}), kBlue).Fill({-2500, -2500, -2500, -2500});
-  backdrop.With<ui::StillBackdrop>();
+  Toned(AddImage(window, "Sky", {}), kBlue).Fill({-2500, -2500, -2500, -2500});
   const Widget sky = AddBox(window, "Room");
   AddScenery(sky);
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kCell{262, kNavigationHeight};
+const Vec2 kCell{212, kNavigationHeight};
 /// How far the bar runs on past the sides and the bottom of the safe area.
 constexpr float kBleed = 400;
 
