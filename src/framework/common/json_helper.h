@@ -14,15 +14,24 @@
 // field `array` holds the elements. A missing, empty or malformed file reads as missing.
 namespace toepoke::JsonHelper {
 
+/// The shape in which an array is stored.
+template <class T>
+struct Wrapper {
+  std::vector<T> array;
+
+  static Wrapper FromJson(const Json& json) { return {toepoke::FromJson<std::vector<T>>(json["array"])}; }
+  Json ToJson() const { return Json::Object().Set("array", toepoke::ToJson(array)); }
+};
+
 template <class T>
 std::string ToJsonArray(const std::vector<T>& array) {
-  return Json::Object().Set("array", ToJson(array)).Dump();
+  return Wrapper<T>{array}.ToJson().Dump();
 }
 
 /// Throws a `JsonError` on text of another shape.
 template <class T>
 std::vector<T> FromJsonArrayWithWrapper(std::string_view json) {
-  return FromJson<std::vector<T>>(Json::Parse(json, "a JSON array")["array"]);
+  return Wrapper<T>::FromJson(Json::Parse(json, "a JSON array")).array;
 }
 
 template <class T>
