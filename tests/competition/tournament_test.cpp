@@ -8,6 +8,7 @@
 #include "engine/platform/date_time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/managers/game_manager.h"
 #include "framework/storage/save_keys.h"
 #include "progression/skins/skin_service.h"
 #include "support/play_test.h"
@@ -174,6 +175,14 @@ TEST_F(TournamentTest, AFreshInstallCountsDownAndOffersAVideoAndTheCooldownOutli
   TapWhenShown("TournamentTicketClose");
   RunFrames();
   EXPECT_FALSE(manager().isUIActive);
+
+  TapWhenShown("TournamentButton");
+  TapWhenShown("TournamentWatch");
+  TapWhenShown("RewardedClose");
+  RunSeconds(1);
+  EXPECT_EQ(State().mode, GameMode::Normal) << "no video, no tournament";
+  EXPECT_FALSE(manager().isUIActive);
+  EXPECT_FALSE(GameManager::Instance().IsSwipeBlocked()) << "the menu is as it was";
 
   RunSeconds(60);
   Restart();

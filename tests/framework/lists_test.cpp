@@ -2,6 +2,7 @@
 #include "framework/lists/better_list.h"
 #include "framework/lists/cycle_list.h"
 #include "framework/lists/scroll_list_pooled.h"
+#include "framework/lists/scrolled_list_item_factory.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -88,6 +89,25 @@ TEST_F(ListsTest, AScrolledListReusesItsRows) {
   list.RefreshChildren();
   EXPECT_THAT(Shown(list), ElementsAre(5, 6, 7));
   EXPECT_EQ(list.Container().transform().childCount(), 1 + list.prewarmCount);
+}
+
+TEST_F(ListsTest, AFactoryWithoutARowToCopyGivesNothingAndAPrewarmedOneMakesNoMore) {
+  ScrolledListItemFactory factory;
+  EXPECT_FALSE(factory.GetOrCreate());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no row to copy")));
+  factory.Prewarm(2);
+
+  GameObject& content = CreateObject("Content");
+  factory.SetPrefab(content.AddChild(Template("Row", [](GameObject&) {})));
+  factory.Prewarm(3);
+  EXPECT_EQ(content.transform().childCount(), 4);
+  const Ref<GameObject> first = factory.GetOrCreate();
+  factory.GetOrCreate();
+  factory.GetOrCreate();
+  EXPECT_EQ(content.transform().childCount(), 4) << "the refill made no new rows";
+  factory.Destroy(*first);
+  EXPECT_EQ(factory.GetOrCreate(), first);
+  EXPECT_EQ(&content.transform().GetChild(3), &first->transform()) << "back as the last sibling";
 }
 
 TEST_F(ListsTest, APooledListHasRowsOnlyForWhatItsViewportShows) {

@@ -18,10 +18,6 @@ void SetAlpha(GameObject& object, float alpha) {
   }
 }
 
-void Show(const Ref<GameObject>& object, bool isShown) {
-  if (object) object->SetActive(isShown);
-}
-
 }  // namespace
 
 void TournamentNodeS4::SetNode(const std::string& name, const Flag* flagSprite) {
@@ -33,7 +29,7 @@ void TournamentNodeS4::SetNode(const std::string& name, const Flag* flagSprite) 
 
 void TournamentNodeS4::ShowLook(const Ref<GameObject>& look) {
   for (const Ref<GameObject>& each : {playerBackground, successfullBackground, opponentBackground}) {
-    Show(each, each == look);
+    SetShown(each, each == look);
   }
 }
 
@@ -124,9 +120,9 @@ std::string DailyTournamentStandings::Ordinal(int place) {
 
 void DailyTournamentStandings::FillStanding(int rank, const std::string& totalCoin) {
   for (const Ref<GameObject>& medal : {firstPlaceObject, secondPlaceObject, thirdPlaceObject})
-    Show(medal, false);
+    SetShown(medal, false);
   const int digit = (rank + 1) % 10;
-  Show(digit == 1 ? firstPlaceObject : digit == 2 ? secondPlaceObject : thirdPlaceObject, true);
+  SetShown(digit == 1 ? firstPlaceObject : digit == 2 ? secondPlaceObject : thirdPlaceObject, true);
   if (rankText) rankText->text(Ordinal(rank + 1) + " place");
   if (rewardText) rewardText->text(totalCoin);
 }

@@ -12,6 +12,11 @@ class Image;
 class Text;
 }  // namespace ui
 
+/// Shows or hides an object that the scene may have left unset.
+inline void SetShown(const Ref<GameObject>& object, bool isShown) {
+  if (object) object->SetActive(isShown);
+}
+
 /// A slot of the bracket: a name and a flag in the look of the player, an opponent, a winner or a loser.
 class TournamentNodeS4 : public Behaviour {
  public:

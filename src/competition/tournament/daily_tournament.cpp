@@ -47,10 +47,6 @@ constexpr float kPopupReach = 100;
 constexpr float kNodeGrowth = 1.25f;
 constexpr float kBetweenPairs = 0.15f;
 
-void Show(const Ref<GameObject>& object, bool isShown) {
-  if (object) object->SetActive(isShown);
-}
-
 void Write(const Ref<ui::Text>& text, int amount) {
   if (text) text->text(std::to_string(amount));
 }
@@ -86,7 +82,7 @@ void DailyTournamentManager::Awake() {
   if (!FeatureManager::Config().Tournament) gameObject().SetActive(false);
   for (const Ref<GameObject>& screen :
        {goalUI, UI, tournamentSuccessUI, failUI, freeTicketWithRVUI, cupConfetti})
-    Show(screen, false);
+    SetShown(screen, false);
 }
 
 void DailyTournamentManager::OnEnable() {
@@ -107,8 +103,8 @@ void DailyTournamentManager::OnAnyGameResult(MetaEntity&, GameResult value) {
 
 void DailyTournamentManager::StartDailyTournament() {
   const auto& config = Remote<DailyTournamentConfig>();
-  Show(doubleButton ? Ref<GameObject>(doubleButton->gameObject()) : nullptr, false);
-  Show(noThanks ? Ref<GameObject>(noThanks->gameObject()) : nullptr, false);
+  SetShown(doubleButton ? Ref<GameObject>(doubleButton->gameObject()) : nullptr, false);
+  SetShown(noThanks ? Ref<GameObject>(noThanks->gameObject()) : nullptr, false);
   ResetCup();
 
   const int rewards[] = {config.dailyTournamentQuarterFinalReward, config.dailyTournamentSemiFinalReward,
@@ -161,7 +157,7 @@ void DailyTournamentManager::StartDailyTournament() {
   }
 
   for (const Ref<GameObject>& screen : {freeTicketWithRVUI, goalUI, UI, tournamentSuccessUI, failUI})
-    Show(screen, false);
+    SetShown(screen, false);
   StartRoutine(Co_ActivateTournamentUI());
   _contexts->meta.ReplaceGameMode(GameMode::Tournament);
   GameManager::Instance().BlockInput(true);
@@ -180,10 +176,10 @@ const Flag* DailyTournamentManager::GetPlayerFlag() const {
 Routine DailyTournamentManager::Co_ActivateTournamentUI() {
   _contexts->meta.ReplaceLevelLoading(levelService->LoadCustomLevelDatabase(
       tournamentLevelDatabase, 0, Prefs::GetInt(PlayerPrefKeys::dailyTournamentLevel)));
-  Show(TopBar, false);
+  SetShown(TopBar, false);
   co_await Seconds(kPauseBeforeBracket);
 
-  Show(UI, true);
+  SetShown(UI, true);
   activeRewardPopup = nullptr;
   oldScrollValue = -1000;
   OnScroll();
@@ -192,8 +188,8 @@ Routine DailyTournamentManager::Co_ActivateTournamentUI() {
     mainMenu = FindObject("MainMenuRedesign");
     gameEndWindow = FindObject("GameOverWindow");
   }
-  Show(mainMenu, false);
-  Show(gameEndWindow, false);
+  SetShown(mainMenu, false);
+  SetShown(gameEndWindow, false);
   Restore();
   StartRoutine(ImmediatePageChange(finalTarget));
 }
@@ -228,7 +224,7 @@ Routine DailyTournamentManager::ImmediatePageChange(Ref<Transform> target) {
 
 Routine DailyTournamentManager::LerpToPage(Ref<Transform> target) {
   co_await RealSeconds(waitSecondsBeforeMovingToNextState);
-  Show(UI, true);
+  SetShown(UI, true);
   if (target) ScrollTo(PageX(*target), kPageSeconds);
 }
 
@@ -248,21 +244,21 @@ void DailyTournamentManager::OnScroll() {
 }
 
 void DailyTournamentManager::HandleLevelStart() {
-  Show(UI, false);
+  SetShown(UI, false);
   _isRoundDecided = false;
   GameManager::Instance().BlockInput(false);
 }
 
 void DailyTournamentManager::HandleMainMenu(GameState state) {
   if (state != GameState::MainMenu || !IsTournament()) return;
-  if (Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded) != 1 && !goalUI->activeSelf()) Show(UI, true);
+  if (Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded) != 1 && !goalUI->activeSelf()) SetShown(UI, true);
 }
 
 void DailyTournamentManager::HandleLevelSuccess(GameResult) {
   if (!IsTournament() || _isRoundDecided) return;
   _isRoundDecided = true;
   isProgressMadeInThisTurn = true;
-  for (const Ref<GameObject>& screen : {goalUI, UI, tournamentSuccessUI}) Show(screen, false);
+  for (const Ref<GameObject>& screen : {goalUI, UI, tournamentSuccessUI}) SetShown(screen, false);
   if (FeatureManager::Config().TournamentStepRV || FeatureManager::Config().TournamentFullRV) {
     ShowRVSuccess();
   } else {
@@ -287,15 +283,15 @@ void DailyTournamentManager::PayRound(int amount) {
 
 void DailyTournamentManager::ShowCaptions() {
   const bool isFinal = tournamentState == TournamentState::Finals;
-  Show(goalTextObject, !isFinal);
-  Show(youAreTextObject, isFinal);
-  Show(championTextObject, isFinal);
+  SetShown(goalTextObject, !isFinal);
+  SetShown(youAreTextObject, isFinal);
+  SetShown(championTextObject, isFinal);
 }
 
 void DailyTournamentManager::ShowNextOrContinue() {
   const bool isFinal = tournamentState == TournamentState::Finals;
-  Show(goalUINextButton, !isFinal);
-  Show(goalUIContinueButton, isFinal);
+  SetShown(goalUINextButton, !isFinal);
+  SetShown(goalUIContinueButton, isFinal);
 }
 
 void DailyTournamentManager::ShowRVSuccess() {
@@ -310,10 +306,10 @@ void DailyTournamentManager::ShowRVSuccess() {
   const bool offers = stepOffer || (fullOffer && tournamentState == TournamentState::Finals);
   if (!offers) return ShowNoRVSuccess();
 
-  Show(goalUINextButton, false);
-  Show(goalUIContinueButton, false);
+  SetShown(goalUINextButton, false);
+  SetShown(goalUIContinueButton, false);
   ShowCaptions();
-  Show(goalUI, true);
+  SetShown(goalUI, true);
   _coinsTobeDelivered = RoundReward();
   PayRound(_coinsTobeDelivered);
   if (fullOffer) {
@@ -352,7 +348,7 @@ void DailyTournamentManager::DoubleMade(bool success) {
 }
 
 void DailyTournamentManager::ShowNoRVSuccess() {
-  Show(goalUI, true);
+  SetShown(goalUI, true);
   ShowNextOrContinue();
   ShowCaptions();
   PayRound(RoundReward());
@@ -369,7 +365,7 @@ void DailyTournamentManager::LoadNextTournamentLevel() {
     _adService->ShowInterstitial("tournament_goal_next_button");
   const int ended = Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded);
   GameManager::Instance().BlockInput(true);
-  Show(goalUI, false);
+  SetShown(goalUI, false);
   if (ended == 1) {
     StartRoutine(Co_ShowTournamentSuccessUI());
     return;
@@ -460,16 +456,16 @@ Routine DailyTournamentManager::Co_MoveNodeToTarget(Ref<Transform> t, Ref<Transf
 
 Routine DailyTournamentManager::Co_ShowTournamentSuccessUI() {
   GameManager::Instance().BlockInput(true);
-  Show(ballToBeUnlocked, true);
-  Show(ballUnlocked, false);
-  Show(unlockSkinButton, true);
+  SetShown(ballToBeUnlocked, true);
+  SetShown(ballUnlocked, false);
+  SetShown(unlockSkinButton, true);
   co_await RealSeconds(kChampionPause);
 }
 
 void DailyTournamentManager::UnlockSkinWithRV() {
   if (unlockedBallRoot && unlockedBallRoot->childCount() > 0)
     Destroy(unlockedBallRoot->GetChild(0).gameObject());
-  Show(unlockSkinButton, false);
+  SetShown(unlockSkinButton, false);
   _adService->ShowRewardedOrUseSkipit(this, placement, [this](bool success) { PurchaseMade(success); });
 }
 
@@ -505,8 +501,8 @@ void DailyTournamentManager::PurchaseMade(bool success) {
         SetLayerRecursively(*shown, unlockedBallRoot->gameObject().layer());
     }
   }
-  Show(ballToBeUnlocked, false);
-  Show(ballUnlocked, true);
+  SetShown(ballToBeUnlocked, false);
+  SetShown(ballUnlocked, true);
 }
 
 void DailyTournamentManager::SetLayerRecursively(GameObject& object, int newLayer) {
@@ -517,7 +513,7 @@ void DailyTournamentManager::SetLayerRecursively(GameObject& object, int newLaye
 void DailyTournamentManager::HandleLevelFail() {
   if (!IsTournament() || _isRoundDecided) return;
   _isRoundDecided = true;
-  Show(failUI, true);
+  SetShown(failUI, true);
 }
 
 void DailyTournamentManager::ContinueWithRVClick() {
@@ -526,14 +522,14 @@ void DailyTournamentManager::ContinueWithRVClick() {
 
 void DailyTournamentManager::ContinueWithRV(bool success) {
   if (!success) {
-    Show(UI, false);
-    Show(failUI, false);
+    SetShown(UI, false);
+    SetShown(failUI, false);
     CloseWindow();
     return;
   }
   Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
-  Show(UI, true);
-  Show(failUI, false);
+  SetShown(UI, true);
+  SetShown(failUI, false);
   Restore();
   _contexts->meta.ReplaceGameResult(GameResult::InProgress);
   _gameStateService->ChangeGameState(GameState::MainMenu);
@@ -550,12 +546,12 @@ void DailyTournamentManager::HandleTournamentCountDownFinished() {
 void DailyTournamentManager::ShowFreeTicketWithRVUI() {
   GameManager::Instance().BlockInput(true);
   isUIActive = true;
-  Show(freeTicketWithRVUI, true);
+  SetShown(freeTicketWithRVUI, true);
 }
 
 void DailyTournamentManager::CloseFreeTicketWithRVUI() {
   isUIActive = false;
-  Show(freeTicketWithRVUI, false);
+  SetShown(freeTicketWithRVUI, false);
   GameManager::Instance().BlockInput(false);
 }
 
@@ -565,8 +561,8 @@ void DailyTournamentManager::GetTicketWithRVClick() {
 
 void DailyTournamentManager::GetTicketWithRV(bool success) {
   if (success) return StartDailyTournament();
-  Show(UI, false);
-  Show(failUI, false);
+  SetShown(UI, false);
+  SetShown(failUI, false);
   // As closing the popup would: a video that did not play leaves the menu as it was.
   CloseFreeTicketWithRVUI();
 }
@@ -578,7 +574,7 @@ void DailyTournamentManager::ResetNormalGameMode() {
 }
 
 void DailyTournamentManager::HideScreens() {
-  for (const Ref<GameObject>& screen : {goalUI, UI, tournamentSuccessUI, failUI}) Show(screen, false);
+  for (const Ref<GameObject>& screen : {goalUI, UI, tournamentSuccessUI, failUI}) SetShown(screen, false);
 }
 
 void DailyTournamentManager::CloseWindow() {
@@ -590,23 +586,23 @@ void DailyTournamentManager::CloseWindow() {
   _isRoundDecided = false;
   ResetCup();
   for (const Ref<GameObject>& clone : std::exchange(objectsToBeDestroyedAtTournamentEnd, {})) Destroy(clone);
-  Show(TopBar, true);
-  Show(mainMenu, true);
-  Show(gameEndWindow, true);
+  SetShown(TopBar, true);
+  SetShown(mainMenu, true);
+  SetShown(gameEndWindow, true);
   _gameStateService->ChangeGameState(GameState::MainMenu);
   if (Remote<FSPlacementsConfig>().tournamentCloseWindow)
     _adService->ShowInterstitial("tournament_close_window");
 }
 
 void DailyTournamentManager::ResetCup() {
-  Show(cup, true);
+  SetShown(cup, true);
   if (goalUI) {
     Transform& screen = goalUI->transform();
     for (int i = screen.childCount() - 1; i >= 0; --i) {
       if (screen.GetChild(i).gameObject().name() == "Cup(Clone)") Destroy(screen.GetChild(i).gameObject());
     }
   }
-  Show(cupConfetti, false);
+  SetShown(cupConfetti, false);
 }
 
 void DailyTournamentManager::WinCupActions() {
@@ -619,7 +615,7 @@ void DailyTournamentManager::WinCupActions() {
   if (const auto animator = cupCopy->GetComponent<Animator>()) animator->enabled(false);
   MoveTo(cupCopy->transform(), cupTarget->position(), cupMovementDuration).RealTime();
   ScaleTo(cupCopy->transform(), cupScaleTarget, cupMovementDuration).RealTime();
-  After(this, RealSeconds(cupMovementDuration), [this] { Show(cupConfetti, true); });
+  After(this, RealSeconds(cupMovementDuration), [this] { SetShown(cupConfetti, true); });
 }
 
 void DailyTournamentManager::Restore() {

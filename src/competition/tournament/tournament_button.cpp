@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "competition/tournament/bracket_views.h"
 #include "competition/tournament/daily_tournament.h"
 #include "competition/tournament/player_pref_keys.h"
 #include "engine/core/log.h"
@@ -18,10 +19,6 @@ namespace toepoke {
 namespace {
 
 std::string TwoDigits(int value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
-
-void Show(const Ref<GameObject>& object, bool isShown) {
-  if (object) object->SetActive(isShown);
-}
 
 /// When the last tournament began, which starts the cooldown. A missing or unreadable time starts it now.
 DateTime StartOfCooldown() {
@@ -75,15 +72,15 @@ void DailyTournamentButton::Continue() {
 }
 
 void DailyTournamentButton::HandleTournamentStart(bool start) {
-  if (!start) Show(zeroTicketWindowPopUp, true);
+  if (!start) SetShown(zeroTicketWindowPopUp, true);
 }
 
 void TournamentCountDown::OnEnable() {
   if (!FeatureManager::Config().Tournament) {
-    Show(buttonContainer, false);
+    SetShown(buttonContainer, false);
     return;
   }
-  Show(buttonContainer, true);
+  SetShown(buttonContainer, true);
   tournamentRefreshTimeInMinutes = Remote<DailyTournamentConfig>().dailyTournamentCoolDownTimeInMinutes;
   StartCountDown();
 }
@@ -100,16 +97,16 @@ void TournamentCountDown::StartCountDown() {
   totalSeconds = std::nearbyint(remaining.totalSeconds());
   if (totalSeconds <= 0) return ShowReady();
   StartRoutine(Co_CountDown());
-  Show(rewardVideoIcon, true);
-  if (!Remote<DailyTournamentConfig>().yellowButtonOnCooldown) Show(activeOverlay, false);
-  Show(inactiveOverlay, true);
+  SetShown(rewardVideoIcon, true);
+  if (!Remote<DailyTournamentConfig>().yellowButtonOnCooldown) SetShown(activeOverlay, false);
+  SetShown(inactiveOverlay, true);
 }
 
 void TournamentCountDown::ShowReady() {
   if (countDownText) countDownText->text("");
-  Show(rewardVideoIcon, false);
-  Show(activeOverlay, true);
-  Show(inactiveOverlay, false);
+  SetShown(rewardVideoIcon, false);
+  SetShown(activeOverlay, true);
+  SetShown(inactiveOverlay, false);
 }
 
 Routine TournamentCountDown::Co_CountDown() {

@@ -97,12 +97,7 @@ Template NodeTemplate() {
   return {"BracketNode", [](GameObject& object) {
             const Widget node = Widget(object).Size(kNodeSize);
             auto& view = node.Add<TournamentNodeS4>();
-            view.opponentBackground = AddGroup(AddPanel(node, "Opponent", kBlue, 30), "Fade")
-                                          .object()
-                                          .transform()
-                                          .parent()
-                                          ->gameObject();
-            view.opponentBackground->AddComponent<ui::CanvasGroup>();
+            view.opponentBackground = AddPanel(node, "Opponent", kBlue, 30).With<ui::CanvasGroup>();
             view.successfullBackground = AddPanel(node, "Passed", kGreen, 30).Hidden();
             view.playerBackground = AddPanel(node, "Player", kGold, 30).Hidden();
             const LayoutWidget row = AddRow(node, "Content", kSmallGap).At(ui::kLeft, {kGap, 6});
@@ -371,14 +366,12 @@ void AddPayout(DailyTournamentManager& manager, GameUi& ui) {
   auto& follow = payout.Add<ShownWith>();
   follow.leader = manager.goalUI;
   follow.follower = tally;
-  const Widget coin = AddIcon(tally, "coin", 84);
+  AddIcon(tally, "coin", 84);
   const TextWidget total = AddText(tally, "Total", "0", kHeading);
   total->maxWidth(420);
   total.With<ResourceLabel>(ResourceType::Coin);
-  auto& counter = total.Add<AnimatedCounter>();
-  (void)counter;
+  total.Add<AnimatedCounter>();
   coins.coinTarget = AddBox(total, "CoinTarget").Size(Vec2(0)).rect().transform();
-  (void)coin;
   coins.coinAmountText =
       Toned(AddText(payout, "Amount", "", kHeadline), kGold).At(ui::kCenter, {0, 420}).Hidden();
   for (int i = 0; i < 8; ++i) {

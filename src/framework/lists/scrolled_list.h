@@ -87,9 +87,10 @@ class ScrolledList : public BaseInitializable {
 
  protected:
   GameObject& MakeRow(const TData& data) {
-    GameObject& row = _itemFactory->GetOrCreate();
-    row.GetComponent<TElement>()->SetData(data, container->transform());
-    return row;
+    const Ref<GameObject> row = _itemFactory->GetOrCreate();
+    if (!row) throw std::logic_error("The list has no row to copy");
+    row->GetComponent<TElement>()->SetData(data, container->transform());
+    return *row;
   }
 
   void Recycle(const Ref<GameObject>& row) {

@@ -11,8 +11,9 @@ class ScrolledListItemFactory {
  public:
   /// The row must have been built from a `Template`.
   void SetPrefab(Ref<GameObject> prefab) { _prefab = prefab; }
-  /// An active row, last among its siblings.
-  GameObject& GetOrCreate();
+  /// An active row, last among its siblings; nothing, with an error, before `SetPrefab`.
+  Ref<GameObject> GetOrCreate();
+  /// Nothing for a count below 1.
   void Prewarm(int count);
   /// Deactivates the row, which stays in the list's content.
   void Destroy(GameObject& row);
