@@ -1,9 +1,11 @@
+#include <set>
 #include "engine/platform/device.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/bus/bus_system.h"
 #include "services/dev_tools/plane_mode.h"
 #include "support/match_test.h"
 #include "support/screen_checks.h"
+#include "ui/kits/pictures_pool.h"
 
 namespace toepoke {
 namespace {
@@ -87,6 +89,17 @@ TEST_F(ObjectStateDebuggerTest, ItTellsEveryStepOfItsObjectsLife) {
               testing::ElementsAre("^^^^^^ awake ^^^^^^^^^^^^^^", "^^^^^^ enabling ^^^^^^^^^^^^^^",
                                    "^^^^^^ start ^^^^^^^^^^^^^^", "^^^^^^ disabling ^^^^^^^^^^^^^^",
                                    "^^^^^^ destroy ^^^^^^^^^^^^^^"));
+}
+
+TEST_F(ObjectStateDebuggerTest, ThePseudonymExampleLogsTenDifferentNamesOfItsPool) {
+  auto pool = std::make_shared<PseudoPool>();
+  for (int i = 0; i < 14; ++i) pool->_strings.push_back("Player" + std::to_string(i));
+  auto& example = Spawn<GeneratePseudoExample>();
+  example.pseudosPool = pool;
+  RunFrames();
+  ASSERT_EQ(example.names.size(), 10u);
+  EXPECT_EQ(std::set<std::string>(example.names.begin(), example.names.end()).size(), 10u);
+  for (const std::string& name : example.names) EXPECT_THAT(pool->_strings, testing::Contains(name));
 }
 
 }  // namespace

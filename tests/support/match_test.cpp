@@ -1,5 +1,6 @@
 #include "support/match_test.h"
 
+#include "framework/managers/end_game_window_manager.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/game_state_service.h"
 #include "progression/missions/missions.h"
@@ -50,14 +51,17 @@ void MatchTest::AwaitLoad() {
 
 void MatchTest::PassEndOfZoneWindows() {
   RunFrames(2);
-  const auto pass = [this](bool isShown, const char* button) {
-    if (!isShown) return;
-    TapWhenShown(button);
-    RunFrames();
-  };
-  const Ref<TrophyWinWindow> trophy = FindObjectOfType<TrophyWinWindow>();
-  pass(trophy && trophy->container->activeSelf(), "TrophyContinue");
-  pass(static_cast<bool>(FindObjectOfType<SingularZoneMissionRewardView>()), "MissionContinue");
+  // The windows come one after another, each when the one before has gone, until the success screen shows.
+  const Ref<EndGameWindowManager> chain = FindObjectOfType<EndGameWindowManager>(Inactive::Include);
+  if (!chain || !chain->gameOverSuccesUI) return;
+  RunUntil(
+      [&] {
+        for (const char* button : {"TrophyContinue", "MissionContinue"}) {
+          if (CanTap(button)) Tap(button);
+        }
+        return chain->gameOverSuccesUI->activeInHierarchy() || State().state != GameState::GameOver;
+      },
+      3);
 }
 
 std::string MatchTest::Skip(int levels) {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_pennon.h"
+#include "ui/kits/pictures_pool.h"
 
 namespace toepoke {
 namespace {
@@ -155,6 +156,11 @@ Routine PlaneModeController::TrackConnection() {
       co_await RealSeconds(_config->AutoReconnectInterval);
     }
   }
+}
+
+void GeneratePseudoExample::Start() {
+  names = RandomizePseudo::GetRandomPseudos({pseudosPool.get()}, 10, 1, -1, false);
+  for (const std::string& name : names) Log::Info("{}", name);
 }
 
 void ObjectStateDebugger::Awake() { Log::Error("^^^^^^ awake ^^^^^^^^^^^^^^"); }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
 
 namespace toepoke {
+
+class PseudoPool;
 
 /// The kit's remote item for the offline gate.
 struct PlaneModeConfig {
@@ -69,6 +74,16 @@ class ObjectStateDebugger : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+};
+
+/// Draws ten different pseudonyms from its pool when it starts, and logs them: a look at what players meet.
+class GeneratePseudoExample : public Behaviour {
+ public:
+  std::shared_ptr<PseudoPool> pseudosPool;
+  std::vector<std::string> names;
+
+ private:
+  void Start() override;
 };
 
 /// Marks its object's forward direction in an editor; a built game draws nothing.
