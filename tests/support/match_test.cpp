@@ -54,6 +54,7 @@ void MatchTest::PassEndOfZoneWindows() {
   // The windows come one after another, each when the one before has gone, until the success screen shows.
   const Ref<EndGameWindowManager> chain = FindObjectOfType<EndGameWindowManager>(Inactive::Include);
   if (!chain || !chain->gameOverSuccesUI) return;
+  if (!RunUntil([this] { return State().state == GameState::GameOver; }, 3)) return;
   RunUntil(
       [&] {
         for (const char* button : {"TrophyContinue", "MissionContinue"}) {
