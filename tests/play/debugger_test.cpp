@@ -57,6 +57,9 @@ TEST_F(DebuggerTest, TheNetworksSwitchesShowWhatIsStoredAndSurviveARestart) {
 }
 
 TEST_F(DebuggerTest, AStoreBuildWithoutLeaveShowsWhyAndSaysSoWhenOffline) {
+#ifndef NDEBUG
+  GTEST_SKIP() << "a debug build opens the debugger for anybody";
+#endif
   Boot();
   RunCommand("OpenMQDebugger");
   RunFrames();

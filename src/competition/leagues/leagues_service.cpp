@@ -130,7 +130,7 @@ float LeaguesService::GetStepTotalProgress(const LeaguesStep& step, int playerXp
   int remainder = playerXp;
   for (const LeaguesStep& each : ladder) {
     if (std::int64_t{remainder} - each->xpRequired < 0) break;
-    remainder -= each->xpRequired;
+    remainder = SaturatedDifference(remainder, each->xpRequired);
     ++k;
   }
   const LeaguesStep after = GetStepData(step->index + 1);
