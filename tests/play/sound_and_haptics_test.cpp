@@ -59,7 +59,7 @@ TEST_F(SoundTest, EveryFlickIsHeardOnceHoweverWeak) {
   Boot();
   StartPlay();
   // A flick across the pitch leaves the ball on the ground; a full one up it lifts the ball.
-  for (const Vec2 stroke : {Vec2(0.12f, 0), Vec2(0, 0.3f)}) {
+  for (const Vec2& stroke : {Vec2(0.12f, 0), Vec2(0, 0.3f)}) {
     heard.clear();
     Swipe({0.4, 0.2}, Vec2(0.4, 0.2) + stroke, 0.1);
     RunSeconds(0.5);
