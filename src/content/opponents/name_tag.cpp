@@ -82,8 +82,10 @@ class NameTag : public Component {
 
     Vec3 seen = lens.InverseTransformPoint(head + (kGapOverHead + scale * kLetterHeight / 2) * kUp);
     if (seen.z <= 0) return;
-    const float halfWidth = label->rectTransform().size().x / 2 * label->transform().lossyScale().x / seen.z;
-    const float room = std::max(halfView * camera.aspect() - halfWidth, 0.f) * seen.z;
+    const float width = std::max(label->rectTransform().size().x, label->preferredSize().x);
+    const float halfWidth = width / 2 * label->transform().lossyScale().x / seen.z;
+    // Clear of the edge by a little, as a label that faces the camera looks a little wider towards the sides.
+    const float room = std::max(0.95f * halfView * camera.aspect() - 1.15f * halfWidth, 0.f) * seen.z;
     seen.x = Clamp(seen.x, -room, room);
     transform().position(lens.TransformPoint(seen));
   }
