@@ -57,11 +57,12 @@ TEST_F(DebuggerTest, TheNetworksSwitchesShowWhatIsStoredAndSurviveARestart) {
 }
 
 TEST_F(DebuggerTest, AStoreBuildWithoutLeaveShowsWhyAndSaysSoWhenOffline) {
-#ifndef NDEBUG
-  GTEST_SKIP() << "a debug build opens the debugger for anybody";
-#endif
   Boot();
-  RunCommand("OpenMQDebugger");
+#ifdef NDEBUG
+  RunCommand("OpenMQDebugger");  // a release build asks the store, which does not know the game
+#else
+  Debugger::OnStatus(AppUpdateStatus::UNKNOWN);  // a debug build opens at once
+#endif
   RunFrames();
   EXPECT_FALSE(canvas()->isOpen());
   EXPECT_EQ(Refusal(), Debugger::kNotInStore);
@@ -72,10 +73,15 @@ TEST_F(DebuggerTest, AStoreBuildWithoutLeaveShowsWhyAndSaysSoWhenOffline) {
   EXPECT_EQ(Refusal(), "");
 
   Device::info().isOnline = false;
-  RunCommand("OpenMQDebugger");
+  Debugger::OnStatus(AppUpdateStatus::NEED_UPDATE);
   RunFrames();
   EXPECT_EQ(Refusal(), Debugger::kNoInternet);
   Device::info().isOnline = true;
+  Debugger::OnStatus(AppUpdateStatus::NEED_UPDATE);
+  EXPECT_EQ(Refusal(), Debugger::kVersionTooLow);
+  Debugger::OnStatus(AppUpdateStatus::TEST_MODE);
+  RunFrames();
+  EXPECT_TRUE(canvas()->isOpen());
 }
 
 }  // namespace

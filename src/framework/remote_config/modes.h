@@ -29,10 +29,15 @@ struct FreekickConfig : InterludeConfig {
   FIELDS(isEnabled, coinReward, shootPowerThreshold, disatanceToBall, activateAfterLevels, goalReloadDelay);
 };
 
-/// Reserved: the loader does not fill it.
+/// The kit's offline gate, which may hold back the start of a game while the device is offline.
 struct PlaneModeConfig {
-  bool isEnabled = false;
-  FIELDS(isEnabled);
+  bool PlaneModeEnabled = false;
+  int AllowedGames = 1;
+  bool InGamePopupEnabled = true;
+  float CheckConnectionInterval = 3;
+  float AutoReconnectInterval = 1;
+  FIELDS(PlaneModeEnabled, AllowedGames, "Games that may start offline", InGamePopupEnabled,
+         CheckConnectionInterval, "Seconds", AutoReconnectInterval, "Seconds");
 };
 
 /// The booster that lets the ball knock defenders over.

@@ -8,6 +8,7 @@
 #include "framework/remote_config/modes.h"
 #include "framework/remote_config/opponents.h"
 #include "framework/remote_config/progression.h"
+#include "services/ads/cross_promo.h"
 #include "services/kit/marlet_pennon.h"
 
 namespace toepoke {
@@ -48,6 +49,8 @@ void FillAll() {
        GameOverConfig, BonusLevelGameOverConfig, InactivityScreenConfig>();
   Fill<FSPlacementsConfig, RVButtonsConfig, SkipRVCooldown, AdIconConfig, DisableAdBannerInMainMenuConfig,
        NativeSquareConfig, GadsmeConfig, GoogleImmersiveAdsConfig, DunmoreCrossPromoConfig>();
+  // Items of the kit that are read later, once their scenes load.
+  Fill<PlaneModeConfig, GoogleChromePromotionConfig>();
 }
 
 }  // namespace

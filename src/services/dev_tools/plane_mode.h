@@ -8,22 +8,11 @@
 
 #include "engine/core/fields.h"
 #include "engine/scene/behaviour.h"
+#include "framework/remote_config/modes.h"
 
 namespace toepoke {
 
 class PseudoPool;
-
-/// The kit's remote item for the offline gate.
-struct PlaneModeConfig {
-  bool PlaneModeEnabled = false;
-  int AllowedGames = 1;
-  bool InGamePopupEnabled = true;
-  float CheckConnectionInterval = 3;
-  float AutoReconnectInterval = 1;
-  FIELDS(PlaneModeEnabled, "Holds a game back while the device is offline", AllowedGames,
-         "Games that may start offline", InGamePopupEnabled, CheckConnectionInterval, "Seconds",
-         AutoReconnectInterval, "Seconds");
-};
 
 /// Holds back the start of a game while the device is offline, once enough games have been played, behind a
 /// popup whose button tries again.
