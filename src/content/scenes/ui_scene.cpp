@@ -9,6 +9,7 @@
 #include "content/ui/game_ui.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/main_menu.h"
+#include "content/ui/offer_shop_screens.h"
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/skin_offer_screens.h"
@@ -42,6 +43,7 @@ void BuildUiScene(Scene& scene) {
   AddSkinPopup(ui);
   AddFreeTicketPopup(ui);
   AddUpgradePanels(ui);
+  AddOfferShop(ui);
   AddLevelCover(ui);
 }
 

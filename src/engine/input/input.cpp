@@ -22,10 +22,12 @@ class InputState : public Object {
 
   std::deque<Report> reports;
   Keys reportedDown;
+  Keys reportedHeld;
 
   std::vector<Touch> touches;
   Vec2 pointerPosition{0};
   Keys keysDown;
+  Keys keysHeld;
   int blocks = 0;
   bool multiTouch = true;
 
@@ -36,7 +38,8 @@ class InputState : public Object {
  private:
   void BeginFrame() {
     keysDown = std::exchange(reportedDown, {});
-    if (blocks > 0) keysDown = {};
+    keysHeld = reportedHeld | keysDown;
+    if (blocks > 0) keysDown = keysHeld = {};
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : touches) {
@@ -83,6 +86,8 @@ void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::KeyDown(Key key) { return State().keysDown[static_cast<size_t>(key)]; }
 
+bool Input::KeyHeld(Key key) { return State().keysHeld[static_cast<size_t>(key)]; }
+
 InputBlock::InputBlock() {
   InputFeed::CancelAll();
   ++State().blocks;
@@ -108,11 +113,17 @@ void InputFeed::CancelAll() {
   for (const Touch& touch : state.touches)
     state.reports.push_back({touch.fingerId, TouchPhase::Canceled, {}});
   state.reportedDown.reset();
+  state.reportedHeld.reset();
 }
 
 void InputFeed::PressKey(Key key) {
   if (key == Key::None) return;
   State().reportedDown.set(static_cast<size_t>(key));
+  State().reportedHeld.set(static_cast<size_t>(key));
+}
+
+void InputFeed::ReleaseKey(Key key) {
+  if (key != Key::None) State().reportedHeld.reset(static_cast<size_t>(key));
 }
 
 }  // namespace toepoke

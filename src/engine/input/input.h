@@ -19,8 +19,8 @@ struct Touch {
   bool isDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-/// Escape is also a phone's back key.
-enum class Key { None, Escape };
+/// Escape is also a phone's back key. The arrows are for desktops.
+enum class Key { None, Escape, LeftArrow, RightArrow };
 
 /// What the player is doing in this frame. The mouse is one finger. A finger is seen to begin in one frame
 /// and to end in a later one, however brief the tap.
@@ -39,6 +39,8 @@ class Input {
   static void multiTouchEnabled(bool enabled);
 
   static bool KeyDown(Key key);
+  /// From the frame in which it went down until it is let go.
+  static bool KeyHeld(Key key);
 };
 
 /// For a screen that covers the game: it takes every finger off, and while it lives the pointer and the keys
@@ -61,6 +63,7 @@ class InputFeed {
   static void CancelAll();
 
   static void PressKey(Key key);
+  static void ReleaseKey(Key key);
 };
 
 }  // namespace toepoke

@@ -51,7 +51,13 @@ void ChooseVisibleDriver() {
 }
 
 Key KeyOf(SDL_Scancode code) {
-  return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ? Key::Escape : Key::None;
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
+    default: return Key::None;
+  }
 }
 
 Vec2 PositionOf(const SDL_TouchFingerEvent& finger) { return Vec2(finger.x, 1 - finger.y) * Screen::size(); }
@@ -181,6 +187,7 @@ void AppWindow::HandleInput(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) InputFeed::PressKey(KeyOf(event.key.keysym.scancode));
       return;
+    case SDL_KEYUP: return InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
     default: return;
   }
 }
