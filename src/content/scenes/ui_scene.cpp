@@ -16,6 +16,7 @@
 #include "content/ui/leagues_screens.h"
 #include "content/ui/level_cover.h"
 #include "content/ui/main_menu.h"
+#include "content/ui/offer_shop_screens.h"
 #include "content/ui/play_area.h"
 #include "content/ui/score_hud.h"
 #include "content/ui/skin_offer_screens.h"
@@ -58,6 +59,7 @@ void BuildUiScene(Scene& scene) {
   AddPromotions(ui);
   AddDevTools(ui);
   AddCompetition(ui);
+  AddOfferShop(ui);
   AddLevelCover(ui);
 }
 

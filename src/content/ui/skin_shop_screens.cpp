@@ -123,7 +123,8 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   tokens.object().SetActive(false);
   view.tokens = tokensView;
 
-  if (!trophy && type != Chest && type != Epic) {
+  // Trophy skins can be had for a video too, as they always could.
+  if (type != Chest && type != Epic) {
     const ButtonWidget video =
         AddButton(body, slot.object().name() + "Unlock", {.tone = kGold, .size = {150, 92}, .video = true});
     video.At(ui::kBottom, {0, -14});

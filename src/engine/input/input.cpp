@@ -22,10 +22,12 @@ class InputState : public Object {
 
   std::deque<Report> reports;
   Keys reportedDown;
+  Keys reportedHeld;
 
   std::vector<Touch> touches;
   Vec2 pointerPosition{0};
   Keys keysDown;
+  Keys keysHeld;
   int blocks = 0;
   bool multiTouch = true;
   Vec2 axes{0};
@@ -39,7 +41,8 @@ class InputState : public Object {
  private:
   void BeginFrame() {
     keysDown = std::exchange(reportedDown, {});
-    if (blocks > 0) keysDown = {};
+    keysHeld = reportedHeld | keysDown;
+    if (blocks > 0) keysDown = keysHeld = {};
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : touches) {
@@ -94,6 +97,7 @@ float Input::GetAxis(std::string_view name) {
 
 bool Input::gyroEnabled() { return State().gyroEnabled; }
 Vec3 Input::gyroRotationRate() { return State().gyroRate; }
+bool Input::KeyHeld(Key key) { return State().keysHeld[static_cast<size_t>(key)]; }
 
 InputBlock::InputBlock() {
   InputFeed::CancelAll();
@@ -120,6 +124,7 @@ void InputFeed::CancelAll() {
   for (const Touch& touch : state.touches)
     state.reports.push_back({touch.fingerId, TouchPhase::Canceled, {}});
   state.reportedDown.reset();
+  state.reportedHeld.reset();
 }
 
 void InputFeed::SetAxis(std::string_view name, float value) {
@@ -136,6 +141,11 @@ void InputFeed::SetGyro(bool enabled, Vec3 rotationRate) {
 void InputFeed::PressKey(Key key) {
   if (key == Key::None) return;
   State().reportedDown.set(static_cast<size_t>(key));
+  State().reportedHeld.set(static_cast<size_t>(key));
+}
+
+void InputFeed::ReleaseKey(Key key) {
+  if (key != Key::None) State().reportedHeld.reset(static_cast<size_t>(key));
 }
 
 }  // namespace toepoke

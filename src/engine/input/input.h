@@ -20,8 +20,8 @@ struct Touch {
   bool isDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-/// Escape is also a phone's back key. The page keys are for developers at a desk.
-enum class Key { None, Escape, PageUp, PageDown };
+/// Escape is also a phone's back key. The arrows are for desktops, the page keys for developers at a desk.
+enum class Key { None, Escape, PageUp, PageDown, LeftArrow, RightArrow };
 
 /// What the player is doing in this frame. The mouse is one finger. A finger is seen to begin in one frame
 /// and to end in a later one, however brief the tap.
@@ -46,6 +46,8 @@ class Input {
   /// Whether a gyroscope reports, and its rotation rate in radians a second about each axis.
   static bool gyroEnabled();
   static Vec3 gyroRotationRate();
+  /// From the frame in which it went down until it is let go.
+  static bool KeyHeld(Key key);
 };
 
 /// For a screen that covers the game: it takes every finger off, and while it lives the pointer and the keys
@@ -71,6 +73,7 @@ class InputFeed {
   /// Held until set again.
   static void SetAxis(std::string_view name, float value);
   static void SetGyro(bool enabled, Vec3 rotationRate = Vec3(0));
+  static void ReleaseKey(Key key);
 };
 
 }  // namespace toepoke

@@ -56,6 +56,8 @@ Key KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_AC_BACK: return Key::Escape;
     case SDL_SCANCODE_PAGEUP: return Key::PageUp;
     case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
     default: return Key::None;
   }
 }
@@ -187,7 +189,7 @@ void AppWindow::HandleInput(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) InputFeed::PressKey(KeyOf(event.key.keysym.scancode));
       return FeedArrows();
-    case SDL_KEYUP: return FeedArrows();
+    case SDL_KEYUP: InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode)); return FeedArrows();
     default: return;
   }
 }

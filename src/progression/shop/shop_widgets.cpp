@@ -134,6 +134,8 @@ void TempBallShopInitializer::Awake() {
     if (shopFooter) shopFooter->OnClick();
     if (scrollRectSwipe) scrollRectSwipe->OnClick();
     if (pageDotsIndicator) pageDotsIndicator->OnClick();
+    // The page chosen above may have been turned to before the dots were there to follow it.
+    if (pageDotsIndicator && scrollRectSwipe) pageDotsIndicator->SetPage(scrollRectSwipe->CurrentPage());
   });
 }
 

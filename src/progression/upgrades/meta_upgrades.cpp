@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -41,13 +42,13 @@ void Request(GameContext& game, const std::shared_ptr<BallMetaUpgrade>& upgrade)
 int GetNextUpgradePrice(int level, float multiplier) {
   const MetaUpgradesConfig& config = Remote<MetaUpgradesConfig>();
   const float price =
-      std::pow(multiplier, static_cast<float>(level - 1)) * static_cast<float>(config.baseUpgradeCost) +
+      std::pow(multiplier, static_cast<float>(level) - 1) * static_cast<float>(config.baseUpgradeCost) +
       static_cast<float>(config.normalUpgradeAdditionalCost);
   // Past the largest int the price stays there rather than wrapping round to a gift.
   constexpr float kMost = 2147483520.f;  // the largest float below 2^31
   if (!(price < kMost)) return std::isnan(price) ? 0 : std::numeric_limits<int>::max();
-  if (price <= -kMost) return std::numeric_limits<int>::min();
-  return static_cast<int>(price);
+  // Nor does a negative cost from afar pay the player for buying.
+  return price <= 0 ? 0 : static_cast<int>(price);
 }
 
 MetaUpgradesSystem::MetaUpgradesSystem(Contexts& contexts) : InjectableFeature("MetaUpgradesSystem") {
@@ -237,7 +238,9 @@ int BallUpgradePanel::GetUpgradeLevel() const {
   return _contexts->meta.hasBallUpgradeLevel() ? _contexts->meta.ballUpgradeLevel().value : 1;
 }
 
-void BallUpgradePanel::Upgrade() { _contexts->meta.ReplaceBallUpgradeLevel(GetUpgradeLevel() + 1); }
+void BallUpgradePanel::Upgrade() {
+  _contexts->meta.ReplaceBallUpgradeLevel(SaturatedSum(GetUpgradeLevel(), 1));
+}
 
 float BallUpgradePanel::GetUpgradeCostMultiplier() const {
   return Remote<MetaUpgradesConfig>().normalUpgradesCostMultiplier;
@@ -255,7 +258,9 @@ int IncomeUpgradePanel::GetUpgradeLevel() const {
   return _contexts->meta.hasIncomeUpgradeLevel() ? _contexts->meta.incomeUpgradeLevel().value : 1;
 }
 
-void IncomeUpgradePanel::Upgrade() { _contexts->meta.ReplaceIncomeUpgradeLevel(GetUpgradeLevel() + 1); }
+void IncomeUpgradePanel::Upgrade() {
+  _contexts->meta.ReplaceIncomeUpgradeLevel(SaturatedSum(GetUpgradeLevel(), 1));
+}
 
 float IncomeUpgradePanel::GetUpgradeCostMultiplier() const {
   return Remote<MetaUpgradesConfig>().incomeUpgradeCostMultiplier;

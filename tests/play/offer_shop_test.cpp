@@ -1,0 +1,97 @@
+#include "progression/offer_shop/offer_shop.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "play/wallet_fixture.h"
+
+namespace toepoke {
+namespace {
+
+/// The offers behind the button beside the stadium.
+class OfferShopTest : public WalletFixture {
+ protected:
+  void Launch(int coins) {
+    Prefs::SetInt("vq.currency.Coin", coins);
+    Boot();
+    RunSeconds(1.5);
+    Tap("OfferShopButton");
+    RunSeconds(0.5);
+  }
+  /// The offer buttons that show, by name.
+  Ref<InGameShopOfferButton> Find(std::string_view name) const {
+    for (const auto& button : FindObjectsOfType<InGameShopOfferButton>()) {
+      if (button->_offerNameTxt->text() == name) return button;
+    }
+    return {};
+  }
+  int Tickets() const { return wallet().GetAmount(ResourceType::SkipIt); }
+};
+
+TEST_F(OfferShopTest, AnOfferTakesItsCoinsAndGivesItsRewardsAndTooFewCoinsChangeNothing) {
+  Launch(600);
+  EXPECT_TRUE(meta().isMainMenuFullscreenViewVisible());
+  Find("Three tickets")->_button->Submit();
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Tickets(), 3);
+
+  Find("Three tickets")->_button->Submit();
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Tickets(), 3);
+
+  // A failed payment leaves the button listening to nothing: the next success pays it once.
+  Resolve<ResourceService>().Add(ResourceType::Coin, 300);
+  Find("One ticket")->_button->Submit();
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 350);
+  EXPECT_EQ(Tickets(), 4);
+
+  Tap("OfferShopClose");
+  RunFrames(2);
+  EXPECT_FALSE(meta().isMainMenuFullscreenViewVisible());
+  EXPECT_FALSE(Find("One ticket"));
+}
+
+TEST_F(OfferShopTest, BundlesGiveTicketsAndCoinsAndARowOfThreeUsesTheThirdTemplate) {
+  Launch(2000);
+  for (const auto& toggle : FindObjectsOfType<InGameShopTabButton>()) {
+    if (toggle->_title->text() == "Bundles") toggle->GetComponent<ui::Toggle>()->isOn(true);
+  }
+  RunFrames(2);
+  ASSERT_TRUE(Find("Big"));
+  EXPECT_FALSE(Find("One ticket"));
+  EXPECT_EQ(Find("Big")->gameObject().name(), "Offer3");
+  Find("Big")->_button->Submit();
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 2000 - 1500 + 250);
+  EXPECT_EQ(Tickets(), 10);
+}
+
+TEST_F(OfferShopTest, RowsTakeTheirOwnOrTheGlobalHeightAndBadEntriesAreLeftOut) {
+  Launch(0);
+  auto& rows = *FindObjectOfType<InGameShopTabView>(Inactive::Include);
+  const auto offer = std::make_shared<InGameOfferDescriptor>();
+  offer->_displayName = "Lone";
+  auto list = std::make_shared<InGameOfferList>();
+  list->_gridHeight = 210;
+  list->_offerDescriptors = {offer};
+  auto crowded = std::make_shared<InGameOfferList>();
+  crowded->_offerDescriptors.assign(4, offer);
+  const InGameShopTab tab{"Test", "", {list, nullptr, crowded}};
+  const int before = rows._shopTabContentParent->childCount();
+
+  rows.Initialize(tab, false, false, 0);
+  EXPECT_EQ(rows._shopTabContentParent->childCount(), before + 2);
+  EXPECT_EQ(ui::RectOf(rows._shopTabContentParent->GetChild(before).gameObject()).size().y, 210);
+  EXPECT_EQ(log.TakeWarnings().size(), 2u);  // the empty list and the row of four
+  rows.Initialize(tab, false, true, 333);
+  EXPECT_EQ(ui::RectOf(rows._shopTabContentParent->GetChild(before + 2).gameObject()).size().y, 333);
+  log.TakeWarnings();
+
+  Find("Lone")->Initialize(nullptr);
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace toepoke
