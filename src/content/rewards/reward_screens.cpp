@@ -142,6 +142,27 @@ GameObject& AddMissionRewardWindow(Widget window) {
 
 }  // namespace
 
+namespace {
+
+/// Coins for a completed zone, over the success screen, while its switch is on.
+void AddZoneRewardWindow(Widget window, Ref<GameObject> successScreen) {
+  GameObject& holder = AddBox(window, "ZoneReward").object();
+  auto& view = holder.AddComponent<ZoneRewardView>();
+  view.normalLevelGameOverUI = successScreen;
+  const LayoutWidget column = AddChainCard(Widget(holder), "Card", "ZONE_REWARD", kGold);
+  column->transform().parent()->gameObject().SetActive(true);
+  const Widget prize = AddBox(column, "Prize").Size({700, 420});
+  AddRays(prize, 800);
+  AddIcon(prize, "coins", 300).With<UIFloatingAnimation>(FloatAxis::Y, 14, 1.3f);
+  view.confetti = ui::AddParticles(prize, "Confetti", Confetti());
+  view.coinAmountText = Toned(AddText(column, "Amount", "", kTitle), kGold);
+  AddButton(column, "ZoneRewardCollect",
+            {.label = "ZONE_REWARD_COLLECT", .icon = "coin", .size = kLargeButton})
+      ->onClick.Add(&view, &ZoneRewardView::Collect);
+}
+
+}  // namespace
+
 void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain) {
   chain.windows = {
       AddTrophyWinWindow(window),
@@ -149,6 +170,7 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddMultiplierWindow(ui, window),
       AddMissionRewardWindow(window),
   };
+  AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }
 
 void AddRewardScreens(GameUi& ui) {
