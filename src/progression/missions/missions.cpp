@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
@@ -159,7 +160,7 @@ void SingularMissionsManager::HandleAction(MissionActionType type, int points) {
   if (GameManager::Instance().CheckFeatureConditions() || !IsOn()) return;
   SingularMission* mission = currentZoneSingularMission.get();
   if (!mission || mission->actionType != type) return;
-  mission->currentActionCount += points;
+  mission->currentActionCount = SaturatedSum(mission->currentActionCount, points);
   if (!mission->isCompleted && mission->currentActionCount >= mission->targetActionCount) {
     mission->MissionCompleted();
   }
