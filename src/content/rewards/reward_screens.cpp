@@ -134,7 +134,13 @@ GameObject& AddMissionRewardWindow(Widget window) {
   const Widget prize = AddRow(card, "Prize", kSmallGap);
   AddIcon(prize, "key", 150).With<UIFloatingAnimation>(FloatAxis::Y, 12, 1.2f);
   view.rewardText = Toned(AddText(prize, "Keys", "", kTitle), kGold);
-  view.particles = ui::AddParticles(card, "Confetti", Confetti());
+  view.particles = ui::AddParticles(prize, "Confetti", Confetti());
+  AddImage(card, "Rule", ui::Rounded(4), WithAlpha(kInk, 0.15f)).Size({kCardWidth - 2 * kLargeGap, 8});
+  AddLabel(card, "MISSION_NEXT", kInkBody);
+  const LayoutWidget next = AddRow(card, "ZoneMissionEnd", kSmallGap);
+  auto& label = next.Add<SingularMissionEndGameView>();
+  static_cast<MissionLabel&>(label) = AddMissionLabelParts(next, kInkBody);
+  view.endGameView = label;
   AddButton(column, "MissionContinue", {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
       ->onClick.Add(&view, &SingularZoneMissionRewardView::CloseWindowWithReward);
   return holder;
