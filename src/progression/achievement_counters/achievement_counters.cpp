@@ -142,6 +142,8 @@ int AchievementManager::GetActionValue(AchivementType type) const {
 }
 
 void AchievementManager::ResetActionCounter(AchivementType type) {
+  // A claim comes here after it has marked its reward taken, so this saves both.
+  _contexts->meta.flagSaveRequest(true);
   const auto reset = [](int& counter, const char* key) {
     counter = 0;
     SetIntValue(key, 0);

@@ -165,6 +165,7 @@ void SingularMissionsManager::HandleAction(MissionActionType type, int points) {
     mission->MissionCompleted();
   }
   SetIntValue(kCurrentAmountKey, mission->currentActionCount);
+  _contexts->meta.flagSaveRequest(true);
 }
 
 void SingularMissionsManager::HandleMissionCompleted(SingularMission& mission) {
@@ -191,6 +192,7 @@ void SingularMissionsManager::HandleLevelCompleted(GameResult result) {
   mission->isRewardDelivered = true;
   std::erase(zoneSingularMissions, mission);
   SetIntValue(kRewardDeliveredKey, 1);
+  _contexts->meta.flagSaveRequest(true);
   if (const auto window = GameManager::Instance().singularMissionZoneRewardWindow) {
     window->SetMission(mission);
     window->SetIsRewardToClaim();
@@ -205,6 +207,7 @@ void SingularMissionsManager::HandleLevelFail() {
   mission->isCompleted = false;
   mission->currentActionCount = valueAtBeginningOfLevel;
   SetIntValue(kCurrentAmountKey, mission->currentActionCount);
+  _contexts->meta.flagSaveRequest(true);
   if (mission->currentActionCount >= mission->targetActionCount) mission->MissionCompleted();
 }
 
