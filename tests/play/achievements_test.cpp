@@ -8,7 +8,7 @@
 #include "progression/achievement_counters/achievement_counters.h"
 #include "progression/skins/skin_service.h"
 #include "ui/menu/bottom_menu_views.h"
-#include "ui/windows/window_helpers.h"
+#include "ui/windows/window_reactions.h"
 
 namespace toepoke {
 namespace {
@@ -137,9 +137,9 @@ TEST_F(AchievementsTest, ATierOutsideTheRowShowsNothingAndATargetOfNoneIsAFullBa
   EXPECT_EQ(zones._progressBar->fillAmount, 1);
 }
 
-TEST_F(AchievementsTest, WindowHelpersActInRealTimeAndEndWithTheirObjects) {
+TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   Boot();
-  GameObject& root = CreateObject("Helpers");
+  GameObject& root = CreateObject("Reactions");
   auto& own = root.AddComponent<GUI::Window>();
   auto& other = root.AddChild("Other").AddComponent<GUI::Window>();
   other.SetActive(false);
@@ -161,7 +161,7 @@ TEST_F(AchievementsTest, WindowHelpersActInRealTimeAndEndWithTheirObjects) {
   EXPECT_EQ(child.GetComponent<ui::CanvasGroup>()->alpha, 1);
   Time::timeScale(1);
 
-  // A helper that is gone hears nothing more, and one without a window is no error.
+  // A reaction that is gone hears nothing more, and one without a window is no error.
   DestroyComponent(child.GetComponent<ActivateGroupOnWindowOpenClose>());
   RunFrames();
   own.Close();

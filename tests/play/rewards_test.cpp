@@ -1,12 +1,16 @@
 #include "content/rewards/trophies.h"
+#include "content/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "framework/managers/game_manager.h"
+#include "framework/windows/window.h"
 #include "gameplay/levels/levels_database.h"
 #include "play/wallet_fixture.h"
 #include "progression/missions/missions.h"
 #include "progression/trophies/trophies.h"
 #include "support/screen_checks.h"
+#include "ui/menu/bottom_menu_views.h"
 
 namespace toepoke {
 namespace {
@@ -149,6 +153,49 @@ TEST_F(RewardsTest, TheRoomFollowsTheStageAndTheRemoteListOfZones) {
   RunSeconds(1);
   EXPECT_THAT(WordsOn("TrophyRoom"), testing::Contains("Zone 1"));
   ExpectToFitEveryScreen(*this, "TrophyRoom");
+}
+
+TEST_F(RewardsTest, TheMenusShelvesShowTheRemoteZonesAndTheRightModel) {
+  SetRemoteConfig(R"({"TrophyRoomConfig": {"activateAfterZones": "2,5,9"}})");
+  Prefs::SetInt("vq.stage", 6);
+  Boot();
+  const WindowWidget shelf = AddWindow(Widget(*FindObject("Popups")), "Shelf");
+  const auto addView = [&](auto& view, const std::string& name) {
+    const Widget slot = AddBox(shelf, name);
+    view = &slot.object().AddComponent<std::remove_pointer_t<std::decay_t<decltype(view)>>>();
+    view->_description = AddText(slot, "Zone", "");
+    view->_spawnPivot = slot.object().AddChild("Pivot").transform();
+  };
+  TrophyView* trophy = nullptr;
+  ChampionView* champion = nullptr;
+  addView(trophy, "Trophy");
+  trophy->_config = Resolve<TrophyRoomManager>().trophies()[1];
+  addView(champion, "Champion");
+  champion->_config = std::make_shared<Kestwin::EnemyCosmeticConfig>();
+  champion->_config->enemyCosmeticName = "Test Champion";
+  champion->_config->UnlockAfterZone = 4;
+  champion->_config->normalGraphics = Template("Won", [](GameObject&) {});
+  RunFrames(2);
+  EXPECT_EQ(trophy->_description->text(), "Zone 6");
+  EXPECT_EQ(champion->_description->text(), "Zone 5");
+
+  const auto shown = [](Component& view) {
+    std::vector<std::string> names;
+    for (const Transform* child : view.gameObject().FindChild("Pivot")->transform().children()) {
+      if (child->gameObject().activeSelf()) names.push_back(child->gameObject().name());
+    }
+    return names;
+  };
+  GUI::Window& window = *shelf;
+  window.Open();
+  EXPECT_EQ(shown(*trophy).size(), 1u) << "won at stage 6, which is past zone 5";
+  EXPECT_THAT(shown(*champion), testing::IsEmpty()) << "a locked champion without a model shows nothing";
+  Prefs::SetInt("Test Champion", 1);
+  window.Open();
+  EXPECT_EQ(shown(*champion).size(), 1u);
+  window.Close();
+  EXPECT_THAT(shown(*trophy), testing::IsEmpty());
+  EXPECT_THAT(shown(*champion), testing::IsEmpty());
 }
 
 }  // namespace

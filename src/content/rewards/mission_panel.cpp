@@ -9,7 +9,7 @@
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/bottom_menu_views.h"
 #include "ui/menu/menu_panels.h"
-#include "ui/windows/window_helpers.h"
+#include "ui/windows/window_reactions.h"
 
 namespace toepoke {
 namespace {

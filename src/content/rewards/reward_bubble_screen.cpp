@@ -43,7 +43,8 @@ Widget AddBubbleFace(Widget bubble, FloatingRewardBubble& view) {
 }  // namespace
 
 void AddRewardBubble(GameUi& ui) {
-  const Widget layer = AddBox(ui.screen(GameState::MainMenu), "BubbleLayer");
+  // On the stadium panel, so that it leaves with it when another tab opens.
+  const Widget layer = AddBox(ui.screen(GameState::MainMenu).Part("StadiumPanel"), "BubbleLayer");
   auto& controller = layer.Add<RandomRewardBubbleController>();
   const Widget bounds = AddBox(layer, "BubbleBounds").Size({820, 560}).At(ui::kCenter, {0, 80});
 

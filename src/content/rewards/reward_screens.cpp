@@ -134,10 +134,37 @@ GameObject& AddMissionRewardWindow(Widget window) {
   const Widget prize = AddRow(card, "Prize", kSmallGap);
   AddIcon(prize, "key", 150).With<UIFloatingAnimation>(FloatAxis::Y, 12, 1.2f);
   view.rewardText = Toned(AddText(prize, "Keys", "", kTitle), kGold);
-  view.particles = ui::AddParticles(card, "Confetti", Confetti());
+  view.particles = ui::AddParticles(prize, "Confetti", Confetti());
+  AddImage(card, "Rule", ui::Rounded(4), WithAlpha(kInk, 0.15f)).Size({kCardWidth - 2 * kLargeGap, 8});
+  AddLabel(card, "MISSION_NEXT", kInkBody);
+  const LayoutWidget next = AddRow(card, "ZoneMissionEnd", kSmallGap);
+  auto& label = next.Add<SingularMissionEndGameView>();
+  static_cast<MissionLabel&>(label) = AddMissionLabelParts(next, kInkBody);
+  view.endGameView = label;
   AddButton(column, "MissionContinue", {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
       ->onClick.Add(&view, &SingularZoneMissionRewardView::CloseWindowWithReward);
   return holder;
+}
+
+}  // namespace
+
+namespace {
+
+/// Coins for a completed zone, over the success screen, while its switch is on.
+void AddZoneRewardWindow(Widget window, Ref<GameObject> successScreen) {
+  GameObject& holder = AddBox(window, "ZoneReward").object();
+  auto& view = holder.AddComponent<ZoneRewardView>();
+  view.normalLevelGameOverUI = successScreen;
+  const LayoutWidget column = AddChainCard(Widget(holder), "Card", "ZONE_REWARD", kGold);
+  column->transform().parent()->gameObject().SetActive(true);
+  const Widget prize = AddBox(column, "Prize").Size({700, 420});
+  AddRays(prize, 800);
+  AddIcon(prize, "coins", 300).With<UIFloatingAnimation>(FloatAxis::Y, 14, 1.3f);
+  view.confetti = ui::AddParticles(prize, "Confetti", Confetti());
+  view.coinAmountText = Toned(AddText(column, "Amount", "", kTitle), kGold);
+  AddButton(column, "ZoneRewardCollect",
+            {.label = "ZONE_REWARD_COLLECT", .icon = "coin", .size = kLargeButton})
+      ->onClick.Add(&view, &ZoneRewardView::Collect);
 }
 
 }  // namespace
@@ -149,6 +176,7 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddMultiplierWindow(ui, window),
       AddMissionRewardWindow(window),
   };
+  AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }
 
 void AddRewardScreens(GameUi& ui) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
@@ -112,7 +113,8 @@ void AchievementManager::CountTournamentWins() {
 void AchievementManager::CountZones() { Count(zoneCount, kZoneCount, AchivementActionType::ReachZone); }
 
 void AchievementManager::Count(int& counter, const char* key, AchivementActionType action) {
-  SetIntValue(key, ++counter);
+  counter = SaturatedSum(counter, 1);
+  SetIntValue(key, counter);
   for (const TaskConfig& task : _database->achivementsTaskConfigs) {
     if (task->achivementActionType != action || task->targetActionCount > counter || task->GetIsUnlocked())
       continue;
@@ -140,6 +142,8 @@ int AchievementManager::GetActionValue(AchivementType type) const {
 }
 
 void AchievementManager::ResetActionCounter(AchivementType type) {
+  // A claim comes here after it has marked its reward taken, so this saves both.
+  _contexts->meta.flagSaveRequest(true);
   const auto reset = [](int& counter, const char* key) {
     counter = 0;
     SetIntValue(key, 0);

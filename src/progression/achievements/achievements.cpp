@@ -74,7 +74,9 @@ class AchievementHandlerSystem : public Base {
         HandleAchievement(*trigger, *entity, *kind);
         isCounted = true;
       }
-      if (isCounted) Counted(*trigger);
+      if (!isCounted) continue;
+      this->_contexts.meta.flagSaveRequest(true);
+      Counted(*trigger);
     }
   }
 

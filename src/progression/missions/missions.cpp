@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
@@ -159,11 +160,12 @@ void SingularMissionsManager::HandleAction(MissionActionType type, int points) {
   if (GameManager::Instance().CheckFeatureConditions() || !IsOn()) return;
   SingularMission* mission = currentZoneSingularMission.get();
   if (!mission || mission->actionType != type) return;
-  mission->currentActionCount += points;
+  mission->currentActionCount = SaturatedSum(mission->currentActionCount, points);
   if (!mission->isCompleted && mission->currentActionCount >= mission->targetActionCount) {
     mission->MissionCompleted();
   }
   SetIntValue(kCurrentAmountKey, mission->currentActionCount);
+  _contexts->meta.flagSaveRequest(true);
 }
 
 void SingularMissionsManager::HandleMissionCompleted(SingularMission& mission) {
@@ -190,6 +192,7 @@ void SingularMissionsManager::HandleLevelCompleted(GameResult result) {
   mission->isRewardDelivered = true;
   std::erase(zoneSingularMissions, mission);
   SetIntValue(kRewardDeliveredKey, 1);
+  _contexts->meta.flagSaveRequest(true);
   if (const auto window = GameManager::Instance().singularMissionZoneRewardWindow) {
     window->SetMission(mission);
     window->SetIsRewardToClaim();
@@ -204,6 +207,7 @@ void SingularMissionsManager::HandleLevelFail() {
   mission->isCompleted = false;
   mission->currentActionCount = valueAtBeginningOfLevel;
   SetIntValue(kCurrentAmountKey, mission->currentActionCount);
+  _contexts->meta.flagSaveRequest(true);
   if (mission->currentActionCount >= mission->targetActionCount) mission->MissionCompleted();
 }
 

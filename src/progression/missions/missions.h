@@ -158,13 +158,10 @@ class SingularMissionView : public Behaviour, public MissionLabel, public IAnyGa
   std::shared_ptr<SingularMission> _mission;
 };
 
-/// The zone's mission on the screens after a level.
+/// The zone's mission on the screens after a level, refreshed when a screen asks.
 class SingularMissionEndGameView : public Behaviour, public MissionLabel {
  public:
   void GetMission();
-
- private:
-  void OnEnable() override { GetMission(); }
 };
 
 /// Pays a done zone mission in keys at the zone's end. One window of the end-of-zone chain.

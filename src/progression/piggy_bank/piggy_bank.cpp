@@ -20,6 +20,12 @@
 #include "ui/counters/counters.h"
 
 namespace toepoke {
+namespace {
+
+/// The counter's number for a value of the cup, which a damaged store may have made huge.
+int Shown(float value) { return static_cast<int>(std::clamp(value, -2e9f, 2e9f)); }
+
+}  // namespace
 
 void BallCupController::Inject(Contexts& contexts, SkinService& skinService) {
   _contexts = &contexts;
@@ -60,7 +66,7 @@ void BallCupController::OnEnable() {
   ballCupContainer->SetActive(true);
   ballCupValue = GetBallCupValue();
   ShowOnBar(ballCupValue);
-  prgressTextCounter->SetImmediate(static_cast<int>(ballCupValue));
+  prgressTextCounter->SetImmediate(Shown(ballCupValue));
   IncreaseBarValue();
 }
 
@@ -73,7 +79,7 @@ void BallCupController::ShowOnBar(float value) {
 void BallCupController::IncreaseBarValue() { StartRoutine(Fill(ballCupValue + ballCupIncreaseValue)); }
 
 Routine BallCupController::Fill(float newValue) {
-  prgressTextCounter->Set(static_cast<int>(newValue), 0.66f * sliderAnimationDuration);
+  prgressTextCounter->Set(Shown(newValue), 0.66f * sliderAnimationDuration);
   co_await TweenValue(*this, ballCupValue, newValue, sliderAnimationDuration,
                       [this](float value) { ShowOnBar(value); });
   ballCupValue = newValue;

@@ -210,7 +210,7 @@ int RandomRewardBubbleController::GetValue() const {
   const float value = (1 + upgrades.zoneIncomeIncrementalIncrease * stage) *
                       static_cast<float>(config.Amount) *
                       (1 + upgrades.incomeUpgradePerLevelIncomeIncrease * income);
-  return static_cast<int>(std::ceil(value));
+  return static_cast<int>(std::clamp(std::ceil(value), 0.f, 2e9f));
 }
 
 bool RandomRewardBubbleController::IsRewardedVideoAvailable() const {

@@ -109,7 +109,7 @@ void TrophyWinWindow::OnEnable() {
   if (!trophy || _contexts->meta.hasBonusLevel()) return CloseWindow();
   Destroy(_model);
   _model = PlaceModel(ShownModel(*trophy), *cupPivot, trophy->offset);
-  if (zoneText) zoneText->text(fmt::format("Zone {}", trophy->unlockAfterZone + 1));
+  if (zoneText) zoneText->text(fmt::format("Zone {}", std::int64_t{trophy->unlockAfterZone} + 1));
   if (starParticle) {
     starParticle->gameObject().SetActive(true);
     starParticle->Play();
@@ -142,13 +142,13 @@ void TrophyItemView::SetUp() {
   _model = PlaceModel(ShownModel(*trophyConfig), *previewPivot);
   _model->SetActive(false);
   _lockedModel = PlaceModel(trophyConfig->lockedGraphic, *lockedPivot);
-  zoneText->text(fmt::format("Zone {}", trophyConfig->unlockAfterZone + 1));
+  zoneText->text(fmt::format("Zone {}", std::int64_t{trophyConfig->unlockAfterZone} + 1));
 }
 
 void TrophyItemView::OnWindowOpened() {
   if (!_model) return;
   // The remote list may have moved the cup to another zone since the room was built.
-  zoneText->text(fmt::format("Zone {}", trophyConfig->unlockAfterZone + 1));
+  zoneText->text(fmt::format("Zone {}", std::int64_t{trophyConfig->unlockAfterZone} + 1));
   if (_trophyRoomManager->GetThisStageEarnedTrophy() == trophyConfig) {
     unlockedParticle->Play();
     if (sound) sound->PlayAlternative();

@@ -54,7 +54,7 @@ void ChampionView::Initialise() {
   };
   _championAchieved = place(_config->normalGraphics);
   _championLocked = place(_config->lockedGraphic);
-  _description->text(fmt::format("Zone {}", _config->UnlockAfterZone + 1));
+  _description->text(fmt::format("Zone {}", std::int64_t{_config->UnlockAfterZone} + 1));
 }
 
 void ChampionView::RefreshView() {
@@ -79,7 +79,7 @@ void TrophyView::Initialise() {
   _trophyRoomManager->ApplyRemoteZones();
   _trophyAchieved = SpawnModel(_config->TrophyAchievedModel, *_spawnPivot, _config->V2UnlockedMaterial);
   _trophyLocked = SpawnModel(_config->TrophyLockedModel, *_spawnPivot, _config->V2LockedMaterial);
-  _description->text(fmt::format("Zone {}", _config->unlockAfterZone + 1));
+  _description->text(fmt::format("Zone {}", std::int64_t{_config->unlockAfterZone} + 1));
 }
 
 void TrophyView::RefreshView() {

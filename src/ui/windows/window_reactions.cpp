@@ -1,4 +1,4 @@
-#include "ui/windows/window_helpers.h"
+#include "ui/windows/window_reactions.h"
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
