@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "services/ad_network/qiv_sdk.h"
 #include "services/kit/analytics/analytics_manager.h"
@@ -347,8 +348,8 @@ QivTokenAppInfo::QivTokenAppInfo() : _startTime(DateTime::UtcNow()) {
 }
 
 void QivTokenAppInfo::UpdateInfo(bool won, int gameDurationMilliseconds) {
-  if (won) ++GameWonCount;
-  PlayTime += gameDurationMilliseconds / 1000;
+  if (won) GameWonCount = SaturatedSum(GameWonCount, 1);
+  PlayTime = SaturatedSum(PlayTime, gameDurationMilliseconds / 1000);
 }
 
 void QivTokenAppInfo::UpdatePerformance(const Json& metrics) {
@@ -358,7 +359,7 @@ void QivTokenAppInfo::UpdatePerformance(const Json& metrics) {
 
 QivGameCount QivTokenAppInfo::GameCount() const {
   const int total = AnalyticsStorageHelper::Instance().GetGameCount();
-  return {total, total - _initialGameCount};
+  return {total, SaturatedDifference(total, _initialGameCount)};
 }
 
 void QivTokenAppInfo::UpdateAttributionInfo(const Json& data) {
