@@ -6,10 +6,12 @@
 #include "competition/profiles/random_opponents.h"
 #include "content/competition/competition_tables.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "support/play_test.h"
+#include "ui/kits/universal_background.h"
 
 namespace toepoke {
 namespace {
@@ -70,11 +72,15 @@ TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {
   manager.namesConfig = std::make_shared<NamesConfig>(NamesConfig{{"Rocket", "Thunder"}, {"99"}});
   manager.pictures = {ui::Icon("avatar_01"), ui::Icon("avatar_02")};
   GameObject& background = stage.AddChild("Background");
+  background.SetActive(false);
+  auto& dimmer = background.AddComponent<UniversalBackground>();
+  dimmer.canvasGroup = background.AddComponent<ui::CanvasGroup>();
+  background.SetActive(true);
   auto& roulette = stage.AddComponent<VersusOpponentRoulette>();
   roulette.opponentNameText = stage.AddChild("Name").AddComponent<ui::Text>();
   roulette.opponentAvatar = stage.AddChild("Avatar").AddComponent<ui::Image>();
   roulette.defaultAvatar = ui::Icon("avatar_anonymous");
-  roulette.universalBackground = background;
+  roulette.universalBackground = dimmer;
   int finals = 0, hidings = 0;
   roulette.OnFinalOpponentSelected.Add(stage, [&] { ++finals; });
   roulette.OnStartHidingRoulette.Add(stage, [&] { ++hidings; });
@@ -85,6 +91,7 @@ TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {
   roulette.NextRoulette();
   EXPECT_EQ(finals, 0) << "nothing to roll";
 
+  dimmer.ShowImmediately();
   roulette.RollCount = 5;
   roulette.StartRoulette();
   for (int roll = 1; roll < 4; ++roll) roulette.NextRoulette();
@@ -96,7 +103,9 @@ TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {
   EXPECT_EQ(roulette.opponentNameText->text(), roulette.rolled.back().opponentName);
   RunSeconds(1.1);
   EXPECT_EQ(hidings, 1);
-  EXPECT_FALSE(background.activeSelf());
+  EXPECT_FALSE(dimmer.canvasGroup->blocksRaycasts) << "the slow hide lets touches through at once";
+  RunSeconds(3.1);
+  EXPECT_EQ(dimmer.canvasGroup->alpha, 0);
 
   roulette.RollCount = 1;
   roulette.StartRoulette();

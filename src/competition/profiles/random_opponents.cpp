@@ -6,6 +6,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "ui/kits/universal_background.h"
 
 namespace toepoke {
 namespace {
@@ -117,7 +118,7 @@ void VersusOpponentRoulette::NextRoulette() {
 }
 
 void VersusOpponentRoulette::StartHiding() {
-  if (universalBackground) universalBackground->SetActive(false);
+  if (universalBackground) universalBackground->HideWithAnimation();
   OnStartHidingRoulette.Invoke();
 }
 

@@ -12,6 +12,7 @@
 namespace toepoke {
 
 class TweenAnimation;
+class UniversalBackground;
 namespace di {
 class Container;
 }
@@ -90,7 +91,7 @@ class VersusOpponentRoulette : public Behaviour {
   ui::Picture defaultAvatar;
   Ref<VersusModeSkinDisplayer> playerSkin, opponentSkin;
   /// Hidden when the roulette is over.
-  Ref<GameObject> universalBackground;
+  Ref<UniversalBackground> universalBackground;
   Ref<OpponentsManager> opponentsManager;
 
   int countIndex = -1;

@@ -14,6 +14,7 @@
 #include "framework/remote_config/competition.h"
 #include "framework/remote_config/features.h"
 #include "model/contexts.h"
+#include "services/ads/cross_promo.h"
 
 namespace toepoke {
 namespace {
@@ -53,6 +54,7 @@ DailyTournamentManager& DailyTournamentButton::Manager() {
 }
 
 void DailyTournamentButton::OnPlayClicked() {
+  PromoHelper::Hide();
   DailyTournamentManager& manager = Manager();
   if (tournamentCountDown && tournamentCountDown->IsCountDownFinished()) {
     Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
