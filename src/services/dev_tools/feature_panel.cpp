@@ -13,11 +13,12 @@
 namespace toepoke {
 
 std::string FeatureDebugView::AddSpaces(const std::string& input) {
-  std::string output = input;
-  for (size_t i = output.size(); i-- > 1;) {
-    const bool nextIsUpper = std::isupper(static_cast<unsigned char>(output[i]));
-    const bool thisIsUpper = std::isupper(static_cast<unsigned char>(output[i - 1]));
-    if (nextIsUpper && !thisIsUpper) output.insert(i, " ");
+  const auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  std::string output;
+  output.reserve(input.size() * 2);
+  for (size_t i = 0; i < input.size(); ++i) {
+    if (i > 0 && isUpper(input[i]) && !isUpper(input[i - 1])) output += ' ';
+    output += input[i];
   }
   return output;
 }
