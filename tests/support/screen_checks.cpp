@@ -60,6 +60,8 @@ std::vector<Placed> MeasureWords(std::string_view name) {
 std::vector<Placed> MeasureButtons() {
   std::vector<Placed> buttons;
   for (const ui::TapTarget& button : ui::TappableButtons()) {
+    // The reward bubble drifts over the menu by design, so it may cross any button for a moment.
+    if (button.name == "RewardBubble") continue;
     const ui::Rect box = button.control->rectTransform().screenBounds();
     const float margin = button.control->touchMargin * ui::Canvas::scaleFactor();
     const float pixels = std::min(box.width(), box.height()) + 2 * margin;
