@@ -1,5 +1,6 @@
 #include "support/match_test.h"
 
+#include "competition/leaderboards/worldwide_leaderboard.h"
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/game_state_service.h"
 #include "progression/missions/missions.h"
@@ -58,6 +59,7 @@ void MatchTest::PassEndOfZoneWindows() {
   const Ref<TrophyWinWindow> trophy = FindObjectOfType<TrophyWinWindow>();
   pass(trophy && trophy->container->activeSelf(), "TrophyContinue");
   pass(static_cast<bool>(FindObjectOfType<SingularZoneMissionRewardView>()), "MissionContinue");
+  pass(static_cast<bool>(FindObjectOfType<WorldwideLeaderboardScreen>()), "LeaderboardContinue");
 }
 
 std::string MatchTest::Skip(int levels) {
