@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/levels/level_service.h"
 #include "play/wallet_fixture.h"
 #include "progression/skins/skin_service.h"
 
@@ -57,6 +58,20 @@ TEST_F(SkinOffersTest, ThePresentFreezesPlayAndAVideoPutsTheBallInANewSkin) {
   RunFrames(2);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(State().state, GameState::Dribble);
+}
+
+TEST_F(SkinOffersTest, ALoadThatBeginsAsThePresentOpensStillFinishesAndLiftsItsCover) {
+  // A tap on home in the step in which the ball reaches the present starts a restart after the clock has
+  // stopped. The load must still be seen to end, or play is left under the cover with nothing to tap.
+  Launch();
+  DribbleTo(10);
+  ASSERT_EQ(Time::timeScale(), 0);
+  meta().ReplaceLevelLoading(Resolve<LevelService>().LoadLevel(meta().currentStage().value, 0));
+  RunSeconds(3);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(meta().hasLevelLoading());
+  EXPECT_FALSE(ui::IsShown(*FindObject("LoadingWindow")));
+  EXPECT_FALSE(FindObject("SkinPopup"));
 }
 
 TEST_F(SkinOffersTest, WithEveryBallOwnedItPaysFiveHundredCoinsThatArriveEvenWhenContinueComesAtOnce) {

@@ -47,6 +47,7 @@ void SkinPopupWindow::Inject(MarletAdService& ads, ResourceService&, SkinService
   _ads = &ads;
   _skinService = &skinService;
   _contexts = &contexts;
+  contexts.meta.CreateEntity(*this)->AddAnyLevelLoadingListener(*this);
   // The list may come from another copy of the skins: worn and owned skins are compared by identity.
   for (Skin& skin : skinsToBeUnlocked) {
     if (const Skin same = skinService.GetSkinByName(SkinTarget::Ball, skin->name)) skin = same;
@@ -62,6 +63,10 @@ void SkinPopupWindow::OnEnable() {
   // The pickup stops time, so the wait is in real seconds.
   SetActive(continueButton, false);
   After(this, RealSeconds(Remote<SkipRVCooldown>().cooldown), [this] { SetActive(continueButton, true); });
+}
+
+void SkinPopupWindow::OnAnyLevelLoading(MetaEntity&, const Task<>&) {
+  if (gameObject().activeSelf()) CloseWindow(false);
 }
 
 void SkinPopupWindow::SetLockedSkins() {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "model/contexts.h"
 #include "progression/skins/skin_database.h"
 
 // Ball skins given away for rewarded videos: the pickup in levels, its popup, and the offer after a level.
 namespace toepoke {
 
 class CoinFlowManager;
-class Contexts;
 class GameStateService;
 class IAnalyticsManager;
 class LevelService;
@@ -24,7 +24,7 @@ class Text;
 }  // namespace ui
 
 /// The popup that offers a ball skin for a video, or coins once every skin it lists is owned.
-class SkinPopupWindow : public Behaviour {
+class SkinPopupWindow : public Behaviour, public IAnyLevelLoadingListener {
  public:
   /// The ball skins that it may give.
   std::vector<Skin> skinsToBeUnlocked;
@@ -53,6 +53,8 @@ class SkinPopupWindow : public Behaviour {
   const Skin& offered() const { return _skinConfig; }
 
  private:
+  /// A level finishes loading only while the clock runs, so a load that begins under the popup closes it.
+  void OnAnyLevelLoading(MetaEntity&, const Task<>&) override;
   void Awake() override;
   void OnEnable() override;
   void SetLockedSkins();
