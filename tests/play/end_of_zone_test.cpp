@@ -58,6 +58,7 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   RunSeconds(3);
   ExpectCoins(before + shown);
   TapWhenShown("WheelNoThanks");
+  TapWhenShown("LeaderboardContinue");
   ASSERT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
 
   // The next won zone fills the cup to the top: it empties, and what went over is not kept.

@@ -117,7 +117,13 @@ TEST_P(EitherInterludeTest, TwoGoalsAndASkippedMissPay150AndPlayGoesOn) {
   EXPECT_EQ(State().coins, coins + 150);
 
   TapWhenShown(mode.name + "Continue");
-  RunSeconds(2);
+  // The way on may pass an interstitial, once enough of the game has been played for one to be due.
+  RunUntil(
+      [this] {
+        if (CanTap("InterstitialClose")) Tap("InterstitialClose");
+        return State().scene == "e" && State().state == GameState::Dribble;
+      },
+      4);
   EXPECT_EQ(std::tuple(State().scene, State().zone, State().level), std::tuple("e", 1, 1));
   EXPECT_EQ(State().state, GameState::Dribble);
   EXPECT_FALSE(Shows("Streak"));

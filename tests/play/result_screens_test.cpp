@@ -374,6 +374,7 @@ TEST_F(ResultScreensTest, TheFullestSuccessScreenFits) {
       "MetaUpgradesConfig": {"isEnabled": true})",
          2);
   Touch(TriggerType::Goal);
+  PassEndOfZoneWindows();
   RunSeconds(5);
   EXPECT_THAT(State().buttons, ElementsAre("OpenPresent", "Continue"));
   ExpectToFit();

@@ -26,7 +26,7 @@ class WalletTest : public WalletFixture {
     for (int i = 0; i < zones; ++i) {
       meta().ReplaceGameResult(GameResult::Scored);
       meta().ReplaceGameState(GameState::GameOver, GameState::Dribble);
-      RunFrames(2);
+      PassEndOfZoneWindows();
       offers += meta().hasOffer()
                     ? fmt::format("{}{} ", EnumName(meta().offer().value), meta().offer().queueIdx)
                     : "- ";

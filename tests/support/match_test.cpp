@@ -57,12 +57,13 @@ void MatchTest::PassEndOfZoneWindows() {
   if (!RunUntil([this] { return State().state == GameState::GameOver; }, 3)) return;
   RunUntil(
       [&] {
-        for (const char* button : {"TrophyContinue", "MissionContinue"}) {
+        // The worldwide board offers its skip a second after it shows.
+        for (const char* button : {"TrophyContinue", "MissionContinue", "LeaderboardContinue"}) {
           if (CanTap(button)) Tap(button);
         }
         return chain->gameOverSuccesUI->activeInHierarchy() || State().state != GameState::GameOver;
       },
-      3);
+      6);
 }
 
 std::string MatchTest::Skip(int levels) {

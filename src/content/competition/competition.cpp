@@ -63,6 +63,7 @@ void AddCompetition(GameUi& ui) {
   generator.picturesPool = competition::ProfilePictures();
   generator.countriesDataStorage = competition::Countries();
   profiles.AddComponent<RandomizePseudo>();
+  AddDynamicLeaderboardCommand(profiles);
   AddDailyTournament(ui);
   AddLocalLeaderboard(ui);
 }

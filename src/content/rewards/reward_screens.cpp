@@ -1,3 +1,4 @@
+#include "content/competition/competition.h"
 #include "content/rewards/rewards.h"
 #include "content/rewards/trophies.h"
 #include "content/sound/game_sounds.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/scene_views.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "framework/sound/sound_player.h"
+#include "progression/coin_flows/coins_summary_panel.h"
 #include "progression/missions/missions.h"
 #include "progression/trophies/trophies.h"
 #include "ui/effects/looping_motion.h"
@@ -175,6 +177,8 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddPiggyBankWindow(ui, window),
       AddMultiplierWindow(ui, window),
       AddMissionRewardWindow(window),
+      AddWorldwideLeaderboardWindow(
+          window, window.object().GetComponentInChildren<CoinsSummaryPanel>(Inactive::Include)),
   };
   AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }

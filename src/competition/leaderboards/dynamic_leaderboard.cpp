@@ -1,0 +1,496 @@
+#include "competition/leaderboards/dynamic_leaderboard.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "competition/profiles/player_profiles.h"
+#include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/core/saturating.h"
+#include "engine/platform/prefs.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "framework/common/collections.h"
+#include "model/context_systems.h"
+#include "services/kit/analytics/analytics_manager.h"
+#include "services/kit/marlet_pennon.h"
+#include "ui/animation/animation_views.h"
+#include "ui/animation/promise_tools.h"
+
+namespace toepoke {
+namespace {
+
+constexpr int kRows = 18;
+constexpr int kResetRank = 1500;
+
+Vec3 ToHsv(Color c) {
+  const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), range = high - low;
+  float hue = 0;
+  if (range > 0) {
+    if (high == c.r)
+      hue = std::fmod((c.g - c.b) / range, 6.f);
+    else if (high == c.g)
+      hue = (c.b - c.r) / range + 2;
+    else
+      hue = (c.r - c.g) / range + 4;
+    hue /= 6;
+    if (hue < 0) hue += 1;
+  }
+  return {hue, high > 0 ? range / high : 0, high};
+}
+
+/// Values past 1 are kept, so a brightened colour may be brighter than white.
+Color FromHsv(Vec3 hsv, float alpha) {
+  const float h = hsv.x * 6, c = hsv.z * hsv.y, x = c * (1 - std::abs(std::fmod(h, 2.f) - 1)), m = hsv.z - c;
+  Vec3 rgb(0);
+  if (h < 1)
+    rgb = {c, x, 0};
+  else if (h < 2)
+    rgb = {x, c, 0};
+  else if (h < 3)
+    rgb = {0, c, x};
+  else if (h < 4)
+    rgb = {0, x, c};
+  else if (h < 5)
+    rgb = {x, 0, c};
+  else
+    rgb = {c, 0, x};
+  return Color(rgb + m, alpha);
+}
+
+Color Shifted(Color color, float saturation, float value) {
+  Vec3 hsv = ToHsv(color);
+  hsv.y += saturation;
+  hsv.z += value;
+  return FromHsv(hsv, color.a);
+}
+
+void TrackOffer(const std::string& name) {
+  AnalyticsManager::TrackCustomEvent(name, Json::Object().Set("Clicked", "True"));
+}
+
+}  // namespace
+
+std::string AbbrevationUtility::AbbreviateNumber(float number, bool abbreviate) {
+  if (!abbreviate) return fmt::format("{}", number);
+  const auto shortened = [](float value, const char* suffix) {
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + suffix;
+  };
+  if (number >= 1e9f) return shortened(number / 1e9f, "B");
+  if (number >= 1e6f) return shortened(number / 1e6f, "M");
+  if (number >= 1e3f) return shortened(number / 1e3f, "k");
+  return fmt::format("{:.0f}", number);
+}
+
+void DynamicLeaderboardSettingsModel::GenerateRanksPerLevel() {
+  rankIncreasePerLevel.assign(std::max(levelsToReachFirst, 0), 0.f);
+  if (levelsToReachFirst < 1) return;
+  const int share = ranksToReachFirst / levelsToReachFirst;
+  for (int i = 0; i < levelsToReachFirst; ++i) {
+    const float weight = rankPerLevelDistribution.Evaluate(static_cast<float>(i) / levelsToReachFirst);
+    for (int j = 0; j < levelsToReachFirst; ++j) {
+      rankIncreasePerLevel[j] += j == i                   ? weight * share
+                                 : levelsToReachFirst > 1 ? (1 - weight) * share / (levelsToReachFirst - 1)
+                                                          : 0;
+    }
+  }
+}
+
+// Rows.
+
+void LeaderboardListItemView::UpdateView(const LeaderboardListItemModel& model, bool isPlayer) {
+  if (rankText) rankText->text(fmt::format("#{}", model.rank));
+  if (playerText) playerText->text(model.name);
+  if (scoreText) scoreText->text(AbbrevationUtility::AbbreviateNumber(static_cast<float>(model.score)));
+  if (flagImage) flagImage->sprite = model.flag;
+  rank = model.rank;
+  if (backgroundImage) backgroundImage->color = model.backgroundColor;
+  for (const auto& image : {leftImage, namePanelImage, rankPanelImage}) {
+    if (image) image->color = model.nameBackgroundColor;
+  }
+  gameObject().SetActive(model.rank > 0 || isPlayer);
+  if (pictureGroup) pictureGroup->SetActive(true);
+  if (pictureFrameImage) {
+    pictureFrameImage->gameObject().SetActive(true);
+    pictureFrameImage->color = model.pictureFrameColor;
+  }
+  if (pictureImage) pictureImage->sprite = model.picture;
+  if (pictureFlagImage) {
+    pictureFlagImage->gameObject().SetActive(true);
+    pictureFlagImage->sprite = model.flag;
+  }
+}
+
+void LeaderboardListItemView::SetColor(const LeaderboardListItemModel& model, float delay) {
+  if (backgroundImage) backgroundImage->ColorTo(model.backgroundHighlightColor, delay);
+  for (const auto& image : {leftImage, namePanelImage}) {
+    if (image) image->ColorTo(model.nameBackgroundColor, delay);
+  }
+}
+
+void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalScore, int originalScore) {
+  const int from = rank;
+  TweenValue(this, from, SaturatedDifference(from, positions), time, [this](int value) {
+    if (rankText) rankText->text(fmt::format("#{}", std::clamp(SaturatedSum(value, 1), 1, 15000)));
+  });
+  TweenValue(this, originalScore, SaturatedDifference(finalScore, 1), time, [this](int value) {
+    if (scoreText)
+      scoreText->text(AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedSum(value, 1))));
+  });
+}
+
+void RvButton::Text(const std::string& label) {
+  if (text) text->text(label);
+}
+
+// The controller.
+
+void DynamicLeaderboardController::Start() {
+  if (!Prefs::HasKey(CountryCodeKey)) {
+    CountryCodeProvider::Get({}, [](std::string code) {
+      Prefs::SetString(CountryCodeKey, code);
+      Prefs::Save();
+    });
+  }
+  if (GetCurrentRank() <= 1) SetCurrentRank(kResetRank);
+}
+
+int DynamicLeaderboardController::GetCurrentRank() { return Prefs::GetInt(CurrentRankKey, 15000); }
+void DynamicLeaderboardController::SetCurrentRank(int newRank) {
+  Prefs::SetInt(CurrentRankKey, newRank);
+  Prefs::Save();
+}
+int DynamicLeaderboardController::GetCurrentScore() { return Prefs::GetInt(CurrentScoreKey, 0); }
+void DynamicLeaderboardController::SetCurrentScore(int newScore) {
+  Prefs::SetInt(CurrentScoreKey, newScore);
+  Prefs::Save();
+}
+std::string DynamicLeaderboardController::LocalCountryCode() { return Prefs::GetString(CountryCodeKey); }
+
+float DynamicLeaderboardController::ShowDynamicLeaderboard(int score, bool) {
+  const int oldScore = GetCurrentScore(), oldRank = GetCurrentRank();
+  const int ranks = Random::Range(settings->scrollRanksMinMax.x, settings->scrollRanksMinMax.y);
+  SetCurrentRank(SaturatedSum(SaturatedDifference(oldRank, ranks), 1));
+  const int total = SaturatedSum(oldScore, score);
+  SetCurrentScore(total);
+  if (dynamicLeaderboardScreen) dynamicLeaderboardScreen->Show(true, oldRank, ranks, 2, score, total, false);
+  MarletPennon::TrackCustomEvent("World Leaderboard Open");
+  return 2;
+}
+
+Task<> DynamicLeaderboardController::Play() {
+  return dynamicLeaderboardScreen ? dynamicLeaderboardScreen->Play() : Task<>();
+}
+
+void DynamicLeaderboardController::Hide(bool) {
+  if (dynamicLeaderboardScreen) dynamicLeaderboardScreen->Show(false, 0, 0, 0, 0, 0, false);
+}
+
+void DynamicLeaderboardController::HideRvButton() {
+  if (dynamicLeaderboardScreen) dynamicLeaderboardScreen->KillButtons();
+}
+
+void DynamicLeaderboardController::OnMultiplierClick(bool) {
+  MarletPennon::ShowRewardedVideo(
+      this,
+      [this](bool success) {
+        if (dynamicLeaderboardScreen) dynamicLeaderboardScreen->HideButtons();
+        RvWatch.Invoke(success);
+      },
+      RvTag);
+}
+
+// The screen.
+
+void DynamicLeaderboardScreen::Start() {
+  if (multiplierButton && multiplierButton->button) {
+    multiplierButton->button->onClick.Add(this, [this] { OnMultiplierClick(); });
+  }
+  if (noThanksButton) noThanksButton->onClick.Add(this, [this] { Finish.Invoke(); });
+}
+
+AbstractAnimationView* DynamicLeaderboardScreen::View(const Behaviour* button) const {
+  return button ? button->GetComponent<AbstractAnimationView>().get() : nullptr;
+}
+
+void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranks_, float duration_, int score_,
+                                    int newTotalScore, bool isFirst) {
+  if (multipleText) multipleText->gameObject().SetActive(true);
+  if (multipleCoinContainer) multipleCoinContainer->SetActive(false);
+  if (score_ > 0) KillTweens(this);
+  ranks = ranks_;
+  duration = duration_;
+  totalScore = newTotalScore;
+  score = score_;
+  IsFirst = isFirst;
+  if (!_animationSequenceController)
+    _animationSequenceController = GetComponent<AnimationSequenceController>();
+  if (plusScoreText && plusSocket) plusScoreText->transform().position(plusSocket->transform().position());
+  if (!show) {
+    gameObject().SetActive(false);
+    return;
+  }
+  randomSpacing = Random::Range(0, 4);
+  if (score > 0 && plusScoreText) {
+    plusScoreText->gameObject().SetActive(true);
+    plusScoreText->text("+" + AbbrevationUtility::AbbreviateNumber(static_cast<float>(score)));
+    if (content && from) content->transform().position(from->transform().position());
+  }
+  if (playerProfiles.empty()) playerProfiles = PlayerProfileGenerator::GetRandomProfiles(kRows);
+  startPosition = currentRank;
+  playerRanksMoved = 0;
+  UpdatePlayerListItem();
+  if (totalScoreText) {
+    totalScoreText->text(
+        AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedDifference(newTotalScore, score))));
+  }
+  gameObject().SetActive(true);
+  if (score > 0) {
+    TrackOffer("Leaderboard_RVOffer");
+    if (AbstractAnimationView* view = View(multiplierButton.get())) view->Rewind(true);
+    if (AbstractAnimationView* view = View(noThanksButton.get())) view->Rewind(true);
+    MarletPennon::OnRewardedVideoButtonShown(DynamicLeaderboardController::RvTag);
+  }
+  SetRanks(0);
+  if (_animationSequenceController) _animationSequenceController->Play(true);
+}
+
+LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const {
+  const int d = startPosition - index;
+  LeaderboardListItemModel model;
+  const std::shared_ptr<PlayerProfile> profile =
+      playerProfiles.empty() ? nullptr : Collections::GetLooped(playerProfiles, std::abs(d));
+  model.rank = d >= 2 ? d : 2;
+  if (d < 2) {
+    model.score = SaturatedDifference(totalScore, 1);
+  } else if (index == 0) {
+    model.score = totalScore;
+  } else {
+    model.score = SaturatedSum(totalScore, (1 + randomSpacing) * (index - ranks + 1));
+  }
+  if (profile) {
+    model.name = profile->Name.substr(0, 10);
+    if (profile->Country) model.flag = profile->Country->Flag;
+    model.picture = profile->Picture;
+  }
+  const int count = settings ? settings->leagueCount : 0;
+  const Color band = settings && !settings->leagueColors.empty()
+                         ? Collections::GetLooped(settings->leagueColors, count > 0 ? model.rank / count : 0)
+                         : Color(1);
+  model.rankBackgroundColor = Shifted(band, 0, settings ? settings->rankColorSaturationAdd : 0);
+  model.nameBackgroundColor = band;
+  model.backgroundColor = model.backgroundHighlightColor =
+      Shifted(band, settings ? settings->backgroundColorSaturationAdd : 0, 0);
+  model.pictureFrameColor = Color(1);
+  return model;
+}
+
+void DynamicLeaderboardScreen::SetRanks(int from_) {
+  const int b = from_ != 0 ? ranks - 152 : -1;
+  const int rows = static_cast<int>(items.size());
+  int i = 0;
+  for (const auto& item : items) {
+    if (item) item->UpdateView(GetListItem(from_ + b + rows - i), false);
+    i += (i == 1 || i == 16) ? 2 : 1;
+  }
+}
+
+void DynamicLeaderboardScreen::UpdatePlayerListItem() {
+  if (!playerListItem) return;
+  LeaderboardListItemModel model = GetListItem(0);
+  const std::string code = DynamicLeaderboardController::LocalCountryCode();
+  const auto player = PlayerProfileGenerator::GetProfile("You", code.empty() ? "FR" : code);
+  model.name = player->Name;
+  model.flag = player->Country ? player->Country->Flag : ui::Picture();
+  model.picture = player->Picture;
+  const float add = settings ? settings->playerColorSaturationAdd : 0;
+  model.rankBackgroundColor = model.nameBackgroundColor = Shifted(model.nameBackgroundColor, add, add);
+  playerListItem->UpdateView(model, true);
+}
+
+Task<> DynamicLeaderboardScreen::Play() { return StartRoutine(PlayRoutine()); }
+
+Routine DynamicLeaderboardScreen::PlayRoutine() {
+  co_await Seconds(0.6);
+  if (plusScoreText && totalScoreText) {
+    MoveTo(plusScoreText->transform(), totalScoreText->transform().position(), 0.6f).EndsWith(this).Play();
+    PunchScale(totalScoreText->transform(), Vec3(0.1f), 0.2f, 10, 1).Delay(0.4f).EndsWith(this).Play();
+  }
+  co_await Seconds(0.6);
+  StartRoutine(DelayedButtons());
+  Climb();
+  playerRanksMoved = ranks;
+}
+
+Routine DynamicLeaderboardScreen::DelayedButtons() {
+  co_await Seconds(settings ? settings->showMultiplierDelay : 0);
+  ShowMultiplierButton();
+  showNoThanksTimer = Time::time() + (settings ? settings->showNoThanksDelay : 0);
+}
+
+void DynamicLeaderboardScreen::ShowMultiplierButton() {
+  if (!showNoThanks || !multiplierButton) return;
+  try {
+    TrackOffer("Leaderboard_RVOffer");
+    if (AbstractAnimationView* view = View(multiplierButton.get())) view->Play(false, true);
+  } catch (const std::exception&) {
+    // Offering the video is a nicety: the board goes on without it.
+  }
+}
+
+void DynamicLeaderboardScreen::Update() {
+  if (showNoThanksTimer && Time::time() >= *showNoThanksTimer && showNoThanks) {
+    if (AbstractAnimationView* view = View(noThanksButton.get())) view->Play(false, true);
+    showNoThanksTimer.reset();
+    multiplierClicked = false;
+  }
+}
+
+void DynamicLeaderboardScreen::Climb() {
+  if (plusScoreText) plusScoreText->gameObject().SetActive(false);
+  auto cont = std::make_shared<int>(1);
+  Tween repeats = Sequence(this);
+  for (int repetition = 0; repetition < 10; ++repetition) {
+    repeats = repeats.AppendCallback([this, cont] {
+      if (totalScoreText) {
+        TweenValue(this, SaturatedDifference(totalScore, score), SaturatedDifference(totalScore, 1), 2.f,
+                   [this](int value) {
+                     totalScoreText->text(
+                         AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedSum(value, 1))));
+                   })
+            .Play();
+      }
+      if (*cont <= 9) {
+        if (content && from) content->transform().position(from->transform().position());
+        SetRanks(*cont * 15);
+      }
+      ++*cont;
+    });
+    if (content && to)
+      repeats = repeats.Append(MoveTo(
+          content->transform(),
+          (startPosition - ranks < 2 && contentRank2 ? contentRank2 : to)->transform().position(), 0.2f));
+  }
+  const bool reachesTop = startPosition >= 2 && startPosition - ranks < 2;
+  if (startPosition >= 2) {
+    repeats = repeats.AppendCallback([this] {
+      // Its particles start as it is shown.
+      if (confettiParticles) confettiParticles->SetActive(true);
+    });
+  }
+  repeats.Play();
+  if (startPosition < 2) {
+    UpdatePlayerListItem();
+    if (content && contentRank1) content->transform().position(contentRank1->transform().position());
+    if (playerListItem && playerItemRank1) {
+      playerListItem->transform().position(playerItemRank1->transform().position());
+    }
+  } else if (reachesTop && playerListItem && playerItemRank1) {
+    MoveTo(playerListItem->transform(), playerItemRank1->transform().position(), 2).EndsWith(this).Play();
+  }
+  if (playerListItem) {
+    playerListItem->SetColor(GetListItem(135), 2);
+    playerListItem->RankUp(ranks, 2, totalScore, SaturatedDifference(totalScore, score));
+  }
+}
+
+void DynamicLeaderboardScreen::OnMultiplierClick() {
+  TrackOffer("Leaderboard_RVOffer_Clicked");
+  multiplierClicked = true;
+  showNoThanksTimer.reset();
+  MultiplierClick.Invoke(IsFirst);
+}
+
+void DynamicLeaderboardScreen::KillButtons() {
+  showNoThanks = false;
+  for (const Behaviour* button : {static_cast<const Behaviour*>(multiplierButton.get()),
+                                  static_cast<const Behaviour*>(noThanksButton.get())}) {
+    if (!button) continue;
+    KillTweens(button->GetComponent<AbstractAnimationView>().get());
+    button->gameObject().SetActive(false);
+  }
+}
+
+void DynamicLeaderboardScreen::HideButtons() {
+  if (AbstractAnimationView* view = View(multiplierButton.get())) view->Rewind(false);
+  if (AbstractAnimationView* view = View(noThanksButton.get())) view->Rewind(false);
+}
+
+void DynamicLeaderboardScreen::SetRvButtonText(const std::string& text) {
+  if (multiplierButton) multiplierButton->Text(text);
+}
+
+void DynamicLeaderboardScreen::OnPlayerRankMoved(int) { Log::Info("HapticRank"); }
+
+// The window.
+
+void DynamicLeaderboardWindow::Inject(Contexts& contexts, MarletAdService& adService) {
+  _contexts = &contexts;
+  _adService = &adService;
+}
+
+void DynamicLeaderboardWindow::OnEnable() {
+  const MetaContext& meta = _contexts->meta;
+  if (meta.hasGameMode() && meta.gameMode().value == GameMode::Tournament) {
+    // The tournament has no total to add to: hand on, so that the chain does not wait on this window.
+    gameObject().SetActive(false);
+    BusSystem::CallWindowClose();
+    return;
+  }
+  _playerTotalScore = GetTotalScore();
+  const int total = SaturatedSum(_playerTotalScore, meta.hasRoundScore() ? meta.roundScore().value : 0);
+  ShowLeaderboard(total);
+  SavePlayerScore(total);
+}
+
+int DynamicLeaderboardWindow::GetTotalScore() { return Prefs::GetInt(kPlayerTotalScore, 0); }
+void DynamicLeaderboardWindow::SavePlayerScore(int score) { Prefs::SetInt(kPlayerTotalScore, score); }
+
+void DynamicLeaderboardWindow::Subscribe() {
+  if (std::exchange(_isSubscribed, true)) return;
+  m_DynamicLeaderboardView->RvWatch.Add(this, &DynamicLeaderboardWindow::HandleLeaderboardWatch);
+  m_DynamicLeaderboardView->Next.Add(this, &DynamicLeaderboardWindow::LeaderboardNextClicked);
+  m_DynamicLeaderboardView->Finish.Add(this, &DynamicLeaderboardWindow::LeaderboardFinishClicked);
+}
+
+void DynamicLeaderboardWindow::Unsubscribe() {
+  if (!std::exchange(_isSubscribed, false) || !m_DynamicLeaderboardView) return;
+  m_DynamicLeaderboardView->RvWatch.Remove(this);
+  m_DynamicLeaderboardView->Next.Remove(this);
+  m_DynamicLeaderboardView->Finish.Remove(this);
+}
+
+void DynamicLeaderboardWindow::ShowLeaderboard(int score) {
+  if (!m_DynamicLeaderboardView) m_DynamicLeaderboardView = DynamicLeaderboardController::Instance();
+  Subscribe();
+  m_DynamicLeaderboardView->ShowDynamicLeaderboard(score, false);
+  m_DynamicLeaderboardView->Play();
+}
+
+void DynamicLeaderboardWindow::HandleLeaderboardWatch(bool success) {
+  Unsubscribe();
+  if (!success) {
+    LeaderboardFinishClicked();
+    return;
+  }
+  m_DynamicLeaderboardView->ShowDynamicLeaderboard(DynamicLeaderboardController::GetCurrentScore(), false);
+  m_DynamicLeaderboardView->Play();
+  Subscribe();
+}
+
+void DynamicLeaderboardWindow::LeaderboardFinishClicked() {
+  Unsubscribe();
+  BusSystem::CallWindowClose();
+  gameObject().SetActive(false);
+}
+
+}  // namespace toepoke

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/picture.h"
+#include "framework/common/singletons.h"
+
+namespace toepoke {
+
+class AbstractAnimationView;
+class AnimationSequenceController;
+class Contexts;
+class MarletAdService;
+class ParticleSystem;
+class PlayerProfile;
+namespace ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+
+/// Numbers as the boards write them.
+struct AbbrevationUtility {
+  /// Plain, or with k, M and B from a thousand on.
+  static std::string AbbreviateNumber(float number, bool abbreviate = false);
+};
+
+/// The designers' settings of the dynamic board.
+struct DynamicLeaderboardSettingsModel {
+  Vec2 scrollDurationMinMax{1.5f, 2.5f};
+  /// Places gained per show: x included, y excluded.
+  glm::ivec2 scrollRanksMinMax{5, 20};
+  Curve scrollCurve{{0, 0}, {1, 1}};
+  float placePlayerDuration = 0.3f;
+  /// Ranks per colour band.
+  int leagueCount = 100;
+  std::vector<Color> leagueColors;
+  Color leagueHighlightColor{1};
+  float rankColorSaturationAdd = 0;
+  float playerColorSaturationAdd = 0;
+  float backgroundColorSaturationAdd = 0;
+  float showMultiplierDelay = 1;
+  float showNoThanksDelay = 1.5f;
+  std::vector<float> rankIncreasePerLevel;
+  int levelsToReachFirst = 200;
+  int ranksToReachFirst = 14500;
+  int rankStartPosition = 15000;
+  int rankStartPositionRandomRange = 0;
+  Curve rankPerLevelDistribution{{0, 0.5f}, {1, 0.5f}};
+
+  int GetRankStartPosition() const { return 15000; }
+  void GenerateRanksPerLevel();
+};
+
+struct LeaderboardListItemModel {
+  int rank = 0;
+  int score = 0;
+  std::string name;
+  ui::Picture flag, picture;
+  Color rankBackgroundColor{1}, nameBackgroundColor{1}, backgroundColor{1}, backgroundHighlightColor{1};
+  Color pictureFrameColor{1};
+};
+
+/// One row of the dynamic board.
+class LeaderboardListItemView : public Behaviour {
+ public:
+  Ref<ui::Text> rankText, playerText, scoreText;
+  Ref<ui::Image> flagImage;
+  Ref<GameObject> pictureGroup;
+  Ref<ui::Image> pictureImage, pictureFrameImage, pictureFlagImage, rankPanelImage, namePanelImage,
+      backgroundImage, leftImage;
+  int rank = 0;
+
+  void UpdateView(const LeaderboardListItemModel& model, bool isPlayer);
+  /// `delay` is the length of the change.
+  void SetColor(const LeaderboardListItemModel& model, float delay);
+};
+
+/// The player's row: its rank and score count to their new values.
+class LeaderboardPlayerListItemView : public LeaderboardListItemView {
+ public:
+  void RankUp(int positions, float time, int finalScore, int originalScore);
+  void PlayComeOutOfBoard() {}
+  void PlayInsertIntoBoard() {}
+};
+
+/// A rewarded-video button.
+class RvButton : public Behaviour {
+ public:
+  Ref<GameObject> rvDisabledOverlay, rvIconImage, rvSpinner, currencyIcon;
+  Ref<ui::Text> text;
+  Ref<ui::Button> button;
+  void Text(const std::string& label);
+};
+
+class DynamicLeaderboardScreen;
+
+/// The board's store, arithmetic and video. There is one in a scene.
+class DynamicLeaderboardController : public Manager<DynamicLeaderboardController> {
+ public:
+  static constexpr char CurrentRankKey[] = "Marlet_DynamicLeaderboard_CurrentRank";
+  static constexpr char CurrentScoreKey[] = "Marlet_DynamicLeaderboard_CurrentScore";
+  static constexpr char CountryCodeKey[] = "Marlet_DynamicLeaderboard_CountryCode";
+  static constexpr char RvTag[] = "DoubleRV";
+
+  Event<bool> RvWatch;
+  Event<> Next, Finish;
+  std::shared_ptr<DynamicLeaderboardSettingsModel> settings;
+  Ref<DynamicLeaderboardScreen> dynamicLeaderboardScreen;
+
+  /// Adds the gain, which saturates rather than overflow, climbs, and gives the length of the show.
+  float ShowDynamicLeaderboard(int score, bool IsFirst);
+  Task<> Play();
+  void Hide(bool instantly);
+  void HideRvButton();
+  void OnMultiplierClick(bool IsFirst);
+  void OnFinishClicked() { Finish.Invoke(); }
+  void OnNextClicked() { Next.Invoke(); }
+  static int GetCurrentRank();
+  static void SetCurrentRank(int newRank);
+  static int GetCurrentScore();
+  static void SetCurrentScore(int newScore);
+  static std::string LocalCountryCode();
+  const DynamicLeaderboardSettingsModel& GetSettings() const { return *settings; }
+  bool IsNumberOne() const { return false; }
+
+ private:
+  void Start() override;
+};
+
+/// The board on the screen: rows of made-up players around the player, who climbs while the total counts up.
+class DynamicLeaderboardScreen : public Behaviour {
+ public:
+  Event<bool> MultiplierClick;
+  Event<> Finish;
+  Ref<ui::RectTransform> content, from, to, contentRank1, playerItemRank1, contentRank2, plusSocket;
+  Ref<LeaderboardPlayerListItemView> playerListItem;
+  Ref<RvButton> multiplierButton;
+  Ref<ui::Text> multipleText;
+  Ref<GameObject> multipleCoinContainer;
+  Ref<ui::Button> noThanksButton;
+  Ref<ui::Text> totalScoreText, plusScoreText;
+  Ref<GameObject> confettiParticles;
+  /// In screen order.
+  std::vector<Ref<LeaderboardListItemView>> items;
+  std::shared_ptr<DynamicLeaderboardSettingsModel> settings;
+  int startPosition = 0;
+  int playerRanksMoved = 0;
+  std::vector<std::shared_ptr<PlayerProfile>> playerProfiles;
+  std::optional<float> showNoThanksTimer;
+  int ranks = 0;
+  float duration = 0;
+  int totalScore = 0;
+  int score = 0;
+  int randomSpacing = 0;
+  bool multiplierClicked = false;
+  bool IsFirst = false;
+  bool showNoThanks = true;
+
+  void Show(bool show, int currentRank, int ranks, float duration, int score, int newTotalScore,
+            bool IsFirst);
+  Task<> Play();
+  void KillButtons();
+  void HideButtons();
+  void SetRvButtonText(const std::string& text);
+  void OnNextClicked() { Finish.Invoke(); }
+  void OnPlayerRankMoved(int ranks);
+  LeaderboardListItemModel GetListItem(int index) const;
+  void SetRanks(int from);
+
+ private:
+  void Start() override;
+  void Update() override;
+  Routine PlayRoutine();
+  Routine DelayedButtons();
+  void ShowMultiplierButton();
+  void Climb();
+  void UpdatePlayerListItem();
+  void OnMultiplierClick();
+  AbstractAnimationView* View(const Behaviour* button) const;
+
+  Ref<AnimationSequenceController> _animationSequenceController;
+};
+
+/// The window of an end-of-level chain around the dynamic board.
+class DynamicLeaderboardWindow : public Behaviour {
+ public:
+  static constexpr char kPlayerTotalScore[] = "Player Total Score";
+
+  Ref<DynamicLeaderboardController> m_DynamicLeaderboardView;
+  int _playerTotalScore = 0;
+
+  void Inject(Contexts& contexts, MarletAdService& adService);
+  void ShowLeaderboard(int score);
+  static void SavePlayerScore(int score);
+  static int GetTotalScore();
+  void HandleLeaderboardWatch(bool success);
+  void LeaderboardNextClicked() { HandleLeaderboardWatch(false); }
+  void LeaderboardFinishClicked();
+
+ private:
+  void OnEnable() override;
+  void Subscribe();
+  void Unsubscribe();
+
+  Contexts* _contexts = nullptr;
+  MarletAdService* _adService = nullptr;
+  bool _isSubscribed = false;
+};
+
+}  // namespace toepoke

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "competition/leaderboards/worldwide_leaderboard.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "gameplay/levels/levels_database.h"
+#include "support/match_test.h"
+#include "support/screen_checks.h"
+
+namespace toepoke {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
+
+constexpr char kRankKey[] = "LeaderboardPlayerRankWORLDWIDE";
+constexpr char kTotal[] = "Player Total Score";
+constexpr char kDouble[] = R"({"GlobalLeaderboardConfig": {"showDoubleRVButton": true}})";
+
+class LeaderboardRanksTest : public PlayTest {};
+
+TEST_F(LeaderboardRanksTest, RangesLeaveOutTheirLowerBoundAndTheClimbStopsAtTheTop) {
+  Boot();
+  EXPECT_FALSE((RankRange{3, 10}.Contains(3)));
+  EXPECT_TRUE((RankRange{3, 10}.Contains(4)));
+  EXPECT_TRUE((RankRange{3, 10}.Contains(10)));
+
+  auto data = std::make_shared<LeaderboardRankData>();
+  data->configName = "TEST";
+  data->playerStartRank = 500;
+  data->colorData = {{.rankRanges = {{0, 3}}, .backgroundColor = kWhite, .playerBackgroundColor = kBlack}};
+  data->medalData = {{{{0, 1}}, ui::Icon("star")}};
+  LeaderboardRankLogic logic(data);
+  EXPECT_EQ(logic.GetBackgroundColorsByRank(3, false).backgroundColor, kWhite);
+  EXPECT_EQ(logic.GetBackgroundColorsByRank(3, true).backgroundColor, kBlack);
+  EXPECT_EQ(logic.GetBackgroundColorsByRank(4, false).backgroundColor.a, 0) << "no band: transparent";
+  EXPECT_EQ(logic.GetMedalByRank(1).icon, "star");
+  EXPECT_TRUE(logic.GetMedalByRank(2).icon.empty());
+
+  struct Case {
+    int rank, previous, score, low, high;
+    bool random = true;
+  };
+  for (const Case& c : {Case{500, 0, 100, 8, 486}, Case{500, 100, 100, 2, 4}, Case{20, 0, 100, 8, 19},
+                        Case{1, 0, 100, 0, 0}, Case{9000, 0, 15000, 8, 8, false}}) {
+    Prefs::SetInt(logic.Key(), c.rank);
+    data->allowRankRandomRange = c.random;
+    for (int draw = 0; draw < 200; ++draw) {
+      logic.Initialize(c.previous, c.score);
+      ASSERT_GE(logic.RankStep, c.low) << c.rank;
+      ASSERT_LE(logic.RankStep, c.high) << c.rank;
+      EXPECT_GE(logic.NewRank, 1);
+    }
+  }
+  logic.SaveNewRank();
+  EXPECT_EQ(Prefs::GetInt(logic.Key()), logic.NewRank);
+  logic.ResetRank();
+  EXPECT_EQ(logic.GetPlayerRank(), 500);
+}
+
+TEST(LeaderboardColorPickerTest, TheFirstEntryThatReachesTheShareGivesTheColour) {
+  LeaderboardColorPicker picker;
+  const Color red(1, 0, 0, 1), green(0, 1, 0, 1), fallback(0, 0, 1, 1);
+  picker.colors = {{red, 0.25f}, {green, 0.75f}};
+  picker.defaultColor = fallback;
+  EXPECT_EQ(picker.Evaluate(0.1f), red);
+  EXPECT_EQ(picker.Evaluate(0.25f), red);
+  EXPECT_EQ(picker.Evaluate(0.5f), green);
+  EXPECT_EQ(picker.Evaluate(0.9f), fallback);
+}
+
+class WorldwideBoardTest : public MatchTest {
+ protected:
+  WorldwideBoardTest() {
+    SetZones(R"([{"scenes": ["a", "b"], "bonusLevel": "bonus"}, {"scenes": ["c", "d"]}])", true);
+  }
+
+  void WinZone(int roundScore) {
+    while (meta().currentLevel().value + 1 < meta().currentStage().levelSet->LevelCount()) Skip();
+    StartPlay();
+    meta().ReplaceRoundScore(roundScore);
+    Touch(TriggerType::Goal);
+    meta().ReplaceRoundScore(roundScore);
+    // The board comes last in the chain, after the zone's rewards.
+    RunUntil(
+        [this] {
+          for (const char* button : {"TrophyContinue", "MissionContinue"}) {
+            if (CanTap(button)) Tap(button);
+          }
+          return board().IsVisible();
+        },
+        10);
+  }
+  Leaderboard& board() const { return *FindObjectOfType<Leaderboard>(Inactive::Include); }
+  LeaderboardLayoutUI& column() const { return board()._layout->LayoutUI(); }
+  /// The ranks of the rows that show, top first, the player's included.
+  std::vector<int> ShownRanks() const {
+    std::vector<std::pair<float, int>> rows;
+    for (const auto& slot : column()._slots) {
+      if (slot->gameObject().activeSelf()) rows.emplace_back(-slot->AnchoredPosition().y, slot->Rank());
+    }
+    rows.emplace_back(-column().PlayerSlot->AnchoredPosition().y, column().PlayerSlot->Rank());
+    std::ranges::sort(rows);
+    std::vector<int> ranks;
+    for (const auto& row : rows) ranks.push_back(row.second);
+    return ranks;
+  }
+  int Closes() const { return _closes; }
+  void CountCloses() {
+    GameObject& listener = CreateObject("Listener");
+    BusSystem::OnWindowClose().Add(listener, [this] { ++_closes; });
+  }
+
+ private:
+  int _closes = 0;
+};
+
+TEST_F(WorldwideBoardTest, AZoneEndsInAClimbAmongNamedPlayersThatTheSkipEndsAfterASecond) {
+  Prefs::SetInt(kRankKey, 100);
+  Boot();
+  WinZone(250);
+  CountCloses();
+  ASSERT_TRUE(board().IsVisible());
+  EXPECT_EQ(Prefs::GetInt(kTotal), 250);
+  auto& screen = *FindObjectOfType<WorldwideLeaderboardScreen>();
+  EXPECT_EQ(screen.scoreLabel->text(), "Score: 250");
+  EXPECT_EQ(screen.leagueExpLabel->text(), "League exp: 0");
+  for (const auto& slot : column()._slots) EXPECT_FALSE(slot->SlotInfo().playerInfo.playerName.empty());
+
+  RunSeconds(0.8);
+  EXPECT_FALSE(CanTap("LeaderboardContinue")) << "not before a second";
+  const int newRank = column().PlayerSlot->Rank();
+  EXPECT_LT(newRank, 100);
+  RunSeconds(0.3);
+  const int before = Closes();
+  TapWhenShown("LeaderboardContinue");
+  RunFrames();
+  EXPECT_EQ(Closes(), before + 1);
+  EXPECT_EQ(Prefs::GetInt(kRankKey), newRank) << "a skipped climb keeps its rank";
+  EXPECT_FALSE(board().IsVisible());
+}
+
+TEST_F(WorldwideBoardTest, TheColumnSurroundsThePlayerAndShowsNoRankAboveTheFirst) {
+  Boot();
+  WinZone(100);
+  board().Stop();
+  const auto placed = [this](int rank) {
+    Prefs::SetInt(kRankKey, rank);
+    board()._layout->Initialize(0, 100);
+    return ShownRanks();
+  };
+  EXPECT_THAT(placed(100), ElementsAre(95, 96, 97, 98, 99, 100, 101, 102, 103));
+  EXPECT_THAT(placed(3), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_THAT(placed(5), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the row that would be rank 0 is hidden";
+}
+
+TEST_F(WorldwideBoardTest, OutsideANormalZoneTheWindowOnlyHandsOn) {
+  Prefs::SetInt(kTotal, 40);
+  Boot();
+  CountCloses();
+  auto& screen = *FindObjectOfType<WorldwideLeaderboardScreen>(Inactive::Include);
+  meta().ReplaceGameMode(GameMode::Tournament);
+  screen.gameObject().SetActive(true);
+  EXPECT_FALSE(screen.gameObject().activeSelf());
+  EXPECT_EQ(Closes(), 1);
+  EXPECT_EQ(Prefs::GetInt(kTotal), 40);
+}
+
+TEST_F(WorldwideBoardTest, AWatchedDoubleAddsTheRoundAgainAndReplaysFromTheSavedRank) {
+  SetRemoteConfig(kDouble);
+  Prefs::SetInt(kRankKey, 4000);
+  Boot();
+  WinZone(250);
+  CountCloses();
+  RunSeconds(1.5);
+  const int firstNewRank = board()._layout->RankLogic().NewRank;
+  TapWhenShown("LeaderboardDouble");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("RewardedClose"); }, 3));
+  ASSERT_TRUE(RunUntil([this] { return !CanTap("RewardedClose"); }, 8));
+  RunFrames(2);
+  EXPECT_EQ(Prefs::GetInt(kTotal), 500);
+  const LeaderboardRankLogic& replay = board()._layout->RankLogic();
+  EXPECT_EQ(replay.PreviousRank, firstNewRank) << "the cut climb saved its rank before the replay read it";
+  EXPECT_EQ(replay.PreviousScore, 250);
+  EXPECT_EQ(Closes(), 0) << "the replay keeps the window open";
+  RunSeconds(1.2);
+  TapWhenShown("LeaderboardContinue");
+  RunFrames();
+  EXPECT_EQ(Closes(), 1);
+}
+
+TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) {
+  Prefs::SetInt(kRankKey, 4000);
+  Boot();
+  WinZone(250);
+  CountCloses();
+  board()._config->allowAnimationSkip = false;
+  RunSeconds(0.5);
+  board().Restart(250, 500);
+  RunSeconds(0.5);
+  board().Stop();
+  RunSeconds(12);
+  EXPECT_EQ(Closes(), 1) << "neither the cut nor the stopped show closes again";
+  const int stored = Prefs::GetInt(kRankKey);
+  EXPECT_LT(stored, 4000);
+}
+
+}  // namespace
+}  // namespace toepoke
