@@ -3,6 +3,7 @@
 #include "app/boot_strapper.h"
 #include "app/game_controller.h"
 #include "app/installers.h"
+#include "content/competition/competition.h"
 #include "content/demos/demo_scenes.h"
 #include "content/diorama/stadium_district.h"
 #include "content/levels/level_reader.h"
@@ -29,6 +30,7 @@ void StartGame() {
   });
   Scenes::Register(kDioramaScene, BuildDioramaScene);
   RegisterDemoScenes();
+  RegisterLocalLeaderboardScene();
   Scenes::RegisterFallback(BuildLevelScene);
 
   Scenes::Load(kBootScene, [](Scene& scene) {

@@ -69,10 +69,10 @@ TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
   GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
   RunSeconds(3);
   EXPECT_EQ(Keys(), 2);
-  EXPECT_EQ(closes, 4) << "each window, shown or switched off, hands on once";
+  EXPECT_EQ(closes, 5) << "each window, shown, switched off or the fixed board, hands on once";
   EXPECT_TRUE(CanTap("Continue"));
   BusSystem::CallWindowClose();  // a stray close after the chain skips nothing and shows nothing new
-  EXPECT_EQ(closes, 5);
+  EXPECT_EQ(closes, 6);
   EXPECT_EQ(Prefs::GetInt(Manager::kRewardDeliveredKey), 0) << "the next zone drew a fresh mission";
 }
 

@@ -1,3 +1,4 @@
+#include "content/competition/competition.h"
 #include "content/rewards/rewards.h"
 #include "content/rewards/trophies.h"
 #include "content/sound/game_sounds.h"
@@ -171,10 +172,8 @@ void AddZoneRewardWindow(Widget window, Ref<GameObject> successScreen) {
 
 void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain) {
   chain.windows = {
-      AddTrophyWinWindow(window),
-      AddPiggyBankWindow(ui, window),
-      AddMultiplierWindow(ui, window),
-      AddMissionRewardWindow(window),
+      AddTrophyWinWindow(window),     AddPiggyBankWindow(ui, window), AddMultiplierWindow(ui, window),
+      AddMissionRewardWindow(window), AddLocalLeaderboard(window),
   };
   AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }
