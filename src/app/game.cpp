@@ -31,6 +31,7 @@ void StartGame() {
   Scenes::Register(kDioramaScene, BuildDioramaScene);
   RegisterDemoScenes();
   RegisterDynamicLeaderboardScene();
+  RegisterLocalLeaderboardScene();
   Scenes::RegisterFallback(BuildLevelScene);
 
   Scenes::Load(kBootScene, [](Scene& scene) {

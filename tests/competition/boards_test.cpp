@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "competition/leaderboards/player_databases.h"
 #include "competition/profiles/platform_ids.h"
 #include "competition/profiles/player_profiles.h"
 #include "competition/profiles/random_opponents.h"
+#include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
+#include "framework/managers/end_game_window_manager.h"
 #include "support/play_test.h"
 #include "ui/kits/universal_background.h"
 
@@ -64,6 +68,36 @@ TEST_F(BoardsTest, TheFixedBoardHandsOnAtOnceAndItsDoubleShowsOnlyRowsThatExist)
   EXPECT_EQ(Places().back(), "24");
   board().OnRVComplete(false);
   EXPECT_THAT(Places(), SizeIs(10));
+}
+
+TEST_F(BoardsTest, TheFixedBoardTakesItsTurnAfterAZoneAndItsOwnSceneShowsTheRowsItsDoubleFills) {
+  const auto chain = FindObjectOfType<EndGameWindowManager>(Inactive::Include);
+  EXPECT_THAT(chain->windows, testing::Contains(Ref<GameObject>(board().gameObject())));
+
+  Prefs::SetInt(GlobalLeaderBoard::kPlayerTotalScore, 42'000);
+  Play("console ShowLocalLeaderboard");
+  RunSeconds(1);
+  const auto shown = [] {
+    return FindObjectsOfType<GlobalLeaderBoard>(Inactive::Include) |
+           std::views::filter([](const Ref<GlobalLeaderBoard>& one) { return one->container->activeSelf(); });
+  };
+  ASSERT_EQ(std::ranges::distance(shown()), 1);
+  GlobalLeaderBoard& demo = **shown().begin();
+  EXPECT_FALSE(demo.gameObject().activeSelf()) << "it handed on, as in the chain";
+  EXPECT_THAT(demo.leaderboardEntryTransformList, SizeIs(20));
+  const auto player = demo.playerEntry->GetComponent<LeaderboardPlayerEntryComponenets>();
+  EXPECT_EQ(player->placeTxt->text(), std::to_string(demo.playerPlace + 1)) << "counted as the rows are";
+  EXPECT_GT(demo.playerPlace, 0);
+
+  TapWhenShown("LocalBoardDouble");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("RewardedClose"); }, 2));
+  ASSERT_TRUE(RunUntil([this] { return !CanTap("RewardedClose"); }, 5));
+  EXPECT_FALSE(CanTap("LocalBoardDouble"));
+  EXPECT_THAT(demo.leaderboardEntryTransformList, SizeIs(20));
+  TapWhenShown("LocalBoardContinue");
+  RunFrames(3);
+  EXPECT_FALSE(Scenes::Find(kLocalLeaderboardScene));
+  EXPECT_TRUE(CanTap("Play"));
 }
 
 TEST_F(BoardsTest, TheRouletteRollsItsCountAndSettlesOnceOnTheLast) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/enum_names.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
@@ -161,6 +162,34 @@ TEST_P(EitherInterludeTest, TheSecondChanceKeepsTheStreakAndComesOnce) {
   RunSeconds(3);
   EXPECT_EQ(State().coins, coins + 300);
   EXPECT_TRUE(Shows("Reward 300 "));
+}
+
+TEST_P(EitherInterludeTest, HomeAndTheBackKeyLeadToTheMenuAndTheSameKicksGoOn) {
+  const Mode& mode = GetParam();
+  Enter(mode);
+  Score(mode);
+  const Vec3 spot = State().ball;
+  for (const bool byKey : {false, true}) {
+    if (byKey) {
+      InputFeed::PressKey(Key::Escape);
+    } else {
+      Tap(mode.name + "Home");
+    }
+    RunSeconds(1);
+    EXPECT_EQ(State().state, GameState::MainMenu);
+    EXPECT_EQ(State().scene, mode.scene);
+    TapWhenShown("Play");
+    Await(GameState::Dribble);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("Streak 1"));
+    EXPECT_LT(Distance(State().ball, spot), 0.1);
+  }
+  Score(mode);
+  EXPECT_TRUE(Shows("Streak 2"));
+  // Once the shot is decided the menu is no longer on offer.
+  Shoot(9);
+  Await(mode.tryAgain);
+  EXPECT_FALSE(CanTap(mode.name + "Home"));
 }
 
 TEST_F(InterludeTest, PenaltiesWinWhenBothModesAreOnAndLeaveTheZonesStarsAlone) {

@@ -69,13 +69,13 @@ TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
   GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
   RunSeconds(3);
   EXPECT_EQ(Keys(), 2);
-  // The worldwide board comes last.
+  // The worldwide board follows, then the fixed one, which hands on as it opens.
   TapWhenShown("LeaderboardContinue");
   RunFrames(2);
-  EXPECT_EQ(closes, 5) << "each window, shown or switched off, hands on once";
+  EXPECT_EQ(closes, 6) << "each window, shown, switched off or the fixed board, hands on once";
   EXPECT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
   BusSystem::CallWindowClose();  // a stray close after the chain skips nothing and shows nothing new
-  EXPECT_EQ(closes, 6);
+  EXPECT_EQ(closes, 7);
   EXPECT_EQ(Prefs::GetInt(Manager::kRewardDeliveredKey), 0) << "the next zone drew a fresh mission";
 }
 

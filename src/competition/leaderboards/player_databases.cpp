@@ -107,7 +107,8 @@ void GlobalLeaderBoard::OnRVComplete(bool result) {
       parts->nameTxt->text(playerName);
       parts->playerFlag->sprite = player.flag.picture;
       parts->roundScoreTxt->text("+" + std::to_string(roundScore));
-      parts->placeTxt->text(std::to_string(playerPlace));
+      // Counted from 1, as the rows around it are.
+      parts->placeTxt->text(std::to_string(playerPlace + 1));
       glissaAnimation = parts->punchAnimation;
       if (const auto counter = parts->scoreTxt->GetComponent<AnimatedCounter>())
         counter->Set(playerTotalScore, 0.8f);

@@ -17,5 +17,14 @@ inline constexpr const char* kDynamicLeaderboardScene = "DynamicLeaderboardDemo"
 /// "ShowDynamicLeaderboard" that opens it over the game.
 void RegisterDynamicLeaderboardScene();
 void AddDynamicLeaderboardCommand(GameObject& holder);
+/// The fixed table's board, as a window of the chain after a zone: it hands the turn on as soon as it opens.
+/// Its rows sit in a container beside it, which only its double fills.
+GameObject& AddLocalLeaderboard(Widget parent);
+
+inline constexpr const char* kLocalLeaderboardScene = "LocalLeaderboardDemo";
+/// The fixed board in a scene of its own, filled as its double fills it, and the console command
+/// "ShowLocalLeaderboard" that opens that scene over the game.
+void RegisterLocalLeaderboardScene();
+void AddLocalLeaderboardCommand(GameObject& holder);
 
 }  // namespace toepoke

@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "framework/remote_config/features.h"
 #include "gameplay/views/state_views.h"
+#include "model/contexts.h"
 #include "progression/coin_flows/coin_animations.h"
 #include "progression/resources/resource_views.h"
 #include "progression/skins/skin_database.h"
@@ -72,6 +73,30 @@ class BracketScroll : public Behaviour {
       if (manager) manager->OnScroll();
     });
   }
+};
+
+/// In a round of the cup, names the round where the zone's level markers would be.
+class RoundSign : public Behaviour {
+ public:
+  Ref<DailyTournamentManager> manager;
+  Ref<GameObject> zoneProgress, sign;
+  /// Quarter-final, semi-final and final.
+  std::vector<Ref<GameObject>> rounds;
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  void LateUpdate() override {
+    const MetaContext& meta = _contexts->meta;
+    const bool isCup = meta.hasGameMode() && meta.gameMode().value == GameMode::Tournament;
+    if (isCup != std::exchange(_wasCup, isCup) && zoneProgress) zoneProgress->SetActive(!isCup);
+    sign->SetActive(isCup);
+    const auto round = static_cast<size_t>(manager->tournamentState);
+    for (size_t i = 0; i < rounds.size(); ++i) rounds[i]->SetActive(i == round);
+  }
+
+  Contexts* _contexts = nullptr;
+  bool _wasCup = false;
 };
 
 /// What the champion sees in place of a ball when he owns every prize already.
@@ -221,8 +246,6 @@ void AddRoundWonScreen(DailyTournamentManager& manager, Widget layer) {
   manager.goalUI = screen;
   manager.cupConfetti =
       Widget(ui::AddParticles(screen, "Confetti", Confetti()).gameObject()).At(ui::kTop, {0, -420}).Hidden();
-  // Beside the coin tally, where the cup joins the winnings.
-  manager.cupTarget = AddBox(screen, "CupTarget").Size(Vec2(0)).At(ui::kTop, {330, -230}).rect().transform();
 
   const LayoutWidget column = AddColumn(screen, "Column", kGap).At(ui::kCenter, {0, -60});
   const Widget header = AddBox(column, "Header").Size({900, 300});
@@ -242,6 +265,8 @@ void AddRoundWonScreen(DailyTournamentManager& manager, Widget layer) {
                                AddIcon(cup, "trophy", 360).With<UIFloatingAnimation>(FloatAxis::Y, 12, 1.4f);
                              }};
   manager.cup = stand.object().AddChild(cupTemplate);
+  // The champion's cup is lifted up, and grows.
+  manager.cupTarget = AddBox(stand, "CupTarget").Size(Vec2(0)).At(ui::kCenter, {0, 50}).rect().transform();
   AddSound<PlaySoundOnEnableBehaviour>(AddBox(stand, "Fanfare"), Sfx::Fanfare);
 
   const Widget buttons = AddBox(column, "Buttons").Size({kLargeButton.x, kLargeButton.y * 2 + kGap});
@@ -384,6 +409,24 @@ void AddPayout(DailyTournamentManager& manager, GameUi& ui) {
   manager.animatedCoins = coins;
 }
 
+void AddRoundSign(DailyTournamentManager& manager, GameUi& ui) {
+  const Widget screen = ui.screen(GameState::Dribble);
+  const Widget holder = AddBox(screen, "TournamentRound");
+  auto& view = holder.Add<RoundSign>();
+  view.manager = manager;
+  view.zoneProgress = screen.Part("ZoneHud").Part("Progress");
+  const Widget sign =
+      AddPanel(holder, "Sign", kPurple, 36).Size({560, 116}).At(ui::kTop, {0, -kMargin + 8}).Hidden();
+  view.sign = sign;
+  const LayoutWidget row = AddRow(sign.Part("Face"), "Row", kSmallGap);
+  AddIcon(row, "trophy", 72);
+  for (const char* code : {"TOURNAMENT_QUARTER_FINAL", "TOURNAMENT_SEMI_FINAL", "TOURNAMENT_THE_FINAL"}) {
+    const TextWidget name = AddLabel(row, code, Outlined(56));
+    name->maxWidth(420);
+    view.rounds.push_back(name.Hidden());
+  }
+}
+
 void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   const Widget strip = ui.screen(GameState::MainMenu).Part("PlayButtons");
   const Widget holder =
@@ -440,6 +483,7 @@ void AddDailyTournament(GameUi& ui) {
   AddChampionScreen(manager, layer);
   AddTicketPopup(manager, layer);
   AddPayout(manager, ui);
+  AddRoundSign(manager, ui);
   AddMenuButton(manager, ui);
 }
 

@@ -2,12 +2,16 @@
 #include "content/ui/celebration.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/wallet_hud.h"
+#include "content/ui/zone_hud.h"
 #include "engine/ui/scene_views.h"
 #include "framework/remote_config/features.h"
 #include "framework/remote_config/levels.h"
+#include "framework/windows/window_buttons.h"
+#include "gameplay/flow/flow_buttons.h"
 #include "gameplay/modes/interlude_views.h"
 #include "gameplay/tutorial/tutorial.h"
 #include "progression/coin_flows/coin_flow.h"
+#include "ui/effects/entrance.h"
 
 namespace toepoke {
 namespace {
@@ -93,6 +97,14 @@ class Screens {
       own.SetActive(isInterlude);
       for (const Ref<GameObject>& part : normalHud) part->SetActive(!isInterlude);
     });
+
+    // To the menu, from which the same kicks go on, while a shot is still to come; the back key does the
+    // same.
+    AddIconButton(AddUntilDecided(hud), _name + "Home", "home")
+        .At(ui::kTopLeft, {kMargin, -kSmallGap - 4})
+        .With<MainMenuButton>()
+        .With<HomeHardwareButton>()
+        .With<SlideIn>(Vec2(-220, 0));
 
     const Widget sign = AddPanel(hud, "Sign", kPurple, 36).Size({520, 116}).At(ui::kTop, {0, -kMargin + 8});
     AddLabel(sign.Part("Face"), _titleCode, Outlined(60))->maxWidth(460);

@@ -179,6 +179,7 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddMissionRewardWindow(window),
       AddWorldwideLeaderboardWindow(
           window, window.object().GetComponentInChildren<CoinsSummaryPanel>(Inactive::Include)),
+      AddLocalLeaderboard(window),
   };
   AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }
