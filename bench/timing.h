@@ -13,6 +13,8 @@ class Stopwatch {
   double wall() const { return Read(CLOCK_MONOTONIC) - _wall; }
   /// The processor time of all the process's threads, which other programs on the machine hardly change.
   double cpu() const { return Read(CLOCK_PROCESS_CPUTIME_ID) - _cpu; }
+  /// The processor time of the thread that made it, which must be the one that reads it.
+  double thread() const { return Read(CLOCK_THREAD_CPUTIME_ID) - _thread; }
 
  private:
   static double Read(clockid_t clock) {
@@ -22,6 +24,7 @@ class Stopwatch {
   }
 
   double _cpu = Read(CLOCK_PROCESS_CPUTIME_ID);
+  double _thread = Read(CLOCK_THREAD_CPUTIME_ID);
   double _wall = Read(CLOCK_MONOTONIC);
 };
 

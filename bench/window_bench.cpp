@@ -100,11 +100,13 @@ void LoadHeaviestLevel() {
   }
 }
 
-/// The time from frame to frame, with the swap and the frame cap.
+/// The time from frame to frame, with the swap and the frame cap, and the processor time that a frame takes:
+/// in all, the rasteriser's threads included, and on the main thread. Other programs on the machine lengthen
+/// the frames, but hardly the processor time.
 Figures WindowFrames() {
   constexpr int kFrames = 480;
   Samples intervals;
-  std::optional<Stopwatch> sinceLastFrame;
+  std::optional<Stopwatch> sinceLastFrame, sinceFirstFrame;
   return RunInWindow([&]() -> std::optional<Figures> {
     if (!MenuTakesInput() || IsLevelLoading()) return {};
     if (Contexts::sharedInstance().meta.currentLevel().sceneName != kHeaviestLevel) {
@@ -112,9 +114,12 @@ Figures WindowFrames() {
       return {};
     }
     if (const auto last = std::exchange(sinceLastFrame, Stopwatch())) intervals.Add(last->wall());
+    if (!sinceFirstFrame) sinceFirstFrame.emplace();
     if (intervals.count() < kFrames) return {};
     return Figures{{{"fps", 1000 / intervals.Mean()},
                     {"frame_p99_ms", intervals.Percentile(99)},
+                    {"cpu_ms", sinceFirstFrame->cpu() / kFrames},
+                    {"main_thread_ms", sinceFirstFrame->thread() / kFrames},
                     {"peak_MiB", PeakMebibytes()}}};
   });
 }

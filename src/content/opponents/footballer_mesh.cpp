@@ -17,6 +17,8 @@ using Profile = std::vector<Vec2>;
 constexpr int kTrunkSides = 14;
 constexpr int kLimbSides = 8;
 const Vec3 kTrunkShape{1, 1, 0.78f};
+/// Of the copy drawn where a footballer looks small: about a fifth of a head.
+constexpr float kCoarseCell = 0.25f;
 /// How far the muscles push each arm out from the chest.
 constexpr float kArmSpread = 0.17f;
 
@@ -164,6 +166,7 @@ std::shared_ptr<Mesh> FootballerMesh(const FootballerLook& look) {
 
   const auto mesh = body.Build();
   mesh->shadowProxy = SharedMesh("footballer shadow", ShadowProxy);
+  mesh->coarse = Coarsened(*mesh, kCoarseCell);
   return built.emplace_back(look, mesh).second;
 }
 

@@ -13,7 +13,9 @@ View::View(Vec3 position, Quat rotation, const Mat4& projection)
       right(rotation * kRight),
       up(rotation * kUp),
       forward(rotation * kForward),
-      viewProjection(projection * glm::inverse(Compose(position, rotation, Vec3(1)))) {
+      viewProjection(projection * glm::inverse(Compose(position, rotation, Vec3(1)))),
+      zoom(projection[1][1]),
+      perspective(projection[3][3] == 0) {
   const Mat4 rows = glm::transpose(viewProjection);
   for (int axis = 0; axis < 3; ++axis) {
     planes[2 * axis] = rows[3] + rows[axis];
@@ -26,6 +28,11 @@ bool View::Sees(const Bounds& box) const {
   return std::all_of(planes.begin(), planes.end(), [&](Vec4 plane) {
     return Dot(Vec3(plane), centre) + Dot(glm::abs(Vec3(plane)), extents) + plane.w >= 0;
   });
+}
+
+float View::HeightShare(const Bounds& box) const {
+  const float half = box.extents().y * zoom;
+  return perspective ? half / std::max(Dot(box.center() - position, forward), 0.01f) : half;
 }
 
 Ref<Camera> Camera::main() {

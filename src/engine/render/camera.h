@@ -16,9 +16,14 @@ struct View {
 
   /// May be true for a box that lies just outside a corner of the frustum.
   bool Sees(const Bounds& box) const;
+  /// How much of the view's height the box fills, roughly: 1 for all of it.
+  float HeightShare(const Bounds& box) const;
 
   Vec3 position{0}, right{0}, up{0}, forward{0};
   Mat4 viewProjection{1};
+  /// Half the view's height is 1 / `zoom` metres, at a metre's depth if `perspective`.
+  float zoom = 1;
+  bool perspective = false;
   std::array<Vec4, 6> planes{};
 };
 

@@ -40,8 +40,10 @@ Color SkyTowards(const Lighting& lighting, Vec3 direction) {
 
 }  // namespace
 
-void DrawList::Begin(const Camera& camera, int shadowMapSize) {
+void DrawList::Begin(const Camera& camera, const QualityPreset& preset) {
+  const int shadowMapSize = preset.shadowMapSize;
   const bool outdoors = camera.clear == ClearMode::Sky;
+  _coarseBelow = preset.coarseBelow;
   _view = camera.view();
   _lighting = outdoors ? Module<Lighting>() : Lighting{};
   _lighting.sunDirection = Normalized(_lighting.sunDirection);

@@ -51,6 +51,10 @@ class DrawList {
   const View& view() const { return _view; }
   /// Whether the shadow of something within `box` could fall in view.
   bool SeesShadowOf(const Bounds& box) const;
+  /// Whether `mesh`, within `box`, is to be drawn as its coarse copy.
+  bool TakesCoarse(const Mesh& mesh, const Bounds& box) const {
+    return mesh.coarse && _view.HeightShare(box) < _coarseBelow;
+  }
 
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& world, Vec3 centre);
   void AddShadowCaster(Mesh& mesh, const Mat4& world);
@@ -67,7 +71,7 @@ class DrawList {
   friend class Graphics;
   friend class Painter;
 
-  void Begin(const Camera& camera, int shadowMapSize);
+  void Begin(const Camera& camera, const QualityPreset& preset);
   void AimShadows(int mapSize);
   void AddSky(const Camera& camera);
   void AddEffectVertex(Vec3 position, Vec2 uv, Color color);
@@ -78,6 +82,7 @@ class DrawList {
   View _view;
   Lighting _lighting;
   bool _shadows = false;
+  float _coarseBelow = 0;
   View _sunView;
   Mesh _sky;
   std::vector<MeshBatch> _casters;

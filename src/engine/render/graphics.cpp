@@ -13,13 +13,13 @@ namespace toepoke {
 namespace {
 
 constexpr QualityPreset kPresets[Graphics::kQualityLevels] = {
-    {0, 0, 1}, {0, 1024, 1}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
+    {0, 0, 1, 0.12f}, {0, 1024, 1, 0.08f}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
 /// A software rasteriser shares the processors with the game, and each sample or shadow texel costs it as
 /// much as a pixel: what a graphics chip draws at one level, it draws only with about twice the processors.
 /// The machines that reach the top levels with eight processors or more keep the look that a chip gives at
 /// the middle one.
 constexpr QualityPreset kSoftwarePresets[Graphics::kQualityLevels] = {
-    {0, 0, 1}, {0, 0, 1}, {0, 512, 1}, {0, 512, 1}, {4, 1024, 2}};
+    {0, 0, 1, 0.12f}, {0, 0, 1, 0.12f}, {0, 512, 1, 0.1f}, {0, 512, 1, 0.1f}, {4, 1024, 2}};
 
 }  // namespace
 
@@ -66,7 +66,7 @@ std::vector<Camera*> Graphics::CamerasInOrder() const {
 }
 
 DrawList& Graphics::Collect(const Camera& camera) {
-  _list->Begin(camera, preset().shadowMapSize);
+  _list->Begin(camera, preset());
   for (Renderer* renderer : _renderers) {
     if (camera.cullingMask & MaskOf(renderer->gameObject().layer())) {
       Guarded(renderer, [&] { renderer->Submit(*_list); });

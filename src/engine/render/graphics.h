@@ -23,6 +23,8 @@ struct QualityPreset {
   int samples;        ///< Of multisampling; 0 for none.
   int shadowMapSize;  ///< 0 for no shadows.
   int shadowTaps;     ///< 1, 2 or 4: the more, the softer.
+  /// A mesh that has a `Mesh::coarse` copy draws that where it fills less of the view's height than this.
+  float coarseBelow = 0;
 };
 
 /// Draws the frame: `Module<Graphics>()`. Until `Attach` it costs nothing, and the game runs on unseen.

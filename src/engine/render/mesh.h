@@ -33,6 +33,8 @@ class Mesh {
   Bounds bounds;
   /// A coarser stand-in for the shadow pass, with the same bones.
   std::shared_ptr<Mesh> shadowProxy;
+  /// Drawn in its place where it looks small, at the qualities that save triangles so (`Coarsened`).
+  std::shared_ptr<Mesh> coarse;
 
   /// To be called after editing the arrays: refits `bounds` and uploads again.
   void Changed();
@@ -45,6 +47,10 @@ class Mesh {
   gl::VertexBuffer _buffer;
   bool _stale = true;
 };
+
+/// A copy with fewer triangles, to be seen from afar: the vertices of one colour within a cube of `cell`
+/// metres become one, and the triangles that that flattens go. Bones, blend shape and shadow proxy stay.
+std::shared_ptr<Mesh> Coarsened(const Mesh& mesh, float cell);
 
 /// The mesh called `name`, built on first use and then shared, so that its renderers draw as one batch.
 std::shared_ptr<Mesh> SharedMesh(const std::string& name,

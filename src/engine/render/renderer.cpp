@@ -39,7 +39,10 @@ void MeshRenderer::Submit(DrawList& list) {
   if (!mesh) return;
   const Bounds box = bounds();
   const Mat4& world = transform().localToWorld();
-  if (list.view().Sees(box)) list.AddMesh(*mesh, currentMaterial(), world, box.center());
+  if (list.view().Sees(box)) {
+    list.AddMesh(list.TakesCoarse(*mesh, box) ? *mesh->coarse : *mesh, currentMaterial(), world,
+                 box.center());
+  }
   if (castShadows && !currentMaterial().blended() && list.SeesShadowOf(box)) {
     list.AddShadowCaster(mesh->shadowProxy ? *mesh->shadowProxy : *mesh, world);
   }
@@ -93,12 +96,16 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   if (!mesh) return;
   const Bounds box = bounds();
   const bool seen = list.view().Sees(box);
-  if (seen) list.AddMesh(Skin(mesh, _body), currentMaterial(), Mat4(1), box.center());
+  const bool coarse = seen && list.TakesCoarse(*mesh, box);
+  if (seen) {
+    list.AddMesh(coarse ? Skin(mesh->coarse, _coarse) : Skin(mesh, _body), currentMaterial(), Mat4(1),
+                 box.center());
+  }
   if (!castShadows || !list.SeesShadowOf(box)) return;
   if (mesh->shadowProxy) {
     list.AddShadowCaster(Skin(mesh->shadowProxy, _shadow), Mat4(1));
   } else {
-    list.AddShadowCaster(seen ? _body.mesh : Skin(mesh, _body), Mat4(1));
+    list.AddShadowCaster(seen && !coarse ? _body.mesh : Skin(mesh, _body), Mat4(1));
   }
 }
 

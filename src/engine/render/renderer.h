@@ -81,6 +81,7 @@ class SkinnedMeshRenderer : public Renderer {
   Mesh& Skin(const std::shared_ptr<Mesh>& source, Posed& posed) const;
 
   Posed _body;
+  Posed _coarse;
   Posed _shadow;
 };
 

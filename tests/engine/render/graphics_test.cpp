@@ -71,6 +71,33 @@ TEST_F(RenderTest, LikeMeshesShareADrawAndUnseenOnesCostNothing) {
   EXPECT_EQ(graphics.CountFrame().draws, 2);
 }
 
+TEST_F(RenderTest, AFarMeshTakesItsCoarseCopyOnlyAtTheQualitiesThatSaveTriangles) {
+  MeshBuilder builder;
+  builder.Sphere(1, 24).Paint(kRed).Bone(3);
+  builder.Sphere(0.5f, 12).At({0, 1.2f, 0}).Paint(kBlue).Bone(4);
+  const auto mesh = builder.Build();
+  mesh->coarse = Coarsened(*mesh, 0.4f);
+  const Mesh& coarse = *mesh->coarse;
+  EXPECT_LT(coarse.triangleCount(), mesh->triangleCount() / 2);
+  EXPECT_GT(coarse.triangleCount(), 20);
+  EXPECT_LT(Distance(coarse.bounds.center(), mesh->bounds.center()), 0.3f);
+  for (const Color color : {kRed, kBlue}) {
+    const auto painted = [&](const Vertex& v) {
+      return v.color == color && v.bone == (color == kRed ? 3 : 4);
+    };
+    EXPECT_TRUE(std::ranges::any_of(coarse.vertices, painted));
+  }
+
+  auto& ball = CreateObject("Ball").AddComponent<MeshRenderer>(mesh);
+  const int full = mesh->triangleCount();
+  for (const auto& [quality, depth, triangles] :
+       {std::tuple(0, 5.f, full), {0, 400.f, coarse.triangleCount()}, {4, 400.f, full}}) {
+    graphics.quality(quality);
+    ball.transform().position({0, 0, depth});
+    EXPECT_EQ(graphics.CountFrame().triangles, triangles) << "quality " << quality << " at " << depth;
+  }
+}
+
 TEST_F(RenderTest, ChangingARenderersMaterialLeavesTheSharedOneAlone) {
   MeshRenderer& cube = Cube({});
   const auto shared = cube.sharedMaterial;
