@@ -69,7 +69,7 @@ TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
   GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
   RunSeconds(3);
   EXPECT_EQ(Keys(), 2);
-  // The worldwide board follows, then the fixed one, which hands on as it opens.
+  // The fixed board hands on as it opens; the worldwide board comes last.
   TapWhenShown("LeaderboardContinue");
   RunFrames(2);
   EXPECT_EQ(closes, 6) << "each window, shown, switched off or the fixed board, hands on once";

@@ -177,9 +177,9 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddPiggyBankWindow(ui, window),
       AddMultiplierWindow(ui, window),
       AddMissionRewardWindow(window),
+      AddLocalLeaderboard(window),
       AddWorldwideLeaderboardWindow(
           window, window.object().GetComponentInChildren<CoinsSummaryPanel>(Inactive::Include)),
-      AddLocalLeaderboard(window),
   };
   AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }
