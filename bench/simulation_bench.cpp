@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -31,29 +32,66 @@ Figures Autoplay() {
   return {{{"times_real_time", playedMs / watch.wall()}, {"played_s", playedMs / 1000}}};
 }
 
-/// The share of the levels of each zone that the bot wins at its first try when it aims like a person.
-Figures AimedFirstTries() {
-  constexpr int kSeeds = 8;
+/// As many as levels.json designs. A bench cannot ask the game before it has booted.
+constexpr int kDesignedZones = 15;
+
+/// How often a bot wins a level at its first try, and where it lost, for notes.
+struct FirstTries {
+  int tries = 0;
+  int wins = 0;
+  double seconds = 0;
+  std::vector<std::string> losses;
+
+  double percent() const { return tries ? 100.0 * wins / tries : 0; }
+};
+
+/// One try from the kick-off, by a new bot who has lost nowhere yet, in a game launched anew so that nothing
+/// is left of the try before. A bot that gets stuck has lost it too.
+void PlayFirstTry(WatchedGame& game, const DesignedLevel& level, bot::AimError error, int seed,
+                  FirstTries& counts) {
+  game.Relaunch();
+  game.Boot();
+  game.LoadLevel(level.zone, level.level);
+  const std::string& scene = Contexts::sharedInstance().meta.currentLevel().sceneName;
+  if (scene != level.scene) throw PlaytestError(fmt::format("{} came up for {}", scene, level.scene));
+  bool isWon = false;
+  const double start = game.clock.Seconds();
+  try {
+    class Autoplay bot(game, error, seed);
+    isWon = bot.PlayLevel();
+  } catch (const PlaytestError&) {
+  }
+  ++counts.tries;
+  counts.seconds += game.clock.Seconds() - start;
+  counts.wins += isWon;
+  if (!isWon) counts.losses.push_back(fmt::format("{} seed {}", level.scene, seed));
+}
+
+/// The share of first tries in a zone's levels won by a bot whose thumb strays as a person's does, and by one
+/// whose aim is true. Each try begins at a fresh kick-off, so nothing is learnt from the one before.
+Figures FirstTriesIn(int zone) {
+  constexpr int kSeeds = 12;
+  constexpr int kUnerringSeeds = 3;
   constexpr bot::AimError kPersonsAim{.degrees = 4, .strength = 0.1f};
   WatchedGame game({.render = false});
   game.Boot();
-  std::map<int, std::pair<int, int>> triesAndWins;
+  if (DesignedZoneCount() != kDesignedZones)
+    throw PlaytestError(
+        fmt::format("the bench knows {} zones, the game {}", kDesignedZones, DesignedZoneCount()));
+  FirstTries aimed, unerring;
   for (const DesignedLevel& level : DesignedLevels()) {
-    if (level.isBonus) continue;
-    for (int seed = 0; seed < kSeeds; ++seed) {
-      game.LoadLevel(level.zone, level.level);
-      class Autoplay bot(game, kPersonsAim, seed * 7919 + level.zone * 31 + level.level);
-      auto& [tries, wins] = triesAndWins[level.zone];
-      ++tries;
-      wins += bot.PlayLevel();
-    }
+    if (level.isBonus || level.zone != zone) continue;
+    for (int seed = 0; seed < kSeeds; ++seed)
+      PlayFirstTry(game, level, kPersonsAim, seed * 7919 + level.zone * 31 + level.level, aimed);
+    for (int seed = 0; seed < kUnerringSeeds; ++seed) PlayFirstTry(game, level, {}, seed, unerring);
   }
-  Figures figures;
-  for (const auto& [zone, counts] : triesAndWins) {
-    figures.values[fmt::format("zone{:02}_pct", zone + 1)] = 100.0 * counts.second / counts.first;
-  }
-  figures.note = fmt::format("{} tries a level, aim within {} degrees and {}% of the strength", kSeeds,
-                             kPersonsAim.degrees, RoundToInt(kPersonsAim.strength * 100));
+  Figures figures{{{"person_pct", aimed.percent()},
+                   {"unerring_pct", unerring.percent()},
+                   {"try_s", aimed.seconds / std::max(aimed.tries, 1)}}};
+  figures.note =
+      fmt::format("{} and {} tries a level; lost: {}", kSeeds, kUnerringSeeds, fmt::join(aimed.losses, ", "));
+  if (!unerring.losses.empty())
+    figures.note += fmt::format("; unerring lost: {}", fmt::join(unerring.losses, ", "));
   return figures;
 }
 
@@ -126,9 +164,14 @@ Figures RagdollFrames(float ballSpeed) {
 }
 
 const Measurement autoplay("Autoplay", Autoplay);
-const Measurement aimedFirstTries("AimedFirstTries", AimedFirstTries);
 const Measurement dribbling("Ragdolls/dribbling", [] { return RagdollFrames(12); });
 const Measurement shooting("Ragdolls/shooting", [] { return RagdollFrames(50); });
+
+const bool firstTries = [] {
+  for (int zone = 0; zone < kDesignedZones; ++zone)
+    Measurement(fmt::format("FirstTries/zone{:02}", zone + 1), [zone] { return FirstTriesIn(zone); });
+  return true;
+}();
 
 }  // namespace
 }  // namespace toepoke
