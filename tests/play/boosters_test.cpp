@@ -4,6 +4,7 @@
 #include "framework/managers/game_manager.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/boosters/rotating_weapon.h"
+#include "gameplay/flow/game_state_service.h"
 #include "play/dribbling.h"
 #include "progression/upgrades/ball_meta_upgrades_config.h"
 #include "ui/windows/transition_effect_view.h"
@@ -283,6 +284,22 @@ TEST_F(BoostersTest, TheFirstInputDeclinesTheMagnet) {
   EXPECT_TRUE(DribblePast(26));
   EXPECT_FALSE(Shows("MagnetInPlay"));
   EXPECT_EQ(coinsLeft(), 10);
+}
+
+TEST_F(BoostersTest, TheMenuOffersTheMagnetOnlyBeforeABonusLevel) {
+  EnterBonusLevel();
+  const Collider& magnet = *FindObject("Magnet")->GetComponent<Collider>();
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  BuyWithVideo("MagnetInMenu");
+  EXPECT_TRUE(magnet.enabled());
+
+  // The next zone opens in the menu, with no magnet to offer.
+  StartPlay();
+  Skip();
+  RunSeconds(1);
+  ASSERT_EQ(State().state, GameState::MainMenu);
+  EXPECT_FALSE(Shows("MagnetInMenu"));
 }
 
 TEST_F(BoostersTest, TheMagnetsPopupSellsItToo) {

@@ -1,9 +1,12 @@
+#include "competition/tournament/daily_tournament.h"
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/levels_database.h"
 #include "play/wallet_fixture.h"
 #include "progression/piggy_bank/piggy_bank.h"
 #include "progression/reward_bubble/reward_bubble.h"
+#include "progression/skin_offers/skin_offers.h"
+#include "progression/skins/skin_service.h"
 
 namespace toepoke {
 namespace {
@@ -70,6 +73,18 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   RunSeconds(4.5);
   EXPECT_EQ(CupValue(), 0);
   EXPECT_FALSE(Shows("MultiplierWheel")) << "a zone without coins has no wheel";
+
+  // The full cup offers its ball in the skin popup, which a video opens.
+  const SkinPopupWindow& popup = *FindObjectOfType<SkinPopupWindow>(Inactive::Include);
+  ASSERT_TRUE(popup.gameObject().activeInHierarchy());
+  const BallCupController& cup = *FindObjectOfType<BallCupController>(Inactive::Include);
+  EXPECT_EQ(popup.offered(), cup.skinConfig);
+  const SkinService& skins = Resolve<SkinService>();
+  const Skin worn = skins.GetCurrent(SkinTarget::Ball);
+  Watch("SkinPopupWatch");
+  EXPECT_NE(skins.GetCurrent(SkinTarget::Ball), worn) << "the video gives a ball, worn at once";
+  TapWhenShown("SkinPopupContinue");
+  EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
 TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
@@ -88,6 +103,15 @@ TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
   RunSeconds(1);
   EXPECT_FALSE(bubble.gameObject().activeSelf());
 
+  // Nor does it drift over the tournament's screens.
+  DailyTournamentManager& tournament = *FindObjectOfType<DailyTournamentManager>(Inactive::Include);
+  tournament.isUIActive = true;
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  EXPECT_FALSE(bubble.gameObject().activeSelf());
+  tournament.isUIActive = false;
+
+  Resolve<GameStateService>().ChangeGameState(GameState::Dribble);
   Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
   RunSeconds(2);
   ASSERT_TRUE(bubble.gameObject().activeSelf());

@@ -1,5 +1,7 @@
+#include "content/opponents/cosmetics.h"
 #include "content/rewards/trophies.h"
 #include "content/ui/widgets.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/end_game_window_manager.h"
@@ -156,6 +158,53 @@ TEST_F(RewardsTest, TheRoomFollowsTheStageAndTheRemoteListOfZones) {
   RunSeconds(1);
   EXPECT_THAT(WordsOn("TrophyRoom"), testing::Contains("Zone 1"));
   ExpectToFitEveryScreen(*this, "TrophyRoom");
+}
+
+/// The shelf's slots, the models they show, and how many of those are the won look.
+template <class View>
+std::tuple<int, int, int> Shelf() {
+  int slots = 0, shown = 0, won = 0;
+  for (const auto& view : FindObjectsOfType<View>(Inactive::Include)) {
+    ++slots;
+    for (const Transform* child : view->_spawnPivot->children()) {
+      if (!child->gameObject().activeSelf()) continue;
+      ++shown;
+      if constexpr (std::is_same_v<View, TrophyView>) {
+        won += child->gameObject().template GetComponentInChildren<Renderer>()->sharedMaterial ==
+               view->_config->V2UnlockedMaterial;
+      } else {
+        won += child->gameObject().name() == view->_config->normalGraphics.name();
+      }
+    }
+  }
+  return {slots, shown, won};
+}
+
+TEST_F(RewardsTest, TheMissionsPanelsPagesShelveTheCupsAndTheLooksWon) {
+  Prefs::SetInt("vq.stage", 4);
+  Prefs::SetInt(Cosmetics()[0]->enemyCosmeticName, 1);
+  Boot();
+  TapWhenShown("MissionsTab");
+  RunSeconds(1);
+  TapWhenShown("TrophiesPageButton");
+  RunSeconds(1);
+  EXPECT_EQ(Shelf<TrophyView>(), std::make_tuple(9, 9, 3)) << "the cups of zones 1, 2 and 4 are won";
+  EXPECT_THAT(WordsOn("TrophiesPage"), testing::Contains("Zone 4"));
+  ExpectToFitEveryScreen(*this, "TrophiesPage");
+
+  TapWhenShown("ChampionsPageButton");
+  RunSeconds(1);
+  EXPECT_EQ(std::get<1>(Shelf<TrophyView>()), 0) << "a page that closes hides its models";
+  EXPECT_EQ(Shelf<ChampionView>(), std::make_tuple(9, 9, 1));
+  ExpectToFitEveryScreen(*this, "ChampionsPage");
+
+  TapWhenShown("StadiumTab");
+  RunSeconds(1);
+  TapWhenShown("MissionsTab");
+  RunSeconds(1);
+  EXPECT_TRUE(FindObject("MissionsPage")->GetComponent<GUI::Window>()->IsActive())
+      << "it opens on the missions";
+  EXPECT_FALSE(FindObject("ChampionsPage")->GetComponent<GUI::Window>()->IsActive());
 }
 
 TEST_F(RewardsTest, TheMenusShelvesShowTheRemoteZonesAndTheRightModel) {

@@ -21,6 +21,8 @@ constexpr AchivementType kRows[] = {AchivementType::FirstLogin,        Achivemen
                                     AchivementType::ScorePerfectGoals, AchivementType::Tackles,
                                     AchivementType::TournamentWins,    AchivementType::CompletedZones};
 const Vec2 kRow{960, 178};
+const Vec2 kPages{kRow.x, 6 * kRow.y + 5 * kSmallGap};
+const Vec2 kTab{(kRow.x - 2 * kSmallGap) / 3, 136};
 constexpr float kMiddle = 480;
 
 Widget AddBadge(Widget row, const Tone& tone) {
@@ -108,6 +110,23 @@ void AddTypeRow(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
   view.claimButtonText = claim.Part("Label").object().GetComponent<ui::Text>();
 }
 
+/// A page of the panel, and its tab: a button while another page shows, a lit plate while its own does.
+WindowWidget AddPage(Widget pages, Widget tabs, const std::string& name, const std::string& titleCode) {
+  const WindowWidget page = AddWindow(pages, name);
+  const Widget tab = AddBox(tabs, name + "Tab").Size(kTab);
+  const Widget lit = AddPanel(tab, "Lit", kGold, 40);
+  AddLabel(lit.Part("Face"), titleCode, kCaption)->maxWidth(kTab.x - kGap);
+  const ButtonWidget button = AddButton(tab, name + "Button", {.tone = kBlue, .size = kTab});
+  AddLabel(button.Part("Content"), titleCode, kCaption)->maxWidth(kTab.x - kGap);
+  button.Add<OpenWindowButton>().Window = page;
+  auto& indicator = tab.Add<WindowStateIndicator>();
+  indicator.Window = page;
+  indicator.ActiveState = lit;
+  indicator.InactiveState = button;
+  lit.object().SetActive(false);
+  return page;
+}
+
 void AddMissionsDot(GameUi& ui, Ref<GUI::Window> panel) {
   const Ref<GameObject> tab = ui.screen(GameState::MainMenu).object().FindChild("MissionsTab");
   if (!tab) return;
@@ -126,11 +145,23 @@ void AddMissionsPanel(GameUi& ui) {
   panel.Add<MainMenuV2StateWindow>().state = MainMenuV2State::Missions;
   const LayoutWidget column = AddColumn(panel, "Column", kSmallGap).At(ui::kTop, {0, -kTopBarHeight});
   column.With<ui::ShrinkToFit>();
-  AddRibbon(column, "Title", "MISSION_TITLE", kGold).With<PopIn>(0.05f);
+  const LayoutWidget tabs = AddRow(column, "Tabs", kSmallGap).With<PopIn>(0.05f);
+  const Widget pages = AddBox(column, "Pages").Size(kPages);
+  // The pages are drawn only while the panel shows, and it always opens on the missions.
+  pages.Add<DisableSelfGOWhenWindowClosed>().TriggerWindow = panel;
+  const WindowWidget missions = AddPage(pages, tabs, "MissionsPage", "MISSION_TITLE");
+  panel.Add<OpenWindowOnSelfOpened>().WindowToOpen = missions;
+  const WindowWidget trophies = AddPage(pages, tabs, "TrophiesPage", "TROPHY_ROOM");
+  const WindowWidget champions = AddPage(pages, tabs, "ChampionsPage", "MENU_CHAMPIONS");
+  missions.Add<CloseSelfWhenOtherOpened>().OthersToReact = {trophies, champions};
+  trophies.Add<CloseSelfWhenOtherOpened>().OthersToReact = {missions, champions};
+  champions.Add<CloseSelfWhenOtherOpened>().OthersToReact = {missions, trophies};
+  missions->SetActive(true);
+
   const Ref<CoinFlowManager> flow = AddCoinFlow(ui, "MissionsFlow");
-  const LayoutWidget items = AddColumn(column, "Items", kSmallGap);
+  const LayoutWidget items = AddColumn(missions, "Items", kSmallGap).At(ui::kTop);
   ShowWhen<MainMenuV2Activator>(items);
-  const LayoutWidget rows = AddColumn(column, "Rows", kSmallGap);
+  const LayoutWidget rows = AddColumn(missions, "Rows", kSmallGap).At(ui::kTop);
   ShowWhen<MainMenuV2Activator>(rows, false);
   float delay = 0.1f;
   for (const AchivementType type : kRows) {
@@ -139,6 +170,8 @@ void AddMissionsPanel(GameUi& ui) {
     items->transform().GetChild(items->transform().childCount() - 1).gameObject().AddComponent<PopIn>(delay);
     delay += 0.05f;
   }
+  AddTrophyShelf(trophies);
+  AddChampionShelf(champions);
   AddMissionsDot(ui, panel);
 }
 

@@ -13,8 +13,11 @@ void AddRewardManagers(Scene& scene);
 /// The rooms, the labels and the menu's panels that show them.
 void AddRewardScreens(GameUi& ui);
 
-/// The menu's missions panel, with the dot on its tab.
+/// The menu's missions panel, with the dot on its tab, and its pages of trophies and champions.
 void AddMissionsPanel(GameUi& ui);
+/// Nine cups, or nine defenders' looks, won or not yet, on a page that refreshes them as it opens.
+void AddTrophyShelf(Widget page);
+void AddChampionShelf(Widget page);
 /// The popup of a skin won by a deed, and the banner of a tier completed.
 void AddAchievementPopup(GameUi& ui);
 void AddAchievementNotice(GameUi& ui);

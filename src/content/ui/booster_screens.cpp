@@ -10,6 +10,7 @@
 #include "gameplay/boosters/booster_offers.h"
 #include "ui/activators/go_activator.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/menu/bottom_menu_views.h"
 #include "ui/windows/transition_effect_view.h"
 #include "ui/windows/window_animation.h"
 
@@ -154,6 +155,14 @@ void AddMagnetOffers(GameUi& ui) {
   column.With<SlideIn>(Vec2(kTile.x + kLargeGap, 0), 0.4f);
   PlaceCaption(
       AddLabel(AddTile(column, "MagnetInPlay", "magnet", kPurple).Part("Body"), "BOOSTER_MAGNET", kCaption));
+
+  // Before a bonus level the menu offers it where the strength ball stands before the others.
+  const Widget inMenu =
+      AddBox(ui.screen(GameState::MainMenu).Part("PlayButtons"), "MagnetHolder").Size(kTile);
+  inMenu.At(ui::kBottomRight, {0, kLargeButton.y + kGap}).With<PopIn>(0.35f);
+  const ButtonWidget inMenuTile = AddTile(inMenu, "MagnetInMenu", "magnet", kPurple);
+  PlaceCaption(AddLabel(inMenuTile.Part("Body"), "BOOSTER_MAGNET", kCaption));
+  inMenuTile.Add<MagnetButton>();
 
   const ButtonWidget about = AddButton(column, "AboutMagnet", {.tone = kBlue, .size = kIconButton});
   AddText(about.Part("Content"), "Mark", "?", kTitle);

@@ -15,6 +15,7 @@
 #include "gameplay/flow/match_queries.h"
 #include "model/layers.h"
 #include "progression/coin_flows/coin_animations.h"
+#include "progression/skin_offers/skin_offers.h"
 #include "progression/skins/skin_service.h"
 #include "services/ads/marlet_ad_service.h"
 #include "ui/counters/counters.h"
@@ -101,6 +102,8 @@ void BallCupController::CheckBallCupValue() {
   ShowOnBar(0);
   SavePiggyBankValue();
   prgressTextCounter->SetImmediate(0);
+  if (const Ref<SkinPopupWindow>& popup = GameManager::Instance().skinPopupWindow)
+    popup->ActivateWindow(skinConfig, "BallCup");
 }
 
 void BallCupController::DisableBallCupWindow() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "competition/tournament/daily_tournament.h"
 #include "engine/core/random.h"
 #include "engine/platform/prefs.h"
 #include "engine/tween/transform_tweens.h"
@@ -179,6 +180,10 @@ Routine RandomRewardBubbleController::ShowInMenu() {
   // Play may have begun during the wait; the bubble is for the menu only.
   if (!StateIs(_contexts->meta, GameState::MainMenu)) co_return Hide();
   if (std::exchange(isHiddenByTournament, false) || std::exchange(_isSkippingNext, false)) co_return Hide();
+  // The tournament's screens stand over the menu, and a bubble would drift across them.
+  if (const auto tournament = FindObjectOfType<DailyTournamentManager>();
+      tournament && tournament->isUIActive)
+    co_return Hide();
   TryShow(_levelService->GetTotalCompletedLevels(false));
 }
 
