@@ -81,6 +81,29 @@ TEST_F(PagingTest, AnUpwardDragScrollsThePagesListWhichIsResetOnceThePageIsLeft)
   EXPECT_NEAR(lists[2]->verticalNormalizedPosition(), 0.5f, 1e-3f);
 }
 
+TEST_F(PagingTest, AWheelNotchTurnsOnePageAndTheListsKeepTheirOwnTurns) {
+  BuildPager(3);
+  const auto turn = [this](Vec2 notches) {
+    Wheel({0.5f, 0.5f}, notches);
+    RunSeconds(1);
+  };
+  turn({0, -1});
+  EXPECT_EQ(Dots(), "*..") << "the list on the page scrolls down instead";
+  EXPECT_LT(lists[0]->verticalNormalizedPosition(), 1);
+  turn({1, 0});
+  EXPECT_EQ(Dots(), ".*.");
+  turn({0.4f, 0});
+  turn({0.4f, 0});
+  EXPECT_EQ(Dots(), ".*.") << "a touchpad's small turns add up";
+  turn({0.4f, 0});
+  turn({5, 0});
+  turn({5, 0});
+  EXPECT_EQ(Dots(), "..*") << "one page a notch, and no further than the last";
+  turn({-1, 0});
+  EXPECT_EQ(Dots(), ".*.");
+  EXPECT_NEAR(pager->CurrentPageGO().transform().position().x, Screen::width() / 2, 0.1f);
+}
+
 TEST_F(PagingTest, StoppedTimeIsNotDividedBy) {
   BuildPager(2);
   Time::timeScale(0);

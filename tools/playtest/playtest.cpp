@@ -99,6 +99,11 @@ void Playtest::Release() {
   RunFrames();
 }
 
+void Playtest::Wheel(Vec2 position, Vec2 notches) {
+  InputFeed::Scroll(position * Screen::size(), notches);
+  RunFrames();
+}
+
 void Playtest::Swipe(Vec2 from, Vec2 to, double seconds) {
   Press(from);
   Move(to, seconds);

@@ -56,6 +56,8 @@ class Playtest {
   /// In a straight line, at an even speed.
   void Move(Vec2 position, double seconds);
   void Release();
+  /// Turns the mouse wheel by so many notches (x to the right, y away) with the mouse at `position`.
+  void Wheel(Vec2 position, Vec2 notches);
   /// A press, a move and a release.
   void Swipe(Vec2 from, Vec2 to, double seconds);
   /// Touches the middle of the button whose object is so named, which must be visible and uncovered.

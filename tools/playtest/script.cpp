@@ -58,6 +58,9 @@ void RunLine(Playtest& game, Arguments line, std::ostream& out) {
   } else if (command == "release") {
     line.Numbers(0);
     game.Release();
+  } else if (command == "wheel") {
+    const std::vector<double> numbers = line.Numbers(4);
+    game.Wheel({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
   } else if (command == "tap") {
     game.Tap(line.Text());
   } else if (command == "console") {

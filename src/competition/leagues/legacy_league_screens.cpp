@@ -237,7 +237,7 @@ void LeagueLeaderboardView::SetUpView() {
   leagueName->text(league.leagueName).color = league.secondaryColor;
   trophy->sprite = league.trophy;
   gems->sprite = league.gems;
-  leagueName->outlineColor(Color(1, 128.f / 255, 0, 1));
+  if (fontMaterial) fontMaterial->SetColor("Outline Color", Color(1, 128.f / 255, 0, 1));
   gemFx->settings.colors = {league.secondaryColor};
   HighlightArrowsAnim();
 }

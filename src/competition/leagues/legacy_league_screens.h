@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "competition/leagues/legacy_leagues.h"
@@ -9,6 +10,7 @@ namespace toepoke {
 class ParticleSystem;
 struct Lighting;
 namespace ui {
+struct FontMaterial;
 class Button;
 class Image;
 class RectTransform;
@@ -99,6 +101,8 @@ class LeagueLeaderboardView : public Behaviour {
  public:
   Ref<ui::Text> leagueName;
   Ref<ui::Image> gems, trophy;
+  /// Shared by the name and whatever else in the header should match it.
+  std::shared_ptr<ui::FontMaterial> fontMaterial;
   Ref<GameObject> highlightArrows;
   Ref<ParticleSystem> gemFx;
   Ref<LeaguesManager> leaguesManager;

@@ -127,7 +127,10 @@ void LeagueRewardPanel::UpdateLeaguesRewardPanel(const LeagueData& leagueData) {
   leagueName->text(leagueData.leagueName).color = leagueData.secondaryColor;
   glowFx->settings.colors = shinesFx->settings.colors = {leagueData.primaryColor};
   const Gradient trails{{0, chest.fxTrailsColor}, {1, WithAlpha(chest.fxTrailsColor, 0)}};
-  fireworksFx->settings.colorOverLife = lightSpiralFx->settings.colorOverLife = trails;
+  for (const Ref<ParticleSystem>& fx : {fireworksFx, lightSpiralFx}) {
+    fx->settings.colorOverLife = fx->settings.trails.colorOverLifetime = trails;
+    fx->settings.trails.colorOverTrail = {{0, chest.fxTrailsOverColor}};
+  }
   rewardAmount = chest.rewardData.Value;
   bgRenderer->color = bgGradientLeft->color = bgGradientRight->color = chest.bgColor;
   if (pillarRenderer && chest.pillarMaterial) pillarRenderer->material(chest.pillarMaterial);

@@ -38,6 +38,47 @@ const LeagueLook kLeagues[] = {
     {"Semi-Pro", "gold_3", kGold, 25, 350},   {"Pro", "jade_3", kJade, 10, 500},
     {"Elite", "diamond_3", kBlue, 3, 750},    {"Legend", "champion_3", kPurple, 1, 1000}};
 
+/// Three bursts of sparks behind the chest that slow and fall, each drawing a line behind it.
+ParticleSettings Fireworks() {
+  ParticleSettings settings{.duration = 1.6f,
+                            .looping = true,
+                            .playOnAwake = true,
+                            .unscaledTime = true,
+                            .bursts = {{0.15f, 26}, {0.55f, 26}, {0.95f, 26}},
+                            .shape = EmitShape::Fan,
+                            .radius = 20,
+                            .angle = 180,
+                            .lifetime = {1, 1.4f},
+                            .speed = {600, 900},
+                            .size = {20, 30},
+                            .gravity = 500,
+                            .drag = 2.5f,
+                            .sizeOverLife = {{0, 1}, {0.7f, 0.8f}, {1, 0}}};
+  settings.trails = {.enabled = true, .lifetime = 0.4f, .points = 8};
+  return settings;
+}
+
+/// Slow motes that rise from the platform, each with a long soft tail.
+ParticleSettings LightSpiral() {
+  ParticleSettings settings{.duration = 2,
+                            .looping = true,
+                            .playOnAwake = true,
+                            .unscaledTime = true,
+                            .rate = 14,
+                            .shape = EmitShape::Fan,
+                            .angle = 35,
+                            .box = {800, 40, 0},
+                            .lifetime = {1.4f, 2},
+                            .speed = {200, 380},
+                            .size = {20, 32},
+                            .spin = {-120, 120},
+                            .gravity = -60,
+                            .sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 0}},
+                            .look = SpriteShape::Sparkle};
+  settings.trails = {.enabled = true, .lifetime = 0.6f, .points = 8};
+  return settings;
+}
+
 /// Rays spinning behind the lid, smoke and a fountain of coins: the chest of a league's reward.
 Template LeagueChestTemplate() {
   return Template("LeagueChest", [](GameObject& chest) {
@@ -209,8 +250,8 @@ Ref<LeagueRewardPanel> AddRewardScreen(Widget canvas) {
       AddImage(screen, "GradientRight", ui::Soft(200, 300)).Size({700, 2400}).At(ui::kRight);
   panel.glowFx = ui::AddParticles(screen, "Glow", Sparkles(), ui::Icon("sparkle"));
   panel.shinesFx = ui::AddParticles(screen, "Shines", Sparkles(), ui::Icon("star"));
-  panel.fireworksFx = ui::AddParticles(screen, "Fireworks", Confetti());
-  panel.lightSpiralFx = ui::AddParticles(screen, "Spiral", Sparkles());
+  panel.fireworksFx = ui::AddParticles(screen, "Fireworks", Fireworks());
+  Widget(panel.fireworksFx->gameObject()).At(ui::kCenter, {0, 470});
 
   panel.header =
       AddImage(screen, "Header", ui::Rounded(40), kNavy.base).Size({760, 170}).At(ui::kTop, {0, -260});
@@ -226,6 +267,8 @@ Ref<LeagueRewardPanel> AddRewardScreen(Widget canvas) {
   column.Lathe({{0, -1.2f}, {1.8f, -1.2f}, {1.6f, 1.2f}, {0, 1.2f}}, 24);
   panel.pillarRenderer = pillar.AddComponent<MeshRenderer>(column.Build(), MakeMaterial());
   panel.chestPlatform = stage.AddChild("Platform").transform();
+  panel.lightSpiralFx = ui::AddParticles(screen, "Spiral", LightSpiral());
+  Widget(panel.lightSpiralFx->gameObject()).At(ui::kCenter, {0, -330});
 
   const Counter coins = AddCounter(screen, "RewardCoins", "coin", 360);
   coins.root.At(ui::kBottom, {0, 560});
@@ -319,7 +362,9 @@ void BuildLegacyLeaguesScene(Scene& scene) {
   auto& leaderboard = header.Add<LeagueLeaderboardView>();
   leaderboard.trophy = AddImage(header, "Trophy", {}).Size(Vec2(140)).At(ui::kLeft, {90, 0});
   leaderboard.gems = AddImage(header, "Gems", {}).Size(Vec2(120)).At(ui::kRight, {-90, 0});
+  leaderboard.fontMaterial = ui::MakeFontMaterial(kTitle);
   leaderboard.leagueName = AddText(header, "Name", "", kTitle);
+  leaderboard.leagueName->fontMaterial(leaderboard.fontMaterial);
   leaderboard.highlightArrows = AddIcon(header, "chevron", 90).At(ui::kBottom, {0, -40});
   leaderboard.gemFx = ui::AddParticles(header, "GemFx", Sparkles());
 

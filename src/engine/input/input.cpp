@@ -23,9 +23,13 @@ class InputState : public Object {
   std::deque<Report> reports;
   Keys reportedDown;
   Keys reportedHeld;
+  Vec2 reportedScroll{0};
+  Vec2 reportedScrollPosition{0};
 
   std::vector<Touch> touches;
   Vec2 pointerPosition{0};
+  Vec2 scroll{0};
+  Vec2 scrollPosition{0};
   Keys keysDown;
   Keys keysHeld;
   int blocks = 0;
@@ -43,6 +47,8 @@ class InputState : public Object {
     keysDown = std::exchange(reportedDown, {});
     keysHeld = reportedHeld | keysDown;
     if (blocks > 0) keysDown = keysHeld = {};
+    scroll = std::exchange(reportedScroll, Vec2(0));
+    scrollPosition = reportedScrollPosition;
 
     std::erase_if(touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : touches) {
@@ -84,6 +90,8 @@ const std::vector<Touch>& Input::touches() { return State().touches; }
 bool Input::PointerDown() { return State().pointer() && State().pointer()->phase == TouchPhase::Began; }
 bool Input::PointerUp() { return State().pointer() && State().pointer()->phase == TouchPhase::Ended; }
 Vec2 Input::pointerPosition() { return State().pointerPosition; }
+Vec2 Input::scrollDelta() { return State().scroll; }
+Vec2 Input::scrollPosition() { return State().scrollPosition; }
 
 void Input::multiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
@@ -118,6 +126,11 @@ void InputFeed::Move(Vec2 position, int fingerId) {
 
 void InputFeed::Release(int fingerId) { State().reports.push_back({fingerId, TouchPhase::Ended, {}}); }
 
+void InputFeed::Scroll(Vec2 position, Vec2 notches) {
+  State().reportedScroll += notches;
+  State().reportedScrollPosition = position;
+}
+
 void InputFeed::CancelAll() {
   InputState& state = State();
   state.reports.clear();
@@ -125,6 +138,7 @@ void InputFeed::CancelAll() {
     state.reports.push_back({touch.fingerId, TouchPhase::Canceled, {}});
   state.reportedDown.reset();
   state.reportedHeld.reset();
+  state.reportedScroll = Vec2(0);
 }
 
 void InputFeed::SetAxis(std::string_view name, float value) {

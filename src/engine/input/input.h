@@ -36,6 +36,11 @@ class Input {
   /// Where the first finger is, or last was.
   static Vec2 pointerPosition();
 
+  /// The mouse wheel's turn in this frame, in notches: x to the right, y away from the player.
+  static Vec2 scrollDelta();
+  /// Where the mouse stood when the wheel last turned.
+  static Vec2 scrollPosition();
+
   /// While it is off, a finger that comes down beside another is never seen.
   static void multiTouchEnabled(bool enabled);
 
@@ -66,6 +71,8 @@ class InputFeed {
   static void Press(Vec2 position, int fingerId = 0);
   static void Move(Vec2 position, int fingerId = 0);
   static void Release(int fingerId = 0);
+  /// The wheel turned by `notches` with the mouse at `position`; turns within one frame add up.
+  static void Scroll(Vec2 position, Vec2 notches);
   /// Takes every finger off without a tap or a flick, and forgets any key pressed.
   static void CancelAll();
 

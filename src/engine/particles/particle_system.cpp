@@ -117,12 +117,16 @@ Particle ParticleSystem::Spawn() {
 void ParticleSystem::Simulate(float seconds) {
   if (seconds <= 0) return;
   const float kept = std::exp(-settings.drag * seconds);
+  const bool trails = settings.trails.enabled;
   for (Particle& particle : _particles) {
+    // Its first place is where it was born.
+    if (trails && particle.trailCount == 0) particle.trail[particle.trailCount++] = particle.position;
     particle.velocity.y -= settings.gravity * seconds;
     particle.velocity *= kept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.remainingLifetime -= seconds;
+    if (trails) KeepTrail(particle, seconds);
   }
   const size_t finished =
       std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
@@ -152,6 +156,35 @@ void ParticleSystem::EmitDue(float seconds) {
   _playing = settings.looping;
 }
 
+void ParticleSystem::KeepTrail(Particle& particle, float seconds) const {
+  const ParticleTrails& trails = settings.trails;
+  const int most = Clamp(trails.points, 1, kMostTrailPoints);
+  const float interval = std::max(trails.lifetime, 1e-4f) / static_cast<float>(most);
+  particle.trailClock += seconds;
+  if (particle.trailClock < interval) return;
+  particle.trailClock = std::fmod(particle.trailClock, interval);
+  particle.trailCount = std::min(particle.trailCount + 1, most);
+  std::shift_right(particle.trail.begin(), particle.trail.begin() + particle.trailCount, 1);
+  particle.trail[0] = particle.position;
+}
+
+float ParticleSystem::TrailAlong(const Particle& particle, int index) const {
+  const ParticleTrails& trails = settings.trails;
+  const float interval = trails.lifetime / static_cast<float>(Clamp(trails.points, 1, kMostTrailPoints));
+  return Clamp01((particle.trailClock + interval * static_cast<float>(index)) /
+                 std::max(trails.lifetime, 1e-4f));
+}
+
+Color ParticleSystem::TrailColorOf(const Particle& particle, float along) const {
+  const ParticleTrails& trails = settings.trails;
+  const Color own = trails.inheritParticleColor ? particle.startColor : kWhite;
+  return own * trails.colorOverLifetime.Evaluate(Age(particle)) * trails.colorOverTrail.Evaluate(along);
+}
+
+float ParticleSystem::TrailWidthOf(const Particle& particle, float along) const {
+  return SizeOf(particle) * settings.trails.widthOverTrail.Evaluate(along);
+}
+
 Color ParticleSystem::ColorOf(const Particle& particle) const {
   return particle.startColor * settings.colorOverLife.Evaluate(Age(particle));
 }
@@ -169,6 +202,7 @@ void ParticleSystem::Submit(DrawList& list) {
   const View& view = list.view();
   const Mat4 world = settings.worldSpace ? Mat4(1) : transform().localToWorld();
   const float scale = Length(Vec3(world[0]));
+  if (settings.trails.enabled) SubmitTrails(list, world, scale);
   list.BeginEffect(sprite(), transform().position(), {.order = settings.order, .onTop = settings.onTop});
   for (const Particle& particle : _particles) {
     const Vec3 centre = world * Vec4(particle.position, 1);
@@ -189,6 +223,29 @@ void ParticleSystem::Submit(DrawList& list) {
       color *= Color(Vec3(0.9f + 0.1f * flip), 1);
     }
     list.AddQuad(centre, right * half, up * (half * settings.aspect), color);
+  }
+}
+
+void ParticleSystem::SubmitTrails(DrawList& list, const Mat4& world, float scale) const {
+  list.BeginEffect(BuiltinSprite(settings.trails.look), transform().position(),
+                   {.order = settings.order, .onTop = settings.onTop});
+  const Vec3 eye = list.view().position;
+  for (const Particle& particle : _particles) {
+    if (particle.trailCount == 0) continue;
+    // The particle itself heads the ribbon.
+    std::array<Vec3, kMostTrailPoints + 1> places;
+    places[0] = world * Vec4(particle.position, 1);
+    for (int i = 0; i < particle.trailCount; ++i) places[i + 1] = world * Vec4(particle.trail[i], 1);
+    const int count = particle.trailCount + 1;
+    Vec3 side(0);
+    for (int i = 0; i < count; ++i) {
+      const Vec3 tangent = places[std::min(i + 1, count - 1)] - places[std::max(i - 1, 0)];
+      const Vec3 across = Normalized(Cross(eye - places[i], tangent));
+      if (across != Vec3(0)) side = across;
+      const float along = i == 0 ? 0 : TrailAlong(particle, i - 1);
+      list.AddRung(places[i], side * (TrailWidthOf(particle, along) * scale / 2),
+                   TrailColorOf(particle, along), i > 0);
+    }
   }
 }
 

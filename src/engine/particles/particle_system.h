@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -35,6 +36,25 @@ enum class ParticleFacing {
   Velocity,  ///< Stretched along its way.
   Tumble,    ///< Turns over as a scrap of paper does.
   Ground,    ///< Lies level.
+};
+
+inline constexpr int kMostTrailPoints = 8;
+
+/// A ribbon behind each particle, made of the places it passed. Its width follows the particle's size.
+struct ParticleTrails {
+  bool enabled = false;
+  /// Seconds for which a place stays in the trail.
+  float lifetime = 0.25f;
+  /// Places kept behind each particle, evenly in time; at most `kMostTrailPoints`.
+  int points = 6;
+  /// As a share of the particle's size, from the particle (0) to the end of the trail (1).
+  Curve widthOverTrail{{0, 0.8f}, {1, 0}};
+  /// By the particle's age, and along the trail; they multiply each other and the particle's start colour.
+  Gradient colorOverLifetime{};
+  Gradient colorOverTrail{};
+  bool inheritParticleColor = true;
+  /// Stretched across the ribbon.
+  SpriteShape look = SpriteShape::Streak;
 };
 
 /// Lengths are in the emitter's units and follow its scale; angles are degrees.
@@ -76,6 +96,7 @@ struct ParticleSettings {
   bool onTop = false;
   /// Nearer to the camera than this a particle looks no larger.
   float nearest = 0;
+  ParticleTrails trails{};
 };
 
 struct Particle {
@@ -87,6 +108,11 @@ struct Particle {
   float remainingLifetime = 1;
   float rotation = 0;
   float spin = 0;
+  /// The places it has passed, newest first, in the same space as `position`.
+  std::array<Vec3, kMostTrailPoints> trail{};
+  int trailCount = 0;
+  /// Since the newest place was kept.
+  float trailClock = 0;
 
   /// How much of its height shows while it tumbles: 1 from the front, -1 from the back.
   float flip() const { return std::cos(rotation * kDegToRad * 2.3f); }
@@ -123,6 +149,11 @@ class ParticleSystem : public Renderer {
   int particleCount() const { return static_cast<int>(_particles.size()); }
   Color ColorOf(const Particle& particle) const;
   float SizeOf(const Particle& particle) const;
+  /// The trail's colour and width `along` it, from 0 at the particle to 1 at its end.
+  Color TrailColorOf(const Particle& particle, float along) const;
+  float TrailWidthOf(const Particle& particle, float along) const;
+  /// How far along its trail the `index`-th kept place lies.
+  float TrailAlong(const Particle& particle, int index) const;
   Sprite sprite() const;
 
   void Submit(DrawList& list) override;
@@ -134,6 +165,8 @@ class ParticleSystem : public Renderer {
   void KeepTicking();
   void Tick();
   void EmitDue(float seconds);
+  void KeepTrail(Particle& particle, float seconds) const;
+  void SubmitTrails(DrawList& list, const Mat4& world, float scale) const;
   Particle Spawn();
 
   std::vector<Particle> _particles;

@@ -183,6 +183,12 @@ void AppWindow::HandleInput(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Release();
       return;
     case SDL_MOUSEMOTION: return InputFeed::Move(MousePosition(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: {
+      const float turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      return InputFeed::Scroll(MousePosition(x, y), Vec2(event.wheel.preciseX, event.wheel.preciseY) * turn);
+    }
     case SDL_FINGERDOWN: return InputFeed::Press(PositionOf(event.tfinger), IdOf(event.tfinger));
     case SDL_FINGERMOTION: return InputFeed::Move(PositionOf(event.tfinger), IdOf(event.tfinger));
     case SDL_FINGERUP: return InputFeed::Release(IdOf(event.tfinger));

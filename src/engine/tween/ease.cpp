@@ -45,12 +45,32 @@ float EaseIn(Family family, float t, float overshoot, float period) {
   return t;
 }
 
+/// Rises to 1, falls back and rises again, `flashes` times in all, with straight strokes in between. The n-th
+/// return stops short of 0 by 1 - (1 - `fade`)^n.
+float Flashes(float t, float flashes, float fade) {
+  const int count = std::max(1, static_cast<int>(std::lround(flashes)));
+  const float kept = 1 - Clamp01(fade);
+  const int strokes = 2 * count - 1;
+  const float along = t * static_cast<float>(strokes);
+  const int stroke = std::min(static_cast<int>(along), strokes - 1);
+  const float share = along - static_cast<float>(stroke);
+  const auto low = [kept](int returns) { return 1 - std::pow(kept, static_cast<float>(returns)); };
+  if (stroke % 2 == 0) return Lerp(low(stroke / 2), 1.f, share);
+  return Lerp(1.f, low(stroke / 2 + 1), share);
+}
+
 }  // namespace
 
 float Eased(Ease ease, float t, float overshoot, float period) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   if (ease == Ease::Linear) return t;
+  if (ease >= Ease::Flash) {
+    // The flashes run on a quadratic clock: bunched towards the end for In, towards the start for Out.
+    const Ease clock[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad};
+    const int index = static_cast<int>(ease) - static_cast<int>(Ease::Flash);
+    return Flashes(Eased(clock[index], t), overshoot, period);
+  }
 
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
   const auto in = [&](float x) { return EaseIn(static_cast<Family>(index / 3), x, overshoot, period); };

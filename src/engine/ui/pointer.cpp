@@ -115,6 +115,7 @@ std::vector<TapTarget> TappableButtons() {
 EventSystem::EventSystem() { OnPhase(Phase::Pointer).Add(this, &EventSystem::Update); }
 
 void EventSystem::Update() {
+  if (Input::scrollDelta() != Vec2(0)) Scroll();
   for (const Touch& touch : Input::touches()) {
     if (touch.phase == TouchPhase::Began) {
       Press(touch);
@@ -127,6 +128,19 @@ void EventSystem::Update() {
     if (touch.isDown()) continue;
     Release(*finger, touch.phase == TouchPhase::Ended);
     _fingers.erase(finger);
+  }
+}
+
+void EventSystem::Scroll() {
+  const Vec2 position = Input::scrollPosition();
+  if (DebugPanels::Covers(position)) return;
+  PointerEvent event{
+      .fingerId = -1, .position = position, .pressPosition = position, .scrollDelta = Input::scrollDelta()};
+  for (Ref<GameObject> object = NearestWith<IScrollHandler>(HitTest(position)); object && !event.used;) {
+    Send(HandlersOn<IScrollHandler>(object), &IScrollHandler::OnScroll, event);
+    if (!object) return;
+    const Ref<Transform> parent = object->transform().parent();
+    object = parent ? NearestWith<IScrollHandler>(&parent->gameObject()) : nullptr;
   }
 }
 

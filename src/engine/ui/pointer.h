@@ -22,6 +22,10 @@ struct PointerEvent {
   Vec2 pressPosition{0};
   /// A potential-drag handler clears it to be dragged from the first pixel.
   bool useDragThreshold = true;
+  /// For the mouse wheel: its turn in notches, x to the right and y away from the player.
+  Vec2 scrollDelta{0};
+  /// A scroll handler that moved something sets it; otherwise the turn goes on to the next one above.
+  bool used = false;
 };
 
 // A touch goes to the topmost control or raycast target under it, then up to the first object with an enabled
@@ -46,6 +50,12 @@ struct IDragHandler {
   virtual void OnBeginDrag(PointerEvent&) {}
   virtual void OnDrag(PointerEvent& event) = 0;
   virtual void OnEndDrag(PointerEvent&) {}
+};
+
+/// The mouse wheel, over the object or one below it.
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEvent& event) = 0;
 };
 
 /// The object that a touch at this pixel lands on.
@@ -74,6 +84,7 @@ class EventSystem : public Object {
     bool dragging = false;
   };
   void Update();
+  static void Scroll();
   void Press(const Touch& touch);
   static void Move(Finger& finger, const Touch& touch);
   static void Release(Finger& finger, bool mayClick);

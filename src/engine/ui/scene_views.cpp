@@ -31,12 +31,41 @@ void ParticleGraphic::Paint(Painter& painter) {
   if (system.particles().empty()) return;
   const ParticleSettings& settings = system.settings;
   const Picture picture = sprite.kind == Picture::Kind::Plain ? Picture(system.sprite()) : sprite;
+  const auto local = [&](Vec3 place) {
+    return settings.worldSpace ? Vec2(transform().InverseTransformPoint(place)) : Vec2(place);
+  };
+  const float unit = settings.worldSpace ? 1 / transform().lossyScale().x : 1;
+  if (settings.trails.enabled) {
+    // A stretched stroke from each place to the next, tinted as the middle of its stretch. Its middle row
+    // only, as a ribbon is drawn, so that strokes meet without a seam.
+    Sprite across = BuiltinSprite(settings.trails.look);
+    across.uvMin.y = across.uvMax.y = (across.uvMin.y + across.uvMax.y) / 2;
+    const Picture stroke(across);
+    for (const Particle& particle : system.particles()) {
+      Vec2 from = local(particle.position);
+      float fromAlong = 0;
+      for (int i = 0; i < particle.trailCount; ++i) {
+        const Vec2 to = local(particle.trail[i]);
+        const float toAlong = system.TrailAlong(particle, i), along = (fromAlong + toAlong) / 2;
+        const Vec2 way = to - from;
+        const float width = system.TrailWidthOf(particle, along) * unit;
+        if (Length(way) > 0.01f && width > 0.01f) {
+          painter.SetColor(color * system.TrailColorOf(particle, along));
+          const float degrees = std::atan2(-way.x, way.y) * kRadToDeg;
+          painter.DrawPosed(stroke, Vec2(1),
+                            Compose(Vec3((from + to) / 2.f, 0), Euler(0, 0, degrees),
+                                    Vec3(width, Length(way) + width / 2, 1)));
+        }
+        from = to;
+        fromAlong = toAlong;
+      }
+    }
+  }
   // Every particle shows the same picture, scaled.
   const float largest = std::max(settings.size.max, 1.f);
   for (const Particle& particle : system.particles()) {
-    const Vec2 center =
-        settings.worldSpace ? transform().InverseTransformPoint(particle.position) : particle.position;
-    const float size = system.SizeOf(particle) / (settings.worldSpace ? transform().lossyScale().x : 1);
+    const Vec2 center = local(particle.position);
+    const float size = system.SizeOf(particle) * unit;
     Vec2 scale = Vec2(1, settings.aspect) * size / largest;
     float degrees = particle.rotation;
     if (settings.facing == ParticleFacing::Tumble) scale.y *= particle.flip();

@@ -53,6 +53,26 @@ void ScrollRect::OnDrag(PointerEvent& event) {
   content->anchoredPosition(glm::mix(content->anchoredPosition(), held, axes()));
 }
 
+Vec2 ScrollRect::WheelTurn(const PointerEvent& event) const {
+  Vec2 turn(event.scrollDelta.x, -event.scrollDelta.y);
+  if (horizontal && !vertical && turn.x == 0) turn.x = turn.y;
+  return turn * axes();
+}
+
+void ScrollRect::OnScroll(PointerEvent& event) {
+  if (!content || !IsInteractable()) return;
+  // Content further down means content moved up, and further right means moved left.
+  const Vec2 turn = WheelTurn(event) * Vec2(-1, 1);
+  if (turn == Vec2(0)) return;
+  event.used = true;
+  if (_dragging) return;
+  const Rect limits = Limits();
+  const Vec2 from = content->anchoredPosition();
+  const Vec2 to = glm::mix(from, glm::clamp(from + turn * scrollSensitivity, limits.min, limits.max), axes());
+  StopMovement();
+  content->anchoredPosition(to);
+}
+
 void ScrollRect::LateUpdate() {
   const float seconds = Time::unscaledDeltaTime();
   if (!content || seconds <= 0) return;

@@ -5,8 +5,9 @@
 namespace toepoke::ui {
 
 /// Lets the finger move `content`, a child larger than the view, with inertia and elastic ends, in real time.
+/// The mouse wheel moves it too; a view that scrolls only sideways takes the ordinary wheel as sideways.
 /// Add a `Mask` to the viewport to hide the rest.
-class ScrollRect : public Selectable, public IDragHandler {
+class ScrollRect : public Selectable, public IDragHandler, public IScrollHandler {
  public:
   Ref<RectTransform> content;
   /// The parent of the content; its own rectangle when left empty.
@@ -14,6 +15,8 @@ class ScrollRect : public Selectable, public IDragHandler {
   Ref<Scrollbar> verticalScrollbar;
   bool horizontal = true;
   bool vertical = true;
+  /// Units that one notch of the wheel moves the content.
+  float scrollSensitivity = 160;
   /// The share of the speed that is left after a second.
   float decelerationRate = 0.135f;
   /// Units a second.
@@ -32,9 +35,13 @@ class ScrollRect : public Selectable, public IDragHandler {
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent&) override { _dragging = false; }
+  /// Takes the turns along its own directions, also at their ends, and leaves the rest to the views above.
+  void OnScroll(PointerEvent& event) override;
 
  protected:
   void Awake() override;
+  /// In notches towards content further right or further down.
+  Vec2 WheelTurn(const PointerEvent& event) const;
 
  private:
   void LateUpdate() override;

@@ -1,5 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "engine/core/engine.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
@@ -42,6 +46,26 @@ struct Text::Placement {
   }
 };
 
+Color& FontMaterial::Named(std::string_view name) {
+  if (name == "Face Color") return faceColor;
+  if (name == "Face Bottom Color") return faceBottomColor;
+  if (name == "Outline Color") return outlineColor;
+  throw std::invalid_argument(fmt::format("A font material has no colour \"{}\"", name));
+}
+
+void FontMaterial::SetColor(std::string_view name, Color color) { Named(name) = color; }
+Color FontMaterial::GetColor(std::string_view name) const {
+  return const_cast<FontMaterial*>(this)->Named(name);
+}
+
+std::shared_ptr<FontMaterial> MakeFontMaterial(const TextStyle& style, Color face) {
+  return std::make_shared<FontMaterial>(FontMaterial{.faceColor = face,
+                                                     .faceBottomColor = face,
+                                                     .outline = style.outline,
+                                                     .drop = style.drop,
+                                                     .outlineColor = style.outlineColor});
+}
+
 Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(style) {}
 Text::~Text() = default;
 
@@ -59,6 +83,21 @@ Text& Text::fontSize(float size) {
 Text& Text::outlineColor(Color color) {
   _style.outlineColor = color;
   return Invalidate();
+}
+
+Text& Text::fontMaterial(std::shared_ptr<FontMaterial> material) {
+  _material = std::move(material);
+  return Invalidate();
+}
+
+TextStyle Text::LetterStyle() const {
+  TextStyle style = _style;
+  if (_material) {
+    style.outline = _material->outline;
+    style.drop = _material->drop;
+    style.outlineColor = _material->outlineColor;
+  }
+  return style;
 }
 
 Text& Text::fit(TextFit fit) {
@@ -83,8 +122,12 @@ void Text::OnEnable() {
 
 const TextLayout& Text::Layout() {
   const float wrapWidth = _fit == TextFit::Wrap ? rectTransform().size().x : 0;
-  if (!_layout || _layout->wrapWidth != wrapWidth)
-    _layout = std::make_unique<TextLayout>(_text, _style, wrapWidth);
+  // A material's outline may have widened since.
+  const TextStyle style = LetterStyle();
+  if (!_layout || _layout->wrapWidth != wrapWidth || _laidOutline != style.outline) {
+    _layout = std::make_unique<TextLayout>(_text, style, wrapWidth);
+    _laidOutline = style.outline;
+  }
   return *_layout;
 }
 
@@ -122,33 +165,37 @@ std::optional<std::string> Text::LinkAt(Vec2 pixel) {
 
 void Text::Paint(Painter& painter) {
   const Placement placement = Place();
-  const float capHeight = Module<Fonts>().CapHeight(_style.weight);
+  const TextStyle style = LetterStyle();
+  const Color faceTop = _material ? _material->faceColor : kWhite;
+  const Color faceBottom = _material ? _material->faceBottomColor : kWhite;
+  const float capHeight = Module<Fonts>().CapHeight(style.weight);
   const auto forEachLetter = [&](auto draw) {
     for (const Letter& letter : placement.layout.letters) {
       if (letter.codePoint == ' ' || letter.codePoint == '\n') continue;
       const float size = letter.size * placement.scale;
       // The letters rise by half the drop, so that letters and drop together are centred.
-      const Vec2 pen = placement.Pen(letter) + Vec2(0, _style.drop * size / 2);
+      const Vec2 pen = placement.Pen(letter) + Vec2(0, style.drop * size / 2);
       draw(letter, Vec2(pen.x, painter.Snap(pen).y), size);
     }
   };
 
-  if (_style.outline > 0 || _style.drop > 0) {
+  if (style.outline > 0 || style.drop > 0) {
     // Fading faster than the letters keeps the outline from showing through them.
-    painter.SetColor(WithAlpha(_style.outlineColor, _style.outlineColor.a * color.a * color.a));
+    painter.SetColor(WithAlpha(style.outlineColor, style.outlineColor.a * color.a * color.a));
     forEachLetter([&](const Letter& letter, Vec2 pen, float size) {
       if (letter.kind == Letter::Kind::Glyph)
-        DrawGlyph(painter, letter, pen, size, _style.outline, _style.drop);
+        DrawGlyph(painter, letter, pen, size, style.outline, style.drop);
     });
   }
   forEachLetter([&](const Letter& letter, Vec2 pen, float size) {
     if (letter.kind == Letter::Kind::Glyph) {
       const Color face = color * letter.color;
-      painter.SetColor(face, face * shade, {pen - Vec2(0, size * 0.25f), pen + Vec2(0, size * capHeight)});
+      painter.SetColor(face * faceTop, face * shade * faceBottom,
+                       {pen - Vec2(0, size * 0.25f), pen + Vec2(0, size * capHeight)});
       return DrawGlyph(painter, letter, pen, size, 0, 0);
     }
     painter.SetColor(WithAlpha(kWhite, color.a));
-    const Vec2 middle(letter.advance * placement.scale / 2, size * (capHeight - _style.drop) / 2);
+    const Vec2 middle(letter.advance * placement.scale / 2, size * (capHeight - style.drop) / 2);
     painter.Draw(letter.kind == Letter::Kind::Icon ? Icon(letter.icon) : Emoji(letter.codePoint),
                  Rect::Around(pen + middle, Vec2(size * 1.04f)));
   });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/graphic.h"
 
@@ -21,6 +22,28 @@ struct TextStyle {
   Color outlineColor = kBlack;
   float lineSpacing = 1.15f;
 };
+
+/// How the letters of any number of labels are drawn: a change shows on each of them in the next frame. Its
+/// colours can also be reached by name: "Face Color", "Face Bottom Color" and "Outline Color".
+struct FontMaterial {
+  /// Multiplies each label's own colour, from the top of the letters to their foot.
+  Color faceColor = kWhite;
+  Color faceBottomColor = kWhite;
+  /// As in `TextStyle`, for the outline and the drop below the letters, which share `outlineColor`.
+  float outline = 0;
+  float drop = 0;
+  Color outlineColor = kBlack;
+
+  /// Throws for a name it does not know.
+  void SetColor(std::string_view name, Color color);
+  Color GetColor(std::string_view name) const;
+
+ private:
+  Color& Named(std::string_view name);
+};
+
+/// A material with the outline, drop and colour of a style.
+std::shared_ptr<FontMaterial> MakeFontMaterial(const TextStyle& style, Color face = kWhite);
 
 enum class TextFit {
   Resize,  ///< The rectangle takes the size of the text.
@@ -41,6 +64,9 @@ class Text : public Graphic {
   float fontSize() const { return _style.size; }
   Text& fontSize(float size);
   Text& outlineColor(Color color);
+  /// When set, its outline and faces are drawn in place of the style's.
+  const std::shared_ptr<FontMaterial>& fontMaterial() const { return _material; }
+  Text& fontMaterial(std::shared_ptr<FontMaterial> material);
   TextFit fit() const { return _fit; }
   Text& fit(TextFit fit);
   /// With `TextFit::Resize`, the width beyond which the text shrinks.
@@ -64,12 +90,16 @@ class Text : public Graphic {
   const TextLayout& Layout();
   Placement Place();
   void Resize();
+  /// The style, with the material's outline and drop.
+  TextStyle LetterStyle() const;
 
   std::string _text;
   TextStyle _style;
   TextFit _fit = TextFit::Resize;
   float _maxWidth = 1e6f;
   std::unique_ptr<TextLayout> _layout;
+  std::shared_ptr<FontMaterial> _material;
+  float _laidOutline = 0;  // the outline that the layout made room for
 };
 
 /// Adds a child with a label in the world, its letters about `height` metres tall, readable from -z.

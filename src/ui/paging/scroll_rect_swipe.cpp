@@ -8,6 +8,8 @@ namespace {
 constexpr float kRestingSpeed = 1;
 constexpr float kArrived = 0.05f;
 constexpr float kSnapDistance = 5;
+/// A touchpad reports a swipe as many small turns: it turns one page for each of these.
+constexpr double kWheelPageSeconds = 0.3;
 
 }  // namespace
 
@@ -70,6 +72,21 @@ void ScrollRectSwipe::OnEndDrag(ui::PointerEvent& event) {
   if (!m_Swipe) return;
   if (horizontal && _pages > 0) CurrentPage(ChoosePage());
   _previousTimePositions.clear();
+  if (swipeSound) swipeSound->Play();
+}
+
+void ScrollRectSwipe::OnScroll(ui::PointerEvent& event) {
+  if (!m_Swipe || !horizontal || _pages == 0) return ScrollRect::OnScroll(event);
+  const float turn = WheelTurn(event).x;
+  if (turn == 0 || !IsInteractable()) return;
+  event.used = true;
+  _wheel += turn;
+  if (std::abs(_wheel) < 1) return;
+  const int page = Clamp(_currentPage + (_wheel > 0 ? 1 : -1), 0, _pages - 1);
+  _wheel = 0;
+  if (page == _currentPage || Time::realtimeSinceStartup() - _lastWheelPage < kWheelPageSeconds) return;
+  _lastWheelPage = Time::realtimeSinceStartup();
+  CurrentPage(page);
   if (swipeSound) swipeSound->Play();
 }
 

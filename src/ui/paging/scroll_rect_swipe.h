@@ -39,6 +39,8 @@ class ScrollRectSwipe : public ui::ScrollRect {
   void OnBeginDrag(ui::PointerEvent& event) override;
   void OnDrag(ui::PointerEvent& event) override;
   void OnEndDrag(ui::PointerEvent& event) override;
+  /// A notch of the wheel turns one page.
+  void OnScroll(ui::PointerEvent& event) override;
 
   /// Calls `action` with every `T` on the objects above it, nearest first.
   template <class T, class Action>
@@ -71,6 +73,8 @@ class ScrollRectSwipe : public ui::ScrollRect {
   int _pages = 0;
   int _currentPage = 0;
   bool _isOpened = false;
+  float _wheel = 0;  // notches not yet turned into a page
+  double _lastWheelPage = -1e9;
 };
 
 }  // namespace toepoke

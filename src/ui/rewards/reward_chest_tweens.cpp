@@ -22,8 +22,7 @@ void SagaMapChestTween::PlayChestIdleTween() {
   KillTweens(chest);
   chest.localPosition(_baseLocalPos).localRotation(_baseLocalRot).localScale(_baseLocalScale);
   ScaleTo(chest, {-scaleValue / 20, scaleValue, 0}, time * 0.5f).Relative().Ease(Ease::OutBack).Yoyo();
-  // A flash ease without flashes is a plain ease out.
-  MoveTo(chest, {0, moveValue, 0}, time * 0.5f).Relative().Ease(Ease::OutQuad).Yoyo();
+  MoveTo(chest, {0, moveValue, 0}, time * 0.5f).Relative().Ease(Ease::OutFlash).Yoyo();
   LocalRotateTo(chest, {10, -40, -10}, time).Relative().Ease(Ease::InOutSine).Yoyo();
 }
 

@@ -37,6 +37,35 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
   EXPECT_LE(Eased(Ease::OutBack, 0.58f, 0), 1);
 }
 
+TEST(EaseTest, FlashesBlinkToTheEndAndRestThere) {
+  struct Case {
+    Ease ease;
+    float t, flashes, fade, expected;
+  };
+  const Case cases[] = {
+      // The defaults: two flashes, the return between them stopping 0.3 short of the start.
+      {Ease::Flash, 0.5f, kDefaultOvershoot, kDefaultElasticPeriod, 0.65f},
+      {Ease::InFlash, 0.5f, kDefaultOvershoot, kDefaultElasticPeriod, 0.75f},
+      {Ease::OutFlash, 0.5f, kDefaultOvershoot, kDefaultElasticPeriod, 0.475f},
+      {Ease::InOutFlash, 0.5f, kDefaultOvershoot, kDefaultElasticPeriod, 0.65f},
+      {Ease::Flash, 1 / 3.f, kDefaultOvershoot, kDefaultElasticPeriod, 1},
+      {Ease::Flash, 2 / 3.f, kDefaultOvershoot, kDefaultElasticPeriod, 0.3f},
+      // Three full flashes: at the end after each fifth of the way, back at the start in between.
+      {Ease::Flash, 0.2f, 3, 0, 1},
+      {Ease::Flash, 0.4f, 3, 0, 0},
+      {Ease::Flash, 0.5f, 3, 0, 0.5f},
+      // One flash, or fewer, is a plain ease; a fade of 1 never returns.
+      {Ease::OutFlash, 0.5f, 0.2f, 0, 0.75f},
+      {Ease::Flash, 0.5f, 3, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Eased(c.ease, c.t, c.flashes, c.fade), c.expected, 1e-5)
+        << EnumName(c.ease) << " at " << c.t << " with " << c.flashes;
+    EXPECT_EQ(Eased(c.ease, 0, c.flashes, c.fade), 0);
+    EXPECT_EQ(Eased(c.ease, 1, c.flashes, c.fade), 1);
+  }
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndIsDroppedAtItsEnd) {
   const Tween tween = LinearTo(10, 1).Delay(0.5f).OnPlay(Note("start")).OnComplete(Note("end"));
   RunFrames(20);

@@ -64,6 +64,29 @@ TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
   EXPECT_GT(Module<Atlas>().generation(), 0);
 }
 
+TEST_F(PainterTest, LabelsThatShareAFontMaterialChangeTogether) {
+  const std::shared_ptr<FontMaterial> material = MakeFontMaterial({.outline = 0.1f, .outlineColor = kBlack});
+  Add<Text>(root, "First", {-200, 0}, {}, "Go", TextStyle{}).fontMaterial(material);
+  Add<Text>(root, "Second", {200, 0}, {}, "Go", TextStyle{}).fontMaterial(material);
+  const auto corners = [this](Color color) {
+    uint8_t rgb[3];
+    for (int i = 0; i < 3; ++i) rgb[i] = static_cast<uint8_t>(std::lround(color[i] * 255));
+    const auto& vertices = Paint().vertices();
+    return std::ranges::count_if(vertices,
+                                 [&](const Painter::Vertex& v) { return std::equal(rgb, rgb + 3, v.color); });
+  };
+  const Color orange(1, 128.f / 255, 0, 1);
+  const auto outlined = corners(kBlack);
+  EXPECT_GE(outlined, 16) << "both labels take the material's outline, which their style lacks";
+  EXPECT_EQ(corners(orange), 0);
+
+  material->SetColor("Outline Color", orange);
+  EXPECT_EQ(corners(orange), outlined);
+  EXPECT_EQ(corners(kBlack), 0);
+  EXPECT_EQ(material->GetColor("Outline Color"), orange);
+  EXPECT_THROW(material->SetColor("Glow Color", kWhite), std::invalid_argument);
+}
+
 TEST_F(PainterTest, AMissingIconIsReportedOnce) {
   Add<Image>(root, "Icon", {}, {90, 90}, Icon("no_such_icon"));
   Paint();

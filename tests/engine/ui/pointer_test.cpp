@@ -99,6 +99,36 @@ TEST_F(PointerTest, AListScrollsByItsButtonsCoastsAndSpringsBack) {
   EXPECT_THAT(Tappable(), ElementsAre("Bottom"));
 }
 
+TEST_F(PointerTest, TheWheelScrollsTheListUnderItAndLeavesSidewaysTurnsToTheRowAroundIt) {
+  ScrollRect& row = Add<ScrollRect>(root, "Row", {}, {1000, 600});
+  row.vertical = false;
+  row.content = AddRect(row.gameObject(), "Strip").size({2000, 600}).anchoredPosition({500, 0});
+  ScrollRect& list = Add<ScrollRect>(row.content->gameObject(), "List", {-500, 0}, {400, 400});
+  list.horizontal = false;
+  list.content = AddRect(list.gameObject(), "Content").Dock(kTop, 1200);
+  const auto turn = [this](Vec2 notches, Vec2 at) {
+    InputFeed::Scroll(at, notches);
+    RunFrames();
+  };
+  const float notch = list.scrollSensitivity;
+
+  turn({0, -1}, kMiddle);  // towards the player: further down the list
+  EXPECT_THAT(list.content->anchoredPosition(), IsAt(Vec2(0, notch)));
+  turn({0, 3}, kMiddle);
+  EXPECT_THAT(list.content->anchoredPosition(), IsAt(Vec2(0))) << "no further than the top";
+  for (int i = 0; i < 8; ++i) turn({0, -1}, kMiddle);
+  EXPECT_THAT(list.content->anchoredPosition(), IsAt(Vec2(0, 800)));
+  EXPECT_THAT(row.content->anchoredPosition(), IsAt(Vec2(500, 0))) << "the list keeps its own direction";
+
+  turn({1, 0}, kMiddle);
+  EXPECT_THAT(row.content->anchoredPosition(), IsAt(Vec2(500 - notch, 0)));
+  turn({0, -1}, kMiddle + Vec2(0, 130));  // off the list: a row takes the ordinary wheel sideways
+  EXPECT_THAT(row.content->anchoredPosition(), IsAt(Vec2(500 - 2 * notch, 0)));
+  turn({0, -1}, kMiddle + Vec2(0, 400));
+  EXPECT_THAT(row.content->anchoredPosition(), IsAt(Vec2(500 - 2 * notch, 0))) << "nothing scrolls outside";
+  EXPECT_THAT(list.content->anchoredPosition(), IsAt(Vec2(0, 800)));
+}
+
 TEST_F(PointerTest, AToggleGroupKeepsExactlyOneOn) {
   ToggleGroup& group = root.AddComponent<ToggleGroup>();
   Toggle& left = Add<Toggle>(root, "Left", {-200, 0}, {200, 200});
