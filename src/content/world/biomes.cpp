@@ -11,6 +11,9 @@
 namespace toepoke {
 namespace {
 
+/// Props of this many triangles or more get a coarse copy for where they look small.
+constexpr int kCoarseFrom = 150;
+
 struct BiomeFile {
   std::vector<Biome> biomes;
   FIELDS(biomes);
@@ -34,7 +37,13 @@ class BiomeMeshCache {
   std::shared_ptr<Mesh> Get(const Biome& biome, const std::string& name, const BiomeMesh::Builder& build) {
     if (std::exchange(_biome, &biome) != &biome) _meshes.clear();
     std::shared_ptr<Mesh>& mesh = _meshes[name];
-    if (!mesh) mesh = build(biome);
+    if (!mesh) {
+      mesh = build(biome);
+      // Cells of a twelfth of its middle extent keep the pattern of a long, thin thing.
+      Vec3 size = mesh->bounds.size();
+      std::sort(&size.x, &size.x + 3);
+      if (mesh->triangleCount() >= kCoarseFrom) mesh->coarse = Coarsened(*mesh, size.y / 12);
+    }
     return mesh;
   }
 

@@ -81,7 +81,7 @@ TEST_F(RenderTest, AFarMeshTakesItsCoarseCopyOnlyAtTheQualitiesThatSaveTriangles
   EXPECT_LT(coarse.triangleCount(), mesh->triangleCount() / 2);
   EXPECT_GT(coarse.triangleCount(), 20);
   EXPECT_LT(Distance(coarse.bounds.center(), mesh->bounds.center()), 0.3f);
-  for (const Color color : {kRed, kBlue}) {
+  for (const Color& color : {kRed, kBlue}) {
     const auto painted = [&](const Vertex& v) {
       return v.color == color && v.bone == (color == kRed ? 3 : 4);
     };
