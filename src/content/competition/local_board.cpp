@@ -24,16 +24,14 @@ template <class Parts>
 Parts& AddRowParts(Widget row, const Tone& tone) {
   auto& parts = row.Add<Parts>();
   AddPanel(row, "Face", tone, 28);
-  parts.placeTxt = Toned(AddText(row, "Place", "", kBody), kGold).At(ui::kLeft, {70, 4});
-  parts.placeTxt->maxWidth(110);
-  parts.playerFlag = AddImage(row, "Flag", {}, kWhite).Size({72, 54}).At(ui::kLeft, {170, 4});
+  parts.placeTxt = Toned(AddText(row, "Place", "", kBody), kGold).At(ui::kLeft, {36, 4});
+  parts.placeTxt->maxWidth(100);
+  parts.playerFlag = AddImage(row, "Flag", {}, kWhite).Size({72, 54}).At(ui::kLeft, {150, 4});
   AddImage(parts.playerFlag->gameObject(), "Frame", ui::Outline(8, 4), kInk).Fill(ui::Insets::All(-3));
   // The name from its left end, and the score from its right one, so that long ones never meet.
-  parts.nameTxt = AddText(row, "Name", "", kBody).At(ui::kLeft, {240, 4});
-  ui::RectOf(parts.nameTxt->gameObject()).pivot(ui::kLeft);
-  parts.nameTxt->maxWidth(390);
+  parts.nameTxt = AddText(row, "Name", "", kBody).At(ui::kLeft, {252, 4});
+  parts.nameTxt->maxWidth(380);
   parts.scoreTxt = AddText(row, "Score", "", kBody).At(ui::kRight, {-40, 4});
-  ui::RectOf(parts.scoreTxt->gameObject()).pivot(ui::kRight);
   parts.scoreTxt->maxWidth(200);
   return parts;
 }

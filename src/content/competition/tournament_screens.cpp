@@ -175,7 +175,7 @@ void AddNodes(DailyTournamentManager& manager, Widget content) {
 /// The reward that springs up over a column when it comes into view.
 Ref<ui::RectTransform> AddColumnPopup(Widget content, int column) {
   const Widget popup =
-      AddBox(content, "RewardPopup").Size({330, 120}).At(ui::kCenter, {(column - 1) * kColumnGap, 595});
+      AddBox(content, "RewardPopup").Size({330, 120}).At(ui::kCenter, {(column - 1) * kColumnGap, 585});
   popup.Add<TournamentBracketPopUpS4>();
   auto& shown = popup.Add<TournamentBracketPopUp>();
   const Widget panel = AddBox(popup, "Panel").Hidden();
@@ -192,11 +192,11 @@ Ref<ui::RectTransform> AddColumnPopup(Widget content, int column) {
 
 Widget AddColumnHeading(Widget content, int column, const std::string& code, Ref<ui::Text>& reward) {
   const LayoutWidget heading =
-      AddColumn(content, "Heading", 4).At(ui::kCenter, {(column - 1) * kColumnGap, 488});
-  AddLabel(heading, code, kBody)->maxWidth(kNodeSize.x);
-  const LayoutWidget prize = AddRow(heading, "Prize", kSmallGap);
-  AddIcon(prize, "coin", 52);
-  reward = Toned(AddText(prize, "Reward", "0", kBody), kGold);
+      AddRow(content, "Heading", kSmallGap).At(ui::kCenter, {(column - 1) * kColumnGap, 476});
+  AddLabel(heading, code, kBody)->maxWidth(kNodeSize.x - 150);
+  AddIcon(heading, "coin", 52);
+  reward = Toned(AddText(heading, "Reward", "0", kBody), kGold);
+  reward->maxWidth(130);
   return heading;
 }
 
@@ -205,7 +205,7 @@ void AddBracketScreen(DailyTournamentManager& manager, Widget layer) {
   manager.UI = screen;
   AddRibbon(screen, "Title", "TOURNAMENT_TITLE", kPurple).At(ui::kTop, {0, -kMargin}).With<PopIn>();
 
-  const Widget view = AddBox(screen, "Viewport").Fill({.bottom = 330, .top = 200});
+  const Widget view = AddBox(screen, "Viewport").Fill({.bottom = 330, .top = 240});
   view.With<ui::Mask>();
   auto& scroll = view.Add<ui::ScrollRect>();
   scroll.vertical = false;
