@@ -207,5 +207,35 @@ TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) 
   EXPECT_LT(stored, 4000);
 }
 
+TEST_F(WorldwideBoardTest, WithTheZonesExperienceOnTheBoardEachZoneIsCreditedOnceAndADoubleOnceMore) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "showTotalExpOnEndScreen": true},
+                      "GlobalLeaderboardConfig": {"showDoubleRVButton": true}})");
+  Boot();
+  const auto experience = [this] { return meta().leaguesExperience().value; };
+  WinZone(250);
+  RunFrames(2);
+  auto& screen = *FindObjectOfType<WorldwideLeaderboardScreen>();
+  const std::string shown = screen.leagueExpLabel->text();
+  const int first = experience();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(shown, "League exp: " + std::to_string(first));
+  TapWhenShown("LeaderboardDouble");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("RewardedClose"); }, 3));
+  ASSERT_TRUE(RunUntil([this] { return !CanTap("RewardedClose"); }, 8));
+  RunFrames(2);
+  EXPECT_EQ(experience(), 2 * first) << "the double pays the zone's experience once more";
+  TapWhenShown("LeaderboardContinue");
+  TapWhenShown("Continue");
+  AwaitLoad();
+  EXPECT_EQ(meta().zoneLeagueExpCollected().value, 0) << "what the board paid is not carried on";
+
+  const int before = experience();
+  while (meta().hasBonusLevel()) Skip();
+  WinZone(100);
+  RunFrames(2);
+  const std::string next = FindObjectOfType<WorldwideLeaderboardScreen>()->leagueExpLabel->text();
+  EXPECT_EQ(next, "League exp: " + std::to_string(experience() - before));
+}
+
 }  // namespace
 }  // namespace toepoke

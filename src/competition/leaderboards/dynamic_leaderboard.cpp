@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "competition/leagues/legacy_leagues.h"
 #include "competition/profiles/player_profiles.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -20,8 +21,8 @@
 #include "model/context_systems.h"
 #include "services/kit/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
-#include "ui/animation/animation_views.h"
-#include "ui/animation/promise_tools.h"
+#include "ui/kits/animation_views.h"
+#include "ui/kits/promise_tools.h"
 
 namespace toepoke {
 namespace {
@@ -243,7 +244,7 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranks_, floa
   if (score > 0 && plusScoreText) {
     plusScoreText->gameObject().SetActive(true);
     plusScoreText->text("+" + AbbrevationUtility::AbbreviateNumber(static_cast<float>(score)));
-    if (content && from) content->transform().position(from->transform().position());
+    if (content && from) content->anchoredPosition(from->anchoredPosition());
   }
   if (playerProfiles.empty()) playerProfiles = PlayerProfileGenerator::GetRandomProfiles(kRows);
   startPosition = currentRank;
@@ -275,10 +276,12 @@ LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const 
   } else if (index == 0) {
     model.score = totalScore;
   } else {
-    model.score = SaturatedSum(totalScore, (1 + randomSpacing) * (index - ranks + 1));
+    // Those the player passes trail by a few points each, and nobody has less than none.
+    model.score = std::max(SaturatedSum(totalScore, (1 + randomSpacing) * (index - ranks + 1)), 0);
   }
   if (profile) {
-    model.name = profile->Name.substr(0, 10);
+    const Ref<LeaguesManager> leagues = LeaguesManager::Instance;
+    model.name = profile->Name.substr(0, leagues ? leagues->maxNameCharacters() : 10);
     if (profile->Country) model.flag = profile->Country->Flag;
     model.picture = profile->Picture;
   }
@@ -357,45 +360,44 @@ void DynamicLeaderboardScreen::Update() {
 
 void DynamicLeaderboardScreen::Climb() {
   if (plusScoreText) plusScoreText->gameObject().SetActive(false);
-  auto cont = std::make_shared<int>(1);
-  Tween repeats = Sequence(this);
-  for (int repetition = 0; repetition < 10; ++repetition) {
-    repeats = repeats.AppendCallback([this, cont] {
-      if (totalScoreText) {
-        TweenValue(this, SaturatedDifference(totalScore, score), SaturatedDifference(totalScore, 1), 2.f,
-                   [this](int value) {
-                     totalScoreText->text(
-                         AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedSum(value, 1))));
-                   })
-            .Play();
-      }
-      if (*cont <= 9) {
-        if (content && from) content->transform().position(from->transform().position());
-        SetRanks(*cont * 15);
-      }
-      ++*cont;
-    });
-    if (content && to)
-      repeats = repeats.Append(MoveTo(
-          content->transform(),
-          (startPosition - ranks < 2 && contentRank2 ? contentRank2 : to)->transform().position(), 0.2f));
+  // Ten passes at once, each refilling the rows fifteen places further on, so that the last shows the places
+  // around the player's new rank; the ten counts of the total that they start would all write the same.
+  if (totalScoreText) {
+    TweenValue(this, SaturatedDifference(totalScore, score), SaturatedDifference(totalScore, 1), 2.f,
+               [this](int value) {
+                 totalScoreText->text(
+                     AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedSum(value, 1))));
+               })
+        .Play();
   }
-  const bool reachesTop = startPosition >= 2 && startPosition - ranks < 2;
-  if (startPosition >= 2) {
-    repeats = repeats.AppendCallback([this] {
-      // Its particles start as it is shown.
-      if (confettiParticles) confettiParticles->SetActive(true);
-    });
+  for (int cont = 1; cont <= 9; ++cont) {
+    if (content && from) content->anchoredPosition(from->anchoredPosition());
+    SetRanks(cont * 15);
   }
-  repeats.Play();
+  // The list and the player's row move on the screen's own tweens, so that a new show stops them.
+  const auto move = [this](ui::RectTransform& rect, Vec2 to_, float seconds) {
+    return TweenProperty(
+        this, [&rect] { return rect.anchoredPosition(); }, [&rect](Vec2 at) { rect.anchoredPosition(at); },
+        to_, seconds);
+  };
+  ui::RectTransform* const player = playerListItem ? &ui::RectOf(playerListItem->gameObject()) : nullptr;
   if (startPosition < 2) {
     UpdatePlayerListItem();
-    if (content && contentRank1) content->transform().position(contentRank1->transform().position());
-    if (playerListItem && playerItemRank1) {
-      playerListItem->transform().position(playerItemRank1->transform().position());
+    if (content && contentRank1) content->anchoredPosition(contentRank1->anchoredPosition());
+    if (player && playerItemRank1) player->anchoredPosition(playerItemRank1->anchoredPosition());
+  } else {
+    const bool reachesTop = startPosition - ranks < 2;
+    const Ref<ui::RectTransform> mark = reachesTop && contentRank2 ? contentRank2 : to;
+    if (content && mark) {
+      // The list rolls by ten times, each time from the start, like the reels of a fruit machine.
+      move(*content, mark->anchoredPosition(), 0.2f)
+          .Loops(10)
+          .OnComplete([this] {
+            if (confettiParticles) confettiParticles->SetActive(true);
+          })
+          .Play();
     }
-  } else if (reachesTop && playerListItem && playerItemRank1) {
-    MoveTo(playerListItem->transform(), playerItemRank1->transform().position(), 2).EndsWith(this).Play();
+    if (reachesTop && player && playerItemRank1) move(*player, playerItemRank1->anchoredPosition(), 2).Play();
   }
   if (playerListItem) {
     playerListItem->SetColor(GetListItem(135), 2);

@@ -54,7 +54,9 @@ struct DynamicLeaderboardSettingsModel {
   int rankStartPositionRandomRange = 0;
   Curve rankPerLevelDistribution{{0, 0.5f}, {1, 0.5f}};
 
+  /// The older leagues would start each of theirs elsewhere; their switch never comes on.
   int GetRankStartPosition() const { return 15000; }
+  int RankStartPosition() const { return GetRankStartPosition(); }
   void GenerateRanksPerLevel();
 };
 
@@ -139,6 +141,7 @@ class DynamicLeaderboardScreen : public Behaviour {
  public:
   Event<bool> MultiplierClick;
   Event<> Finish;
+  /// The list, the player's row and the marks they move to share one parent and one corner of it.
   Ref<ui::RectTransform> content, from, to, contentRank1, playerItemRank1, contentRank2, plusSocket;
   Ref<LeaderboardPlayerListItemView> playerListItem;
   Ref<RvButton> multiplierButton;

@@ -669,15 +669,20 @@ int WorldwideLeaderboardScreen::ZoneLeagueExp() const {
 
 void WorldwideLeaderboardScreen::RequestLeagueExp() {
   if (Remote<LeaguesConfig>().showTotalExpOnEndScreen) {
-    _contexts->meta.CreateEntity()->AddAddLeagueExpRequest(ZoneLeagueExp());
+    _contexts->meta.CreateEntity()->AddAddLeagueExpRequest(_shownLeagueExp);
   }
 }
 
 void WorldwideLeaderboardScreen::ShowLeaderboard(std::function<void()> callback) {
   worldwideLeaderboard->Show(previousScore, newScore, std::move(callback));
+  _shownLeagueExp = ZoneLeagueExp();
   RequestLeagueExp();
+  // Once paid, the zone's experience is not paid again with the next zone's; a double pays what was shown.
+  if (Remote<LeaguesConfig>().showTotalExpOnEndScreen && _contexts->meta.hasZoneLeagueExpCollected()) {
+    _contexts->meta.ReplaceZoneLeagueExpCollected(0);
+  }
   if (scoreLabel) scoreLabel->text("Score: " + std::to_string(RoundScore()));
-  if (leagueExpLabel) leagueExpLabel->text("League exp: " + std::to_string(ZoneLeagueExp()));
+  if (leagueExpLabel) leagueExpLabel->text("League exp: " + std::to_string(_shownLeagueExp));
 }
 
 void WorldwideLeaderboardScreen::CloseWindow() {

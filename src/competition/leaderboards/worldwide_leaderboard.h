@@ -399,6 +399,8 @@ class WorldwideLeaderboardScreen : public Behaviour {
 
   Ref<ui::CanvasGroup> _rootCanvas;
   Tween _openSequence;
+  /// The zone's league experience as the show found it.
+  int _shownLeagueExp = 0;
   Contexts* _contexts = nullptr;
   MarletAdService* _marletAdService = nullptr;
 };

@@ -163,6 +163,7 @@ Routine LeagueTab::AutoOpenInfoRoutine() {
   }
   co_await Seconds(2.5);
   InfoTab()->SetActive(false);
+  LeaguesManager::PressLeaderboardNext();
 }
 
 void LeagueTab::OnRankUp() {

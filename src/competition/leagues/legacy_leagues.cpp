@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "competition/leaderboards/dynamic_leaderboard.h"
 #include "competition/leagues/legacy_league_screens.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
@@ -44,7 +45,10 @@ const LeagueData& LeaguesManager::GetLeagueData(int LeagueIndex) const {
   return *leagues[CheckLeagueIndex(LeagueIndex)];
 }
 
-int LeaguesManager::GetStartRank(int) const { return kStartRankWhileOff; }
+int LeaguesManager::GetStartRank(int LeagueIndex) const {
+  const auto settings = leagues.empty() ? nullptr : GetLeagueLeaderboardSettings(LeagueIndex);
+  return settings ? settings->RankStartPosition() : kStartRankWhileOff;
+}
 
 int LeaguesManager::GetCurrentRank() const {
   if (debugMode) return debugRank;
@@ -76,6 +80,7 @@ void LeaguesManager::LeagueRankUp() {
   // From the stored league, so that each rank-up climbs one league.
   Prefs::SetInt(CurrentLeagueKey, std::min(current + 1, LEAGUES_COUNT()));
   Prefs::DeleteKey(CurrentRankKey);
+  if (const auto board = DynamicLeaderboardController::Instance()) board->Hide(true);
   ShowRewardPanel();
 }
 
@@ -88,11 +93,17 @@ void LeaguesManager::ToggleRankUpPanel(bool IsActive) {
   Log::Error("ToggleRankUpPanel");
   if (IsLeaguesMaxed()) {
     Log::Error("LeaguesMaxed - NEXT");
-    return;
+    return PressLeaderboardNext();
   }
   rankUpPanel->SetActive(IsActive);
   if (IsActive) return;
-  if (GetCurrentLeagueIndex() == 1 && leagueTab) leagueTab->AutoOpenInfo();
+  // The first rank-up explains the leagues first; the tab goes on to the board when it is done.
+  if (GetCurrentLeagueIndex() == 1 && leagueTab) return leagueTab->AutoOpenInfo();
+  PressLeaderboardNext();
+}
+
+void LeaguesManager::PressLeaderboardNext() {
+  if (const auto board = DynamicLeaderboardController::Instance()) board->OnNextClicked();
 }
 
 void LeaguesManager::ToggleLeaguesInfoPanel(bool IsActive) {

@@ -10,7 +10,7 @@
 
 namespace toepoke {
 
-class DynamicLeaderboardSettingsModel;
+struct DynamicLeaderboardSettingsModel;
 class LeagueTab;
 class Material;
 class MeshRenderer;
@@ -110,6 +110,8 @@ class LeaguesManager : public Behaviour {
   void ToggleRankUpPanel(bool IsActive);
   void ToggleLeaguesInfoPanel(bool IsActive);
   void CloseLeagueInfoPanel();
+  /// The dynamic board's way on, when a board is in the scene.
+  static void PressLeaderboardNext();
 
  private:
   void Awake() override;

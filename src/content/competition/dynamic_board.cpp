@@ -8,16 +8,30 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scene_views.h"
 #include "framework/bus/bus_system.h"
-#include "ui/animation/animation_views.h"
+#include "model/context_systems.h"
+#include "ui/kits/animation_views.h"
 
 namespace toepoke {
 namespace {
 
 using namespace theme;
 
-const Vec2 kRow{860, 78};
-constexpr float kRowStep = 84;
+constexpr float kRowHeight = 110;
+const Vec2 kRow{900, kRowHeight};
+constexpr float kRowStep = 124;
 constexpr int kRowCount = 18;
+/// The board shows five rows with the player's in the middle: the most that the list fills both before and
+/// after its climb of fifteen places.
+constexpr int kRowsShown = 5;
+/// The list has a place for the player at the start of the climb (the 18th) and at its end (the 3rd); its
+/// rows take the others.
+constexpr int kPlaces = kRowCount + 2;
+constexpr float kClimbPlaces = 15;
+/// Where the player's row stands, from the top of the board: in the middle, with the list's gap around it.
+constexpr float kPlayerTop = -(kRowsShown / 2) * kRowStep - (kRowStep - kRowHeight) / 2;
+
+/// The place of the row that shows the list's `row`th entry: the third and the eighteenth are kept free.
+int PlaceOfRow(int row) { return row < 2 ? row : row < 16 ? row + 1 : row + 2; }
 
 std::shared_ptr<DynamicLeaderboardSettingsModel> Settings() {
   auto settings = std::make_shared<DynamicLeaderboardSettingsModel>();
@@ -38,19 +52,19 @@ View& AddRow(Widget parent, const std::string& name) {
   auto& view = row.Add<View>();
   view.backgroundImage = AddImage(row, "Background", ui::Rounded(26), kBlue.base);
   view.rankPanelImage =
-      AddImage(row, "RankPanel", ui::Rounded(22), kBlue.lip).Size({150, 62}).At(ui::kLeft, {8, 0});
-  view.rankText = AddText(view.rankPanelImage->gameObject(), "Rank", "", kCaption);
-  view.rankText->maxWidth(140);
-  const Widget picture = AddBox(row, "Picture").Size(Vec2(64)).At(ui::kLeft, {170, 0});
+      AddImage(row, "RankPanel", ui::Rounded(26), kBlue.lip).Size({190, 86}).At(ui::kLeft, {12, 0});
+  view.rankText = AddText(view.rankPanelImage->gameObject(), "Rank", "", kBody);
+  view.rankText->maxWidth(176);
+  const Widget picture = AddBox(row, "Picture").Size(Vec2(84)).At(ui::kLeft, {218, 0});
   view.pictureGroup = picture;
   view.pictureImage = AddImage(picture, "Face", {}, kWhite);
   view.pictureFrameImage = AddImage(picture, "Frame", ui::Outline(16, 4), kWhite).Fill(ui::Insets::All(-3));
-  view.pictureFlagImage = AddImage(picture, "Flag", {}, kWhite).Size({40, 30}).At(ui::kBottomRight, {14, -8});
+  view.pictureFlagImage = AddImage(picture, "Flag", {}, kWhite).Size({48, 36}).At(ui::kBottomRight, {16, -8});
   view.flagImage = view.pictureFlagImage;
-  view.playerText = AddText(row, "Name", "", kCaption).At(ui::kLeft, {258, 2});
-  view.playerText->maxWidth(340);
-  view.scoreText = Toned(AddText(row, "Score", "", kCaption), kGold).At(ui::kRight, {-24, 2});
-  view.scoreText->maxWidth(220);
+  view.playerText = AddText(row, "Name", "", kBody).At(ui::kLeft, {330, 2});
+  view.playerText->maxWidth(330);
+  view.scoreText = Toned(AddText(row, "Score", "", kBody), kGold).At(ui::kRight, {-28, 2});
+  view.scoreText->maxWidth(210);
   return view;
 }
 
@@ -65,16 +79,27 @@ View& Animated(Widget widget, float seconds = 0.3f) {
   return view;
 }
 
-/// Opens the board's window when its scene starts, and takes the scene away when the window hands on.
+/// Opens the board's window when its scene starts, and takes the scene away when the window hands on. Over
+/// a round without points it shows a sample round, so that there is something to climb with.
 class DynamicLeaderboardStage : public Behaviour {
  public:
+  static constexpr int kSampleRoundScore = 120;
   Ref<GameObject> window;
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
 
  private:
   void Start() override {
     BusSystem::OnWindowClose().Add(this, [] { Scenes::UnloadAsync(kDynamicLeaderboardScene); });
+    MetaContext& meta = _contexts->meta;
+    _roundScore = meta.hasRoundScore() ? meta.roundScore().value : 0;
+    if (_roundScore == 0) meta.ReplaceRoundScore(kSampleRoundScore);
     window->SetActive(true);
+    if (_roundScore == 0) meta.ReplaceRoundScore(_roundScore);
   }
+
+  Contexts* _contexts = nullptr;
+  int _roundScore = 0;
 };
 
 void BuildDynamicLeaderboardScene(Scene& scene) {
@@ -110,33 +135,36 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   auto& ribbonIn = Animated<MoveAnimationView>(ribbon, 0.35f);
   ribbonIn.inPosition = MoveAnimationView::Directions::Top;
 
-  const Widget total = AddPill(screen, "Total").At(ui::kTop, {0, -390});
+  const Widget total = AddPill(screen, "Total").At(ui::kTop, {0, -430});
   AddIcon(total, "trophy", 64);
   board.totalScoreText = Toned(AddText(total, "TotalScore", "0", kHeading), kGold);
   auto& totalIn = Animated<UiScaleAnimationView>(total);
-  board.plusScoreText = Toned(AddText(screen, "PlusScore", "", kHeading), kGreen).At(ui::kTop, {260, -390});
-  board.plusSocket = Anchor(screen, "PlusSocket", {260, -390});
+  board.plusScoreText = Toned(AddText(screen, "PlusScore", "", kHeading), kGreen).At(ui::kTop, {260, -430});
+  board.plusSocket = Anchor(screen, "PlusSocket", {260, -470});
 
   const Widget panel = AddPanel(screen, "Board", kNavy, kCardRadius)
-                           .Size({kRow.x + 60, kRowStep * 12 + 30})
-                           .At(ui::kTop, {0, -480});
+                           .Size({kRow.x + 60, kRowStep * kRowsShown + 30})
+                           .At(ui::kTop, {0, -560});
   auto& panelIn = Animated<FadeAnimationView>(panel.With<ui::CanvasGroup>(), 0.3f);
   const Widget viewport = AddBox(panel, "Viewport").Fill(ui::Insets::All(15)).With<ui::Mask>();
-  const Widget content = AddBox(viewport, "Content").Size({kRow.x, kRowStep * kRowCount}).At(ui::kTop);
+  const Widget content = AddBox(viewport, "Content").Size({kRow.x, kRowStep * kPlaces}).At(ui::kTop);
   board.content = content.rect();
   for (int i = 0; i < kRowCount; ++i) {
     auto& row = AddRow<LeaderboardListItemView>(content, "Row");
-    ui::RectOf(row.gameObject()).Anchor(ui::kTop, {0, -kRowStep * i});
+    ui::RectOf(row.gameObject()).Anchor(ui::kTop, {0, -kRowStep * PlaceOfRow(i)});
     board.items.push_back(row);
   }
-  // The list starts low, so that the rows above the player come into view as it climbs.
-  board.from = Anchor(viewport, "From", {0, -kRowStep * 2});
-  board.to = Anchor(viewport, "To", {0, kRowStep * (kRowCount - 12)});
-  board.contentRank2 = Anchor(viewport, "ContentRank2", {0, kRowStep * (kRowCount - 12) + kRowStep});
-  board.contentRank1 = Anchor(viewport, "ContentRank1", {0, kRowStep * (kRowCount - 11)});
-  board.playerItemRank1 = Anchor(viewport, "PlayerItemRank1", {0, -kRow.y / 2});
+  // The list starts with the player's place of the start under the player's row, and scrolls by fifteen
+  // places to the one of the end.
+  const float start = kPlayerTop + kRowStep * (kPlaces - 3), end = start - kRowStep * kClimbPlaces;
+  board.from = Anchor(viewport, "From", {0, start});
+  board.to = Anchor(viewport, "To", {0, end});
+  // At the top the player's row goes up to the first line, over the list's free place.
+  board.contentRank2 = Anchor(viewport, "ContentRank2", {0, end + kRowStep * 2});
+  board.contentRank1 = Anchor(viewport, "ContentRank1", {0, start + kRowStep * 2});
+  board.playerItemRank1 = Anchor(viewport, "PlayerItemRank1", {0, kPlayerTop + kRowStep * 2});
   auto& player = AddRow<LeaderboardPlayerListItemView>(viewport, "PlayerRow");
-  ui::RectOf(player.gameObject()).Anchor(ui::kCenter, {0, -kRowStep});
+  ui::RectOf(player.gameObject()).Anchor(ui::kTop, {0, kPlayerTop});
   AddImage(player.backgroundImage->gameObject(), "Outline", ui::Outline(26, 6), kGold.light)
       .Fill(ui::Insets::All(-4));
   board.playerListItem = player;
@@ -149,8 +177,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   auto& rv = multiplier.Add<RvButton>();
   rv.button = multiplier;
   board.multiplierButton = rv;
-  auto& multiplierIn = Animated<UiScaleAnimationView>(multiplier);
-  (void)multiplierIn;
+  Animated<UiScaleAnimationView>(multiplier);
   board.multipleText = AddText(multiplier, "Multiple", "", kCaption).Hidden();
   board.multipleCoinContainer = AddBox(multiplier, "Coins").Hidden();
   const ButtonWidget noThanks =

@@ -71,8 +71,9 @@ Template SlotTemplate() {
             view._score = Toned(AddText(slot, "Score", "0", kBody), kGold).At(ui::kRight, {-28, 4});
             view._score->maxWidth(230);
             view._playerScoreColor = kWhite;
-            const Widget you = AddPanel(slot, "You", kRed, 22).Size({92, 36}).At(ui::kTopLeft, {196, 0});
-            AddLabel(you.Part("Face"), "LEADERBOARD_YOU", Outlined(32))->maxWidth(80);
+            // A name tag under the player's picture, where the others wear their flags.
+            const Widget you = AddPanel(slot, "You", kRed, 18).Size({92, 34}).At(ui::kLeft, {197, -30});
+            AddLabel(you.Part("Face"), "LEADERBOARD_YOU", Outlined(28))->maxWidth(80);
             view._youIndicator = you;
             const auto& sparkles = ui::AddParticles(slot, "Validation", Sparkles(), ui::Icon("sparkle"));
             view._fxValidation = {sparkles.gameObject()};

@@ -1,4 +1,4 @@
-#include "ui/animation/promise_tools.h"
+#include "ui/kits/promise_tools.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "ui/animation/animation_views.h"
+#include "ui/kits/animation_views.h"
 
 #include <stdexcept>
 
@@ -34,12 +34,9 @@ Task<> AbstractAnimationView::Play(bool disableGameObjectOnFinish, bool forward)
   _isPlaying = true;
   _playEndTime = Time::time() + duration * blockModifier;
   StartPlay.Invoke(*this);
-  const Task<> finished = _finishPromise.task();
-  if (finishDelay <= 0) return finished;
-  return StartRoutine([](Task<> done, float delay) -> Routine {
-    co_await done;
-    co_await Seconds(delay);
-  }(finished, finishDelay));
+  if (finishDelay <= 0) return _finishPromise.task();
+  _delayedPromise = Promise<>();
+  return _delayedPromise.task();
 }
 
 void AbstractAnimationView::SetTweenValues(const Tween& tween, bool forward) const {
@@ -51,6 +48,8 @@ void AbstractAnimationView::Finish() {
   _isPlaying = false;
   if (_disableGameObjectOnFinish) gameObject().SetActive(false);
   _finishPromise.Resolve();
+  // A delayed call, not a routine: the view may have just hidden its own object.
+  if (finishDelay > 0) After(this, Seconds(finishDelay), [promise = _delayedPromise] { promise.Resolve(); });
 }
 
 void AbstractAnimationView::Update() {

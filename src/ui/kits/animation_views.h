@@ -58,6 +58,8 @@ class AbstractAnimationView : public Behaviour {
   float _playEndTime = 0;
   bool _disableGameObjectOnFinish = false;
   Promise<> _finishPromise;
+  /// Resolved `finishDelay` after `_finishPromise`.
+  Promise<> _delayedPromise;
   Tween _tween;
 };
 
