@@ -1,5 +1,6 @@
 #include "playtest/autoplay.h"
 
+#include "gameplay/flow/match_queries.h"
 #include "support/match_test.h"
 
 namespace toepoke {
@@ -45,6 +46,28 @@ TEST_F(AutoplayTest, ItScoresInEachInterludeAndComesOutOfIt) {
     Play("autoplay 1");
     EXPECT_EQ(State().scene, "d");
     EXPECT_GT(log.Count(fmt::format("{} after", score)), 0) << config;
+  }
+}
+
+TEST_F(AutoplayTest, FromEveryTabBesideTheStadiumItFindsItsWayBackToPlay) {
+  // A stroke on a shop's page starts nothing; the bot has to see that and tap the stadium, patient or not.
+  Boot();
+  RunSeconds(1.5);
+  for (const char* tab : {"BallShopTab", "DefenderShopTab", "MissionsTab", "StadiumTab"}) {
+    for (const double idle : {0.0, 16.0}) {
+      TapWhenShown(tab);
+      RunSeconds(0.5);
+      Autoplay bot(*this);
+      RunSeconds(idle);  // on the bot's clock: after 15 s it grows impatient
+      const double start = clock.Seconds();
+      while (!IsInPlay(meta()) && clock.Seconds() - start < 10) bot.Step();
+      EXPECT_TRUE(IsInPlay(meta())) << tab << " after " << idle << " s";
+      EXPECT_LT(clock.Seconds() - start, 4) << tab << " after " << idle << " s";
+      // Back to the menu for the next tab.
+      input().isRestartZoneRequest(true);
+      AwaitLoad();
+      ASSERT_TRUE(StateIs(meta(), GameState::MainMenu));
+    }
   }
 }
 

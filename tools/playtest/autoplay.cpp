@@ -48,7 +48,13 @@ bool IsBallInPlay() {
   return toepoke::IsInPlay(meta) && IsLevelReady();
 }
 
+/// The shops and missions beside the stadium let touches through to the pitch, but a stroke there starts no
+/// play: only the stadium's tab leads to it.
 bool IsPitchCovered() {
+  const MetaContext& meta = Model().meta;
+  const bool isOffStadium =
+      meta.hasMainMenuV2State() && meta.mainMenuV2State().value != MainMenuV2State::Stadium;
+  if (StateIs(meta, GameState::MainMenu) && isOffStadium) return true;
   const Ref<GameObject> touched = ui::HitTest(bot::Thumb::kRest * Screen::size());
   return !touched || !touched->GetComponent<DirectionInputDetector>();
 }
@@ -161,15 +167,14 @@ void Autoplay::PressOn() {
   const bool isImpatient = _game.clock.Seconds() - _since > kPatienceSeconds;
   const bool isInMenu =
       StateIs(meta, GameState::MainMenu) && IsLevelReady() && !IsInterlude() && !IsTournament();
-  if (isInMenu && !_isPitchCovered && !isImpatient) {
+  const std::vector<std::string> buttons = AllowedButtons();
+  if (isImpatient && !buttons.empty() && _random.value() < 0.3f)
+    return _game.Tap(buttons[_random.Range(0, static_cast<int>(buttons.size()))]);
+  if (isInMenu && !_isPitchCovered) {
     // Too short to be taken for a kick.
     _game.Swipe(bot::Thumb::kRest, bot::Thumb::kRest + Vec2(0, 0.015f), 0.1);
     if (IsBallInPlay()) return;
   }
-
-  const std::vector<std::string> buttons = AllowedButtons();
-  if (isImpatient && !buttons.empty() && _random.value() < 0.3f)
-    return _game.Tap(buttons[_random.Range(0, static_cast<int>(buttons.size()))]);
   for (std::string_view part : kWaysOn) {
     if (part == "Stadium" && !_isPitchCovered) continue;
     for (const std::string& name : buttons) {
