@@ -116,7 +116,9 @@ bool FloatingRewardBubble::IsInBounds(const ui::RectTransform& rect, float radiu
 
 Vec2 FloatingRewardBubble::GetRandomPointInBounds(const ui::RectTransform& rect, float radiusToKeep) const {
   const Vec2 room = rect.size() - Vec2(2 * radiusToKeep);
-  return rect.anchoredPosition() + room * Vec2(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f));
+  const float x = Random::Range(-0.5f, 0.5f);
+  const float y = Random::Range(-0.5f, 0.5f);
+  return rect.anchoredPosition() + room * Vec2(x, y);
 }
 
 void FloatingRewardBubble::Update() {
