@@ -76,20 +76,51 @@ void TrackOffer(const std::string& name) {
   AnalyticsManager::TrackCustomEvent(name, Json::Object().Set("Clicked", "True"));
 }
 
+
+/// Writes `value` in a number pattern of the boards: "#,0" groups the thousands and has no decimals;
+/// "0.##" followed by a suffix has as many decimals as it has #s, without trailing zeros.
+std::string FormatNumber(float value, std::string_view pattern) {
+  if (pattern == "#,0") {
+    std::string digits = fmt::format("{:.0f}", std::abs(value));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return (value < 0 && digits != "0" ? "-" : "") + digits;
+  }
+  const size_t point = pattern.find('.');
+  const size_t suffix = pattern.find_first_not_of('#', point + 1);
+  std::string text = fmt::format("{:.{}f}", value, suffix - point - 1);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text.append(pattern.substr(suffix));
+}
+
 }  // namespace
 
 std::string AbbrevationUtility::AbbreviateNumber(float number, bool abbreviate) {
   if (!abbreviate) return fmt::format("{}", number);
-  const auto shortened = [](float value, const char* suffix) {
-    std::string text = fmt::format("{:.2f}", value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + suffix;
+  if (number >= 1e9f) return FormatNumber(number / 1e9f, "0.##B");
+  if (number >= 1e6f) return FormatNumber(number / 1e6f, "0.##M");
+  if (number >= 1e3f) return FormatNumber(number / 1e3f, "0.##k");
+  return FormatNumber(number, "#,0");
+}
+
+void AbbrevationUtility::ShowTest() {
+  static constexpr std::pair<const char*, float> kSamples[] = {
+      {"101 : ", 101.f},
+      {"1010 : ", 1010.f},
+      {"10100 : ", 10100.f},
+      {"101000 : ", 101000.f},
+      {"1010000 : ", 1010000.f},
+      {"10100000 : ", 10100000.f},
+      {"101000000 : ", 101000000.f},
+      {"1010000000 : ", 1010000000.f},
+      {"10100000000 : ", 10100000000.f},
+      {"101000000000 : ", 101000000000.f},
+      {"910000000000 : ", 910000000000.f},
   };
-  if (number >= 1e9f) return shortened(number / 1e9f, "B");
-  if (number >= 1e6f) return shortened(number / 1e6f, "M");
-  if (number >= 1e3f) return shortened(number / 1e3f, "k");
-  return fmt::format("{:.0f}", number);
+  for (const auto& [label, number] : kSamples) Log::Error("{}{}", label, AbbreviateNumber(number, true));
 }
 
 void DynamicLeaderboardSettingsModel::GenerateRanksPerLevel() {
@@ -108,8 +139,13 @@ void DynamicLeaderboardSettingsModel::GenerateRanksPerLevel() {
 
 // Rows.
 
+ui::RectTransform& LeaderboardListItemView::RectTransform() {
+  if (!rectTransform) rectTransform = ui::RectOf(*this);
+  return *rectTransform;
+}
+
 void LeaderboardListItemView::UpdateView(const LeaderboardListItemModel& model, bool isPlayer) {
-  if (rankText) rankText->text(fmt::format("#{}", model.rank));
+  if (rankText) rankText->text(fmt::format("#{0}", model.rank));
   if (playerText) playerText->text(model.name);
   if (scoreText) scoreText->text(AbbrevationUtility::AbbreviateNumber(static_cast<float>(model.score)));
   if (flagImage) flagImage->sprite = model.flag;
@@ -141,7 +177,7 @@ void LeaderboardListItemView::SetColor(const LeaderboardListItemModel& model, fl
 void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalScore, int originalScore) {
   const int from = rank;
   TweenValue(this, from, SaturatedDifference(from, positions), time, [this](int value) {
-    if (rankText) rankText->text(fmt::format("#{}", std::clamp(SaturatedSum(value, 1), 1, 15000)));
+    if (rankText) rankText->text(fmt::format("#{0}", std::clamp(SaturatedSum(value, 1), 1, 15000)));
   });
   TweenValue(this, originalScore, SaturatedDifference(finalScore, 1), time, [this](int value) {
     if (scoreText)
@@ -179,7 +215,7 @@ std::string DynamicLeaderboardController::LocalCountryCode() { return Prefs::Get
 
 float DynamicLeaderboardController::ShowDynamicLeaderboard(int score, bool) {
   const int oldScore = GetCurrentScore(), oldRank = GetCurrentRank();
-  const int ranks = Random::Range(settings->scrollRanksMinMax.x, settings->scrollRanksMinMax.y);
+  const int ranks = Random::Range(settings->ScrollRanksMinMax().x, settings->ScrollRanksMinMax().y);
   SetCurrentRank(SaturatedSum(SaturatedDifference(oldRank, ranks), 1));
   const int total = SaturatedSum(oldScore, score);
   SetCurrentScore(total);
@@ -233,8 +269,7 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranks_, floa
   totalScore = newTotalScore;
   score = score_;
   IsFirst = isFirst;
-  if (!_animationSequenceController)
-    _animationSequenceController = GetComponent<AnimationSequenceController>();
+  if (!animationSequenceController) animationSequenceController = GetComponent<AnimationSequenceController>();
   if (plusScoreText && plusSocket) plusScoreText->transform().position(plusSocket->transform().position());
   if (!show) {
     gameObject().SetActive(false);
@@ -262,7 +297,7 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranks_, floa
     MarletPennon::OnRewardedVideoButtonShown(DynamicLeaderboardController::RvTag);
   }
   SetRanks(0);
-  if (_animationSequenceController) _animationSequenceController->Play(true);
+  if (animationSequenceController) animationSequenceController->Play(true);
 }
 
 LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const {
@@ -285,14 +320,14 @@ LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const 
     if (profile->Country) model.flag = profile->Country->Flag;
     model.picture = profile->Picture;
   }
-  const int count = settings ? settings->leagueCount : 0;
-  const Color band = settings && !settings->leagueColors.empty()
-                         ? Collections::GetLooped(settings->leagueColors, count > 0 ? model.rank / count : 0)
+  const int count = settings ? settings->LeagueCount() : 0;
+  const Color band = settings && !settings->LeagueColors().empty()
+                         ? Collections::GetLooped(settings->LeagueColors(), count > 0 ? model.rank / count : 0)
                          : Color(1);
-  model.rankBackgroundColor = Shifted(band, 0, settings ? settings->rankColorSaturationAdd : 0);
+  model.rankBackgroundColor = Shifted(band, 0, settings ? settings->RankColorSaturationAdd() : 0);
   model.nameBackgroundColor = band;
   model.backgroundColor = model.backgroundHighlightColor =
-      Shifted(band, settings ? settings->backgroundColorSaturationAdd : 0, 0);
+      Shifted(band, settings ? settings->BackgroundColorSaturationAdd() : 0, 0);
   model.pictureFrameColor = Color(1);
   return model;
 }
@@ -315,7 +350,7 @@ void DynamicLeaderboardScreen::UpdatePlayerListItem() {
   model.name = player->Name;
   model.flag = player->Country ? player->Country->Flag : ui::Picture();
   model.picture = player->Picture;
-  const float add = settings ? settings->playerColorSaturationAdd : 0;
+  const float add = settings ? settings->PlayerColorSaturationAdd() : 0;
   model.rankBackgroundColor = model.nameBackgroundColor = Shifted(model.nameBackgroundColor, add, add);
   playerListItem->UpdateView(model, true);
 }
@@ -335,9 +370,9 @@ Routine DynamicLeaderboardScreen::PlayRoutine() {
 }
 
 Routine DynamicLeaderboardScreen::DelayedButtons() {
-  co_await Seconds(settings ? settings->showMultiplierDelay : 0);
+  co_await Seconds(settings ? settings->ShowMultiplierDelay() : 0);
   ShowMultiplierButton();
-  showNoThanksTimer = Time::time() + (settings ? settings->showNoThanksDelay : 0);
+  showNoThanksTimer = Time::time() + (settings ? settings->ShowNoThanksDelay() : 0);
 }
 
 void DynamicLeaderboardScreen::ShowMultiplierButton() {

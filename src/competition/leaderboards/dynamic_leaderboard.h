@@ -14,6 +14,7 @@ namespace toepoke {
 
 class AbstractAnimationView;
 class AnimationSequenceController;
+class Animator;
 class Contexts;
 class MarletAdService;
 class ParticleSystem;
@@ -29,6 +30,8 @@ class Text;
 struct AbbrevationUtility {
   /// Plain, or with k, M and B from a thousand on.
   static std::string AbbreviateNumber(float number, bool abbreviate = false);
+  /// Logs, as errors so that they stand out, the short forms of sample numbers up to about 9 x 10^11.
+  static void ShowTest();
 };
 
 /// The designers' settings of the dynamic board.
@@ -57,6 +60,20 @@ struct DynamicLeaderboardSettingsModel {
   /// The older leagues would start each of theirs elsewhere; their switch never comes on.
   int GetRankStartPosition() const { return 15000; }
   int RankStartPosition() const { return GetRankStartPosition(); }
+
+  Vec2 ScrollDurationMinMax() const { return scrollDurationMinMax; }
+  glm::ivec2 ScrollRanksMinMax() const { return scrollRanksMinMax; }
+  const Curve& ScrollCurve() const { return scrollCurve; }
+  float PlacePlayerDuration() const { return placePlayerDuration; }
+  int LeagueCount() const { return leagueCount; }
+  const std::vector<Color>& LeagueColors() const { return leagueColors; }
+  Color LeagueHighlightColor() const { return leagueHighlightColor; }
+  float RankColorSaturationAdd() const { return rankColorSaturationAdd; }
+  float PlayerColorSaturationAdd() const { return playerColorSaturationAdd; }
+  float BackgroundColorSaturationAdd() const { return backgroundColorSaturationAdd; }
+  float ShowMultiplierDelay() const { return showMultiplierDelay; }
+  float ShowNoThanksDelay() const { return showNoThanksDelay; }
+  const std::vector<float>& RankIncreasePerLevel() const { return rankIncreasePerLevel; }
   void GenerateRanksPerLevel();
 };
 
@@ -77,7 +94,14 @@ class LeaderboardListItemView : public Behaviour {
   Ref<GameObject> pictureGroup;
   Ref<ui::Image> pictureImage, pictureFrameImage, pictureFlagImage, rankPanelImage, namePanelImage,
       backgroundImage, leftImage;
+  /// Looked up on first use.
+  Ref<ui::RectTransform> rectTransform;
+  /// The rank last shown.
   int rank = 0;
+
+  ui::RectTransform& RectTransform();
+  const Ref<ui::Text>& ScoreText() const { return scoreText; }
+  const Ref<ui::Text>& RankText() const { return rankText; }
 
   void UpdateView(const LeaderboardListItemModel& model, bool isPlayer);
   /// `delay` is the length of the change.
@@ -87,6 +111,12 @@ class LeaderboardListItemView : public Behaviour {
 /// The player's row: its rank and score count to their new values.
 class LeaderboardPlayerListItemView : public LeaderboardListItemView {
  public:
+  static constexpr std::string_view MoveOutProperty = "moveOut";
+  static constexpr std::string_view MoveInProperty = "moveIn";
+
+  /// May be empty: the row does not leave the board nor come back into it.
+  Ref<Animator> animator;
+
   void RankUp(int positions, float time, int finalScore, int originalScore);
   void PlayComeOutOfBoard() {}
   void PlayInsertIntoBoard() {}
@@ -95,9 +125,13 @@ class LeaderboardPlayerListItemView : public LeaderboardListItemView {
 /// A rewarded-video button.
 class RvButton : public Behaviour {
  public:
-  Ref<GameObject> rvDisabledOverlay, rvIconImage, rvSpinner, currencyIcon;
+  Ref<GameObject> rvDisabledOverlay, rvIconImage, rvSpinner;
   Ref<ui::Text> text;
   Ref<ui::Button> button;
+  Ref<GameObject> currencyIcon;
+
+  const Ref<ui::Button>& Button() const { return button; }
+  const Ref<GameObject>& RvIconImage() const { return rvIconImage; }
   void Text(const std::string& label);
 };
 
@@ -130,6 +164,8 @@ class DynamicLeaderboardController : public Manager<DynamicLeaderboardController
   static void SetCurrentScore(int newScore);
   static std::string LocalCountryCode();
   const DynamicLeaderboardSettingsModel& GetSettings() const { return *settings; }
+  const DynamicLeaderboardSettingsModel& Settings() const { return GetSettings(); }
+  const Ref<DynamicLeaderboardScreen>& GetLeaderboardScreen() const { return dynamicLeaderboardScreen; }
   bool IsNumberOne() const { return false; }
 
  private:
@@ -165,7 +201,10 @@ class DynamicLeaderboardScreen : public Behaviour {
   bool multiplierClicked = false;
   bool IsFirst = false;
   bool showNoThanks = true;
+  /// The screen's own, looked up at the first show.
+  Ref<AnimationSequenceController> animationSequenceController;
 
+  const Ref<RvButton>& MultiplierButton() const { return multiplierButton; }
   void Show(bool show, int currentRank, int ranks, float duration, int score, int newTotalScore,
             bool IsFirst);
   Task<> Play();
@@ -187,8 +226,6 @@ class DynamicLeaderboardScreen : public Behaviour {
   void UpdatePlayerListItem();
   void OnMultiplierClick();
   AbstractAnimationView* View(const Behaviour* button) const;
-
-  Ref<AnimationSequenceController> _animationSequenceController;
 };
 
 /// The window of an end-of-level chain around the dynamic board.

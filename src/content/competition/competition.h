@@ -17,6 +17,8 @@ inline constexpr const char* kDynamicLeaderboardScene = "DynamicLeaderboardDemo"
 /// "ShowDynamicLeaderboard" that opens it over the game.
 void RegisterDynamicLeaderboardScene();
 void AddDynamicLeaderboardCommand(GameObject& holder);
+/// A row of the dynamic board: a rank, a face with its flag, a name and a score.
+Template DynamicLeaderboardRow();
 /// The fixed table's board, as a window of the chain after a zone: it hands the turn on as soon as it opens.
 /// Its rows sit in a container beside it, which only its double fills.
 GameObject& AddLocalLeaderboard(Widget parent);

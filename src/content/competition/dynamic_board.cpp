@@ -47,8 +47,8 @@ std::shared_ptr<DynamicLeaderboardSettingsModel> Settings() {
 }
 
 template <class View>
-View& AddRow(Widget parent, const std::string& name) {
-  const Widget row = AddBox(parent, name).Size(kRow);
+View& BuildRow(Widget row) {
+  row.Size(kRow);
   auto& view = row.Add<View>();
   view.backgroundImage = AddImage(row, "Background", ui::Rounded(26), kBlue.base);
   view.rankPanelImage =
@@ -149,10 +149,11 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   const Widget viewport = AddBox(panel, "Viewport").Fill(ui::Insets::All(15)).With<ui::Mask>();
   const Widget content = AddBox(viewport, "Content").Size({kRow.x, kRowStep * kPlaces}).At(ui::kTop);
   board.content = content.rect();
+  const Template row = DynamicLeaderboardRow();
   for (int i = 0; i < kRowCount; ++i) {
-    auto& row = AddRow<LeaderboardListItemView>(content, "Row");
-    ui::RectOf(row.gameObject()).Anchor(ui::kTop, {0, -kRowStep * PlaceOfRow(i)});
-    board.items.push_back(row);
+    GameObject& shown = content->gameObject().AddChild(row);
+    ui::RectOf(shown).Anchor(ui::kTop, {0, -kRowStep * PlaceOfRow(i)});
+    board.items.emplace_back(shown.GetComponent<LeaderboardListItemView>());
   }
   // The list starts with the player's place of the start under the player's row, and scrolls by fifteen
   // places to the one of the end.
@@ -163,7 +164,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   board.contentRank2 = Anchor(viewport, "ContentRank2", {0, end + kRowStep * 2});
   board.contentRank1 = Anchor(viewport, "ContentRank1", {0, start + kRowStep * 2});
   board.playerItemRank1 = Anchor(viewport, "PlayerItemRank1", {0, kPlayerTop + kRowStep * 2});
-  auto& player = AddRow<LeaderboardPlayerListItemView>(viewport, "PlayerRow");
+  auto& player = BuildRow<LeaderboardPlayerListItemView>(AddBox(viewport, "PlayerRow"));
   ui::RectOf(player.gameObject()).Anchor(ui::kTop, {0, kPlayerTop});
   AddImage(player.backgroundImage->gameObject(), "Outline", ui::Outline(26, 6), kGold.light)
       .Fill(ui::Insets::All(-4));
@@ -176,6 +177,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
           .At(ui::kBottom, {0, 330});
   auto& rv = multiplier.Add<RvButton>();
   rv.button = multiplier;
+  rv.rvIconImage = multiplier.Part("VideoBadge");
   board.multiplierButton = rv;
   Animated<UiScaleAnimationView>(multiplier);
   board.multipleText = AddText(multiplier, "Multiple", "", kCaption).Hidden();
@@ -199,6 +201,10 @@ class DynamicLeaderboardCommand : public Behaviour {
 };
 
 }  // namespace
+
+Template DynamicLeaderboardRow() {
+  return Template("Row", [](GameObject& row) { BuildRow<LeaderboardListItemView>(row); });
+}
 
 void RegisterDynamicLeaderboardScene() {
   Scenes::Register(kDynamicLeaderboardScene, BuildDynamicLeaderboardScene);
