@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "model/context_systems.h"
+#include "support/engine_test.h"
 #include "support/play_test.h"
 #include "ui/kits/animation_views.h"
 
@@ -16,6 +17,24 @@ namespace toepoke {
 namespace {
 
 constexpr char kTotal[] = "Player Total Score";
+
+TEST(AbbrevationUtilityTest, ShortensFromAThousandOnWithAtMostTwoDecimals) {
+  const std::pair<float, const char*> cases[] = {
+      {0, "0"},         {999, "999"},        {-4500, "-4,500"}, {1000, "1k"},       {1234, "1.23k"},
+      {15500, "15.5k"}, {999990, "999.99k"}, {2500000, "2.5M"}, {1000000000, "1B"}, {7.5e11f, "750B"},
+  };
+  for (const auto& [number, text] : cases)
+    EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number, true), text) << number;
+  EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(15000), "15000")
+      << "the boards' own labels are not shortened";
+
+  LogWatch log;
+  AbbrevationUtility::ShowTest();
+  const std::vector<std::string> lines = log.TakeErrors();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_THAT(lines.front(), testing::EndsWith("101 : 101"));
+  EXPECT_THAT(lines.back(), testing::EndsWith(" : 910B"));
+}
 
 class DynamicLeaderboardTest : public PlayTest {
  protected:

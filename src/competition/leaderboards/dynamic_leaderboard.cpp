@@ -76,7 +76,6 @@ void TrackOffer(const std::string& name) {
   AnalyticsManager::TrackCustomEvent(name, Json::Object().Set("Clicked", "True"));
 }
 
-
 /// Writes `value` in a number pattern of the boards: "#,0" groups the thousands and has no decimals;
 /// "0.##" followed by a suffix has as many decimals as it has #s, without trailing zeros.
 std::string FormatNumber(float value, std::string_view pattern) {
@@ -321,9 +320,10 @@ LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const 
     model.picture = profile->Picture;
   }
   const int count = settings ? settings->LeagueCount() : 0;
-  const Color band = settings && !settings->LeagueColors().empty()
-                         ? Collections::GetLooped(settings->LeagueColors(), count > 0 ? model.rank / count : 0)
-                         : Color(1);
+  const Color band =
+      settings && !settings->LeagueColors().empty()
+          ? Collections::GetLooped(settings->LeagueColors(), count > 0 ? model.rank / count : 0)
+          : Color(1);
   model.rankBackgroundColor = Shifted(band, 0, settings ? settings->RankColorSaturationAdd() : 0);
   model.nameBackgroundColor = band;
   model.backgroundColor = model.backgroundHighlightColor =

@@ -8,6 +8,12 @@
 #include "ui/kits/promise_tools.h"
 
 namespace toepoke {
+namespace {
+
+/// What the moves of many frames may lose to rounding: a row within it of a whole step has passed.
+constexpr float kSlack = 0.01f;
+
+}  // namespace
 
 void DynamicLeaderboardContentView::Initialize() {
   if (initialized) return;
@@ -29,7 +35,8 @@ void DynamicLeaderboardContentView::ResetToDefault() {
     if (row) _itemFactory->Destroy(row->gameObject());
   }
   for (int i = 0; i < itemCount; ++i) {
-    Show(AddRow(items.empty() ? 1.5f * listItemHeight : items.back()->RectTransform().anchoredPosition().y - Step()),
+    Show(AddRow(items.empty() ? 1.5f * listItemHeight
+                              : items.back()->RectTransform().anchoredPosition().y - Step()),
          position++);
   }
 }
@@ -48,8 +55,8 @@ void DynamicLeaderboardContentView::Update() {
   const float y = rectTransform->anchoredPosition().y, step = Step();
   deltaY += y - lastFrameY;
   lastFrameY = y;
-  if (step <= 0 || items.empty()) return;
-  while (std::abs(deltaY) >= step) {
+  if (step <= kSlack || items.empty()) return;
+  while (std::abs(deltaY) >= step - kSlack) {
     if (deltaY > 0) {
       deltaY -= step;
       const Ref<LeaderboardListItemView> row = items.front();
@@ -74,18 +81,20 @@ Task<> DynamicLeaderboardContentView::MoveUpPlaces(int moveUpPlaces, float durat
   return StartRoutine(MoveUp(moveUpPlaces, duration, std::move(onRankMoved)));
 }
 
-Routine DynamicLeaderboardContentView::MoveUp(int places, float duration, std::function<void(int)> onRankMoved) {
+Routine DynamicLeaderboardContentView::MoveUp(int places, float duration,
+                                              std::function<void(int)> onRankMoved) {
   const float startY = rectTransform->anchoredPosition().y, step = Step();
   float t = 0, previous = startY, offset = 0;
   while (t < duration) {
     t += Time::deltaTime();
-    const float eased = settings ? settings->ScrollCurve().Evaluate(std::min(t / duration, 1.f)) : t / duration;
+    const float eased =
+        settings ? settings->ScrollCurve().Evaluate(std::min(t / duration, 1.f)) : t / duration;
     const float y = startY - eased * static_cast<float>(places) * step;
     rectTransform->anchoredY(y);
     offset += std::abs(y - previous);
     previous = y;
     int count = 0;
-    for (; step > 0 && offset >= step; offset -= step) ++count;
+    for (; step > kSlack && offset >= step - kSlack; offset -= step) ++count;
     if (count > 0 && onRankMoved) onRankMoved(count);
     co_await NextFrame();
   }

@@ -60,7 +60,9 @@ class DynamicLeaderboardContentView : public Behaviour {
   Routine MoveUp(int places, float duration, std::function<void(int)> onRankMoved);
   float Step() const { return listItemHeight + spacing; }
   LeaderboardListItemView& AddRow(float y);
-  void Show(LeaderboardListItemView& row, int index) const { row.UpdateView(GetListItemModelFor(index), false); }
+  void Show(LeaderboardListItemView& row, int index) const {
+    row.UpdateView(GetListItemModelFor(index), false);
+  }
 
   ScrolledListItemFactory* _itemFactory = nullptr;
 };

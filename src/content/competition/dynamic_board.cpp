@@ -121,7 +121,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   const Widget window = AddBox(canvas, "DynamicLeaderboardWindow").Hidden();
   auto& shown = window.Add<DynamicLeaderboardWindow>();
   shown.m_DynamicLeaderboardView = controller;
-  AddDim(window, Rgb(0x0c2fb0, 0.88f));
+  AddDim(window, kBoardBackdrop);
 
   const Widget screen = AddBox(window, "Screen").Hidden();
   auto& board = screen.Add<DynamicLeaderboardScreen>();

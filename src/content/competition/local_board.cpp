@@ -79,7 +79,7 @@ GameObject& AddLocalLeaderboard(Widget parent) {
   board.leaderBoardDatabase = competition::LeaderBoard();
   const Widget container = AddBox(parent, "LeaderBoardContainer").Hidden();
   board.container = container;
-  AddDim(container, Rgb(0x0c2fb0, 0.88f));
+  AddDim(container, kBoardBackdrop);
   AddRibbon(container, "Title", "LOCAL_BOARD_TITLE", kBlue).At(ui::kTop, {0, -kMargin - 60});
 
   // As wide as a row, and as tall as the screen leaves.

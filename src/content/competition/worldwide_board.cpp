@@ -88,7 +88,7 @@ GameObject& AddWorldwideLeaderboardWindow(Widget window, Ref<CoinsSummaryPanel> 
   const Widget holder = AddBox(window, "WorldwideLeaderboard").With<ui::CanvasGroup>().Hidden();
   auto& screen = holder.Add<WorldwideLeaderboardScreen>();
   screen.coinsSummaryPanel = coinTally;
-  screen.background = AddDim(holder, Rgb(0x0c2fb0, 0.86f)).With<FadeIn>();
+  screen.background = AddDim(holder, kBoardBackdrop).With<FadeIn>();
   const LayoutWidget column = AddColumn(holder, "Column", kSmallGap).With<PopIn>(0.1f);
   screen.mainPanel = column->transform();
   AddRibbon(column, "Ribbon", "LEADERBOARD_WORLDWIDE", kBlue).With<PopIn>(0.15f);

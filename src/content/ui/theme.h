@@ -8,6 +8,8 @@ namespace toepoke::theme {
 /// Outlines, and writing on paper. The icons use it too.
 inline const Color kInk = Rgb(0x1c2257);
 inline const Color kDim = Rgb(0x10143c, 0.72f);
+/// The deep blue behind the leaderboards, through which the stadium still shows.
+inline const Color kBoardBackdrop = Rgb(0x0c2fb0, 0.88f);
 /// Behind writing that stands over the pitch.
 inline const Color kGlass = Rgb(0x1c2257, 0.76f);
 
