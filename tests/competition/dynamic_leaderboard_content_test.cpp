@@ -9,6 +9,8 @@
 namespace toepoke {
 namespace {
 
+using namespace Marlet::Optimisation::DynamicLeaderboard;
+
 using testing::ElementsAre;
 
 /// Five of the board's rows, 14 apart, that show rank 100 + index.

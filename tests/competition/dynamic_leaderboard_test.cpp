@@ -16,6 +16,8 @@
 namespace toepoke {
 namespace {
 
+using namespace Marlet::Optimisation::DynamicLeaderboard;
+
 constexpr char kTotal[] = "Player Total Score";
 
 TEST(AbbrevationUtilityTest, ShortensFromAThousandOnWithAtMostTwoDecimals) {

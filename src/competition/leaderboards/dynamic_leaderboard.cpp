@@ -122,6 +122,14 @@ void AbbrevationUtility::ShowTest() {
   for (const auto& [label, number] : kSamples) Log::Error("{}{}", label, AbbreviateNumber(number, true));
 }
 
+namespace Marlet::Optimisation {
+
+void RvButton::Text(const std::string& label) {
+  if (text) text->text(label);
+}
+
+namespace DynamicLeaderboard {
+
 void DynamicLeaderboardSettingsModel::GenerateRanksPerLevel() {
   rankIncreasePerLevel.assign(std::max(levelsToReachFirst, 0), 0.f);
   if (levelsToReachFirst < 1) return;
@@ -182,10 +190,6 @@ void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalS
     if (scoreText)
       scoreText->text(AbbrevationUtility::AbbreviateNumber(static_cast<float>(SaturatedSum(value, 1))));
   });
-}
-
-void RvButton::Text(const std::string& label) {
-  if (text) text->text(label);
 }
 
 // The controller.
@@ -468,7 +472,14 @@ void DynamicLeaderboardScreen::SetRvButtonText(const std::string& text) {
 
 void DynamicLeaderboardScreen::OnPlayerRankMoved(int) { Log::Info("HapticRank"); }
 
+}  // namespace DynamicLeaderboard
+}  // namespace Marlet::Optimisation
+
 // The window.
+
+namespace Ostrid {
+
+using Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController;
 
 void DynamicLeaderboardWindow::Inject(Contexts& contexts, MarletAdService& adService) {
   _contexts = &contexts;
@@ -530,4 +541,5 @@ void DynamicLeaderboardWindow::LeaderboardFinishClicked() {
   gameObject().SetActive(false);
 }
 
+}  // namespace Ostrid
 }  // namespace toepoke

@@ -34,6 +34,23 @@ struct AbbrevationUtility {
   static void ShowTest();
 };
 
+namespace Marlet::Optimisation {
+
+/// A rewarded-video button.
+class RvButton : public Behaviour {
+ public:
+  Ref<GameObject> rvDisabledOverlay, rvIconImage, rvSpinner;
+  Ref<ui::Text> text;
+  Ref<ui::Button> button;
+  Ref<GameObject> currencyIcon;
+
+  const Ref<ui::Button>& Button() const { return button; }
+  const Ref<GameObject>& RvIconImage() const { return rvIconImage; }
+  void Text(const std::string& label);
+};
+
+namespace DynamicLeaderboard {
+
 /// The designers' settings of the dynamic board.
 struct DynamicLeaderboardSettingsModel {
   Vec2 scrollDurationMinMax{1.5f, 2.5f};
@@ -120,19 +137,6 @@ class LeaderboardPlayerListItemView : public LeaderboardListItemView {
   void RankUp(int positions, float time, int finalScore, int originalScore);
   void PlayComeOutOfBoard() {}
   void PlayInsertIntoBoard() {}
-};
-
-/// A rewarded-video button.
-class RvButton : public Behaviour {
- public:
-  Ref<GameObject> rvDisabledOverlay, rvIconImage, rvSpinner;
-  Ref<ui::Text> text;
-  Ref<ui::Button> button;
-  Ref<GameObject> currencyIcon;
-
-  const Ref<ui::Button>& Button() const { return button; }
-  const Ref<GameObject>& RvIconImage() const { return rvIconImage; }
-  void Text(const std::string& label);
 };
 
 class DynamicLeaderboardScreen;
@@ -228,12 +232,17 @@ class DynamicLeaderboardScreen : public Behaviour {
   AbstractAnimationView* View(const Behaviour* button) const;
 };
 
+}  // namespace DynamicLeaderboard
+}  // namespace Marlet::Optimisation
+
+namespace Ostrid {
+
 /// The window of an end-of-level chain around the dynamic board.
 class DynamicLeaderboardWindow : public Behaviour {
  public:
   static constexpr char kPlayerTotalScore[] = "Player Total Score";
 
-  Ref<DynamicLeaderboardController> m_DynamicLeaderboardView;
+  Ref<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController> m_DynamicLeaderboardView;
   int _playerTotalScore = 0;
 
   void Inject(Contexts& contexts, MarletAdService& adService);
@@ -254,4 +263,5 @@ class DynamicLeaderboardWindow : public Behaviour {
   bool _isSubscribed = false;
 };
 
+}  // namespace Ostrid
 }  // namespace toepoke

@@ -7,7 +7,7 @@
 #include "framework/lists/scrolled_list_item_factory.h"
 #include "ui/kits/promise_tools.h"
 
-namespace toepoke {
+namespace toepoke::Marlet::Optimisation::DynamicLeaderboard {
 namespace {
 
 /// What the moves of many frames may lose to rounding: a row within it of a whole step has passed.
@@ -125,4 +125,4 @@ LeaderboardListItemModel DynamicLeaderboardContentView::GetListItemModelFor(int 
   return ListItemModelCallback ? ListItemModelCallback(index) : LeaderboardListItemModel{};
 }
 
-}  // namespace toepoke
+}  // namespace toepoke::Marlet::Optimisation::DynamicLeaderboard

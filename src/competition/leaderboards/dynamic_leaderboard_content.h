@@ -10,6 +10,8 @@ namespace toepoke {
 
 class ScrolledListItemFactory;
 
+namespace Marlet::Optimisation::DynamicLeaderboard {
+
 /// A scrolling board of `itemCount` rows that it recycles: a row that leaves at one end comes back at the
 /// other with the model of its new index. Lower indices stand higher on the board. It takes its rows from
 /// the list factory, so that a refill makes none.
@@ -67,4 +69,5 @@ class DynamicLeaderboardContentView : public Behaviour {
   ScrolledListItemFactory* _itemFactory = nullptr;
 };
 
+}  // namespace Marlet::Optimisation::DynamicLeaderboard
 }  // namespace toepoke

@@ -68,8 +68,8 @@ std::string LeaguesManager::GetPlayersPercentage(int LeagueIndex, bool Suffix) c
                      leagues[std::min(CheckLeagueIndex(LeagueIndex), LEAGUES_COUNT())]->usersPercentage);
 }
 
-std::shared_ptr<DynamicLeaderboardSettingsModel> LeaguesManager::GetLeagueLeaderboardSettings(
-    int LeagueIndex) const {
+std::shared_ptr<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardSettingsModel>
+LeaguesManager::GetLeagueLeaderboardSettings(int LeagueIndex) const {
   return leagues[std::min(CheckLeagueIndex(LeagueIndex), LEAGUES_COUNT())]->leaderboardSettings;
 }
 
@@ -80,7 +80,8 @@ void LeaguesManager::LeagueRankUp() {
   // From the stored league, so that each rank-up climbs one league.
   Prefs::SetInt(CurrentLeagueKey, std::min(current + 1, LEAGUES_COUNT()));
   Prefs::DeleteKey(CurrentRankKey);
-  if (const auto board = DynamicLeaderboardController::Instance()) board->Hide(true);
+  if (const auto board = Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController::Instance())
+    board->Hide(true);
   ShowRewardPanel();
 }
 
@@ -103,7 +104,8 @@ void LeaguesManager::ToggleRankUpPanel(bool IsActive) {
 }
 
 void LeaguesManager::PressLeaderboardNext() {
-  if (const auto board = DynamicLeaderboardController::Instance()) board->OnNextClicked();
+  if (const auto board = Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController::Instance())
+    board->OnNextClicked();
 }
 
 void LeaguesManager::ToggleLeaguesInfoPanel(bool IsActive) {

@@ -10,7 +10,9 @@
 
 namespace toepoke {
 
+namespace Marlet::Optimisation::DynamicLeaderboard {
 struct DynamicLeaderboardSettingsModel;
+}
 class LeagueTab;
 class Material;
 class MeshRenderer;
@@ -52,7 +54,8 @@ struct LeagueData {
   Color slotDarkColor = kWhite;
   ui::Picture gems, trophy, headerBg, leaf;
   std::shared_ptr<ChestRewardData> chestRewardData;
-  std::shared_ptr<DynamicLeaderboardSettingsModel> leaderboardSettings;
+  std::shared_ptr<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardSettingsModel>
+      leaderboardSettings;
   std::shared_ptr<ParallaxUIData> parallaxData;
 };
 
@@ -103,7 +106,8 @@ class LeaguesManager : public Behaviour {
   void SetCurrentRank(int value);
   bool IsLeaguesMaxed() const;
   std::string GetPlayersPercentage(int LeagueIndex = -1, bool Suffix = false) const;
-  std::shared_ptr<DynamicLeaderboardSettingsModel> GetLeagueLeaderboardSettings(int LeagueIndex = -1) const;
+  std::shared_ptr<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardSettingsModel>
+  GetLeagueLeaderboardSettings(int LeagueIndex = -1) const;
 
   void LeagueRankUp();
   void ShowRewardPanel();

@@ -15,6 +15,9 @@ namespace toepoke {
 namespace {
 
 using namespace theme;
+using namespace Marlet::Optimisation::DynamicLeaderboard;
+using Marlet::Optimisation::RvButton;
+using Ostrid::DynamicLeaderboardWindow;
 
 constexpr float kRowHeight = 110;
 const Vec2 kRow{900, kRowHeight};
