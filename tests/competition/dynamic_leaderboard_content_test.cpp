@@ -110,6 +110,12 @@ TEST_F(DynamicLeaderboardContentTest, MakingRoomForThePlayerMovesTheRowsFromTheN
   const float down = board->listItemHeight + 2 * board->spacing;
   EXPECT_THAT(Heights(),
               ElementsAre(before[0], before[1], before[2] - down, before[3] - down, before[4] - down));
+
+  board->MakeRoomForPlayerPosition(player);
+  RunFrames();
+  board->ResetToDefault();
+  RunSeconds(0.35);
+  EXPECT_EQ(Heights(), before) << "a refill stops the rows making room";
 }
 
 TEST_F(DynamicLeaderboardContentTest, WithoutModelsTheRowsHide) {

@@ -27,12 +27,15 @@ void DynamicLeaderboardContentView::Initialize() {
 }
 
 void DynamicLeaderboardContentView::ResetToDefault() {
+  if (!initialized) return Initialize();
   rectTransform->anchoredPosition(startAnchoredPos);
   deltaY = 0;
   position = 0;
   lastFrameY = startAnchoredPos.y;
   for (const Ref<LeaderboardListItemView>& row : std::exchange(items, {})) {
-    if (row) _itemFactory->Destroy(row->gameObject());
+    if (!row) continue;
+    KillTweens(row.get());  // a row making room must not move on once it is used again
+    _itemFactory->Destroy(row->gameObject());
   }
   for (int i = 0; i < itemCount; ++i) {
     Show(AddRow(items.empty() ? 1.5f * listItemHeight

@@ -47,7 +47,7 @@ class DynamicLeaderboardContentView : public Behaviour {
 
   /// Only the first call does anything.
   void Initialize();
-  /// Back where it started, with rows for the indices from 0.
+  /// Back where it started, with rows for the indices from 0. Initialises first.
   void ResetToDefault();
   /// Scrolls the rows down by `moveUpPlaces` along the settings' curve, so that the board's higher places
   /// come into view; `onRankMoved` hears how many rows have passed in each frame that passed any.
