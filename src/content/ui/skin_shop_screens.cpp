@@ -1,5 +1,7 @@
 #include "content/ui/skin_shop_screens.h"
 
+#include <map>
+
 #include "content/opponents/footballer_figure.h"
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
@@ -118,7 +120,8 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   AddIcon(worn.Part("Face"), "tick", 56).At(ui::kTopRight, {-8, -10});
 
   const LayoutWidget tokens = AddPill(body, "Tokens").At(ui::kBottom, {0, 30});
-  auto& tokensView = tokens.Add<ItemTokensView>();
+  auto& tokensView = trophy ? tokens.Add<AchievementTokensView>() : tokens.Add<ItemTokensView>();
+  if (trophy) tokensView.skinType = Achievement;
   tokensView.label = AddText(tokens, "Count", "0/3", kCaption);
   tokens.object().SetActive(false);
   view.tokens = tokensView;
@@ -163,6 +166,27 @@ Widget AddPage(Widget strip, const ShopLook& look, SkinType type, const std::str
     slots.push_back(slot->gameObject().GetComponent<ui::Button>());
   }
   return page;
+}
+
+/// What earns the trophy skin last shown or tapped, and how far the player has come, on a bar.
+Widget AddTrophyFooter(Widget footer, const ShopLook& look, Ref<ShopPageView> page) {
+  const LayoutWidget card = AddPill(footer, look.name + "TrophyFooter");
+  auto& view = card.Add<AchievementSectionFooter>();
+  view.linkedPageView = page;
+  const Widget badge = AddPanel(card, "Badge", kGold, ui::kFullyRound).Size(Vec2(136));
+  view.icon = AddIcon(badge.Part("Face"), "trophy", 96);
+  const LayoutWidget goal = AddColumn(card, "Goal", 10);
+  goal->alignment = ui::kLeft;
+  view.description = AddText(goal, "Description", "", kBody);
+  view.description->maxWidth(720);
+  const Bar bar = AddBar(goal, "Progress", {720, 50}, kGold);
+  auto& tokens = bar.root.Add<AchievementTokensView>();
+  tokens.skinType = Achievement;
+  tokens.label = AddText(bar.root, "Count", "", kCaption);
+  tokens.progressImage = bar.fill;
+  bar.root.object().SetActive(false);
+  view.tokensView = tokens;
+  return card;
 }
 
 /// A coin or gem button and a video button, for the pages of one type.
@@ -237,7 +261,10 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
   strip.rect().Stretch({}).ignoreLayout = true;
   pager.content = strip.With<HorizontalPageLayot>();
   std::vector<Ref<ui::Button>> slots;
-  for (const auto& [type, title] : look.pages) AddPage(strip, look, type, title, slots);
+  std::map<SkinType, Ref<ShopPageView>> pages;
+  for (const auto& [type, title] : look.pages) {
+    pages[type] = AddPage(strip, look, type, title, slots).object().GetComponent<ShopPageView>();
+  }
 
   const Widget dots = AddRow(content, "Dots", kSmallGap).At(ui::kBottom, {0, kFooterHeight + 8});
   auto& dotsView = dots.Add<PageDotsIndicator>();
@@ -265,9 +292,7 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
       chestView.chestRoomButton = room;
       footerView.buttons.push_back({type, chest});
     } else if (type == Achievement) {
-      const Widget hint = AddPill(footer, look.name + "TrophyFooter");
-      AddParagraph(hint, "SHOP_TROPHY_HINT", 760, kBody);
-      footerView.buttons.push_back({type, hint});
+      footerView.buttons.push_back({type, AddTrophyFooter(footer, look, pages[type])});
     } else {
       footerView.buttons.push_back({type, AddBuyButtons(footer, look, type, pager, purchaseSound)});
     }
