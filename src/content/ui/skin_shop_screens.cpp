@@ -99,9 +99,14 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   view.sound->sounds = {ClipOf(Sfx::Click)};
   view.sound->alternativeSounds = {ClipOf(Sfx::Unlock)};
 
-  view.unlocked = AddPanel(body, "Owned", kBlue, 36);
-  const Widget locked = AddPanel(body, "Locked", kSlate, 36);
-  view.lockedViews = {locked};
+  if (trophy) {
+    // A trophy's slot shows only the model's own states: a plate under it, and the count below while it is
+    // not yet won.
+    AddPanel(body, "Plate", kSlate, 36);
+  } else {
+    view.unlocked = AddPanel(body, "Owned", kBlue, 36);
+    view.lockedViews = {AddPanel(body, "Locked", kSlate, 36)};
+  }
   view.lottery = AddPanel(body, "Lottery", kGold, 36);
   const Widget worn = AddPanel(body, "Worn", kGreen, 36);
   view.active = worn;
@@ -111,23 +116,28 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   view.selected->SetActive(false);
 
   view.previewPivot = AddStage(AddBox(body, "Stage").Fill({8, 24, 8, 8}), look.target, 40);
-  // The locked look: a veil over the model and a padlock in the corner.
-  const Widget veil =
-      AddImage(body, "Veil", ui::Rounded(30), WithAlpha(kSlate.lip, 0.45f)).Fill({8, 24, 8, 8});
-  const Widget padlock = AddIcon(body, "lock", 64).At(ui::kTopRight, {-6, -8});
-  view.lockedViews.push_back(veil);
-  view.lockedViews.push_back(padlock);
+  if (!trophy) {
+    // The locked look: a veil over the model and a padlock in the corner.
+    const Widget veil =
+        AddImage(body, "Veil", ui::Rounded(30), WithAlpha(kSlate.lip, 0.45f)).Fill({8, 24, 8, 8});
+    const Widget padlock = AddIcon(body, "lock", 64).At(ui::kTopRight, {-6, -8});
+    view.lockedViews.push_back(veil);
+    view.lockedViews.push_back(padlock);
+  }
   AddIcon(worn.Part("Face"), "tick", 56).At(ui::kTopRight, {-8, -10});
 
   const LayoutWidget tokens = AddPill(body, "Tokens").At(ui::kBottom, {0, 30});
   auto& tokensView = trophy ? tokens.Add<AchievementTokensView>() : tokens.Add<ItemTokensView>();
-  if (trophy) tokensView.skinType = Achievement;
+  if (trophy) {
+    tokensView.skinType = Achievement;
+    AddIcon(tokens, "lock", 44);
+  }
   tokensView.label = AddText(tokens, "Count", "0/3", kCaption);
   tokens.object().SetActive(false);
   view.tokens = tokensView;
 
-  // Trophy skins can be had for a video too, as they always could.
-  if (type != Chest && type != Epic) {
+  // A trophy's slot shows its state by the model alone, so it has no video to offer.
+  if (type != Chest && type != Epic && !trophy) {
     const ButtonWidget video =
         AddButton(body, slot.object().name() + "Unlock", {.tone = kGold, .size = {150, 92}, .video = true});
     video.At(ui::kBottom, {0, -14});

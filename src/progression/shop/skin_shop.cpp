@@ -131,7 +131,11 @@ void ShopItemView::skin(const Skin& value) {
   Destroy(skinPreview);
   skinPreview = Instantiate(recipe, previewPivot);
   skinPreview->transform().localPosition(Vec3(0)).localEulerAngles(Vec3(0));
-  skinRenderer = skinPreview->GetComponentsInChildren<Renderer>(Inactive::Include);
+  skinRenderer.clear();
+  for (const Ref<MeshRenderer>& renderer :
+       skinPreview->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    skinRenderer.push_back(renderer);
+  }
   _templateMaterials.clear();
   for (const Ref<Renderer>& renderer : skinRenderer) _templateMaterials.push_back(renderer->sharedMaterial);
   defaultMaterial = _templateMaterials.empty() ? nullptr : _templateMaterials.front();
