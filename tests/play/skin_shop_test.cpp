@@ -2,6 +2,7 @@
 #include "engine/platform/prefs.h"
 #include "framework/storage/storage.h"
 #include "play/wallet_fixture.h"
+#include "progression/achievements/achievements.h"
 #include "progression/shop/shop_widgets.h"
 #include "progression/skin_offers/skin_offers.h"
 #include "progression/skins/skin_service.h"
@@ -151,6 +152,44 @@ TEST_F(SkinShopTest, TheFooterTakesAPageIndexBeyondEitherEnd) {
   footer.PageChanged(99);
   EXPECT_TRUE(shown("BallShopNewSkinS5Buy"));
   EXPECT_FALSE(shown("BallShopCommonBuy"));
+}
+
+TEST_F(SkinShopTest, TheTrophyFooterNamesTheDeedBehindTheSkinShownOrTappedAndCountsItsProgress) {
+  Prefs::SetInt("vq.achivement.tokens.BullseyeAchievement", 12);
+  Launch();
+  // A trophy skin that no deed gives any longer shows no count, neither on its slot nor in the footer.
+  std::erase_if(Resolve<Ostrid::AchievementConfig>().achivements,
+                [](const auto& achievement) { return achievement->reward->name == "Diamond"; });
+  Open("BallShopTab");
+  Pager("BallShopPanel").CurrentPage(3);
+  RunSeconds(1);
+  const auto& footer = *FindObject("BallShopTrophyFooter")->GetComponent<AchievementSectionFooter>();
+  const auto count = [](const char* slot) {
+    const auto tokens = FindObject(slot)->GetComponentInChildren<AchievementTokensView>(Inactive::Include);
+    return tokens->gameObject().activeSelf() ? tokens->label->text() : "hidden";
+  };
+  EXPECT_EQ(footer.description->text(), "Score in 15 levels");  // the page's first skin
+  EXPECT_EQ(footer.tokensView->label->text(), "0/15");
+  EXPECT_EQ(count("BallShopAchievement2"), "12/25");
+  EXPECT_EQ(count("BallShopAchievement1"), "hidden");
+
+  Tap("BallShopAchievement2");
+  EXPECT_EQ(footer.description->text(), "Knock down 25 defenders");
+  EXPECT_EQ(footer.tokensView->label->text(), "12/25");
+  EXPECT_NEAR(footer.tokensView->progressImage->fillAmount, 0.48f, 1e-6f);
+  EXPECT_TRUE(footer.tokensView->gameObject().activeInHierarchy());
+  Tap("BallShopAchievement1");
+  EXPECT_FALSE(footer.tokensView->gameObject().activeSelf());
+
+  // Once every trophy skin is owned, the footer goes.
+  for (const Skin& skin : skins().GetSkinsWithType(SkinTarget::Ball, Achievement)) {
+    skins().UnlockSkin(SkinTarget::Ball, skin, false);
+  }
+  Open("StadiumTab");
+  Open("BallShopTab");
+  Pager("BallShopPanel").CurrentPage(3);
+  RunSeconds(1);
+  EXPECT_FALSE(FindObject("BallShopTrophyFooter", Inactive::Include)->activeSelf());
 }
 
 }  // namespace

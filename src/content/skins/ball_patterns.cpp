@@ -196,4 +196,19 @@ Color Lollipop(Vec3 p) {
   return Rgb(swirls[FloorToInt((Turn(turned) + 1.8f * Descent(turned)) * 6) % std::size(swirls)]);
 }
 
+Color Apple(Vec3 p) {
+  // Faint pale freckles, not a strawberry's seeds.
+  if (NearestSpots<40>(p).x < 0.018f) return Rgb(0xffb8a0);
+  const float streaks = 0.25f * PingPong(Turn(p) * 28 + 0.4f * Ripple(p * 4.f), 1);
+  const Color red = Lerp(Rgb(0xb80c26), Rgb(0xff3d3d), Clamp01(0.55f + 0.45f * p.y + streaks));
+  // A sunny cheek on one side.
+  return Lerp(red, Rgb(0xf4c430), Clamp01(1.6f * (p.x - 0.55f) + 0.2f * Ripple(p * 6.f)));
+}
+
+Color HamsterShell(Vec3 p) {
+  if (NearestSpots<36>(p).x < 0.07f) return Rgb(0x9a4b08);
+  if (std::abs(p.y) < 0.07f) return Rgb(0xfff1c9);
+  return Lerp(Rgb(0xff8c1a), Rgb(0xffc24a), Clamp01(0.5f + 0.5f * p.y));
+}
+
 }  // namespace toepoke::BallPatterns

@@ -29,5 +29,7 @@ Color Eyeball(Vec3 p);
 Color Smiley(Vec3 p);
 Color Pumpkin(Vec3 p);
 Color Lollipop(Vec3 p);
+Color Apple(Vec3 p);
+Color HamsterShell(Vec3 p);
 
 }  // namespace toepoke::BallPatterns

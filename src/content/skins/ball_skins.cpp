@@ -3,6 +3,7 @@
 #include "content/world/ball_look.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_builder.h"
+#include "progression/skins/idle_figures.h"
 #include "progression/skins/skin_views.h"
 
 namespace toepoke {
@@ -15,6 +16,11 @@ const Color kInk = Rgb(0x20233a);
 
 /// Adds parts to a ball of radius 1, whose front is -z.
 using Sculptor = void (*)(MeshBuilder&);
+
+/// Gives an object of a ball a mesh, with the ball's looks in play and in the menus.
+using Dress = std::function<void(GameObject& part, std::shared_ptr<Mesh> mesh)>;
+/// Adds moving parts to a ball object of radius `kBallModelRadius`, whose front is -z.
+using Figure = void (*)(GameObject& ball, const Dress& dress);
 
 /// The specks that a skin sheds in its new graphics.
 struct Aura {
@@ -29,6 +35,7 @@ struct BallDesign {
   paint::Pattern pattern = nullptr;
   std::optional<BallColors> panels{};
   Sculptor sculpt = nullptr;
+  Figure figure = nullptr;
   float gloss = 0.3f;
   float glow = 0;
   Aura aura{};
@@ -92,6 +99,90 @@ void Wings(MeshBuilder& ball) {
       .MirrorX();
 }
 
+void StalkAndLeaf(MeshBuilder& ball) {
+  Stalk(ball);
+  ball.Sphere(1, 8)
+      .Scale({0.34f, 0.05f, 0.16f})
+      .Rotate({0, 25, -28})
+      .At({0.36f, 1.12f, 0})
+      .Paint(Rgb(0x47c23a));
+}
+
+/// The worm waits in a hole at the back, which the apple turns to the top before the worm comes out facing
+/// the camera.
+void AppleWorm(GameObject& ball, const Dress& dress) {
+  auto& apple = ball.AddComponent<AppleBall>();
+  apple.hatch = ball.transform();
+  GameObject& hole = ball.AddChild("Hole");
+  hole.transform().localPosition({0, 0, kBallModelRadius * 0.99f});
+  dress(hole, SharedMesh("ball skin/Apple/hole", [] {
+          MeshBuilder mesh;
+          mesh.Disc(0.07f).Rotate({90, 0, 0}).Paint(Rgb(0x3b1d0e));
+          mesh.Torus(0.07f, 0.014f, 14, 5).Rotate({90, 0, 0}).Paint(Rgb(0xfff0c2));
+          return mesh.Build();
+        }));
+
+  GameObject& worm = ball.AddChild("Worm");
+  worm.transform().localPosition({0, 0, kBallModelRadius * 0.9f}).localScale(0);
+  dress(worm, SharedMesh("ball skin/Apple/worm", [] {
+          MeshBuilder unit, mesh;
+          const Color light = Rgb(0xb6f04a), dark = Rgb(0x86cc2e);
+          const Vec3 rings[] = {{0, 0, 0.02f}, {0, 0.01f, 0.06f}, {0, 0.025f, 0.1f}};
+          for (int i = 0; i < 3; ++i)
+            unit.Sphere(0.038f - 0.002f * i, 10).At(rings[i]).Paint(i % 2 ? dark : light);
+          unit.Sphere(0.048f, 12).At({0, 0.04f, 0.145f}).Paint(light);
+          unit.Sphere(0.017f, 8).At({0.021f, 0.078f, 0.16f}).Paint(kWhite).MirrorX();
+          unit.Sphere(0.009f, 6).At({0.021f, 0.092f, 0.163f}).Paint(kInk).MirrorX();
+          unit.Sphere(0.012f, 6).Scale({1.6f, 0.5f, 1}).At({0, 0.084f, 0.124f}).Paint(Rgb(0xd6364f));
+          // Big enough to be made out on the pitch.
+          mesh.Add(unit).Scale(1.4f);
+          return mesh.Build();
+        }));
+  apple.worm = worm.transform();
+}
+
+/// The lid at the top is hinged at its back edge; below it the hamster waits inside, facing the camera.
+void Hamster(GameObject& ball, const Dress& dress) {
+  auto& shell = ball.AddComponent<HamsterBall>();
+  constexpr float kHole = 0.13f, kTop = kBallModelRadius + 0.004f;
+  GameObject& hole = ball.AddChild("Hole");
+  dress(hole, SharedMesh("ball skin/Hamster/hole", [] {
+          MeshBuilder mesh;
+          mesh.Disc(kHole).At({0, kTop - 0.002f, 0}).Paint(Rgb(0x3b1d0e));
+          mesh.Torus(kHole, 0.016f, 18, 5).At({0, kTop - 0.004f, 0}).Paint(Rgb(0xc46a0c));
+          return mesh.Build();
+        }));
+
+  GameObject& lid = ball.AddChild("Hatch");
+  lid.transform().localPosition({0, kTop, kHole});
+  dress(
+      lid, SharedMesh("ball skin/Hamster/lid", [] {
+        MeshBuilder mesh;
+        mesh.Cylinder(kHole + 0.01f, 0.024f, 18).At({0, 0.012f, -kHole}).Paint(Rgb(0xffd166), Rgb(0xffe9a8));
+        mesh.Sphere(0.022f, 8).Scale({1, 0.7f, 1}).At({0, 0.03f, -1.75f * kHole}).Paint(Rgb(0xc46a0c));
+        return mesh.Build();
+      }));
+  shell.hatch = lid.transform();
+
+  GameObject& hamster = ball.AddChild("Hamster");
+  dress(hamster, SharedMesh("ball skin/Hamster/hamster", [] {
+          MeshBuilder unit, mesh;
+          const Color fur = Rgb(0xd98a3a), cream = Rgb(0xfff0d6), pink = Rgb(0xff9bb0);
+          unit.Sphere(0.085f, 12).Scale({1, 1.1f, 0.95f}).At({0, -0.12f, 0}).Paint(Rgb(0xb86a26), fur);
+          unit.Sphere(0.06f, 10).Scale({1, 1.1f, 0.6f}).At({0, -0.12f, -0.05f}).Paint(cream);
+          unit.Sphere(0.075f, 12).Scale({1.08f, 0.95f, 1}).At({0, -0.02f, -0.01f}).Paint(fur);
+          unit.Sphere(0.032f, 8).At({0.045f, -0.042f, -0.058f}).Paint(cream).MirrorX();
+          unit.Sphere(0.026f, 8).Scale({1, 1, 0.5f}).At({0.052f, 0.042f, 0}).Paint(pink).MirrorX();
+          unit.Sphere(0.014f, 6).At({0.029f, -0.004f, -0.074f}).Paint(kInk).MirrorX();
+          unit.Sphere(0.005f, 4).At({0.033f, 0.002f, -0.086f}).Paint(kWhite).MirrorX();
+          unit.Sphere(0.011f, 6).At({0, -0.028f, -0.087f}).Paint(pink);
+          unit.Sphere(0.022f, 8).Scale({1, 0.7f, 1.2f}).At({0.05f, -0.085f, -0.07f}).Paint(pink).MirrorX();
+          mesh.Add(unit).Scale(1.4f);
+          return mesh.Build();
+        }));
+  shell.hamster = hamster.transform();
+}
+
 std::vector<BallDesign> Designs() {
   const Color gold = Rgb(0xffd92e);
   return {
@@ -107,6 +198,12 @@ std::vector<BallDesign> Designs() {
       {.name = "Strawberry", .type = Chest, .pattern = paint::Strawberry, .sculpt = Stalk},
       {.name = "EightBall", .type = Chest, .pattern = paint::EightBall, .gloss = 0.6f},
       {.name = "Bomb", .type = Chest, .sculpt = Bomb, .aura = {SpriteShape::Sparkle, {gold, Rgb(0xff7a1f)}}},
+      {.name = "Apple",
+       .type = Chest,
+       .pattern = paint::Apple,
+       .sculpt = StalkAndLeaf,
+       .figure = AppleWorm,
+       .gloss = 0.5f},
 
       {.name = "Lava",
        .type = Epic,
@@ -154,6 +251,11 @@ std::vector<BallDesign> Designs() {
       {.name = "Piglet", .type = NewSkinS4, .pattern = paint::Piglet, .sculpt = SnoutAndEars, .gloss = 0.1f},
       {.name = "Ladybird", .type = NewSkinS4, .pattern = paint::Ladybird, .sculpt = Antennae},
       {.name = "Bee", .type = NewSkinS4, .pattern = paint::Bee, .sculpt = Wings},
+      {.name = "Hamster",
+       .type = NewSkinS4,
+       .pattern = paint::HamsterShell,
+       .figure = Hamster,
+       .gloss = 0.6f},
 
       {"Eyeball", NewSkinS5, paint::Eyeball},
       {"Smiley", NewSkinS5, paint::Smiley},
@@ -201,10 +303,7 @@ void AddAura(GameObject& ball, const Aura& aura) {
 
 void BuildBall(GameObject& ball, const BallDesign& design, const std::shared_ptr<Texture>& texture) {
   auto& menuLook = ball.AddComponent<SkinShaderSwithcer>();
-  const auto addPart = [&](std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> picture) {
-    GameObject& part = ball.AddChild("Part");
-    // At rest its front looks up at the camera.
-    part.transform().localEulerAngles({28, 0, 0});
+  const auto dress = [&](GameObject& part, std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> picture) {
     Material material{.texture = std::move(picture),
                       .gloss = design.gloss,
                       .rim = 0.1f,
@@ -213,6 +312,12 @@ void BuildBall(GameObject& ball, const BallDesign& design, const std::shared_ptr
     auto& renderer = part.AddComponent<MeshRenderer>(std::move(mesh), MakeMaterial(material));
     material.fog = false;
     menuLook.renderers.push_back({renderer, MakeMaterial(material)});
+  };
+  const auto addPart = [&](std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> picture) {
+    GameObject& part = ball.AddChild("Part");
+    // At rest its front looks up at the camera.
+    part.transform().localEulerAngles({28, 0, 0});
+    dress(part, std::move(mesh), std::move(picture));
   };
   const auto sculpted = [&] {
     MeshBuilder unit, parts;
@@ -224,6 +329,10 @@ void BuildBall(GameObject& ball, const BallDesign& design, const std::shared_ptr
   if (texture) addPart(SharedMesh("ball skin/sphere", SphereToPaint), texture);
   if (design.panels) addPart(SharedMesh(meshName, [&] { return PanelledBall(*design.panels); }), nullptr);
   if (design.sculpt) addPart(SharedMesh(meshName, sculpted), nullptr);
+  if (design.figure) {
+    design.figure(
+        ball, [&](GameObject& part, std::shared_ptr<Mesh> mesh) { dress(part, std::move(mesh), nullptr); });
+  }
 }
 
 Skin MakeSkin(const BallDesign& design) {

@@ -1,5 +1,7 @@
 #include "content/ui/skin_shop_screens.h"
 
+#include <map>
+
 #include "content/opponents/footballer_figure.h"
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
@@ -97,9 +99,14 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   view.sound->sounds = {ClipOf(Sfx::Click)};
   view.sound->alternativeSounds = {ClipOf(Sfx::Unlock)};
 
-  view.unlocked = AddPanel(body, "Owned", kBlue, 36);
-  const Widget locked = AddPanel(body, "Locked", kSlate, 36);
-  view.lockedViews = {locked};
+  if (trophy) {
+    // A trophy's slot shows only the model's own states: a plate under it, and the count below while it is
+    // not yet won.
+    AddPanel(body, "Plate", kSlate, 36);
+  } else {
+    view.unlocked = AddPanel(body, "Owned", kBlue, 36);
+    view.lockedViews = {AddPanel(body, "Locked", kSlate, 36)};
+  }
   view.lottery = AddPanel(body, "Lottery", kGold, 36);
   const Widget worn = AddPanel(body, "Worn", kGreen, 36);
   view.active = worn;
@@ -109,22 +116,28 @@ void AddSlot(Widget grid, const ShopLook& look, SkinType type, int index, Ref<ui
   view.selected->SetActive(false);
 
   view.previewPivot = AddStage(AddBox(body, "Stage").Fill({8, 24, 8, 8}), look.target, 40);
-  // The locked look: a veil over the model and a padlock in the corner.
-  const Widget veil =
-      AddImage(body, "Veil", ui::Rounded(30), WithAlpha(kSlate.lip, 0.45f)).Fill({8, 24, 8, 8});
-  const Widget padlock = AddIcon(body, "lock", 64).At(ui::kTopRight, {-6, -8});
-  view.lockedViews.push_back(veil);
-  view.lockedViews.push_back(padlock);
+  if (!trophy) {
+    // The locked look: a veil over the model and a padlock in the corner.
+    const Widget veil =
+        AddImage(body, "Veil", ui::Rounded(30), WithAlpha(kSlate.lip, 0.45f)).Fill({8, 24, 8, 8});
+    const Widget padlock = AddIcon(body, "lock", 64).At(ui::kTopRight, {-6, -8});
+    view.lockedViews.push_back(veil);
+    view.lockedViews.push_back(padlock);
+  }
   AddIcon(worn.Part("Face"), "tick", 56).At(ui::kTopRight, {-8, -10});
 
   const LayoutWidget tokens = AddPill(body, "Tokens").At(ui::kBottom, {0, 30});
-  auto& tokensView = tokens.Add<ItemTokensView>();
+  auto& tokensView = trophy ? tokens.Add<AchievementTokensView>() : tokens.Add<ItemTokensView>();
+  if (trophy) {
+    tokensView.skinType = Achievement;
+    AddIcon(tokens, "lock", 44);
+  }
   tokensView.label = AddText(tokens, "Count", "0/3", kCaption);
   tokens.object().SetActive(false);
   view.tokens = tokensView;
 
-  // Trophy skins can be had for a video too, as they always could.
-  if (type != Chest && type != Epic) {
+  // A trophy's slot shows its state by the model alone, so it has no video to offer.
+  if (type != Chest && type != Epic && !trophy) {
     const ButtonWidget video =
         AddButton(body, slot.object().name() + "Unlock", {.tone = kGold, .size = {150, 92}, .video = true});
     video.At(ui::kBottom, {0, -14});
@@ -163,6 +176,27 @@ Widget AddPage(Widget strip, const ShopLook& look, SkinType type, const std::str
     slots.push_back(slot->gameObject().GetComponent<ui::Button>());
   }
   return page;
+}
+
+/// What earns the trophy skin last shown or tapped, and how far the player has come, on a bar.
+Widget AddTrophyFooter(Widget footer, const ShopLook& look, Ref<ShopPageView> page) {
+  const LayoutWidget card = AddPill(footer, look.name + "TrophyFooter");
+  auto& view = card.Add<AchievementSectionFooter>();
+  view.linkedPageView = page;
+  const Widget badge = AddPanel(card, "Badge", kGold, ui::kFullyRound).Size(Vec2(136));
+  view.icon = AddIcon(badge.Part("Face"), "trophy", 96);
+  const LayoutWidget goal = AddColumn(card, "Goal", 10);
+  goal->alignment = ui::kLeft;
+  view.description = AddText(goal, "Description", "", kBody);
+  view.description->maxWidth(720);
+  const Bar bar = AddBar(goal, "Progress", {720, 50}, kGold);
+  auto& tokens = bar.root.Add<AchievementTokensView>();
+  tokens.skinType = Achievement;
+  tokens.label = AddText(bar.root, "Count", "", kCaption);
+  tokens.progressImage = bar.fill;
+  bar.root.object().SetActive(false);
+  view.tokensView = tokens;
+  return card;
 }
 
 /// A coin or gem button and a video button, for the pages of one type.
@@ -237,7 +271,10 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
   strip.rect().Stretch({}).ignoreLayout = true;
   pager.content = strip.With<HorizontalPageLayot>();
   std::vector<Ref<ui::Button>> slots;
-  for (const auto& [type, title] : look.pages) AddPage(strip, look, type, title, slots);
+  std::map<SkinType, Ref<ShopPageView>> pages;
+  for (const auto& [type, title] : look.pages) {
+    pages[type] = AddPage(strip, look, type, title, slots).object().GetComponent<ShopPageView>();
+  }
 
   const Widget dots = AddRow(content, "Dots", kSmallGap).At(ui::kBottom, {0, kFooterHeight + 8});
   auto& dotsView = dots.Add<PageDotsIndicator>();
@@ -265,9 +302,7 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
       chestView.chestRoomButton = room;
       footerView.buttons.push_back({type, chest});
     } else if (type == Achievement) {
-      const Widget hint = AddPill(footer, look.name + "TrophyFooter");
-      AddParagraph(hint, "SHOP_TROPHY_HINT", 760, kBody);
-      footerView.buttons.push_back({type, hint});
+      footerView.buttons.push_back({type, AddTrophyFooter(footer, look, pages[type])});
     } else {
       footerView.buttons.push_back({type, AddBuyButtons(footer, look, type, pager, purchaseSound)});
     }

@@ -13,6 +13,7 @@ constexpr Property kPosition{&Transform::position, &Transform::position};
 constexpr Property kLocalPosition{&Transform::localPosition, &Transform::localPosition};
 constexpr Property kScale{&Transform::localScale, &Transform::localScale};
 constexpr Property kLocalAngles{&Transform::localEulerAngles, &Transform::localEulerAngles};
+constexpr Property kAngles{&Transform::eulerAngles, &Transform::eulerAngles};
 
 Tween TweenVector(Transform& transform, Property property, Vec3 to, float seconds) {
   return TweenProperty(
@@ -29,6 +30,16 @@ Tween TweenAxis(Transform& transform, Property property, int axis, float to, flo
   return TweenProperty(
       transform, [&transform, property, axis] { return (transform.*property.get)()[axis]; }, set, to,
       seconds);
+}
+
+Tween TweenAngles(Transform& transform, Property property, Vec3 degrees, float seconds) {
+  const auto nearestSpelling = [&transform, property, degrees] {
+    const Vec3 now = (transform.*property.get)();
+    return degrees +
+           Vec3(DeltaAngle(degrees.x, now.x), DeltaAngle(degrees.y, now.y), DeltaAngle(degrees.z, now.z));
+  };
+  const auto set = [&transform, property](Vec3 value) { (transform.*property.set)(value); };
+  return TweenProperty(transform, nearestSpelling, set, degrees, seconds);
 }
 
 /// Swings out by `punch`, to and fro in ever longer and smaller legs, and comes home to the starting value.
@@ -78,14 +89,11 @@ Tween ScaleXTo(Transform& transform, float to, float seconds) {
   return TweenAxis(transform, kScale, 0, to, seconds);
 }
 
+Tween RotateTo(Transform& transform, Vec3 degrees, float seconds) {
+  return TweenAngles(transform, kAngles, degrees, seconds);
+}
 Tween LocalRotateTo(Transform& transform, Vec3 degrees, float seconds) {
-  const auto nearestSpelling = [&transform, degrees] {
-    const Vec3 now = transform.localEulerAngles();
-    return degrees +
-           Vec3(DeltaAngle(degrees.x, now.x), DeltaAngle(degrees.y, now.y), DeltaAngle(degrees.z, now.z));
-  };
-  const auto set = [&transform](Vec3 value) { transform.localEulerAngles(value); };
-  return TweenProperty(transform, nearestSpelling, set, degrees, seconds);
+  return TweenAngles(transform, kLocalAngles, degrees, seconds);
 }
 
 Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int vibrato, float elasticity) {

@@ -19,6 +19,8 @@ Tween ScaleXTo(Transform& transform, float to, float seconds);
 /// By Euler angles, each the short way round from the present ones. With `From` or `Relative` the angles are
 /// taken as written, so `LocalRotateTo(t, {0, 0, 360}, 1).Relative()` is a full turn.
 Tween LocalRotateTo(Transform& transform, Vec3 degrees, float seconds);
+/// The same in world space.
+Tween RotateTo(Transform& transform, Vec3 degrees, float seconds);
 
 /// Swings out by `punch` and dies away to the starting value. `vibrato` is the number of swings a second, and
 /// `elasticity` (0..1) how far it swings to the opposite side. All in local space.

@@ -4,11 +4,13 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/scene_views.h"
+#include "engine/ui/text.h"
 #include "framework/pools/object_pool.h"
 #include "framework/remote_config/menus.h"
 #include "framework/windows/window.h"
 #include "model/contexts.h"
 #include "model/layers.h"
+#include "progression/achievements/achievements.h"
 #include "progression/resources/resource_service.h"
 #include "progression/shop/skin_shop.h"
 #include "progression/skins/skin_service.h"
@@ -25,17 +27,11 @@ void OnEveryOpening(const Behaviour& owner, Behaviour* subscriber, std::function
   }
 }
 
-void ShowOnUiLayer(GameObject& preview, bool firstRendererOnly) {
+/// A defender's skin: the object of its first renderer, and its root.
+void ShowFirstPartOnUiLayer(GameObject& preview) {
   const auto renderers = preview.GetComponentsInChildren<Renderer>(Inactive::Include);
-  if (firstRendererOnly || preview.transform().childCount() == 0) {
-    if (!renderers.empty()) renderers.front()->gameObject().layer(Layers::kUI);
-    preview.layer(Layers::kUI);
-    return;
-  }
-  for (const auto& renderer : renderers) renderer->gameObject().layer(Layers::kUI);
-  for (const auto& particles : preview.GetComponentsInChildren<ShopParticleLayerChanger>(Inactive::Include)) {
-    particles->gameObject().layer(Layers::kUI);
-  }
+  if (!renderers.empty()) renderers.front()->gameObject().layer(Layers::kUI);
+  preview.layer(Layers::kUI);
 }
 
 /// Takes the pivot's first child back to the pool and puts a copy of `recipe` there in its place.
@@ -51,6 +47,23 @@ Ref<GameObject> ReplacePreview(IObjectPoolService& pool, GameObject& pivot, cons
 
 }  // namespace
 
+void AchievementSectionFooter::Awake() {
+  if (linkedPageView)
+    linkedPageView->OnElementSelected.Add(this, &AchievementSectionFooter::OnElementSelected);
+}
+
+void AchievementSectionFooter::OnElementSelected(const Skin& skin) {
+  if (!skin || skin->type != SkinType::Achievement) return;
+  if (tokensView) {
+    tokensView->SetSkin(SkinTarget::Ball, skin);
+    tokensView->TryRefresh();
+  }
+  const std::shared_ptr<Achievement> achievement = _achievements->GetAchivementByReward(skin);
+  if (!achievement) return;
+  if (description) description->text(achievement->GetDescription());
+  if (icon && !achievement->image.empty()) icon->sprite = ui::Icon(achievement->image);
+}
+
 void ChestSectionFooter::Inject(ResourceService& resources) {
   _resources = &resources;
   OnEveryOpening(*this, this, [this] { Refresh(); });
@@ -64,10 +77,10 @@ void ChestSectionFooter::Refresh() {
 }
 
 void ShopFooter::OnClick() {
-  if (std::exchange(_isOpened, true)) return;
+  if (std::exchange(isOpened, true)) return;
   const Transform& content = scrollRect->content->transform();
   for (int i = 0; i < content.childCount(); ++i) {
-    _pageCache.push_back(content.GetChild(i).gameObject().GetComponent<ShopPageView>());
+    pageCache.push_back(content.GetChild(i).gameObject().GetComponent<ShopPageView>());
   }
   scrollRect->OnPageChanged.Add(this, &ShopFooter::PageChanged);
   OnEveryOpening(*this, this, [this] { PageChanged(scrollRect->CurrentPage()); });
@@ -75,9 +88,9 @@ void ShopFooter::OnClick() {
 }
 
 void ShopFooter::PageChanged(int pageIdx) {
-  if (_pageCache.empty()) return;
+  if (pageCache.empty()) return;
   // The scroll view reports the page that was asked for, which may lie beyond either end.
-  const Ref<ShopPageView> page = _pageCache[std::clamp(pageIdx, 0, static_cast<int>(_pageCache.size()) - 1)];
+  const Ref<ShopPageView> page = pageCache[std::clamp(pageIdx, 0, static_cast<int>(pageCache.size()) - 1)];
   for (const SkinButton& button : buttons) {
     const bool applies = page && button.skinType == page->skinType &&
                          _skinService->LockedSkinCount(page->skinTarget, page->skinType) > 0;
@@ -97,7 +110,7 @@ void SelectShopPage::Awake() {
   for (int i = 0; i < content.childCount(); ++i) {
     const GameObject& child = content.GetChild(i).gameObject();
     if (!child.activeSelf()) continue;
-    if (const auto page = child.GetComponent<ShopPageView>()) _pageIndxes[page->skinType] = index;
+    if (const auto page = child.GetComponent<ShopPageView>()) pageIndxes[page->skinType] = index;
     ++index;
   }
   OnEveryOpening(*this, this, [this] { OnWindowOpened(); });
@@ -109,8 +122,8 @@ ResourceType SelectShopPage::Currency() const {
 
 void SelectShopPage::OnWindowOpened() {
   const auto open = [this](SkinType type) {
-    const auto found = _pageIndxes.find(type);
-    if (found == _pageIndxes.end()) return false;
+    const auto found = pageIndxes.find(type);
+    if (found == pageIndxes.end()) return false;
     container->CurrentPage(found->second);
     return true;
   };
@@ -123,7 +136,7 @@ void SelectShopPage::OnWindowOpened() {
 bool SelectShopPage::IsAnyCoinPurchaseAvailable() const {
   return std::ranges::any_of(
       std::array{SkinType::Common, SkinType::Epic, SkinType::NewSkinS4}, [&](SkinType type) {
-        return _pageIndxes.contains(type) &&
+        return pageIndxes.contains(type) &&
                _resources->HasAmount(ResourceType::Coin, _skinService->GetSkinCost(skinTarget, type));
       });
 }
@@ -189,7 +202,8 @@ void CurrentSkinPreview::Inject(IObjectPoolService& pool, SkinService& skinServi
 void CurrentSkinPreview::SetSkin(const Skin& skin) {
   if (!skin) return;
   const Template& recipe = skin->previewGraphics ? skin->previewGraphics : skin->graphics();
-  if (const Ref<GameObject> preview = ReplacePreview(*_pool, *pivot, recipe)) ShowOnUiLayer(*preview, false);
+  if (const Ref<GameObject> preview = ReplacePreview(*_pool, *pivot, recipe))
+    MovePreviewToLayer(*preview, Layers::kUI);
 }
 
 void CurrentDefenderSkinPreview::Inject(IObjectPoolService& pool, SkinService& skinService,
@@ -217,7 +231,7 @@ void CurrentDefenderSkinPreview::SetSkin(const Skin& skin) {
   // Made in place rather than taken from the pool: a kit dresses the figure that it wakes under.
   _shown = Instantiate(recipe, holder);
   _shown->transform().localPosition(Vec3(0)).localRotation(kNoRotation).localScale(1);
-  ShowOnUiLayer(*_shown, true);
+  ShowFirstPartOnUiLayer(*_shown);
   if (!rigged || !skinHierarchy) return;
   for (const auto& part : _shown->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
     part->rootBone = skinHierarchy->rootBone;

@@ -11,13 +11,37 @@
 // What stands around the pages of the skin shop: footers, the page it opens on, and the worn skin.
 namespace toepoke {
 
+class AchievementService;
+class AchievementTokensView;
 class Contexts;
 class IObjectPoolService;
 class PageDotsIndicator;
 class ResourceService;
 class ScrollRectSwipe;
 class SkinService;
+class ShopPageView;
 class SkinnedMeshRenderer;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+/// Under the page of achievement skins: what earns the skin last selected on it, and how far it has come.
+class AchievementSectionFooter : public Behaviour {
+ public:
+  Ref<ShopPageView> linkedPageView;
+  Ref<ui::Image> icon;
+  Ref<ui::Text> description;
+  Ref<AchievementTokensView> tokensView;
+
+  void Inject(AchievementService& achievements) { _achievements = &achievements; }
+
+ private:
+  void Awake() override;
+  void OnElementSelected(const Skin& skin);
+
+  AchievementService* _achievements = nullptr;
+};
 
 /// Under the chest page: the way to the chest room once there are keys enough.
 class ChestSectionFooter : public Behaviour {
@@ -52,9 +76,9 @@ class ShopFooter : public Behaviour {
   void PageChanged(int pageIdx);
 
  private:
-  std::vector<Ref<class ShopPageView>> _pageCache;
+  std::vector<Ref<ShopPageView>> pageCache;
   SkinService* _skinService = nullptr;
-  bool _isOpened = false;
+  bool isOpened = false;
 };
 
 /// Chooses the page on which the shop opens: the chest page with keys enough, else the first that can be
@@ -69,17 +93,17 @@ class SelectShopPage : public Behaviour {
   void Inject(ResourceService& resources, SkinService& skinService);
   /// Whether coins would pay for a draw on the common, epic or first new page.
   bool IsAnyCoinPurchaseAvailable() const;
-  void OnClick() { _isOpened = true; }
+  void OnClick() { isOpened = true; }
 
  private:
   void Awake() override;
   void OnWindowOpened();
   ResourceType Currency() const;
 
-  std::map<SkinType, int> _pageIndxes;
+  std::map<SkinType, int> pageIndxes;
   ResourceService* _resources = nullptr;
   SkinService* _skinService = nullptr;
-  bool _isOpened = false;
+  bool isOpened = false;
 };
 
 /// Prepares the shop each time its window opens.

@@ -15,6 +15,7 @@
 #include "gameplay/flow/game_state_service.h"
 #include "model/contexts.h"
 #include "model/layers.h"
+#include "progression/achievements/achievements.h"
 #include "progression/resources/resource_service.h"
 #include "progression/skins/skin_service.h"
 #include "progression/skins/skin_views.h"
@@ -30,21 +31,6 @@ using State = ShopItemView::State;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-/// Puts the preview on the layer that the menus' cameras see: the root of a model without parts, or else
-/// every part that draws.
-void MoveToUiLayer(GameObject& preview) {
-  if (preview.transform().childCount() == 0) {
-    preview.layer(Layers::kUI);
-    return;
-  }
-  for (const auto& renderer : preview.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
-    renderer->gameObject().layer(Layers::kUI);
-  }
-  for (const auto& particles : preview.GetComponentsInChildren<ShopParticleLayerChanger>(Inactive::Include)) {
-    particles->gameObject().layer(Layers::kUI);
-  }
 }
 
 }  // namespace
@@ -69,6 +55,28 @@ void ItemTokensView::Refresh() {
   const int needed = std::max(_skin->unlockTokens, 1);
   if (label) label->text(fmt::format("{0}/{1}", tokens, needed));
   if (progressImage) progressImage->fillAmount = static_cast<float>(tokens) / static_cast<float>(needed);
+}
+
+void AchievementTokensView::Inject(SkinService& skinService, AchievementService& achievements) {
+  ItemTokensView::Inject(skinService);
+  _achievements = &achievements;
+}
+
+void AchievementTokensView::SetSkin(SkinTarget target, const Skin& skin) {
+  ItemTokensView::SetSkin(target, skin);
+  _achievement = skin ? _achievements->GetAchivementByReward(skin) : nullptr;
+  if (!_achievement) gameObject().SetActive(false);
+}
+
+void AchievementTokensView::Refresh() {
+  if (!_achievement) {
+    gameObject().SetActive(false);
+    return;
+  }
+  const int progress = _achievements->GetProgress(*_achievement);
+  const int goal = std::max(_achievement->goal, 1);
+  if (label) label->text(fmt::format("{0}/{1}", progress, goal));
+  if (progressImage) progressImage->fillAmount = std::clamp(static_cast<float>(progress) / goal, 0.f, 1.f);
 }
 
 void UnlockSkinForRVButton::Inject(SkinService& skinService, MarletAdService& ads, ResourceService&) {
@@ -120,21 +128,25 @@ void ShopItemView::skin(const Skin& value) {
   if (!value) return;
   const Template& recipe = value->previewGraphics ? value->previewGraphics : value->graphics();
   if (!recipe || !previewPivot) return;
-  Destroy(_skinPreview);
-  _skinPreview = Instantiate(recipe, previewPivot);
-  _skinPreview->transform().localPosition(Vec3(0)).localEulerAngles(Vec3(0));
-  _skinRenderer = _skinPreview->GetComponentsInChildren<Renderer>(Inactive::Include);
+  Destroy(skinPreview);
+  skinPreview = Instantiate(recipe, previewPivot);
+  skinPreview->transform().localPosition(Vec3(0)).localEulerAngles(Vec3(0));
+  skinRenderer.clear();
+  for (const Ref<MeshRenderer>& renderer :
+       skinPreview->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    skinRenderer.push_back(renderer);
+  }
   _templateMaterials.clear();
-  for (const Ref<Renderer>& renderer : _skinRenderer) _templateMaterials.push_back(renderer->sharedMaterial);
-  _defaultMaterial = _templateMaterials.empty() ? nullptr : _templateMaterials.front();
-  _skinPreview->SetActive(false);
+  for (const Ref<Renderer>& renderer : skinRenderer) _templateMaterials.push_back(renderer->sharedMaterial);
+  defaultMaterial = _templateMaterials.empty() ? nullptr : _templateMaterials.front();
+  skinPreview->SetActive(false);
   if (unlockSkinForRVButton) unlockSkinForRVButton->SetSkin(skinTarget, value);
-  MoveToUiLayer(*_skinPreview);
+  MovePreviewToLayer(*skinPreview, uiLayer);
 }
 
 bool ShopItemView::IsUnlocking(State state) const {
   return (state == State::Active || state == State::Unlocked) &&
-         (_myState == State::Locked || _myState == State::Lottery);
+         (myState == State::Locked || myState == State::Lottery);
 }
 
 void ShopItemView::ShowTokens(State state) {
@@ -164,7 +176,7 @@ void ShopItemView::SetState(State state) {
     if (unlockedParticle) unlockedParticle->Play();
     if (sound) sound->PlayAlternative();
   }
-  _myState = state;
+  myState = state;
 }
 
 void ShopItemView::Select() {
@@ -183,7 +195,7 @@ void ShopItemView::EnablePreview(bool) {
                                state != GameState::ChestSelection);
 }
 
-void ShopItemView::EnablePreview_NewSkinFeature(bool enabled) { SetActive(_skinPreview, enabled); }
+void ShopItemView::EnablePreview_NewSkinFeature(bool enabled) { SetActive(skinPreview, enabled); }
 
 void ShopItemView::OnWornSkinChanged(const Skin& worn) {
   if (!_window || !_window->IsActive() || !_skin) return;
@@ -200,13 +212,12 @@ void ShopItemView::OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State value) {
 
 void ShopItemView::ChangeMaterial(bool isLocked) {
   if (isLocked && !lockedMaterial) return;
-  for (size_t i = 0; i < _skinRenderer.size(); ++i) {
-    if (_skinRenderer[i]) _skinRenderer[i]->material(isLocked ? lockedMaterial : _templateMaterials[i]);
+  for (size_t i = 0; i < skinRenderer.size(); ++i) {
+    if (skinRenderer[i]) skinRenderer[i]->material(isLocked ? lockedMaterial : _templateMaterials[i]);
   }
 }
 
-void ShopItemView3D::SetState(State state) {
-  Log::Error("set state in 3D View");
+void ShopItemView::SetModelState(State state) {
   if (!enable) return;
   EnablePreview(true);
   if (state == State::Unlocked) ChangeMaterial(false);
@@ -219,87 +230,76 @@ void ShopItemView3D::SetState(State state) {
     if (unlockedParticle) unlockedParticle->Play();
     ChangeMaterial(false);
   }
-  _myState = state;
+  myState = state;
 }
 
-void AchievementShopItemView::SetState(State state) {
-  if (!enable) return;
-  EnablePreview(true);
-  const auto swap = [this](const std::shared_ptr<Material>& material) {
-    if (!material) return;
-    for (const Ref<Renderer>& renderer : _skinRenderer) {
-      if (renderer) renderer->material(material);
-    }
-  };
-  if (state == State::Locked) swap(lockedMaterial);
-  if (state == State::Unlocked) swap(_defaultMaterial);
-  SetActive(lottery, state == State::Lottery);
-  SetActive(active, state == State::Active);
-  ShowTokens(state);
-  if (state == State::Lottery) _haptics->Haptic(HapticFeedbcakType::Selection);
-  if (IsUnlocking(state)) {
-    if (unlockedParticle) unlockedParticle->Play();
-    swap(_defaultMaterial);
+void ShopItemView3D::SetState(State state) {
+  Log::Error("set state in 3D View");
+  SetModelState(state);
+}
+
+void AchievementShopItemView::ChangeMaterial(bool isLocked) {
+  const std::shared_ptr<Material>& material = isLocked ? lockedMaterial : defaultMaterial;
+  if (!material) return;
+  for (const Ref<Renderer>& renderer : skinRenderer) {
+    if (renderer) renderer->material(material);
   }
-  _myState = state;
 }
 
-void UnlockRandomSkinAnimator::AnimateDraw(std::vector<Ref<ShopItemView>> shopItems,
-                                           std::vector<Skin> lockedSkins, Skin skinToUnlock,
-                                           Callback callback) {
-  _shopItems = std::move(shopItems);
-  _lockedSkins = std::move(lockedSkins);
-  _skinToUnlock = std::move(skinToUnlock);
-  _callback = std::move(callback);
-  _lastHighlited = nullptr;
-  _timePassed = 0;
-  _frameTime = startEndTime.x;
+void UnlockRandomSkinAnimator::AnimateDraw(std::vector<Ref<ShopItemView>> items, std::vector<Skin> candidates,
+                                           Skin drawn, Callback done) {
+  shopItems = std::move(items);
+  lockedSkins = std::move(candidates);
+  skinToUnlock = std::move(drawn);
+  callback = std::move(done);
+  lastHighlited = nullptr;
+  timePassed = 0;
+  frameTime = startEndTime.x;
   SetPanelButtons(false);
-  _isAnimating = true;
+  isAnimating = true;
   StartRoutine(Animate());
 }
 
 Routine UnlockRandomSkinAnimator::Animate() {
-  const bool several = _lockedSkins.size() > 1;
+  const bool several = lockedSkins.size() > 1;
   while (true) {
-    Skin pick = Random::Pick(_lockedSkins);
-    while (several && pick == _lastHighlited) pick = Random::Pick(_lockedSkins);
+    Skin pick = Random::Pick(lockedSkins);
+    while (several && pick == lastHighlited) pick = Random::Pick(lockedSkins);
     SetSkinState(pick, State::Lottery);
-    if (_lastHighlited && _lastHighlited != pick) SetSkinState(_lastHighlited, State::Locked);
-    _lastHighlited = pick;
-    co_await Seconds(_frameTime);
-    _timePassed += _frameTime;
-    _frameTime =
-        startEndTime.x + (startEndTime.y - startEndTime.x) * std::clamp(_timePassed / time, 0.f, 1.f);
-    if (!several || _timePassed >= time) break;
+    if (lastHighlited && lastHighlited != pick) SetSkinState(lastHighlited, State::Locked);
+    lastHighlited = pick;
+    co_await Seconds(frameTime);
+    timePassed += frameTime;
+    frameTime = startEndTime.x + (startEndTime.y - startEndTime.x) * std::clamp(timePassed / time, 0.f, 1.f);
+    if (!several || timePassed >= time) break;
   }
-  _finalTimePassed = 0;
-  SetSkinState(_lastHighlited, State::Locked);
+  finalTimePassed = 0;
+  SetSkinState(lastHighlited, State::Locked);
   do {
-    SetSkinState(_skinToUnlock, State::Locked);
+    SetSkinState(skinToUnlock, State::Locked);
     co_await Seconds(finalBlinkTimeBetween / 2);
-    SetSkinState(_skinToUnlock, State::Lottery);
+    SetSkinState(skinToUnlock, State::Lottery);
     co_await Seconds(finalBlinkTimeBetween / 2);
-    _finalTimePassed += finalBlinkTimeBetween;
-  } while (_finalTimePassed < finalBlinkTime);
+    finalTimePassed += finalBlinkTimeBetween;
+  } while (finalTimePassed < finalBlinkTime);
   ForceFinish();
 }
 
 void UnlockRandomSkinAnimator::ForceFinish() {
   StopAllRoutines();
-  _isAnimating = false;
+  isAnimating = false;
   SetPanelButtons(true);
-  if (const Callback callback = std::exchange(_callback, nullptr)) callback(_skinToUnlock);
+  if (const Callback done = std::exchange(callback, nullptr)) done(skinToUnlock);
 }
 
 bool UnlockRandomSkinAnimator::TryForceFinish() {
-  if (!_isAnimating) return false;
+  if (!isAnimating) return false;
   ForceFinish();
   return true;
 }
 
 void UnlockRandomSkinAnimator::SetSkinState(const Skin& skin, State state) const {
-  for (const Ref<ShopItemView>& item : _shopItems) {
+  for (const Ref<ShopItemView>& item : shopItems) {
     if (item && item->skin() == skin) item->SetState(state);
   }
 }
@@ -318,7 +318,7 @@ void ShopPageView::Awake() {
   };
   collect(*this);
   if (nextShopPage) collect(*nextShopPage);
-  _randomSkinAnimator = GetComponent<UnlockRandomSkinAnimator>();
+  randomSkinAnimator = GetComponent<UnlockRandomSkinAnimator>();
   if (const Ref<ScrollRectSwipe> scroll = GetComponentInParent<ScrollRectSwipe>()) {
     scroll->OnPageChanged.Add(this, &ShopPageView::OnPageChanged);
   }
@@ -359,8 +359,8 @@ void ShopPageView::DrawSkin(std::function<void(const Skin&)> callback) {
     if (callback) callback(skin);
     Refresh();
   };
-  if (_randomSkinAnimator) {
-    _randomSkinAnimator->AnimateDraw(_items, candidates, std::move(drawn), std::move(finish));
+  if (randomSkinAnimator) {
+    randomSkinAnimator->AnimateDraw(_items, candidates, std::move(drawn), std::move(finish));
   } else {
     finish(drawn);
   }

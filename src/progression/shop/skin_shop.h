@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
+#include "model/layers.h"
 #include "model/listeners.h"
 #include "progression/skins/skin_database.h"
 #include "ui/paging/page_views.h"
@@ -13,6 +14,7 @@
 // The skin shop: pages of slots, and the draws that unlock a random locked skin of a page.
 namespace toepoke {
 
+class AchievementService;
 class Contexts;
 class CountdownLabel;
 class GameStateService;
@@ -24,6 +26,7 @@ class ResourceService;
 class ScrollRectSwipe;
 class SkinService;
 class SoundPlayer;
+struct Achievement;
 struct Material;
 namespace GUI {
 class Window;
@@ -57,6 +60,19 @@ class ItemTokensView : public Behaviour {
   SkinService* _skinService = nullptr;
   Skin _skin;
   SkinTarget _skinTarget = SkinTarget::Ball;
+};
+
+/// How far the achievement that gives a skin has come. Hidden for a skin that no achievement gives.
+class AchievementTokensView : public ItemTokensView {
+ public:
+  void Inject(SkinService& skinService, AchievementService& achievements);
+
+  void SetSkin(SkinTarget target, const Skin& skin) override;
+  void Refresh() override;
+
+ private:
+  AchievementService* _achievements = nullptr;
+  std::shared_ptr<Achievement> _achievement;
 };
 
 /// Unlocks the skin of its slot for a rewarded video.
@@ -106,21 +122,24 @@ class ShopItemView : public Behaviour,
   const Skin& skin() const { return _skin; }
   void skin(const Skin& value);
   virtual void SetState(State state);
-  State state() const { return _myState; }
+  State state() const { return myState; }
   /// Raises its page's `OnElementSelected`.
   void Select();
   void Click();
   void EnablePreview(bool enabled);
   void EnablePreview_NewSkinFeature(bool enabled);
   bool IsWorking() const { return enable; }
-  Ref<GameObject> preview() const { return _skinPreview; }
+  Ref<GameObject> preview() const { return skinPreview; }
 
   void OnAnyCurrentSkin(MetaEntity&, const Skin& value) override { OnWornSkinChanged(value); }
   void OnAnyCurrentDefenderSkin(MetaEntity&, const Skin& value) override { OnWornSkinChanged(value); }
   void OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State value) override;
 
  protected:
-  void ChangeMaterial(bool isLocked);
+  /// Each renderer of the preview in the locked material, or else back in its own.
+  virtual void ChangeMaterial(bool isLocked);
+  /// For slots whose locked look is the model in another material rather than a look of its own.
+  void SetModelState(State state);
   /// For a change out of `Locked` or `Lottery` into an owned state.
   bool IsUnlocking(State state) const;
   void ShowTokens(State state);
@@ -129,10 +148,10 @@ class ShopItemView : public Behaviour,
   IHapticFeedbackService* _haptics = nullptr;
   GameStateService* _states = nullptr;
   Skin _skin;
-  State _myState = State::Locked;
-  Ref<GameObject> _skinPreview;
-  std::vector<Ref<Renderer>> _skinRenderer;
-  std::shared_ptr<Material> _defaultMaterial;
+  State myState = State::Locked;
+  Ref<GameObject> skinPreview;
+  std::vector<Ref<Renderer>> skinRenderer;
+  std::shared_ptr<Material> defaultMaterial;
   /// Those of the template, renderer by renderer.
   std::vector<std::shared_ptr<Material>> _templateMaterials;
 
@@ -141,6 +160,8 @@ class ShopItemView : public Behaviour,
   void OnWornSkinChanged(const Skin& worn);
 
   Ref<ui::Button> _button;
+  /// The one that the menus' cameras see.
+  int uiLayer = Layers::kUI;
   Ref<GUI::Window> _window;
   Ref<ShopPageView> _page;
 };
@@ -154,7 +175,11 @@ class ShopItemView3D : public ShopItemView {
 /// A slot for a skin that an achievement gives.
 class AchievementShopItemView : public ShopItemView {
  public:
-  void SetState(State state) override;
+  void SetState(State state) override { SetModelState(state); }
+
+ protected:
+  /// The whole model in the locked material, or in that of its first part.
+  void ChangeMaterial(bool isLocked) override;
 };
 
 /// Flickers over a page's locked skins and comes to rest on the one that was drawn.
@@ -171,9 +196,9 @@ class UnlockRandomSkinAnimator : public Behaviour {
   /// Disabled while it runs.
   std::vector<Ref<ui::Button>> panelButtons;
 
-  void AnimateDraw(std::vector<Ref<ShopItemView>> shopItems, std::vector<Skin> lockedSkins, Skin skinToUnlock,
-                   Callback callback);
-  bool IsAnimating() const { return _isAnimating; }
+  void AnimateDraw(std::vector<Ref<ShopItemView>> items, std::vector<Skin> candidates, Skin drawn,
+                   Callback done);
+  bool IsAnimating() const { return isAnimating; }
   void ForceFinish();
   /// Returns whether it was running.
   bool TryForceFinish();
@@ -183,15 +208,15 @@ class UnlockRandomSkinAnimator : public Behaviour {
   void SetSkinState(const Skin& skin, ShopItemView::State state) const;
   void SetPanelButtons(bool interactable) const;
 
-  float _timePassed = 0;
-  float _frameTime = 0;
-  float _finalTimePassed = 0;
-  std::vector<Ref<ShopItemView>> _shopItems;
-  std::vector<Skin> _lockedSkins;
-  Skin _skinToUnlock;
-  Skin _lastHighlited;
-  Callback _callback;
-  bool _isAnimating = false;
+  float timePassed = 0;
+  float frameTime = 0;
+  float finalTimePassed = 0;
+  std::vector<Ref<ShopItemView>> shopItems;
+  std::vector<Skin> lockedSkins;
+  Skin skinToUnlock;
+  Skin lastHighlited;
+  Callback callback;
+  bool isAnimating = false;
 };
 
 /// One page of the shop: the skins of one type for one target, in the order of the database.
@@ -212,7 +237,7 @@ class ShopPageView : public Behaviour, public IShopPageView {
   void DrawSkin(std::function<void(const Skin&)> callback);
   void Refresh();
   void SetState(int index, const Skin& skin);
-  Ref<UnlockRandomSkinAnimator> SkinAnimator() const { return _randomSkinAnimator; }
+  Ref<UnlockRandomSkinAnimator> SkinAnimator() const { return randomSkinAnimator; }
   const std::vector<Ref<ShopItemView>>& items() const { return _items; }
 
  private:
@@ -220,7 +245,7 @@ class ShopPageView : public Behaviour, public IShopPageView {
   void OnPageChanged(int page);
 
   std::vector<Ref<ShopItemView>> _items;
-  Ref<UnlockRandomSkinAnimator> _randomSkinAnimator;
+  Ref<UnlockRandomSkinAnimator> randomSkinAnimator;
   SkinService* _skinService = nullptr;
 };
 

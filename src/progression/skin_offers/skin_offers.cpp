@@ -21,6 +21,7 @@
 #include "model/layers.h"
 #include "progression/coin_flows/coin_flow.h"
 #include "progression/skins/skin_service.h"
+#include "progression/skins/skin_views.h"
 #include "services/ads/marlet_ad_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/kit/analytics/analytics_backends.h"
@@ -221,18 +222,23 @@ void GameOverSkinOfferSkinView::Awake() { rvButton->onClick.Add(this, &GameOverS
 
 void GameOverSkinOfferSkinView::DisplaySkinOffer(const Skin& lockedSkin) {
   _skinConfig = lockedSkin;
-  if (_preview) DestroyImmediate(_preview);
-  const Template& recipe = lockedSkin->previewGraphics ? lockedSkin->previewGraphics : lockedSkin->graphics();
-  if (recipe && skinTransform) {
-    _preview = Instantiate(recipe, skinTransform);
-    _preview->transform().localPosition(Vec3(0)).localRotation(kNoRotation);
-    MoveToLayer(*_preview, Layers::kUI);
-    _preview->SetActive(true);
-  }
-  if (currentPrice) {
-    currentPrice->text(std::to_string(_skinService->GetSkinCost(SkinTarget::Ball, lockedSkin->type)));
-  }
+  InitializeSkinView(*lockedSkin);
   SetSkinOfferState(false);
+}
+
+void GameOverSkinOfferSkinView::InitializeSkinView(const SkinConfig& skin) {
+  if (skinTransform) {
+    for (Transform* child : std::vector(skinTransform->children())) Destroy(child->gameObject());
+    const Template& recipe = skin.previewGraphics ? skin.previewGraphics : skin.graphics();
+    if (recipe) {
+      const Ref<GameObject> preview = Instantiate(recipe, skinTransform);
+      preview->transform().localPosition(Vec3(0)).localRotation(kNoRotation);
+      MovePreviewToLayer(*preview, Layers::kUI);
+      preview->SetActive(true);
+    }
+  }
+  if (currentPrice)
+    currentPrice->text(std::to_string(_skinService->GetSkinCost(SkinTarget::Ball, skin.type)));
 }
 
 void GameOverSkinOfferSkinView::OnClick() {

@@ -107,13 +107,14 @@ class GameOverSkinOfferSkinView : public Behaviour {
  private:
   void Awake() override;
   void OnClick();
+  /// The skin's model under `skinTransform`, in place of what stood there, and its price.
+  void InitializeSkinView(const SkinConfig& skin);
   void SetSkinOfferState(bool bought);
 
   SkinService* _skinService = nullptr;
   MarletAdService* _ads = nullptr;
   IAnalyticsManager* _analytics = nullptr;
   Skin _skinConfig;
-  Ref<GameObject> _preview;
 };
 
 /// Two locked ball skins side by side after a level, each for a video.

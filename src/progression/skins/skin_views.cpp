@@ -22,6 +22,19 @@ void Rig(const GameObject& part, const SkinnedMeshRenderer& skeleton) {
 
 }  // namespace
 
+void MovePreviewToLayer(GameObject& preview, int layer) {
+  if (preview.transform().childCount() == 0) {
+    preview.layer(layer);
+    return;
+  }
+  for (const auto& renderer : preview.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    renderer->gameObject().layer(layer);
+  }
+  for (const auto& particles : preview.GetComponentsInChildren<ShopParticleLayerChanger>(Inactive::Include)) {
+    particles->gameObject().layer(layer);
+  }
+}
+
 Ref<GameObject> SkinWearer::Wear(const SkinConfig& skin) {
   if (_graphics && _graphics->name() == skin.name) return {};
   DestroyImmediate(_graphics);

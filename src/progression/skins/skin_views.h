@@ -73,4 +73,8 @@ class SkinShaderSwithcer : public Behaviour {
 /// Marks the particles of a skin that a menu's preview must move to its own layer.
 class ShopParticleLayerChanger : public Behaviour {};
 
+/// Puts a skin's preview on the layer that a menu's camera sees: the root of a model without parts, or else
+/// every part that draws and every `ShopParticleLayerChanger`.
+void MovePreviewToLayer(GameObject& preview, int layer);
+
 }  // namespace toepoke

@@ -78,8 +78,12 @@ class ApplyAddRotatingWeaponUpgradeSystem final : public GameReactiveSystem {
 template <class T>
 class ApplyBallUpgradeSystem : public GameReactiveSystem {
  public:
-  explicit ApplyBallUpgradeSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, GameMatcher::ApplyBallUpgradeRequest) {}
+  explicit ApplyBallUpgradeSystem(Contexts& contexts) : GameReactiveSystem(contexts, GetTrigger()) {}
+
+  /// A request being added.
+  static ecs::Trigger<GameEntity> GetTrigger() {
+    return {GameMatcher::ApplyBallUpgradeRequest, ecs::GroupEvent::Added};
+  }
 
  protected:
   virtual void ApplyUpgrade(const T& upgrade, GameEntity& weapon) = 0;

@@ -16,6 +16,14 @@ namespace {
 
 double WholePart(double value) { return std::trunc(value); }
 
+/// Rounded to a whole number, with no separators, as the package always wrote it, and the names that the
+/// format gives the values that are not numbers.
+std::string WholeNumber(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return "Infinity";
+  return fmt::format("{:.0f}", std::round(value));
+}
+
 void SaveWithManager() {
   if (const Ref<CurrencyManager> manager = CurrencyManager::Instance()) manager->SaveCurrencies();
 }
@@ -50,10 +58,8 @@ const std::vector<std::string> ExtensionMethodsDouble::StringUnits = {
 
 std::string ExtensionMethodsDouble::ToShortString(double value) {
   if (value < 1) return "0";
-  if (std::isinf(value)) return "Inf";
-  if (std::isnan(value)) return "NaN";
-  // Rounded to a whole number, with no separators, as the package always wrote it.
-  const std::string digits = fmt::format("{:.0f}", std::round(value));
+  const std::string digits = WholeNumber(value);
+  if (digits == "Infinity") return "Inf";
   const int length = static_cast<int>(digits.size());
   if (length < 4) return digits;
   std::string head = digits.substr(0, 3);
@@ -148,9 +154,9 @@ void CurrencyItem::Display(const Currency* currency) {
 }
 
 void CurrencyDisplayer::Init() {
-  _currencyManager = CurrencyManager::Instance();
-  if (!_currencyManager) return;
-  for (const std::shared_ptr<Currency>& currency : _currencyManager->currencies) {
+  currencyManager = CurrencyManager::Instance();
+  if (!currencyManager) return;
+  for (const std::shared_ptr<Currency>& currency : currencyManager->currencies) {
     currency->OnCurrencyChanged.Add(this, [this](Currency& changed) { Display(changed); });
     currency->OnCurrencyAdded.Add(this,
                                   [](Currency& added) { Log::Info("{} added successfully", added.name); });
@@ -163,17 +169,17 @@ void CurrencyDisplayer::Init() {
 }
 
 void CurrencyDisplayer::Display() {
-  if (!_currencyManager) return;
-  for (int i = 0; i < std::ssize(_currencyManager->currencies); ++i) {
-    const Currency& currency = *_currencyManager->currencies[i];
+  if (!currencyManager) return;
+  for (int i = 0; i < std::ssize(currencyManager->currencies); ++i) {
+    const Currency& currency = *currencyManager->currencies[i];
     GetCurrencyItem(currency, i)->Display(&currency);
   }
 }
 
 void CurrencyDisplayer::Display(Currency& currency) {
   bool shown = false;
-  for (int i = 0; _currencyManager && i < std::ssize(_currencyManager->currencies); ++i) {
-    if (_currencyManager->currencies[i].get() != &currency) continue;
+  for (int i = 0; currencyManager && i < std::ssize(currencyManager->currencies); ++i) {
+    if (currencyManager->currencies[i].get() != &currency) continue;
     GetCurrencyItem(currency, i)->Display(&currency);
     shown = true;
   }

@@ -108,7 +108,7 @@ class CurrencyDisplayer : public Behaviour {
   void Awake() override { Init(); }
   void OnEnable() override { Display(); }
 
-  Ref<CurrencyManager> _currencyManager;
+  Ref<CurrencyManager> currencyManager;
 };
 
 /// Adds its amount of a currency when picked.

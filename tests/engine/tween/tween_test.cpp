@@ -178,5 +178,14 @@ TEST_F(TweenTest, PunchesComeHomeAndTurnsTakeTheShortWay) {
   EXPECT_EQ(transform.localScale(), Vec3(2));
 }
 
+TEST_F(TweenTest, AWorldTurnEndsAtItsAnglesUnderATurnedParent) {
+  Transform& parent = CreateObject("Ball").transform().eulerAngles({0, 90, 0});
+  Transform& child = parent.gameObject().AddChild("Skin").transform();
+  RotateTo(child, {270, 90, 0}, 0.25f);
+  RunFrames(20);
+  EXPECT_NEAR(Distance(child.forward(), kUp), 0, 1e-4f);
+  EXPECT_NEAR(Distance(child.localEulerAngles(), Vec3(270, 0, 0)), 0, 1e-3f);
+}
+
 }  // namespace
 }  // namespace toepoke
