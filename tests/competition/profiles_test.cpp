@@ -7,6 +7,7 @@
 #include "competition/profiles/random_opponents.h"
 #include "competition/tournament/bracket_views.h"
 #include "engine/core/base64.h"
+#include "engine/core/random.h"
 #include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/texture.h"
@@ -177,6 +178,27 @@ TEST_F(ProfilesTest, ThePlayersProfileTakesALaterCountryAndBatchesRepeatNoPseudo
   EXPECT_EQ(names.size(), 18u);
   EXPECT_GE(pictures.size(), 12u) << "pictures repeat little within a batch";
   EXPECT_THAT(PlayerProfileGenerator::GetRandomProfiles(0), SizeIs(0));
+}
+
+TEST_F(ProfilesTest, AMadeUpPlayerDrawsItsCountryAndThenItsPicture) {
+  // Both draw from the game's source; in one call's arguments their order would differ between machines.
+  Boot();
+  const Ref<PlayerProfileGenerator> generator = PlayerProfileGenerator::Instance();
+  PicturesPool& pool = *generator->picturesPool;
+  for (int i = 0; i < 10; ++i) {
+    const RandomSource start = Random::source();
+    const std::vector<int> picked = pool.picked;
+    const auto profile = PlayerProfileGenerator::GetProfile("Rival");
+    const uint32_t next = RandomSource(Random::source()).Next();
+
+    Random::source() = start;
+    pool.picked = picked;
+    const CountryData* country = generator->countriesDataStorage->GetRandomCountryData();
+    const std::string picture = pool.GetRandomPicture().icon;
+    EXPECT_EQ(profile->Country, country) << i;
+    EXPECT_EQ(profile->Picture.icon, picture) << i;
+    EXPECT_EQ(Random::source().Next(), next) << "as many draws, " << i;
+  }
 }
 
 TEST_F(ProfilesTest, AStoredPictureThatIsNotBase64GivesTheAnonymousOne) {

@@ -97,8 +97,10 @@ std::shared_ptr<PlayerProfile> PlayerProfileGenerator::GetProfile(const std::str
 
 std::shared_ptr<PlayerProfile> PlayerProfileGenerator::GetProfile(const std::string& name) {
   const Ref<PlayerProfileGenerator> generator = Generator();
-  return std::make_shared<PlayerProfile>(name, generator->countriesDataStorage->GetRandomCountryData(),
-                                         generator->picturesPool->GetRandomPicture());
+  // The country first, then the picture: both draw from the game's source, so not as arguments of one call.
+  const CountryData* country = generator->countriesDataStorage->GetRandomCountryData();
+  ui::Picture picture = generator->picturesPool->GetRandomPicture();
+  return std::make_shared<PlayerProfile>(name, country, std::move(picture));
 }
 
 std::vector<std::shared_ptr<PlayerProfile>> PlayerProfileGenerator::GetRandomProfiles(int count) {
