@@ -53,7 +53,7 @@ void DefenderAnimationController::OnMessage(std::string_view message) {
   if (message == kRagdollReady) RagdollReady();
 }
 
-void AICollisionController::RestorePosition() { gameObject().SetLayerRecursively(Layers::kRagdolls); }
+void AICollisionController::RestorePosition() { gameObject().SetLayerRecursive(Layers::kRagdolls); }
 
 void KickOnce::OnCollisionEnter(const Collision& collision) {
   constexpr float kPassSeconds = 0.4f;

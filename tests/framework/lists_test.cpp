@@ -118,7 +118,7 @@ TEST_F(ListsTest, APooledListHasRowsOnlyForWhatItsViewportShows) {
   for (int i = 0; i < 50; ++i) numbers.push_back(i);
   list.LoadView(numbers);
 
-  ui::RectOf(list.Container()).anchoredY(250);
+  ui::RectOf(list.Container()).SetAnchoredY(250);
   list.GetComponent<ui::ScrollRect>()->onValueChanged.Invoke({});
   EXPECT_THAT(Shown(list), ElementsAre(2, 3, 4, 5, 6, 7));
   list.UpdateChildren(0);

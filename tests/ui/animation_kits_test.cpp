@@ -61,6 +61,20 @@ TEST_F(AnimationKitsTest, AViewCountsAsDoneBeforeItsTweenEndsAndAddsItsDelay) {
   EXPECT_TRUE(nothing.IsCompleted());
 }
 
+TEST_F(AnimationKitsTest, APlayThatAnotherReplacesNeverEnds) {
+  GameObject& element = Element("Scale");
+  auto& scale = element.AddComponent<UiScaleAnimationView>();
+  const Task<> first = scale.Play();
+  RunSeconds(0.05);
+  const Task<> second = scale.Play();
+  EXPECT_FLOAT_EQ(scale.playEndTime(), Time::time() + 0.08f);
+  EXPECT_EQ(element.transform().localScale(), Vec3(1)) << "the old tween completed at once";
+  RunSeconds(1);
+  EXPECT_TRUE(second.IsCompleted());
+  EXPECT_FALSE(first.IsCompleted());
+  EXPECT_TRUE(scale.finishPromise().IsCompleted());
+}
+
 TEST_F(AnimationKitsTest, AMoveComesInFromOffTheCanvasAndLeavesByItsOwnSide) {
   GameObject& element = Element("Move", {10, 20});
   auto& move = element.AddComponent<MoveAnimationView>();
@@ -69,6 +83,11 @@ TEST_F(AnimationKitsTest, AMoveComesInFromOffTheCanvasAndLeavesByItsOwnSide) {
   move.Rewind(true);
   const ui::RectTransform& rect = ui::RectOf(element);
   EXPECT_EQ(rect.anchoredPosition(), Vec2(10, 20 + 1920));
+  EXPECT_EQ(move.inPos(), Vec2(10, 20 + 1920));
+  EXPECT_EQ(move.outPos(), Vec2(10 - 1080, 20));
+  EXPECT_EQ(move.currentPos(), Vec2(10, 20));
+  EXPECT_EQ(move.canvasRect(),
+            Ref<ui::RectTransform>(ui::RectOf(element.transform().parent()->gameObject())));
   move.Play();
   RunSeconds(0.2);
   EXPECT_EQ(rect.anchoredPosition(), Vec2(10, 20));
@@ -93,6 +112,7 @@ TEST_F(AnimationKitsTest, ASequencePlaysItsViewsOneAfterAnother) {
   EXPECT_TRUE(forward.IsCompleted());
   EXPECT_THAT(started, ElementsAre("a", "b", "c"));
   EXPECT_EQ(controller.sequence[2]->transform().localScale(), Vec3(1));
+  EXPECT_TRUE(controller.playPromise().IsCompleted());
 
   started.clear();
   const Task<> backward = controller.Play(false);
@@ -124,10 +144,28 @@ TEST_F(AnimationKitsTest, WaitsEndInTheOrderOfTheirTimesAndAConditionIsReadWhenC
   const Task<> skipped = Promises::ThenIf(
       context, Task<>(), [&ready] { return ready; }, [] { return Task<>(); });
   EXPECT_TRUE(skipped.IsCompleted()) << "decided at once, while not ready";
+  note(Promises::WaitFrames(context, PromiseTools::WaitFrame(context), 3), "four frames");
+  note(Promises::WaitUntil(context, PromiseTools::WaitFrames(context, 5), [&ready] { return ready; }),
+       "five frames and ready");
+  note(Promises::ThenCoroutine(
+           PromiseTools::WaitFrame(context),
+           [&ended]() -> Routine {
+             co_await Seconds(0.3);
+             ended.push_back("inside the routine");
+           },
+           context),
+       "after the routine");
+  Promises::ThenIf(context, PromiseTools::WaitFrame(context), true,
+                   [&ended] { ended.push_back("an action"); });
+  Promises::ThenIf(context, Task<>(), false, [&ended] { ended.push_back("a skipped action"); });
   RunFrames(3);
+  EXPECT_THAT(ended, ElementsAre("an action", "three frames"));
+  RunFrames();
   ready = true;
   RunSeconds(1);
-  EXPECT_THAT(ended, ElementsAre("three frames", "ready", "a frame and a fifth", "half a second"));
+  EXPECT_THAT(ended,
+              ElementsAre("an action", "three frames", "four frames", "ready", "five frames and ready",
+                          "a frame and a fifth", "inside the routine", "after the routine", "half a second"));
   EXPECT_THROW(PromiseTools::GetPromise(context, Tween()), std::invalid_argument);
 }
 

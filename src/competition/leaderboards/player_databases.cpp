@@ -125,11 +125,11 @@ float GlobalLeaderBoard::RowY(int row) const {
 
 Routine GlobalLeaderBoard::ScrollToPlayer() {
   const int count = static_cast<int>(leaderboardEntryTransformList.size());
-  entryContainer->anchoredY(-RowY(count - 7));
+  entryContainer->SetAnchoredY(-RowY(count - 7));
   co_await RealSeconds(1);
   const float from = entryContainer->anchoredPosition().y, to = -RowY(count / 2 - lerpPlaceOffset);
   if (glissaAnimation) glissaAnimation->tween().Play();
-  TweenValue(*entryContainer, from, to, 2.5f, [this](float y) { entryContainer->anchoredY(y); })
+  TweenValue(*entryContainer, from, to, 2.5f, [this](float y) { entryContainer->SetAnchoredY(y); })
       .RealTime()
       .OnComplete([this] {
         if (glissaAnimation) glissaAnimation->tween().Pause();

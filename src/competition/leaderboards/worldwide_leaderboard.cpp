@@ -304,7 +304,7 @@ void LeaderboardLayoutUI::Fill(std::optional<LeaderboardPlayerInfo> playerInfo) 
 
 void LeaderboardLayoutUI::Focus(int index) {
   const float height = _slots.empty() ? 0 : _slots.front()->Height() + _leaderboard._leaderboardData->spacing;
-  _leaderboard._slotParent->anchoredY(-static_cast<float>(index) * height);
+  _leaderboard._slotParent->SetAnchoredY(-static_cast<float>(index) * height);
 }
 
 void LeaderboardLayoutUI::DetachPlayerSlot() {

@@ -43,12 +43,14 @@ struct RankRange {
   bool Contains(int rank) const { return x < rank && rank <= y; }
 };
 
+namespace Meta::Utils {
 /// For the editor: the bounds of a two-number range field.
 struct MinMaxAttribute {
   int minLimit = 0, maxLimit = 0;
   bool showDebugValues = false, showEditRange = false;
   MinMaxAttribute(int min, int max) : minLimit(min), maxLimit(max) {}
 };
+}  // namespace Meta::Utils
 
 struct LeaderboardConfigData {
   bool allowAnimationSkip = true;

@@ -178,7 +178,7 @@ void LeaguesBackgroundView::Start() {
                          entry.PositionZ * positionZMultiplier});
     image.localScale(entry.Scale * scaleMultiplier);
     ui::RectTransform& rect = ui::RectOf(image.gameObject());
-    rect.anchoredPosition({positionXMultiplier * entry.PositionX, rect.anchoredPosition().y});
+    rect.SetAnchoredX(positionXMultiplier * entry.PositionX);
   }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 void SlideLeaf(ui::Image& leaf, float from, float to, float delay) {
   Transform& side = leaf.transform();
-  const Vec3 rest = side.localPosition();
-  side.localPosition({from, rest.y, rest.z});
+  side.SetLocalX(from);
   LocalMoveXTo(side, to, 0.25f).Ease(Ease::OutQuad).Delay(delay);
 }
 

@@ -170,9 +170,9 @@ void LeagueRewardPanel::Intro() {
   for (const auto& [leaf, from] : {std::pair{leafLeft, -25.f}, std::pair{leafRight, 25.f}}) {
     leaf->gameObject().SetActive(true);
     Transform& side = leaf->transform();
-    const Vec3 rest = side.localPosition();
-    side.localPosition({from, rest.y, rest.z});
-    LocalMoveXTo(side, rest.x, 0.25f).Ease(Ease::OutQuad).Delay(0.5f);
+    const float rest = side.localPosition().x;
+    side.SetLocalX(from);
+    LocalMoveXTo(side, rest, 0.25f).Ease(Ease::OutQuad).Delay(0.5f);
   }
 }
 

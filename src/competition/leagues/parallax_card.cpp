@@ -11,8 +11,7 @@ namespace {
 
 void SpreadInDepth(Transform& layer, float step, float& depth) {
   depth -= std::abs(step);
-  const Vec3 position = layer.position();
-  layer.position({position.x, position.y, depth});
+  layer.SetZ(depth);
   for (const Ref<Transform>& child : layer.ChildList()) SpreadInDepth(*child, step, depth);
 }
 

@@ -206,7 +206,7 @@ void DailyTournamentManager::ScrollTo(float x, float seconds) {
   TweenProperty(
       content, [&content] { return content.anchoredPosition().x; },
       [this, &content](float value) {
-        content.anchoredPosition({value, content.anchoredPosition().y});
+        content.SetAnchoredX(value);
         OnScroll();
       },
       x, seconds)
@@ -216,7 +216,7 @@ void DailyTournamentManager::ScrollTo(float x, float seconds) {
 
 Routine DailyTournamentManager::ImmediatePageChange(Ref<Transform> target) {
   if (!scrollContent || !target) co_return;
-  scrollContent->anchoredPosition({PageX(*target), scrollContent->anchoredPosition().y});
+  scrollContent->SetAnchoredX(PageX(*target));
   OnScroll();
   co_await RealSeconds(kFinalColumnSeconds);
   ScrollTo(PageX(*quarterFinalTarget), scrollTime);
@@ -506,8 +506,7 @@ void DailyTournamentManager::PurchaseMade(bool success) {
 }
 
 void DailyTournamentManager::SetLayerRecursively(GameObject& object, int newLayer) {
-  object.layer(newLayer);
-  for (Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), newLayer);
+  object.SetLayerRecursive(newLayer);
 }
 
 void DailyTournamentManager::HandleLevelFail() {

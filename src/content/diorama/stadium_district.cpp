@@ -267,7 +267,7 @@ void BuildSegment(GameObject& diorama, Diorama& root, const SegmentLook& look) {
 }
 
 void BuildStadiumDistrict(GameObject& diorama) {
-  diorama.SetLayerRecursively(Layers::kDiorama);
+  diorama.SetLayerRecursive(Layers::kDiorama);
   auto& root = diorama.AddComponent<Diorama>();
   AddBiomeMesh(diorama, "Island", [](const Biome& biome) {
     RandomSource random(3);
@@ -296,7 +296,7 @@ void BuildStadiumDistrict(GameObject& diorama) {
     return m.Build();
   });
   for (const SegmentLook& look : Looks()) BuildSegment(diorama, root, look);
-  diorama.SetLayerRecursively(Layers::kDiorama);
+  diorama.SetLayerRecursive(Layers::kDiorama);
 }
 
 }  // namespace

@@ -251,8 +251,7 @@ bool PitchPiece::Covers(Vec3 world) const {
   const Vec3 local = transform().InverseTransformPoint(world);
   if (std::abs(local.y) > 0.1f) return false;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i],
-               offset = Vec2(local.x, local.z) - outline[i];
+    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i], offset = ToVector2(local) - outline[i];
     if (edge.x * offset.y - edge.y * offset.x > 1e-3f) return false;
   }
   return true;

@@ -73,7 +73,25 @@ void Animator::Sample(std::string_view state, float normalizedTime) {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
-  return {_controller->states[_state].name, _normalizedTime, _length};
+  const AnimatorController::State& state = _controller->states[_state];
+  return {state.name, state.tag, _normalizedTime, _length};
+}
+
+// The state that a cross-fade enters is already the current one.
+bool Animator::IsPlayingAnimation(std::string_view name) const {
+  return !IsInTransition() && GetCurrentAnimatorStateInfo().IsName(name);
+}
+
+bool Animator::IsPlayingAnimationTag(std::string_view tag) const {
+  return !IsInTransition() && GetCurrentAnimatorStateInfo().IsTag(tag);
+}
+
+bool Animator::IsTransitioningToAnimation(std::string_view name) const {
+  return IsInTransition() && GetCurrentAnimatorStateInfo().IsName(name);
+}
+
+bool Animator::IsTransitioningToAnimationTag(std::string_view tag) const {
+  return IsInTransition() && GetCurrentAnimatorStateInfo().IsTag(tag);
 }
 
 Ref<Transform> Animator::GetBoneTransform(HumanBone bone) {

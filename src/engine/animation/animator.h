@@ -27,11 +27,13 @@ class StateMachineBehaviour : public Object {
 /// The state that plays. During a cross-fade it is already the new one.
 struct AnimatorStateInfo {
   std::string_view name;
+  std::string_view tag;
   /// 1 for each time through.
   float normalizedTime = 0;
   float length = 0;
 
   bool IsName(std::string_view other) const { return name == other; }
+  bool IsTag(std::string_view other) const { return tag == other; }
 };
 
 /// Poses the transforms beneath it from a controller's clips, relative to where they were when it woke, and
@@ -70,6 +72,12 @@ class Animator : public Component {
   void Sample(std::string_view state, float normalizedTime);
   AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
   bool IsInTransition() const { return _fadeElapsed < _fadeSeconds; }
+  /// The state of that name (or tag) plays and no cross-fade is under way.
+  bool IsPlayingAnimation(std::string_view name) const;
+  bool IsPlayingAnimationTag(std::string_view tag) const;
+  /// A cross-fade into the state of that name (or tag) is under way.
+  bool IsTransitioningToAnimation(std::string_view name) const;
+  bool IsTransitioningToAnimationTag(std::string_view tag) const;
 
   /// Empty unless the controller is humanoid.
   Ref<Transform> GetBoneTransform(HumanBone bone);

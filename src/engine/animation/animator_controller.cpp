@@ -57,8 +57,9 @@ class ControllerReader {
 
  private:
   void ReadState(const Json& json, AnimatorController::State& state) {
-    json.AllowOnly({"clip", "mirror", "blendBy", "motions", "speed", "machine", "transitions"});
+    json.AllowOnly({"clip", "mirror", "blendBy", "motions", "speed", "tag", "machine", "transitions"});
     json.Read("speed", state.speed);
+    json.Read("tag", state.tag);
     json.Read("machine", state.machine);
     state.transitions = ReadTransitions(json["transitions"]);
     if (!json.Has("motions")) {

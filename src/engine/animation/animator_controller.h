@@ -48,6 +48,8 @@ struct AnimatorController {
 
   struct State {
     std::string name;
+    /// A label that several states may share, for code that asks what kind of state plays.
+    std::string tag;
     /// The sub-state machine that holds it, if any.
     std::string machine;
     float speed = 1;

@@ -87,7 +87,17 @@ inline float Length(Vec3 v) { return std::sqrt(Dot(v, v)); }
 inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
+/// A copy with one coordinate replaced.
+inline Vec3 WithX(Vec3 v, float x) { return {x, v.y, v.z}; }
 inline Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
+inline Vec3 WithZ(Vec3 v, float z) { return {v.x, v.y, z}; }
+inline Vec2 WithX(Vec2 v, float x) { return {x, v.y}; }
+inline Vec2 WithY(Vec2 v, float y) { return {v.x, y}; }
+/// The ground plane's (x, z).
+inline Vec2 ToVector2(Vec3 v) { return {v.x, v.z}; }
+/// A range (x, y) read as its two ends: the point at `t`, clamped, and where `value` lies in it, in 0..1.
+inline float Lerp(Vec2 range, float t) { return Lerp(range.x, range.y, t); }
+inline float InverseLerp(Vec2 range, float value) { return InverseLerp(range.x, range.y, value); }
 Vec3 Cross(Vec3 a, Vec3 b);
 /// A vector no longer than 1e-5 gives zero.
 Vec3 Normalized(Vec3 v);

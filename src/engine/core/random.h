@@ -50,4 +50,14 @@ void Shuffle(List& list) {
 }
 
 }  // namespace Random
+
+/// Evenly between the two ends of a range (x, y).
+inline float RandomBetween(Vec2 range, RandomSource& source = Random::source()) {
+  return source.Range(range.x, range.y);
+}
+/// From x up to y, which is left out.
+inline int RandomBetween(glm::ivec2 range, RandomSource& source = Random::source()) {
+  return source.Range(range.x, range.y);
+}
+
 }  // namespace toepoke

@@ -262,6 +262,22 @@ Wait Until(F condition) {
   return Wait(detail::WaitKind::Condition, 0, std::move(condition));
 }
 
+/// Waits for a task to end in any way, without taking its value or its error: `co_await
+/// PromiseYieldInstruction(task)` keeps waiting while `KeepWaiting` holds, and tests once a frame.
+template <class T = void>
+class PromiseYieldInstruction {
+ public:
+  explicit PromiseYieldInstruction(Task<T> task) : _task(std::move(task)) {}
+
+  bool KeepWaiting() const { return !_task.IsCompleted(); }
+  Wait operator co_await() const {
+    return Until([this] { return !KeepWaiting(); });
+  }
+
+ private:
+  Task<T> _task;
+};
+
 /// Calls `callback` after `wait` unless `owner` is gone by then: `After(this, Seconds(2), [this] { ... })`.
 Task<> After(Owner owner, Wait wait, std::function<void()> callback);
 

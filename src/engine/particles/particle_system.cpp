@@ -64,6 +64,11 @@ void ParticleSystem::Stop() {
     system->_playing = false;
 }
 
+void ParticleSystem::ToggleEmissionRecursive(bool enabled) {
+  for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+    system->emitting = enabled;
+}
+
 void ParticleSystem::Clear() {
   for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>())
     system->_particles.clear();

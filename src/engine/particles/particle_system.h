@@ -135,6 +135,8 @@ class ParticleSystem : public Renderer {
   void Play();
   /// Stops emitting; live particles go on.
   void Stop();
+  /// Sets `emitting` here and on every system beneath, inactive ones too.
+  void ToggleEmissionRecursive(bool enabled);
   void Clear();
   /// Adds particles at once, playing or not.
   void Emit(int count);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -14,6 +15,16 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
+
+/// The time zone's distance from universal time at that moment.
+TimeSpan UtcOffsetAt(double unixSeconds) {
+  const auto at = static_cast<std::time_t>(std::floor(unixSeconds));
+  std::tm local{};
+  localtime_r(&at, &local);
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+DateTime FromUnixSeconds(double unixSeconds) { return DateTime::From(1970, 1, 1).AddSeconds(unixSeconds); }
 
 }  // namespace
 
@@ -34,14 +45,9 @@ std::string TimeSpan::Format(std::string_view pattern) const {
   return text;
 }
 
-DateTime DateTime::Now() {
-  const auto now = static_cast<std::time_t>(Time::unixSeconds());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return UtcNow().AddSeconds(static_cast<double>(local.tm_gmtoff));
-}
+DateTime DateTime::Now() { return TimeTools::GetCurrentLocalTime().dateTime; }
 
-DateTime DateTime::UtcNow() { return From(1970, 1, 1).AddSeconds(Time::unixSeconds()); }
+DateTime DateTime::UtcNow() { return FromUnixSeconds(Time::unixSeconds()); }
 
 DateTime DateTime::From(int year, int month, int day, int hour, int minute, double second) {
   const chrono::days days = chrono::sys_days(chrono::year(year) / month / day) - kFirstDay;
@@ -67,4 +73,26 @@ std::string DateTime::ToIso() const {
                      time.Format("hh:mm:ss"), time.ticks % TimeSpan::kTicksPerSecond / 10'000);
 }
 
+namespace TimeTools {
+
+DateTimeOffset GetCurrentLocalTime() {
+  const double now = Time::unixSeconds();
+  const TimeSpan offset = UtcOffsetAt(now);
+  return {FromUnixSeconds(now) + offset, offset};
+}
+
+DateTimeOffset LongToLocalTime(std::int64_t unixSeconds) {
+  const auto seconds = static_cast<double>(unixSeconds);
+  const TimeSpan offset = UtcOffsetAt(seconds);
+  return {FromUnixSeconds(seconds) + offset, offset};
+}
+
+std::int64_t LocalTimeToLong(DateTimeOffset time) {
+  const TimeSpan sinceEpoch = time.utc() - DateTime::From(1970, 1, 1);
+  const std::int64_t ticks = sinceEpoch.ticks;
+  // Rounded down for times before 1970 too.
+  return ticks / TimeSpan::kTicksPerSecond - (ticks % TimeSpan::kTicksPerSecond < 0 ? 1 : 0);
+}
+
+}  // namespace TimeTools
 }  // namespace toepoke

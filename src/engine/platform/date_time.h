@@ -65,4 +65,23 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
+/// A local date and time with its distance from universal time.
+struct DateTimeOffset {
+  DateTime dateTime;
+  TimeSpan offset;
+
+  DateTime utc() const { return dateTime - offset; }
+  bool operator==(const DateTimeOffset&) const = default;
+};
+
+/// Local time by the device's time zone, and whole seconds since 1970 in UTC.
+namespace TimeTools {
+/// Now, by the engine's clock.
+DateTimeOffset GetCurrentLocalTime();
+/// With the offset that the time zone had at that moment.
+DateTimeOffset LongToLocalTime(std::int64_t unixSeconds);
+/// Whole seconds, rounded down.
+std::int64_t LocalTimeToLong(DateTimeOffset time);
+}  // namespace TimeTools
+
 }  // namespace toepoke

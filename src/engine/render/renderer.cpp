@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 
@@ -19,6 +20,21 @@ const Material& Renderer::currentMaterial() const {
 }
 
 Bounds Renderer::bounds() const { return {transform().position(), transform().position()}; }
+
+std::optional<Bounds> CalculateBounds(const GameObject& object) {
+  std::optional<Bounds> all;
+  for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+    if (renderer.As<ParticleSystem>()) continue;
+    const Bounds box = renderer->bounds();
+    if (!all) {
+      all = box;
+      continue;
+    }
+    all->Encapsulate(box.min);
+    all->Encapsulate(box.max);
+  }
+  return all;
+}
 
 void Renderer::OnEnable() { Module<Graphics>()._renderers.push_back(this); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -109,5 +110,9 @@ class CustomRenderer : public Renderer {
   virtual void Draw(const View& view) = 0;
   void Submit(DrawList& list) override;
 };
+
+/// The world box around every active renderer on the object and beneath it, particles left out; none
+/// when there is no such renderer.
+std::optional<Bounds> CalculateBounds(const GameObject& object);
 
 }  // namespace toepoke

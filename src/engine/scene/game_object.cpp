@@ -47,9 +47,14 @@ GameObject& GameObject::layer(int layer) {
   return *this;
 }
 
-GameObject& GameObject::SetLayerRecursively(int layer) {
-  for (Transform* child : _transform.children()) child->gameObject().SetLayerRecursively(layer);
+GameObject& GameObject::SetLayerRecursive(int layer) {
+  for (Transform* child : _transform.children()) child->gameObject().SetLayerRecursive(layer);
   return this->layer(layer);
+}
+
+GameObject& GameObject::SetLayerAndTagRecursive(int layer, std::string_view tag) {
+  for (Transform* child : _transform.children()) child->gameObject().SetLayerAndTagRecursive(layer, tag);
+  return this->layer(layer).tag(tag);
 }
 
 GameObject& GameObject::SetActive(bool active) {

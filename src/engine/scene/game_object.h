@@ -63,7 +63,9 @@ class GameObject final : public Object {
   GameObject& tag(std::string_view tag);
   /// This object alone; a child added later starts on its parent's layer.
   GameObject& layer(int layer);
-  GameObject& SetLayerRecursively(int layer);
+  /// These also reach every descendant.
+  GameObject& SetLayerRecursive(int layer);
+  GameObject& SetLayerAndTagRecursive(int layer, std::string_view tag);
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
   bool activeSelf() const { return _activeSelf; }

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace toepoke {
@@ -102,6 +103,17 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
     if (component && component->_woken) component->Call(&Component::OnParentChanged);
   }
   _gameObject.RefreshActive();
+}
+
+void Transform::DestroyChildren() const {
+  for (const Ref<Transform>& child : ChildList()) Destroy(child->gameObject());
+}
+
+void Transform::DestroyChildrenImmediate() const {
+  const std::vector<Ref<Transform>> children = ChildList();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (*child) DestroyImmediate((*child)->gameObject());
+  }
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

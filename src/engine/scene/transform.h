@@ -45,6 +45,15 @@ class Transform final : public Object {
   Transform& LookAt(Vec3 point, Vec3 up = kUp);
   /// About its own axes.
   Transform& Rotate(Vec3 degrees) { return localRotation(_localRotation * Euler(degrees)); }
+  /// These replace one coordinate of the world or the local position.
+  Transform& SetX(float x) { return position(WithX(position(), x)); }
+  Transform& SetY(float y) { return position(WithY(position(), y)); }
+  Transform& SetZ(float z) { return position(WithZ(position(), z)); }
+  Transform& SetLocalX(float x) { return localPosition(WithX(_localPosition, x)); }
+  Transform& SetLocalY(float y) { return localPosition(WithY(_localPosition, y)); }
+  Transform& SetLocalZ(float z) { return localPosition(WithZ(_localPosition, z)); }
+  /// Keeps the local angles about x and y and turns `degrees` about z.
+  Transform& SetLocalRotationZ(float degrees) { return localEulerAngles(WithZ(localEulerAngles(), degrees)); }
 
   const Mat4& localToWorld() const;
   Vec3 TransformPoint(Vec3 local) const;
@@ -66,6 +75,10 @@ class Transform final : public Object {
   /// A live view: use `ChildList` to destroy or re-parent children while looping.
   const std::vector<Transform*>& children() const { return _children; }
   std::vector<Ref<Transform>> ChildList() const { return {_children.begin(), _children.end()}; }
+  /// Every child goes at the end of the frame.
+  void DestroyChildren() const;
+  /// Every child goes now, from the last to the first.
+  void DestroyChildrenImmediate() const;
   /// True for itself too.
   bool IsChildOf(const Transform& ancestor) const;
   int GetSiblingIndex() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
@@ -17,6 +18,13 @@ const Canvas& Canvas::rootCanvas() const {
 float Canvas::scaleFactor() {
   const Vec2 ratio = Screen::size() / kReferenceSize;
   return std::max(std::min(ratio.x, ratio.y), 1e-3f);
+}
+
+Vec2 Canvas::WorldToCanvas(Vec3 worldPosition, Ref<Camera> camera) const {
+  if (!camera) camera = Camera::main();
+  const Vec2 viewport(camera->WorldToViewportPoint(worldPosition));
+  const Vec2 size = rectTransform().sizeDelta();
+  return viewport * size - size * 0.5f;
 }
 
 void Canvas::Awake() {

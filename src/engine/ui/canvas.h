@@ -31,6 +31,9 @@ class Canvas final : public Element {
   const Canvas& rootCanvas() const;
   /// Pixels to a unit, on a screen canvas.
   static float scaleFactor();
+  /// Where the camera (the main one when none is given) sees a world point, in this canvas's units from its
+  /// middle: the anchored position of a centred child.
+  Vec2 WorldToCanvas(Vec3 worldPosition, Ref<Camera> camera = {}) const;
 
  private:
   friend class ScreenCanvases;

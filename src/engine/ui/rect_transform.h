@@ -68,7 +68,9 @@ class RectTransform final : public Component {
 
   Vec2 anchoredPosition() const { return Vec2(transform().localPosition()) - _origin; }
   RectTransform& anchoredPosition(Vec2 position);
-  RectTransform& anchoredY(float y) { return anchoredPosition({anchoredPosition().x, y}); }
+  /// These replace one coordinate of the anchored position.
+  RectTransform& SetAnchoredX(float x) { return anchoredPosition(WithX(anchoredPosition(), x)); }
+  RectTransform& SetAnchoredY(float y) { return anchoredPosition(WithY(anchoredPosition(), y)); }
 
   /// How much larger it is than the space between its anchors.
   Vec2 sizeDelta() const { return _sizeDelta; }

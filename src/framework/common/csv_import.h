@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ascii.h"
+
 // Settings for importing spreadsheets into configuration assets. The running game reads none of them.
 namespace toepoke {
 
@@ -28,7 +30,7 @@ struct CsvImporterSettings {
 
     /// Whether the file is this entry's export, in whatever folder.
     bool IsMatch(std::string_view filePath) const {
-      return filePath.substr(filePath.find_last_of('/') + 1) == "export_" + xlsFileName + ".csv";
+      return SubstringAfterLastIndexOf(filePath, "/") == "export_" + xlsFileName + ".csv";
     }
   };
 

@@ -71,7 +71,7 @@ class ScrollListPooled : public ScrolledList<T> {
   /// Brings row `id`, counted from 1, to the top of the viewport (`align` 0) or to its bottom (1).
   void ScrollTo(int id, float align) {
     const float y = Lerp(_childHeigth * (id - 1), _childHeigth * id - _height, align);
-    content().anchoredY(std::max(y, 0.f));
+    content().SetAnchoredY(std::max(y, 0.f));
     UpdateChildren();
   }
 

@@ -64,7 +64,7 @@ Routine MainMenuButtonPositioner::PlaceButtons() {
   int placed = 0;
   for (Transform* button : transform().children()) {
     if (!IsShown(*button)) continue;
-    button->localPosition(WithY(button->localPosition(), startHeight - gapBetweenButtons * placed++));
+    button->SetLocalY(startHeight - gapBetweenButtons * placed++);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/scene_helpers/sub_scene.h"
 
+#include "engine/core/ascii.h"
 #include "engine/core/engine.h"
 
 namespace toepoke {
@@ -28,7 +29,7 @@ void LightingPreset::Apply() const { CopyAmbientAndFog(*this, Module<Lighting>()
 
 const std::string& SubScene::SceneName() {
   if (_name.empty()) {
-    const std::string file = Path.substr(Path.rfind('/') + 1);
+    const std::string file(SubstringAfterLastIndexOf(Path, "/"));
     _name = file.substr(0, file.rfind('.'));
   }
   return _name;

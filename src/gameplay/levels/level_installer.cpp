@@ -29,7 +29,7 @@ class LoadLevelBootOperation : public Object, public IBootOperation {
     const Task<> load = _levelService.LoadLevel(stage, 0);
     _contexts.meta.ReplaceLevelLoading(load);
     // A failure is for the level systems to report and recover from: it must not end the boot.
-    co_await Until([&load] { return load.IsCompleted(); });
+    co_await PromiseYieldInstruction(load);
   }
 
  private:

@@ -27,9 +27,8 @@ void FreekickBarrage::SetRandomPosition() {
   Transform& wall = *freekickBarrageTransform;
   wall.Rotate(ballTransform->eulerAngles());
   const float x = Random::Range(-xPositionLimit, xPositionLimit - 1);
-  const Vec3 ball = ballTransform->localPosition();
-  ballTransform->localPosition({x, ball.y, ball.z});
-  wall.localPosition({x, wall.localPosition().y, ball.z + Remote<FreekickConfig>().disatanceToBall});
+  ballTransform->SetLocalX(x);
+  wall.SetLocalX(x).SetLocalZ(ballTransform->localPosition().z + Remote<FreekickConfig>().disatanceToBall);
 }
 
 void FreekickBarrage::Start() {

@@ -118,7 +118,7 @@ void ChangeImageAlphaOnLevelStarsABTest::Awake() {
 }
 
 void ChangeYPosOnLevelStarsABTest::Awake() {
-  if (Remote<LevelStarsConfig>().isEnabled) ui::RectOf(*this).anchoredY(yPos);
+  if (Remote<LevelStarsConfig>().isEnabled) ui::RectOf(*this).SetAnchoredY(yPos);
 }
 
 }  // namespace toepoke

@@ -31,7 +31,7 @@ void LoseGoalStreakInfoLabel::Write(ui::Text& label, const MetaContext& meta) {
 }
 
 void ChangeYPosOnGoalStreakABTest::Awake() {
-  if (Remote<GoalStreakConfig>().isEnabled) ui::RectOf(*this).anchoredY(yPos);
+  if (Remote<GoalStreakConfig>().isEnabled) ui::RectOf(*this).SetAnchoredY(yPos);
 }
 
 }  // namespace toepoke

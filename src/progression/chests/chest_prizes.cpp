@@ -80,7 +80,7 @@ void ModelPreview::Reset() {
   Close();
 }
 
-void ModelPreview::SetGameLayerRecursive(GameObject& object) { object.SetLayerRecursively(_uiLayer); }
+void ModelPreview::SetGameLayerRecursive(GameObject& object) { object.SetLayerRecursive(_uiLayer); }
 
 void BestRewardView::Init(IObjectPoolService& pool) {
   _objectPoolService = &pool;

@@ -99,9 +99,7 @@ void GoogleImmersiveAdsPreloader::OnAdLoaded(Ref<InGameAd> ad) {
   if (_inGameAd && _inGameAd->transform().parent() == transform()) DestroyAd(_inGameAd);
   _inGameAd = ad;
   if (ad->transform().childCount() > 0) {
-    Transform& child = ad->transform().GetChild(0);
-    const Vec3 at = child.localPosition();
-    child.localPosition({at.x, at.y, 0.1f});
+    ad->transform().GetChild(0).SetLocalZ(0.1f);
   }
   ad->clicked.Add(this, [] {
     RaiseStatus("Ad Clicked");

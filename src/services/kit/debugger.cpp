@@ -239,7 +239,7 @@ void DebuggerCanvas::ShowScreen(size_t index) {
   const bool rebuild = !_current || index != _shown || _screens[index]->ReSetupScreenOnShown();
   _shown = index;
   if (!rebuild || !content) return;
-  for (const Ref<Transform>& child : content->transform().ChildList()) Destroy(child->gameObject());
+  content->transform().DestroyChildren();
   CustomDebugger& page = *_screens[index];
   _current = std::make_unique<debugger::Screen>(page.GetTitle(), page.GetOrderIndex(), content, templates);
   page.SetupScreen(*_current);

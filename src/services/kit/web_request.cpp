@@ -46,7 +46,7 @@ Task<HttpResponse> WebRequest::SendAndCacheAsync(HttpRequest request) {
   request.timeoutSeconds = std::min<double>(request.timeoutSeconds, Timeout);
 
   const Task<HttpResponse> sending = Http::Send(*_cancellationSource, request);
-  co_await Until([&sending] { return sending.IsCompleted(); });
+  co_await PromiseYieldInstruction(sending);
   if (sending.IsCancelled()) kLog.Debug("asyncOperation got canceled {}", request.url);
   co_return sending.Result();
 }

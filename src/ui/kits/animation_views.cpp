@@ -27,6 +27,10 @@ Task<> AbstractAnimationView::Play(bool disableGameObjectOnFinish, bool forward)
   Initialize();
   gameObject().SetActive(true);
   _disableGameObjectOnFinish = disableGameObjectOnFinish;
+  if (_isPlaying) {
+    _replaced.push_back(_finishPromise);
+    _replaced.push_back(_delayedPromise);
+  }
   _finishPromise = Promise<>();
   if (_tween) _tween.Kill(true);
   _tween = PlayInternal(forward);

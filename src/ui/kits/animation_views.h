@@ -32,6 +32,10 @@ class AbstractAnimationView : public Behaviour {
 
   ui::RectTransform& RectTransform() const { return *_rectTransform; }
   bool isPlaying() const { return _isPlaying; }
+  /// Scaled time at which the running play counts as finished.
+  float playEndTime() const { return _playEndTime; }
+  /// The running play's, which ends before `finishDelay`.
+  Task<> finishPromise() const { return _finishPromise.task(); }
 
   void Initialize();
   /// Puts the element in its start state, its object shown or not.
@@ -60,6 +64,8 @@ class AbstractAnimationView : public Behaviour {
   Promise<> _finishPromise;
   /// Resolved `finishDelay` after `_finishPromise`.
   Promise<> _delayedPromise;
+  /// Those of plays that a newer one replaced, kept so that their tasks stay pending.
+  std::vector<Promise<>> _replaced;
   Tween _tween;
 };
 
@@ -88,6 +94,13 @@ class MoveAnimationView : public AbstractAnimationView {
  public:
   enum class Directions { Left = 0, Right = 1, Top = 2, Bottom = 3 };
   Directions inPosition = Directions::Bottom, outPosition = Directions::Bottom;
+
+  /// Taken at the first `Initialize`: the start, the end of a backward play, and the laid-out rest position.
+  Vec2 inPos() const { return _inPos; }
+  Vec2 outPos() const { return _outPos; }
+  Vec2 currentPos() const { return _currentPos; }
+  /// The nearest canvas's rectangle, whose size the edges are measured by.
+  Ref<ui::RectTransform> canvasRect() const { return _canvasRect; }
 
  protected:
   void InitializeInternal() override;
@@ -126,6 +139,8 @@ class AnimationSequenceController : public Behaviour {
   Task<> Play(std::vector<Ref<AbstractAnimationView>> views);
   void Rewind();
   int index() const { return _index; }
+  /// The running play's.
+  Task<> playPromise() const { return _playPromise; }
 
  private:
   Routine Run(bool forward);

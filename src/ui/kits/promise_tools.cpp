@@ -26,6 +26,11 @@ Routine AwaitBoth(Task<> first, std::function<Task<>()> then) {
   co_await then();
 }
 
+Routine AwaitThenRun(Task<> first, std::function<Routine()> make) {
+  co_await first;
+  co_await make();
+}
+
 }  // namespace
 
 namespace PromiseTools {
@@ -63,6 +68,17 @@ Task<> Duration(Behaviour& context, Task<> task, float seconds, bool scaledTime)
   });
 }
 
+Task<> WaitUntil(Behaviour& context, Task<> task, std::function<bool()> condition) {
+  return Then(context, std::move(task), [&context, condition = std::move(condition)] {
+    return PromiseTools::WaitUntil(context, condition);
+  });
+}
+
+Task<> WaitFrames(Behaviour& context, Task<> task, int frames) {
+  return Then(context, std::move(task),
+              [&context, frames] { return PromiseTools::WaitFrames(context, frames); });
+}
+
 Task<> ThenIf(Behaviour& context, Task<> task, bool condition, std::function<Task<>()> then) {
   return condition ? Then(context, std::move(task), std::move(then)) : task;
 }
@@ -74,6 +90,10 @@ Task<> ThenIf(Behaviour& context, Task<> task, const std::function<bool()>& cond
 
 Task<> Then(Behaviour& context, Task<> task, std::function<Task<>()> then) {
   return context.StartRoutine(AwaitBoth(std::move(task), std::move(then)));
+}
+
+Task<> ThenCoroutine(Task<> task, std::function<Routine()> make, Behaviour& behaviour) {
+  return behaviour.StartRoutine(AwaitThenRun(std::move(task), std::move(make)));
 }
 
 }  // namespace Promises

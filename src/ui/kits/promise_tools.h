@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
@@ -28,14 +29,30 @@ Task<> GetPromise(Behaviour& context, const Tween& tween);
 /// Chains a step after a task.
 namespace Promises {
 
+/// After `task`, whatever it gives.
+Task<> Then(Behaviour& context, Task<> task, std::function<Task<>()> then);
 /// `task` itself for no time; else done `seconds` after it.
 Task<> Duration(Behaviour& context, Task<> task, float seconds, bool scaledTime = true);
+/// The waits of `PromiseTools`, begun once `task` is done.
+Task<> WaitUntil(Behaviour& context, Task<> task, std::function<bool()> condition);
+Task<> WaitFrames(Behaviour& context, Task<> task, int frames);
+inline Task<> WaitFrame(Behaviour& context, Task<> task) { return WaitFrames(context, std::move(task), 1); }
 /// Decided now, not when `task` ends: when the condition holds, `then` runs after `task`.
 Task<> ThenIf(Behaviour& context, Task<> task, bool condition, std::function<Task<>()> then);
 Task<> ThenIf(Behaviour& context, Task<> task, const std::function<bool()>& condition,
               std::function<Task<>()> then);
-/// After `task`, whatever it gives.
-Task<> Then(Behaviour& context, Task<> task, std::function<Task<>()> then);
+/// The same with a plain action.
+template <class Action>
+requires std::is_void_v<std::invoke_result_t<Action&>> Task<> ThenIf(Behaviour& context, Task<> task,
+                                                                     bool condition, Action then) {
+  if (!condition) return task;
+  return Then(context, std::move(task), [then = std::move(then)]() mutable {
+    then();
+    return Task<>();
+  });
+}
+/// After `task`, the routine that `make` gives runs on `behaviour`, with all its waits; done when it ends.
+Task<> ThenCoroutine(Task<> task, std::function<Routine()> make, Behaviour& behaviour);
 
 }  // namespace Promises
 

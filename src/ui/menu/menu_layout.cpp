@@ -36,7 +36,7 @@ void ChangeRectYOffsetMinForHideAdBannerInMainMenuABTest::Awake() {
 }
 
 void ChangeRectYPosForHideAdBannerInMainMenuABTest::Awake() {
-  if (Remote<DisableAdBannerInMainMenuConfig>().isEnabled) rectTransform().anchoredY(yPosition);
+  if (Remote<DisableAdBannerInMainMenuConfig>().isEnabled) rectTransform().SetAnchoredY(yPosition);
 }
 
 void OverrideTopBarHeight::Awake() {
@@ -45,7 +45,7 @@ void OverrideTopBarHeight::Awake() {
 }
 
 void PlayButtonsPositionSetter::Start() {
-  rectTransform().anchoredY(Remote<MainMenuV2Config>().playButtonsYPosition);
+  rectTransform().SetAnchoredY(Remote<MainMenuV2Config>().playButtonsYPosition);
 }
 
 void ABTestDioramaHandler::Start() {

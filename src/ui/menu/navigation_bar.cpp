@@ -125,8 +125,8 @@ void NavigationBar::SetVisible(bool visible) {
 }
 
 void NavigationBarHeightAdjuster::Start() {
-  rectTransform().anchoredY(_defaultAnchoredPositionY +
-                            (MarletPennon::IsBannerAvailable() ? bannerHeight : 0));
+  rectTransform().SetAnchoredY(_defaultAnchoredPositionY +
+                               (MarletPennon::IsBannerAvailable() ? bannerHeight : 0));
 }
 
 }  // namespace toepoke

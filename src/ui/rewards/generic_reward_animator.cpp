@@ -269,7 +269,7 @@ void GenericRewardAnimator::Clear() {
   for (const Ref<ItemToAnimate>& item : GetComponentsInChildren<ItemToAnimate>(Inactive::Include)) {
     item->StopAllRoutines();
   }
-  for (const Ref<Transform>& child : transform().ChildList()) Destroy(child->gameObject());
+  transform().DestroyChildren();
   target = {};
   readyItems.clear();
   genericRewards.clear();

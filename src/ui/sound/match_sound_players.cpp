@@ -109,7 +109,7 @@ void EnemySoundPlayerBehaviour::PlayLater(const Clip& clip, float delay) {
 
 void EnemySoundPlayerBehaviour::StepDown() {
   if (!_inGameplay) return;
-  PlayClip(step, Volume(), Random::Range(stepPitchRange.x, stepPitchRange.y));
+  PlayClip(step, Volume(), RandomBetween(stepPitchRange));
   MoveToNextAudio();
 }
 

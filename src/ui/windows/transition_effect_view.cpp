@@ -58,7 +58,7 @@ void TransitionEffectView::OnAnyLevelLoading(MetaEntity&, const Task<>& task) {
 Routine TransitionEffectView::CoverDuring(Task<> load) {
   FadeIn();
   // A load that failed is done too, and must not leave the player in the dark.
-  co_await Until([&load] { return load.IsCompleted(); });
+  co_await PromiseYieldInstruction(load);
   FadeOut();
 }
 

@@ -15,10 +15,10 @@ constexpr const char* kCrane = R"({
   "fromAnyState": [{"to": "Rest", "when": ["Reset"], "fade": 0.5}],
   "states": {
     "Rest": {"transitions": [{"to": "Lift", "when": ["Lift"]}, {"to": "Walk", "when": ["walking"]}]},
-    "Lift": {"machine": "Work", "transitions": [{"to": "Hold", "after": 1}], "clip": {"duration": 1,
+    "Lift": {"machine": "Work", "tag": "Busy", "transitions": [{"to": "Hold", "after": 1}], "clip": {"duration": 1,
       "events": [{"at": 0, "name": "Began"}, {"at": 1, "name": "Ended"}],
       "poses": [{"at": 0, "Arm.move": [0, 0, 0]}, {"at": 1, "Arm.move": [0, 2, 0]}]}},
-    "Hold": {"machine": "Work", "clip": {"duration": 1, "poses": [{"at": 0, "Arm.move": [0, 2, 0]}]}},
+    "Hold": {"machine": "Work", "tag": "Busy", "clip": {"duration": 1, "poses": [{"at": 0, "Arm.move": [0, 2, 0]}]}},
     "Walk": {"blendBy": ["pace"], "motions": [
       {"at": 0, "clip": {"duration": 1, "loop": true, "events": [{"at": 0.5, "name": "Step"}],
                          "poses": [{"at": 0, "Arm": [0, 0, 0]}]}},
@@ -78,6 +78,30 @@ TEST_F(AnimatorTest, RunsThroughStatesAndTellsOfEventsAndMachines) {
   RunSeconds(0.3);
   EXPECT_FLOAT_EQ(height(), 1);
   EXPECT_EQ(diary.text, "[()()]");
+}
+
+TEST_F(AnimatorTest, TellsWhichStateOrTagPlaysAndWhichOneACrossFadeEnters) {
+  const auto answers = [this](std::string_view name, std::string_view tag) {
+    return std::vector<bool>{animator->IsPlayingAnimation(name), animator->IsPlayingAnimationTag(tag),
+                             animator->IsTransitioningToAnimation(name),
+                             animator->IsTransitioningToAnimationTag(tag)};
+  };
+  RunFrames();
+  EXPECT_THAT(answers("Rest", ""), ElementsAre(true, true, false, false));
+  animator->SetTrigger("Lift");
+  RunFrames();
+  EXPECT_THAT(answers("Lift", "Busy"), ElementsAre(true, true, false, false))
+      << "a transition without a fade";
+  EXPECT_THAT(answers("Rest", "Idle"), ElementsAre(false, false, false, false));
+  RunSeconds(1.1);
+  EXPECT_THAT(answers("Hold", "Busy"), ElementsAre(true, true, false, false));
+
+  animator->SetTrigger("Reset");
+  RunSeconds(0.25);
+  EXPECT_THAT(answers("Rest", ""), ElementsAre(false, false, true, true)) << "half way through the fade";
+  EXPECT_THAT(answers("Hold", "Busy"), ElementsAre(false, false, false, false));
+  RunSeconds(0.3);
+  EXPECT_THAT(answers("Rest", ""), ElementsAre(true, true, false, false));
 }
 
 TEST_F(AnimatorTest, ATriggerForThePlayingStateIsUsedUpWithoutHoldingOthersBack) {

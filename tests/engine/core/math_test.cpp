@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ascii.h"
 #include "engine/core/curve.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
@@ -40,6 +41,31 @@ TEST(MathTest, IntegerRangesCoverEverythingButTheTop) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(random.Range(-2, 2));
   EXPECT_EQ(seen, (std::set{-2, -1, 0, 1}));
+}
+
+TEST(MathTest, ARangeClampsItsEndsAndDrawsWithinThem) {
+  EXPECT_EQ(Lerp(Vec2(0, 10), 1.5f), 10);
+  EXPECT_EQ(InverseLerp(Vec2(2, 2), 7), 0) << "an empty range";
+  EXPECT_EQ(InverseLerp(Vec2(10, 0), 2.5f), 0.75f);
+  EXPECT_EQ(ToVector2(Vec3(1, 2, 3)), Vec2(1, 3));
+  RandomSource random(9);
+  std::set<int> seen;
+  for (int i = 0; i < 100; ++i) {
+    seen.insert(RandomBetween(glm::ivec2(3, 6), random));
+    const float drawn = RandomBetween(Vec2(-1, 1), random);
+    EXPECT_TRUE(drawn >= -1 && drawn <= 1) << drawn;
+  }
+  EXPECT_EQ(seen, (std::set{3, 4, 5}));
+}
+
+TEST(StringTest, TheTextAfterTheLastSeparator) {
+  for (const auto& [text, separator, after] : {std::tuple{"scenes/levels/zone_1.json", "/", "zone_1.json"},
+                                               {"no_folder.json", "/", "no_folder.json"},
+                                               {"a::b::c", "::", "c"},
+                                               {"ends/", "/", ""},
+                                               {"a-b", "--", "a-b"}}) {
+    EXPECT_EQ(SubstringAfterLastIndexOf(text, separator), after) << text;
+  }
 }
 
 enum class Fruit { None = -1, Apple, Pear2 = 20 };

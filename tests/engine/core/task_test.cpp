@@ -37,6 +37,38 @@ TEST_F(TaskTest, ValuesErrorsAndCancellationReachTheWaiter) {
   EXPECT_EQ(reports[3].Result(), "The task was cancelled");
 }
 
+Task<> Fails(Owner) {
+  co_await NextFrame();
+  throw std::runtime_error("no answer");
+}
+
+Task<> NoteWhenDone(Owner, PromiseYieldInstruction<> wait, std::vector<std::string>* ended,
+                    std::string name) {
+  co_await wait;
+  ended->push_back(std::move(name));
+}
+
+TEST_F(TaskTest, AYieldInstructionKeepsWaitingUntilItsTaskEndsInAnyWay) {
+  Object owner;
+  Promise<> later;
+  auto dropped = std::make_unique<Promise<>>();
+  std::vector<std::string> ended;
+  const PromiseYieldInstruction<> instruction(later.task());
+  NoteWhenDone(owner, instruction, &ended, "resolved");
+  NoteWhenDone(owner, PromiseYieldInstruction<>(dropped->task()), &ended, "cancelled");
+  NoteWhenDone(owner, PromiseYieldInstruction<>(Fails(owner)), &ended, "failed");
+  RunFrames(2);
+  EXPECT_THAT(ended, ElementsAre("failed")) << "the error stays with the task";
+  dropped.reset();
+  RunFrames();
+  EXPECT_TRUE(instruction.KeepWaiting());
+  later.Resolve();
+  EXPECT_FALSE(instruction.KeepWaiting());
+  RunFrames();
+  EXPECT_THAT(ended, ElementsAre("failed", "cancelled", "resolved"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no answer")));
+}
+
 TEST_F(TaskTest, AnErrorThatNobodyAwaitsIsLogged) {
   Answer(*engine, NextFrame(), true);
   RunFrames();

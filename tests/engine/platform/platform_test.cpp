@@ -1,5 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/platform/assets.h"
 #include "engine/platform/console.h"
@@ -74,6 +78,43 @@ TEST_F(PlatformTest, DatesFollowTheEngineClock) {
   for (const char* text : {"", "2023-02-29", "2024-01-31T25:00:00", "-1-01-01", "yesterday"}) {
     EXPECT_FALSE(DateTime::ParseIso(text)) << text;
   }
+}
+
+/// A time zone for as long as it lives, as the device would set it.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) _old = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> _old;
+};
+
+TEST_F(PlatformTest, LocalTimeCarriesTheZonesOffsetOfThatDayAndGoesBackToTheSameSecond) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const DateTimeOffset now = TimeTools::GetCurrentLocalTime();
+  EXPECT_EQ(now, (DateTimeOffset{DateTime::From(2026, 1, 1, 13), TimeSpan::FromMinutes(60)}));
+  EXPECT_EQ(DateTime::Now(), now.dateTime);
+  EXPECT_EQ(TimeTools::LocalTimeToLong(now), 1767268800);
+
+  const std::int64_t summer = TimeTools::LocalTimeToLong({DateTime::From(2026, 7, 1), {}});
+  EXPECT_EQ(TimeTools::LongToLocalTime(summer),
+            (DateTimeOffset{DateTime::From(2026, 7, 1, 2), TimeSpan::FromMinutes(120)}));
+  EXPECT_EQ(TimeTools::LocalTimeToLong({DateTime::From(2026, 1, 1, 17, 30), TimeSpan::FromMinutes(330)}),
+            1767268800)
+      << "an offset other than the device's";
+  EXPECT_EQ(TimeTools::LocalTimeToLong({DateTime::From(1969, 12, 31, 23, 59, 59.5), {}}), -1)
+      << "rounded down";
+  for (const std::int64_t seconds :
+       {std::int64_t{-86401}, std::int64_t{0}, summer - 1, summer, std::int64_t{4102444799}})
+    EXPECT_EQ(TimeTools::LocalTimeToLong(TimeTools::LongToLocalTime(seconds)), seconds);
 }
 
 TEST_F(PlatformTest, OnlyWebAndStoreAddressesAreOpened) {

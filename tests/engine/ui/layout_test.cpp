@@ -1,4 +1,5 @@
 #include "canvas_test.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 
@@ -23,6 +24,22 @@ TEST_F(LayoutTest, TheReferenceAreaFitsEveryWindowAndAnchorsFollow) {
     EXPECT_THAT(corner.screenBounds().max, IsAt(window - 40 * scale - Vec2(0, 30)));
     EXPECT_THAT(bar.screenBounds().min, IsAt(Vec2(20, 10) * scale));
     EXPECT_THAT(bar.screenBounds().max, IsAt(Vec2(window.x, 160 * scale)));
+  }
+}
+
+TEST_F(LayoutTest, AWorldPointOnTheCanvasIsWhereTheCameraShowsItAtAnyScale) {
+  Camera& camera = CreateObject("Camera").tag("MainCamera").AddComponent<Camera>();
+  camera.transform().position({1, 2, -10}).eulerAngles({10, 20, 0});
+  const Canvas& canvas = *root.GetComponent<Canvas>();
+  RectTransform& marker = AddRect(root, "Marker").size({10, 10});
+  for (const auto& [window, size] :
+       {std::pair{Vec2(540, 960), Vec2(1080, 1920)}, {Vec2(768, 1024), Vec2(1440, 1920)}}) {
+    Screen::Resize(window.x, window.y);
+    RunFrames();
+    const Vec3 world = camera.ViewportToWorldPoint({0.75f, 0.25f, 12});
+    EXPECT_THAT(canvas.WorldToCanvas(world), IsAt(size * Vec2(0.25f, -0.25f)));
+    marker.anchoredPosition(canvas.WorldToCanvas(world, camera));
+    EXPECT_THAT(marker.screenBounds().center(), IsAt(Vec2(camera.WorldToScreenPoint(world))));
   }
 }
 
