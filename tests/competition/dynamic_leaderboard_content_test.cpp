@@ -61,7 +61,7 @@ TEST_F(DynamicLeaderboardContentTest, ARefilledListMakesNoNewRowsAndItsRowsGoRou
   const float top = 1.5f * board->listItemHeight;
   EXPECT_THAT(Heights(), ElementsAre(top, top - step, top - 2 * step, top - 3 * step, top - 4 * step));
 
-  ui::RectOf(*board).anchoredY(2 * step + 1);
+  ui::RectOf(*board).SetAnchoredY(2 * step + 1);
   RunFrames();
   EXPECT_THAT(Ranks(), ElementsAre("#102", "#103", "#104", "#105", "#106"));
   EXPECT_EQ(board->TopItemPosition(), 2);
@@ -69,7 +69,7 @@ TEST_F(DynamicLeaderboardContentTest, ARefilledListMakesNoNewRowsAndItsRowsGoRou
   EXPECT_EQ(Heights()[0], top - 2 * step) << "the rows that left at the top came back below";
   EXPECT_EQ(Heights()[4], top - 6 * step);
 
-  ui::RectOf(*board).anchoredY(-step);
+  ui::RectOf(*board).SetAnchoredY(-step);
   RunFrames();
   EXPECT_THAT(Ranks(), ElementsAre("#99", "#100", "#101", "#102", "#103"));
 

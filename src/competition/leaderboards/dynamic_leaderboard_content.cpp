@@ -48,7 +48,7 @@ LeaderboardListItemView& DynamicLeaderboardContentView::AddRow(float y) {
   const Ref<GameObject> object = _itemFactory->GetOrCreate();
   if (!object) throw std::logic_error("The board has no row to copy");
   LeaderboardListItemView& row = *object->GetComponent<LeaderboardListItemView>();
-  row.RectTransform().anchoredY(y);
+  row.RectTransform().SetAnchoredY(y);
   items.emplace_back(row);
   return row;
 }
@@ -63,14 +63,14 @@ void DynamicLeaderboardContentView::Update() {
     if (deltaY > 0) {
       deltaY -= step;
       const Ref<LeaderboardListItemView> row = items.front();
-      row->RectTransform().anchoredY(items.back()->RectTransform().anchoredPosition().y - step);
+      row->RectTransform().SetAnchoredY(items.back()->RectTransform().anchoredPosition().y - step);
       items.erase(items.begin());
       Show(*row, position++);
       items.push_back(row);
     } else {
       deltaY += step;
       const Ref<LeaderboardListItemView> row = items.back();
-      row->RectTransform().anchoredY(items.front()->RectTransform().anchoredPosition().y + step);
+      row->RectTransform().SetAnchoredY(items.front()->RectTransform().anchoredPosition().y + step);
       items.pop_back();
       Show(*row, --position - itemCount);
       items.insert(items.begin(), row);
@@ -93,7 +93,7 @@ Routine DynamicLeaderboardContentView::MoveUp(int places, float duration,
     const float eased =
         settings ? settings->ScrollCurve().Evaluate(std::min(t / duration, 1.f)) : t / duration;
     const float y = startY - eased * static_cast<float>(places) * step;
-    rectTransform->anchoredY(y);
+    rectTransform->SetAnchoredY(y);
     offset += std::abs(y - previous);
     previous = y;
     int count = 0;
@@ -101,7 +101,7 @@ Routine DynamicLeaderboardContentView::MoveUp(int places, float duration,
     if (count > 0 && onRankMoved) onRankMoved(count);
     co_await NextFrame();
   }
-  rectTransform->anchoredY(startY - static_cast<float>(places) * step);
+  rectTransform->SetAnchoredY(startY - static_cast<float>(places) * step);
 }
 
 Task<> DynamicLeaderboardContentView::MakeRoomForPlayerPosition(Vec3 playerPosition) {
@@ -116,7 +116,7 @@ Task<> DynamicLeaderboardContentView::MakeRoomForPlayerPosition(Vec3 playerPosit
   for (size_t i = nearest; i < items.size(); ++i) {
     ui::RectTransform& rect = items[i]->RectTransform();
     TweenProperty(
-        items[i], [&rect] { return rect.anchoredPosition().y; }, [&rect](float y) { rect.anchoredY(y); },
+        items[i], [&rect] { return rect.anchoredPosition().y; }, [&rect](float y) { rect.SetAnchoredY(y); },
         rect.anchoredPosition().y - (listItemHeight + 2 * spacing), seconds)
         .Ease(Ease::OutQuad);
     Show(*items[i], static_cast<int>(i) + TopItemPosition() + 1);
