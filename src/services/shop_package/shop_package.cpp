@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "services/currencies/currencies.h"
 #include "services/kit/marlet_pennon.h"
+#include "services/shop_package/shop_view.h"
 
 namespace toepoke {
 namespace {
@@ -133,6 +134,8 @@ void ShopData::DoOnAllShopItems(const std::function<void(ShopItemData&)>& action
 }
 
 void ShopManager::Init() {
+  shopView = ShopView::Instance();
+  if (shopView) shopView->CreateVisualShop(shop);
   shopPath = UserDataFolder() + "/" + std::string(kFileName);
   Log::Info("The shop is kept in {}", shopPath);
   LoadShop();
@@ -158,9 +161,11 @@ void ShopManager::LoadShop() {
     Log::Info("ShopManager initialization finished successfully");
     onInitializeSuccess.Invoke();
   }
+  if (shopView) shopView->UpdateShopView(shop);
 }
 
 bool ShopManager::SaveShop() const {
+  if (shopView) shopView->UpdateShopView(shop);
   Json array = Json::Array();
   DoOnAllShopItemData([&](ShopItemData& item) {
     const SavedShopItem saved = item.GetSavedShopItem();
@@ -175,6 +180,7 @@ void ShopManager::PurchaseItem(ShopItemData& item) {
   item.hasBeenPurchased(true);
   SaveShop();
   LoadShop();
+  if (shopView) shopView->UpdateShopView(shop);
 }
 
 void ShopManager::RequestPurchase(const std::vector<std::shared_ptr<ShopItemData>>& items,
@@ -193,6 +199,7 @@ void ShopManager::UnBuyEveryShopItems(bool areYouSure) {
 
 void ShopManagerPurchaseHelper::Start() {
   if (!_shopManager) _shopManager = ShopManager::Instance();
+  if (!_shopView) _shopView = ShopView::Instance();
   if (!_shopManager) return;
   _shopManager->onPurchaseRequested.Add(
       this, [this](const std::vector<std::shared_ptr<ShopItemData>>& items, const Payment& payment) {
@@ -207,7 +214,11 @@ void ShopManagerPurchaseHelper::Start() {
 
 void ShopManagerPurchaseHelper::Purchase(ShopItemData& item, const Payment& payment) {
   if (payment.paymentType == PaymentType::RV && !MarletPennon::IsRewardedVideoAvailable()) {
-    Log::Info("No rewarded video is available for the shop");
+    if (_shopView) {
+      _shopView->ShowPopupNoRVAvailable(true);
+    } else {
+      Log::Info("No rewarded video is available for the shop");
+    }
     return;
   }
   if (payment.IsAvailable()) {
