@@ -25,7 +25,9 @@ constexpr float kTabsHeight = 128;
 constexpr float kFooterHeight = 200;
 constexpr float kDotsHeight = 56;
 constexpr float kSectionWidth = 1000;
-const Vec2 kPicker{132, 120};
+const Vec2 kPicker{124, 120};
+/// Wide enough for the video icon beside its word.
+const Vec2 kVideoPicker{168, 120};
 const Vec2 kTab{300, 96};
 
 /// A button that shows one way to pay. The picker sits on an object of its own, which takes the name of the
@@ -39,8 +41,8 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const ButtonWidget button = AddButton(holder, name, {.tone = tone, .size = size});
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
-  picker.paymentIcon = AddIcon(content, "ticket", size.y * 0.5f);
-  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.4f)));
+  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.42f));
+  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.34f)));
   picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
   return picker;
 }
@@ -68,8 +70,8 @@ Template ItemTemplate(const std::string& skin, bool ownPickers) {
           item.paymentArea = pay;
           item.paymentPickers = {
               AddPicker(pay, "ShopPackage" + skin + "Tickets", PaymentType::Currency, kPicker, kGreen),
-              AddPicker(pay, "ShopPackage" + skin + "Video", PaymentType::RV, kPicker, kGold),
-              AddPicker(pay, "ShopPackage" + skin + "Goal", PaymentType::Advanced, {300, kPicker.y}, kSlate)};
+              AddPicker(pay, "ShopPackage" + skin + "Video", PaymentType::RV, kVideoPicker, kGold),
+              AddPicker(pay, "ShopPackage" + skin + "Goal", PaymentType::Advanced, {290, kPicker.y}, kSlate)};
         }
         const Widget sold = AddBox(cell, "SoldOut");
         AddImage(sold, "Veil", ui::Rounded(kRadius), WithAlpha(kInk, 0.55f)).Fill();
@@ -115,7 +117,7 @@ Template PageTemplate() {
                 AddImage(root, "Background", ui::Rounded(kCardRadius)).Fill({16, kSmallGap, 16, 0});
             page.background = ground;
             AddImage(ground, "Rim", ui::Outline(kCardRadius, kRim), kInk).Fill();
-            AddColumn(root, "Sections", kSmallGap).At(ui::kTop, {0, -24});
+            AddColumn(root, "Sections", kSmallGap).At(ui::kCenter, {0, kSmallGap / 2});
           }};
 }
 
