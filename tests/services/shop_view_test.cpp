@@ -8,6 +8,7 @@
 #include "services/kit/marlet_pennon.h"
 #include "services/shop_package/shop_view.h"
 #include "support/play_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -63,7 +64,7 @@ class ShopViewTest : public PlayTest {
 
 TEST_F(ShopViewTest, TicketsBuyAnItemOnceAndItStaysSoldOutUnlessItHidesThen) {
   Open();
-  EXPECT_EQ(log.Count("This section size is 1000x440"), 5) << "every section with items says how large it is";
+  EXPECT_EQ(log.Count("This section size is 1016x440"), 5) << "every section with items says how large it is";
   Tap("ShopPackageAddTickets");
   ASSERT_EQ(tickets->value, 5);
   Tap("ShopPackageWinterTickets");
@@ -159,6 +160,16 @@ TEST_F(ShopViewTest, TheWornSkinIsLitAndStagedAndADrawFlickersThenBuysOneForNoth
   Tap("ShopPackageDraw");
   EXPECT_FALSE(view->IsDrawing());
   EXPECT_TRUE(Data("Beach")->hasBeenPurchased());
+}
+
+TEST_F(ShopViewTest, EveryPageFitsEveryScreen) {
+  Open();
+  for (const std::string page : {"Common", "Rare", "Epic"}) {
+    TurnTo("ShopPackageTab" + page);
+    ExpectToFitEveryScreen(*this, "ShopPackagePage" + page);
+  }
+  ExpectToFitEveryScreen(*this, "ShopPackageTop");
+  ExpectToFitEveryScreen(*this, "ShopPackageHeader");
 }
 
 TEST_F(ShopViewTest, APageNumberPastEitherEndTurnsToTheNearestPage) {

@@ -24,10 +24,10 @@ constexpr float kHeaderHeight = 220;
 constexpr float kTabsHeight = 128;
 constexpr float kFooterHeight = 200;
 constexpr float kDotsHeight = 56;
-constexpr float kSectionWidth = 1000;
-const Vec2 kPicker{124, 120};
+constexpr float kSectionWidth = 1016;
+const Vec2 kPicker{136, 132};
 /// Wide enough for the video icon beside its word.
-const Vec2 kVideoPicker{168, 120};
+const Vec2 kVideoPicker{160, 132};
 const Vec2 kTab{300, 96};
 
 /// A button that shows one way to pay. The picker sits on an object of its own, which takes the name of the
@@ -41,8 +41,8 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const ButtonWidget button = AddButton(holder, name, {.tone = tone, .size = size});
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
-  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.42f));
-  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.34f)));
+  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.38f));
+  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.32f)));
   picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
   return picker;
 }
@@ -58,7 +58,7 @@ Template ItemTemplate(const std::string& skin, bool ownPickers) {
                                 .With<UIScalingAnimation>(1.04f, 0.35f);
         item.highlight = glow.Hidden();
         const Widget face = AddPanel(cell, "Card", kPaper, kRadius).Part("Face");
-        const float below = ownPickers ? 200 : 92;
+        const float below = ownPickers ? 212 : 92;
         const Widget ground = AddImage(face, "Ground", ui::Rounded(kRadius - 12)).Fill({12, below, 12, 12});
         item.background = ground;
         item.rewardIconRight = AddIcon(ground, "ball", 150);
@@ -89,8 +89,8 @@ Template SectionTemplate(float height, unsigned columns) {
             section.background = AddImage(root, "Background", ui::Rounded(kRadius)).Fill();
             auto& grid = root.AddComponent<ui::GridLayoutGroup>();
             grid.fitContent = false;
-            grid.spacing = Vec2(kSmallGap);
-            grid.padding = ui::Insets::All(kSmallGap);
+            grid.spacing = Vec2(12);
+            grid.padding = ui::Insets::All(12);
             auto& dynamic = root.AddComponent<DynamicGridLayoutGroup>();
             dynamic.column = columns;
             dynamic.gridLayoutGroup = grid;
@@ -108,8 +108,8 @@ Template AnyOneTemplate() {
           }};
 }
 
-Template PageTemplate() {
-  return {"ShopPackagePage", [](GameObject& root) {
+Template PageTemplate(const std::string& name) {
+  return {"ShopPackagePage" + name, [](GameObject& root) {
             Widget(root).At(ui::kLeft);
             auto& page = root.AddComponent<Page>();
             page.defaultSectionSize = {kSectionWidth, 440};
@@ -125,7 +125,8 @@ Template TabTemplate(const std::string& name, const std::string& code) {
   return {"ShopPackageTab" + name, [code](GameObject& root) {
             ui::RectOf(root).size(kTab);
             root.AddComponent<ui::Image>(ui::Rounded(36));
-            root.AddComponent<ui::Button>();
+            // A finger finds the lower tabs too.
+            root.AddComponent<ui::Button>().touchMargin = 28;
             AddImage(root, "Rim", ui::Outline(36, kRim), kInk).Fill();
             AddLabel(root, code, kBody)->maxWidth(kTab.x - kGap);
           }};
@@ -177,7 +178,7 @@ std::shared_ptr<PageData> MakePage(const std::string& name, const std::string& c
                                    std::vector<std::shared_ptr<SectionData>> sections) {
   auto page = std::make_shared<PageData>();
   page->sections = std::move(sections);
-  page->pageTemplate = PageTemplate();
+  page->pageTemplate = PageTemplate(name);
   page->pageButtonTemplate = TabTemplate(name, code);
   page->backgroundColor = tone.base;
   return page;
@@ -274,9 +275,10 @@ void BuildShopPackageScene(Scene& scene) {
   const Widget shown = AddBox(canvas, "ShopView");
   auto& view = shown.Add<ShopView>();
   view.background = AddDim(shown, kNavy.lip);
-  const Widget content = AddBox(shown, "Content").Fill({.bottom = kBannerHeight});
+  const Widget safe = AddBox(shown, "Safe").With<ui::SafeArea>();
+  const Widget content = AddBox(safe, "Content").Fill({.bottom = kBannerHeight});
 
-  const Widget top = AddBox(content, "Top").Dock(ui::kTop, kTopRow, ui::Insets::Sides(kMargin, 0));
+  const Widget top = AddBox(content, "ShopPackageTop").Dock(ui::kTop, kTopRow, ui::Insets::Sides(kMargin, 0));
   const LayoutWidget wallet = AddRow(top, "Wallet", kSmallGap).At(ui::kLeft, {0, -kSmallGap});
   auto& displayer = AddBox(wallet, "Tickets").Size({270, 100}).Add<CurrencyDisplayer>();
   displayer.itemTemplate = {"TicketCounter", [](GameObject& object) {
@@ -296,7 +298,7 @@ void BuildShopPackageScene(Scene& scene) {
       .At(ui::kRight, {0, -kSmallGap})
       ->onClick.Add(&view, [] { Scenes::UnloadAsync(kShopPackageScene); });
 
-  const Widget header = AddBox(content, "Header").Dock(ui::kTop, kHeaderHeight, {.top = kTopRow});
+  const Widget header = AddBox(content, "ShopPackageHeader").Dock(ui::kTop, kHeaderHeight, {.top = kTopRow});
   const Widget frame = AddPanel(header, "Stage", kNavy, ui::kFullyRound).Size(Vec2(kHeaderHeight - 10));
   frame.At(ui::kLeft, {kMargin + 20, 0});
   auto& picture = AddBox(frame.Part("Face"), "Preview").Add<ui::ModelView>();
