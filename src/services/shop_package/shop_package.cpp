@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,15 +19,6 @@ std::string Upper(std::string text) {
   std::ranges::transform(text, text.begin(),
                          [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
-}
-
-const char* NameOf(PaymentType type) {
-  switch (type) {
-    case PaymentType::Currency: return "Currency";
-    case PaymentType::RV: return "RV";
-    case PaymentType::Advanced: return "Advanced";
-  }
-  return "Unknown";
 }
 
 /// The records of the file, or none when it is missing, empty or damaged.
@@ -85,7 +77,7 @@ void ShopItemData::hasBeenPurchased(bool value) {
 
 void ShopItemData::BuyProduct(const Payment& payment) {
   if (!payment.IsAvailable()) {
-    Log::Warning("Couldn't buy the item {} with {} {}", name, payment.cost, NameOf(payment.paymentType));
+    Log::Warning("Couldn't buy the item {} with {} {}", name, payment.cost, EnumName(payment.paymentType));
     return;
   }
   switch (payment.paymentType) {

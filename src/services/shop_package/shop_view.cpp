@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
@@ -19,15 +20,6 @@ constexpr float kPageButtonHeight = 96;
 constexpr int kDrawSteps = 20;
 constexpr double kDrawStep = 0.1;
 constexpr float kDrawTime = 2;
-
-const char* NameOf(PaymentType type) {
-  switch (type) {
-    case PaymentType::Currency: return "Currency";
-    case PaymentType::RV: return "RV";
-    case PaymentType::Advanced: return "Advanced";
-  }
-  return "Unknown";
-}
 
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(),
@@ -67,7 +59,7 @@ Ref<Section> SectionData::AddSection(Transform& parent) {
 }
 
 void PaymentPicker::Display(const Payment& payment) {
-  gameObject().name(NameOf(payment.paymentType));
+  gameObject().name(EnumName(payment.paymentType));
   DisplayPayment(payment);
   if (payment.lockedOnNotPurchasable && buttonPicker) buttonPicker->interactable = payment.IsAvailable();
 }
