@@ -172,6 +172,23 @@ TEST_F(ShopViewTest, EveryPageFitsEveryScreen) {
   ExpectToFitEveryScreen(*this, "ShopPackageHeader");
 }
 
+TEST_F(ShopViewTest, TheShopClosesAndOpensAgainWithWhatWasBought) {
+  Open();
+  tickets->value = 2;
+  Tap("ShopPackageWinterTickets");
+  Tap("ShopPackageClose");
+  RunSeconds(1);
+  EXPECT_FALSE(Scenes::Find(kShopPackageScene));
+  EXPECT_FALSE(view);
+  RunCommand("ShowShopPackage");
+  RunSeconds(2);
+  view = ShopView::Instance();
+  manager = ShopManager::Instance();
+  EXPECT_TRUE(Data("Winter")->hasBeenPurchased());
+  EXPECT_TRUE(ItemView("Winter")->soldOutBackground->activeSelf());
+  EXPECT_FALSE(ItemView("Basketball")->soldOutBackground->activeSelf());
+}
+
 TEST_F(ShopViewTest, APageNumberPastEitherEndTurnsToTheNearestPage) {
   Open();
   TurnTo("ShopPackageTabEpic");
