@@ -34,6 +34,12 @@ struct Payment {
   std::string DisplayText() const;
 };
 
+/// The events of the shop: an item bought, and items asked for with a way to pay.
+struct ShopEvent {
+  using ShopItemDataEvent = Event<ShopItemData&>;
+  using ShopItemDatasPaymentEvent = Event<const std::vector<std::shared_ptr<ShopItemData>>&, const Payment&>;
+};
+
 struct SavedShopItem {
   std::string id;
   bool hasBeenPurchased = false;
@@ -41,7 +47,7 @@ struct SavedShopItem {
 
 class ShopItemData {
  public:
-  using ShopItemDataEvent = Event<ShopItemData&>;
+  using ShopItemDataEvent = ShopEvent::ShopItemDataEvent;
 
   std::string name;
   Skin skin;
@@ -132,7 +138,7 @@ struct ShopData {
 class ShopManager : public Manager<ShopManager> {
  public:
   static constexpr std::string_view kFileName = "shop.json";
-  using ShopItemDatasPaymentEvent = Event<const std::vector<std::shared_ptr<ShopItemData>>&, const Payment&>;
+  using ShopItemDatasPaymentEvent = ShopEvent::ShopItemDatasPaymentEvent;
 
   std::shared_ptr<ShopData> shop;
   bool initializeOnAwake = true;
