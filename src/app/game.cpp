@@ -6,6 +6,7 @@
 #include "content/competition/competition.h"
 #include "content/demos/demo_scenes.h"
 #include "content/diorama/stadium_district.h"
+#include "content/economy/shop_package_scene.h"
 #include "content/levels/level_reader.h"
 #include "content/physics_setup.h"
 #include "content/scenes/scenes.h"
@@ -32,6 +33,7 @@ void StartGame() {
   RegisterDemoScenes();
   RegisterDynamicLeaderboardScene();
   RegisterLocalLeaderboardScene();
+  RegisterShopPackageScene();
   Scenes::RegisterFallback(BuildLevelScene);
 
   Scenes::Load(kBootScene, [](Scene& scene) {

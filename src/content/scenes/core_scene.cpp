@@ -2,6 +2,7 @@
 #include "content/cameras/match_cameras.h"
 #include "content/diorama/stadium_district.h"
 #include "content/economy/currency_package.h"
+#include "content/economy/shop_package_scene.h"
 #include "content/kit/promotion_ads.h"
 #include "content/modes/interludes.h"
 #include "content/opponents/cosmetics.h"
@@ -47,6 +48,7 @@ void AddManagers(Scene& scene) {
   scene.Add("SkinManager").AddComponent<SkinManager>();
   scene.Add("PlayerCountryGetter").AddComponent<PlayerCountryGetter>();
   AddCurrencyPackage(scene);
+  AddShopPackageCommand(scene);
   AddRewardManagers(scene);
   scene.Add(FloatingAdTemplate());
   AddImmersiveAds(scene);

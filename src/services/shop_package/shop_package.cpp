@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "services/currencies/currencies.h"
 #include "services/kit/marlet_pennon.h"
+#include "services/shop_package/shop_view.h"
 
 namespace toepoke {
 namespace {
@@ -17,15 +19,6 @@ std::string Upper(std::string text) {
   std::ranges::transform(text, text.begin(),
                          [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
-}
-
-const char* NameOf(PaymentType type) {
-  switch (type) {
-    case PaymentType::Currency: return "Currency";
-    case PaymentType::RV: return "RV";
-    case PaymentType::Advanced: return "Advanced";
-  }
-  return "Unknown";
 }
 
 /// The records of the file, or none when it is missing, empty or damaged.
@@ -84,7 +77,7 @@ void ShopItemData::hasBeenPurchased(bool value) {
 
 void ShopItemData::BuyProduct(const Payment& payment) {
   if (!payment.IsAvailable()) {
-    Log::Warning("Couldn't buy the item {} with {} {}", name, payment.cost, NameOf(payment.paymentType));
+    Log::Warning("Couldn't buy the item {} with {} {}", name, payment.cost, EnumName(payment.paymentType));
     return;
   }
   switch (payment.paymentType) {
@@ -133,6 +126,8 @@ void ShopData::DoOnAllShopItems(const std::function<void(ShopItemData&)>& action
 }
 
 void ShopManager::Init() {
+  shopView = ShopView::Instance();
+  if (shopView) shopView->CreateVisualShop(shop);
   shopPath = UserDataFolder() + "/" + std::string(kFileName);
   Log::Info("The shop is kept in {}", shopPath);
   LoadShop();
@@ -158,9 +153,11 @@ void ShopManager::LoadShop() {
     Log::Info("ShopManager initialization finished successfully");
     onInitializeSuccess.Invoke();
   }
+  if (shopView) shopView->UpdateShopView(shop);
 }
 
 bool ShopManager::SaveShop() const {
+  if (shopView) shopView->UpdateShopView(shop);
   Json array = Json::Array();
   DoOnAllShopItemData([&](ShopItemData& item) {
     const SavedShopItem saved = item.GetSavedShopItem();
@@ -175,6 +172,7 @@ void ShopManager::PurchaseItem(ShopItemData& item) {
   item.hasBeenPurchased(true);
   SaveShop();
   LoadShop();
+  if (shopView) shopView->UpdateShopView(shop);
 }
 
 void ShopManager::RequestPurchase(const std::vector<std::shared_ptr<ShopItemData>>& items,
@@ -193,6 +191,7 @@ void ShopManager::UnBuyEveryShopItems(bool areYouSure) {
 
 void ShopManagerPurchaseHelper::Start() {
   if (!_shopManager) _shopManager = ShopManager::Instance();
+  if (!_shopView) _shopView = ShopView::Instance();
   if (!_shopManager) return;
   _shopManager->onPurchaseRequested.Add(
       this, [this](const std::vector<std::shared_ptr<ShopItemData>>& items, const Payment& payment) {
@@ -207,7 +206,11 @@ void ShopManagerPurchaseHelper::Start() {
 
 void ShopManagerPurchaseHelper::Purchase(ShopItemData& item, const Payment& payment) {
   if (payment.paymentType == PaymentType::RV && !MarletPennon::IsRewardedVideoAvailable()) {
-    Log::Info("No rewarded video is available for the shop");
+    if (_shopView) {
+      _shopView->ShowPopupNoRVAvailable(true);
+    } else {
+      Log::Info("No rewarded video is available for the shop");
+    }
     return;
   }
   if (payment.IsAvailable()) {

@@ -13,7 +13,10 @@
 namespace toepoke {
 
 class Currency;
+class Page;
+class Section;
 class ShopItemData;
+class ShopView;
 
 enum class ContainerType { Separator, Item };
 enum class PaymentType { Currency = 0, RV = 1, Advanced = 3 };
@@ -31,6 +34,12 @@ struct Payment {
   std::string DisplayText() const;
 };
 
+/// The events of the shop: an item bought, and items asked for with a way to pay.
+struct ShopEvent {
+  using ShopItemDataEvent = Event<ShopItemData&>;
+  using ShopItemDatasPaymentEvent = Event<const std::vector<std::shared_ptr<ShopItemData>>&, const Payment&>;
+};
+
 struct SavedShopItem {
   std::string id;
   bool hasBeenPurchased = false;
@@ -38,7 +47,7 @@ struct SavedShopItem {
 
 class ShopItemData {
  public:
-  using ShopItemDataEvent = Event<ShopItemData&>;
+  using ShopItemDataEvent = ShopEvent::ShopItemDataEvent;
 
   std::string name;
   Skin skin;
@@ -51,6 +60,8 @@ class ShopItemData {
   std::vector<std::string> images;
   std::vector<Color> imagesColor;
   ShopItemDataEvent onPurchaseSuccessful;
+  /// Builds a `ShopItem` on its root.
+  Template shopItemTemplate;
 
   bool hasBeenPurchased() const { return _hasBeenPurchased; }
   /// True raises `onPurchaseSuccessful` and saves; false does neither.
@@ -83,23 +94,36 @@ struct ShopContainerData {
   std::shared_ptr<ShopItemData> shopItemData;
 };
 
-struct SectionData {
+struct SectionData : std::enable_shared_from_this<SectionData> {
   std::vector<ShopContainerData> containers;
+  /// Builds a `Section` on its root.
+  Template sectionTemplate;
   Color backgroundColor{1};
   bool useGlobalPayment = false;
   Payment globalPayment;
+  /// Builds a `PaymentPicker` on its root or on a child of it.
+  Template globalPaymentPickerTemplate;
+
+  /// Makes the section under `parent` and builds it there.
+  Ref<Section> AddSection(Transform& parent);
 
   std::vector<std::shared_ptr<ShopItemData>> GetShopItemDatas() const;
   void DoOnAllShopItems(const std::function<void(ShopItemData&)>& action) const;
 };
 
-struct PageData {
+struct PageData : std::enable_shared_from_this<PageData> {
   std::vector<std::shared_ptr<SectionData>> sections;
+  /// Builds a `Page` on its root.
+  Template pageTemplate;
+  /// Builds a button on its root, which is tinted with the page's colour.
+  Template pageButtonTemplate;
   Color backgroundColor{1};
   bool coinPurchasble = false;
   int coinPrice = 0;
   bool rvPurchasble = false;
 
+  /// Makes the page under `parent`, without its sections.
+  Ref<Page> AddPage(Transform& parent);
   void DoOnAllShopItems(const std::function<void(ShopItemData&)>& action) const;
 };
 
@@ -114,7 +138,7 @@ struct ShopData {
 class ShopManager : public Manager<ShopManager> {
  public:
   static constexpr std::string_view kFileName = "shop.json";
-  using ShopItemDatasPaymentEvent = Event<const std::vector<std::shared_ptr<ShopItemData>>&, const Payment&>;
+  using ShopItemDatasPaymentEvent = ShopEvent::ShopItemDatasPaymentEvent;
 
   std::shared_ptr<ShopData> shop;
   bool initializeOnAwake = true;
@@ -122,6 +146,7 @@ class ShopManager : public Manager<ShopManager> {
   ShopItemDatasPaymentEvent onPurchaseRequested;
   ShopItemData::ShopItemDataEvent onPurchaseSuccessful;
   std::string shopPath;
+  Ref<ShopView> shopView;
 
   bool IsInitialized() const { return _isInitialized; }
   void Init();
@@ -147,7 +172,9 @@ class ShopManager : public Manager<ShopManager> {
 class ShopManagerPurchaseHelper : public Manager<ShopManagerPurchaseHelper> {
  public:
   Ref<ShopManager> _shopManager;
+  Ref<ShopView> _shopView;
 
+  /// A video while none is ready shows the shop's popup instead.
   void Purchase(ShopItemData& item, const Payment& payment);
 
  protected:
