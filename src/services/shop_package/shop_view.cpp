@@ -413,7 +413,7 @@ void ShopView::SetDisplay(const Skin& skin) {
   if (!recipe) return;
   const Ref<GameObject> model = Instantiate(recipe, shown);
   model->transform().localPosition(Vec3(0)).localRotation(kNoRotation).localScale(1);
-  model->SetLayerRecursively(shown->gameObject().layer());
+  model->SetLayerRecursive(shown->gameObject().layer());
 }
 
 }  // namespace toepoke
