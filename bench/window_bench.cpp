@@ -41,8 +41,9 @@ Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames
     OnPhase(Phase::Input).Add(watcher, [&] {
       figures = betweenFrames();
       if (figures) {
+        const std::string place = figures->note.empty() ? "" : figures->note + ", ";
         figures->note =
-            fmt::format("{}x{}, {} threads", Screen::width(), Screen::height(), RasteriserThreads());
+            fmt::format("{}{}x{}, {} threads", place, Screen::width(), Screen::height(), RasteriserThreads());
       }
       if (figures || Time::realtimeSinceStartup() > kGiveUpSeconds) Engine::Current().RequestQuit();
     });
@@ -124,11 +125,55 @@ Figures WindowFrames() {
   });
 }
 
+/// Every designed level in turn, loaded from the menu in the window: the longest time from frame to frame
+/// from the request until ten frames after the level's menu takes input.
+Figures WindowLevelLoads() {
+  constexpr int kFramesAfterLoad = 10;
+  std::vector<DesignedLevel> levels;
+  size_t next = 0;
+  int framesAfter = -1;
+  double longestOfThis = 0;
+  Samples longestOfEach;
+  std::optional<Stopwatch> sinceLastFrame;
+  std::string worstPlace;
+  double worst = 0;
+  return RunInWindow([&]() -> std::optional<Figures> {
+    const std::optional<Stopwatch> last = std::exchange(sinceLastFrame, Stopwatch());
+    if (levels.empty()) {
+      if (!MenuTakesInput() || IsLevelLoading()) return {};
+      levels = DesignedLevels();
+    }
+    if (framesAfter < 0) {
+      if (next == levels.size()) {
+        return Figures{{{"longest_ms", worst}, {"median_level_ms", longestOfEach.Percentile(50)}},
+                       worstPlace};
+      }
+      const DesignedLevel& level = levels[next];
+      Console::Run(fmt::format("LoadLevel {} {}", level.zone + 1, level.level + 1));
+      framesAfter = 0;
+      longestOfThis = 0;
+      return {};
+    }
+    if (last) longestOfThis = std::max(longestOfThis, last->wall());
+    const bool arrived = Contexts::sharedInstance().meta.currentLevel().sceneName == levels[next].scene;
+    if (IsLevelLoading() || !arrived || !MenuTakesInput() || ++framesAfter < kFramesAfterLoad) return {};
+    longestOfEach.Add(longestOfThis);
+    if (longestOfThis > worst) {
+      worst = longestOfThis;
+      worstPlace = levels[next].scene;
+    }
+    ++next;
+    framesAfter = -1;
+    return {};
+  });
+}
+
 const Measurement warm("Launch/warm", [] { return Launch(); });
 const Measurement cold(
     "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
 const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
 const Measurement windowFrames("WindowFrames", WindowFrames);
+const Measurement windowLevelLoads("WindowLevelLoads", WindowLevelLoads);
 
 }  // namespace
 }  // namespace toepoke

@@ -6,7 +6,7 @@ namespace {
 
 /// Like the UI's atlas, no power of two: the software rasteriser would compile a second shader for that.
 constexpr int kCell = 72;
-constexpr int kShapes = static_cast<int>(SpriteShape::Streak) + 1;
+constexpr int kShapes = static_cast<int>(SpriteShape::Shadow) + 1;
 
 /// Coverage of a shape whose edge is `inside` away, over about a pixel and a half.
 float Edge(float inside) { return Clamp01(inside * kCell / 3); }
@@ -32,6 +32,11 @@ float Coverage(SpriteShape shape, Vec2 p) {
     case SpriteShape::Sparkle: return Edge(InsideStar(p, 4, 0.26f)) + fade * fade * 0.6f;
     case SpriteShape::Puff: return Edge(0.8f + 0.15f * std::abs(std::sin(3 * std::atan2(p.x, p.y))) - radius);
     case SpriteShape::Streak: return Clamp01(2.2f * (0.97f - std::abs(p.x)));
+    case SpriteShape::Shadow: {
+      // Even in the middle, fading smoothly over the outer half.
+      const float t = Clamp01((0.97f - radius) / 0.5f);
+      return t * t * (3 - 2 * t);
+    }
   }
   return 0;
 }

@@ -3,12 +3,19 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/render/texture.h"
 
 namespace toepoke {
 namespace {
 
 /// The side of the square of ground, ahead of the camera, on which shadows fall.
 constexpr float kShadowSpan = 76;
+/// What is wider or deeper than this is ground, a wall or a stand, whose shadow a disc cannot draw.
+constexpr float kWidestBlob = 6;
+/// Lifted so that the ground never shows through, and drawn before other transparent things.
+constexpr float kBlobLift = 0.2f;
+constexpr int kBlobOrder = -1000;
+constexpr float kBlobDarkness = 0.6f;
 
 using MeshBatch = DrawList::MeshBatch;
 
@@ -48,6 +55,7 @@ void DrawList::Begin(const Camera& camera, const QualityPreset& preset) {
   _lighting = outdoors ? Module<Lighting>() : Lighting{};
   _lighting.sunDirection = Normalized(_lighting.sunDirection);
   _shadows = outdoors && shadowMapSize > 0;
+  _blobShadows = outdoors && shadowMapSize == 0 && preset.blobShadows;
   _casters.clear();
   _opaque.clear();
   _layers.clear();
@@ -109,6 +117,17 @@ void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& world, 
 
 void DrawList::AddShadowCaster(Mesh& mesh, const Mat4& world) {
   if (!mesh.indices.empty()) AddInstance(Join(_casters, {&mesh, nullptr, Mirrors(world)}), world, kWhite);
+}
+
+void DrawList::AddBlobShadow(const Bounds& box) {
+  const Vec3 size = box.size();
+  if (!_blobShadows || size.x > kWidestBlob || size.z > kWidestBlob) return;
+  // A little wider than the body, and leaning away from the sun as a shadow would.
+  const Vec2 reach = glm::max(Vec2(size.x, size.z) * 0.7f, Vec2(0.15f));
+  const Vec3 lean = WithY(_lighting.sunDirection, 0) * std::min(size.y, 2.f) * 0.2f;
+  const Vec3 centre = WithY(box.center(), box.min.y + kBlobLift) + lean;
+  BeginEffect(BuiltinSprite(SpriteShape::Shadow), centre, {.order = kBlobOrder});
+  AddQuad(centre, {reach.x, 0, 0}, {0, 0, reach.y}, WithAlpha(kBlack, kBlobDarkness));
 }
 
 void DrawList::AddCustom(CustomRenderer& renderer, Vec3 centre, int order) {

@@ -51,6 +51,8 @@ class DrawList {
   const View& view() const { return _view; }
   /// Whether the shadow of something within `box` could fall in view.
   bool SeesShadowOf(const Bounds& box) const;
+  /// Whether shadows are soft discs (`AddBlobShadow`) in place of a shadow map.
+  bool blobShadows() const { return _blobShadows; }
   /// Whether `mesh`, within `box`, is to be drawn as its coarse copy.
   bool TakesCoarse(const Mesh& mesh, const Bounds& box) const {
     return mesh.coarse && _view.HeightShare(box) < _coarseBelow;
@@ -58,6 +60,8 @@ class DrawList {
 
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& world, Vec3 centre);
   void AddShadowCaster(Mesh& mesh, const Mat4& world);
+  /// A soft disc on which a body within `box` stands. Things as big as the ground itself cast none.
+  void AddBlobShadow(const Bounds& box);
   void AddCustom(CustomRenderer& renderer, Vec3 centre, int order);
 
   /// Starts a group of unlit shapes that is sorted as one, by `centre`.
@@ -82,6 +86,7 @@ class DrawList {
   View _view;
   Lighting _lighting;
   bool _shadows = false;
+  bool _blobShadows = false;
   float _coarseBelow = 0;
   View _sunView;
   Mesh _sky;

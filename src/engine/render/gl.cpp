@@ -124,6 +124,11 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, size_t stride,
   }
 }
 
+void VertexBuffer::Replace(std::span<const std::byte> vertices) {
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.id());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_STREAM_DRAW);
+}
+
 void VertexBuffer::Draw(size_t firstIndex, size_t indexCount) {
   glBindVertexArray(_array.id());
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(uint32_t)));

@@ -82,6 +82,12 @@ class VertexBuffer {
   void Upload(std::span<const std::byte> vertices, size_t stride, std::span<const uint32_t> indices,
               std::initializer_list<Attribute> layout);
   bool uploaded() const { return static_cast<bool>(_array); }
+  /// New vertices of the same layout, after an `Upload`; the indices stay.
+  template <class V>
+  void Replace(const std::vector<V>& vertices) {
+    Replace(std::as_bytes(std::span(vertices)));
+  }
+  void Replace(std::span<const std::byte> vertices);
 
   void Draw(size_t firstIndex, size_t indexCount);
   /// Draws everything once for each `vectorsEach` vectors of `instances`, which follow the layout as inputs.

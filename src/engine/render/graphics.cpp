@@ -13,13 +13,17 @@ namespace toepoke {
 namespace {
 
 constexpr QualityPreset kPresets[Graphics::kQualityLevels] = {
-    {0, 0, 1, 0.12f}, {0, 1024, 1, 0.08f}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
+    {0, 0, 1, 0.12f, true}, {0, 1024, 1, 0.08f}, {4, 1024, 2}, {4, 1024, 4}, {4, 2048, 4}};
 /// A software rasteriser shares the processors with the game, and each sample or shadow texel costs it as
 /// much as a pixel: what a graphics chip draws at one level, it draws only with about twice the processors.
-/// The machines that reach the top levels with eight processors or more keep the look that a chip gives at
-/// the middle one.
-constexpr QualityPreset kSoftwarePresets[Graphics::kQualityLevels] = {
-    {0, 0, 1, 0.12f}, {0, 0, 1, 0.12f}, {0, 512, 1, 0.1f}, {0, 512, 1, 0.1f}, {4, 1024, 2}};
+/// Below the top level a shadow map would also hold every other thread back until it is drawn, so soft
+/// discs stand in for the shadows. The machines that reach the top levels with eight processors or more
+/// keep the look that a chip gives at the middle one.
+constexpr QualityPreset kSoftwarePresets[Graphics::kQualityLevels] = {{0, 0, 1, 0.12f, true},
+                                                                      {0, 0, 1, 0.12f, true},
+                                                                      {0, 0, 1, 0.1f, true},
+                                                                      {0, 0, 1, 0.1f, true},
+                                                                      {4, 1024, 2}};
 
 }  // namespace
 

@@ -25,6 +25,8 @@ struct QualityPreset {
   int shadowTaps;     ///< 1, 2 or 4: the more, the softer.
   /// A mesh that has a `Mesh::coarse` copy draws that where it fills less of the view's height than this.
   float coarseBelow = 0;
+  /// Without a shadow map, whether a soft dark disc lies under each thing that casts a shadow.
+  bool blobShadows = false;
 };
 
 /// Draws the frame: `Module<Graphics>()`. Until `Attach` it costs nothing, and the game runs on unseen.

@@ -18,6 +18,15 @@ struct MeshLibrary {
 
 void Mesh::Changed() {
   _stale = true;
+  Refit();
+}
+
+void Mesh::Moved() {
+  _verticesStale = true;
+  Refit();
+}
+
+void Mesh::Refit() {
   bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};
   for (const Vertex& vertex : vertices) {
     bounds.min = glm::min(bounds.min, vertex.position);
@@ -26,6 +35,7 @@ void Mesh::Changed() {
 }
 
 gl::VertexBuffer& Mesh::Upload() {
+  const bool moved = std::exchange(_verticesStale, false);
   if (std::exchange(_stale, false) || !_buffer.uploaded()) {
     _buffer.Upload(vertices, indices,
                    {{3, offsetof(Vertex, position)},
@@ -34,6 +44,8 @@ gl::VertexBuffer& Mesh::Upload() {
                     {4, offsetof(Vertex, color)},
                     {1, offsetof(Vertex, glow)},
                     {4, offsetof(Vertex, sway)}});
+  } else if (moved) {
+    _buffer.Replace(vertices);
   }
   return _buffer;
 }

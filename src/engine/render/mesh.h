@@ -38,14 +38,19 @@ class Mesh {
 
   /// To be called after editing the arrays: refits `bounds` and uploads again.
   void Changed();
+  /// The same, when only the vertices moved: the indices stay where they are on the GPU.
+  void Moved();
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 
   /// The GPU copy, brought up to date. Needs a context.
   gl::VertexBuffer& Upload();
 
  private:
+  void Refit();
+
   gl::VertexBuffer _buffer;
   bool _stale = true;
+  bool _verticesStale = false;
 };
 
 /// A copy with fewer triangles, to be seen from afar: the vertices of one colour within a cube of `cell`

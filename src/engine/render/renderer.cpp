@@ -59,7 +59,10 @@ void MeshRenderer::Submit(DrawList& list) {
     list.AddMesh(list.TakesCoarse(*mesh, box) ? *mesh->coarse : *mesh, currentMaterial(), world,
                  box.center());
   }
-  if (castShadows && !currentMaterial().blended() && list.SeesShadowOf(box)) {
+  if (!castShadows || currentMaterial().blended()) return;
+  if (list.blobShadows()) {
+    if (list.view().Sees(box)) list.AddBlobShadow(box);
+  } else if (list.SeesShadowOf(box)) {
     list.AddShadowCaster(mesh->shadowProxy ? *mesh->shadowProxy : *mesh, world);
   }
 }
@@ -104,7 +107,7 @@ Mesh& SkinnedMeshRenderer::Skin(const std::shared_ptr<Mesh>& source, Posed& pose
     out->normal = m[0] * in.normal.x + m[1] * in.normal.y + m[2] * in.normal.z;
     ++out;
   }
-  posed.mesh.Changed();
+  posed.mesh.Moved();
   return posed.mesh;
 }
 
@@ -114,8 +117,10 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   const bool seen = list.view().Sees(box);
   const bool coarse = seen && list.TakesCoarse(*mesh, box);
   if (seen) {
-    list.AddMesh(coarse ? Skin(mesh->coarse, _coarse) : Skin(mesh, _body), currentMaterial(), Mat4(1),
-                 box.center());
+    Mesh& posed = coarse ? Skin(mesh->coarse, _coarse) : Skin(mesh, _body);
+    list.AddMesh(posed, currentMaterial(), Mat4(1), box.center());
+    // The posed mesh is in world space, and its lowest point is where the body touches the ground.
+    if (castShadows && list.blobShadows()) list.AddBlobShadow(posed.bounds);
   }
   if (!castShadows || !list.SeesShadowOf(box)) return;
   if (mesh->shadowProxy) {

@@ -102,7 +102,7 @@ struct Sprite {
 };
 
 /// White shapes for particles and trails. They share a texture, so any mix of them is one draw.
-enum class SpriteShape { Square, Disc, Glow, Ring, Star, Sparkle, Puff, Streak };
+enum class SpriteShape { Square, Disc, Glow, Ring, Star, Sparkle, Puff, Streak, Shadow };
 Sprite BuiltinSprite(SpriteShape shape);
 
 }  // namespace toepoke

@@ -194,7 +194,7 @@ TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   lighting.sunDirection = {0.5f, -1, 0};
   Cube({0, -1, 0}).transform().localScale({20, 1, 20});
   Cube({0, 5, 0});
-  graphics.quality(3);
+  graphics.quality(4);
   EXPECT_LT(Seen({2.5f, 0, 0}).r, Seen({-2.5f, 0, 0}).r - 0.2f);
   graphics.quality(0);
   EXPECT_NEAR(Seen({2.5f, 0, 0}).r, Seen({-2.5f, 0, 0}).r, 0.05f);
@@ -204,6 +204,27 @@ TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   lighting.fogStart = 1;
   lighting.fogEnd = 5;
   EXPECT_PRED2(Near, Seen({2.5f, 0, 0}), kRed);
+}
+
+TEST_F(PictureTest, BelowTheTopQualitySoftDiscsStandForTheShadowsOfBodiesOnTheGround) {
+  camera->clear = ClearMode::Sky;
+  camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
+  Module<Lighting>().sunDirection = {0.5f, -1, 0};
+  MeshRenderer& ground = Cube({0, -1, 0});
+  ground.transform().localScale({20, 1, 20});
+  MeshRenderer& body = Cube({0, 1, 0});
+  // Shadows with the casting switched off and on: beside the body, and where only the ground could cast.
+  const auto darkening = [&](MeshRenderer& caster, Vec3 point) {
+    caster.castShadows = false;
+    const float bare = Seen(point).r;
+    caster.castShadows = true;
+    return bare - Seen(point).r;
+  };
+  for (int level = 0; level < 4; ++level) {
+    graphics.quality(level);
+    EXPECT_GT(darkening(body, {1.3f, 0, 0}), 0.05f) << "quality " << level;
+    EXPECT_NEAR(darkening(ground, {4, 0, -3}), 0, 0.01f) << "quality " << level;
+  }
 }
 
 TEST_F(PictureTest, EachKindOfFogThickensAsItsFormulaSays) {
