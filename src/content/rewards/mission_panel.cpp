@@ -162,16 +162,8 @@ void AddAchievementPages(WindowWidget missions, Ref<CoinFlowManager> flow) {
   }
   pager.Add<SelectAchivementPage>().scrollRectSwipe = swipe;
 
-  const Widget dots = AddRow(AddPill(column, "Swipe"), "Dots", kSmallGap);
-  auto& dotsView = dots.Add<PageDotsIndicator>();
-  dotsView.scrollRectSwipe = swipe;
-  const Template dot("Dot", [](GameObject& object) {
-    ui::RectOf(object).size(Vec2(34));
-    AddImage(object, "Socket", ui::Rounded(), WithAlpha(kInk, 0.5f));
-    AddImage(object, "Light", ui::Rounded(), kGold.light).Fill(ui::Insets::All(6));
-  });
-  dots.object().AddChild(dot);
-  missions->Opened().Add(&dotsView, &PageDotsIndicator::OnClick);
+  auto& dots = AddPageDots(AddPill(column, "Swipe"), swipe);
+  missions->Opened().Add(&dots, &PageDotsIndicator::OnClick);
 }
 
 /// A page of the panel, and its tab: a button while another page shows, a lit plate while its own does.
