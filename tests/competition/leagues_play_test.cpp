@@ -1,7 +1,9 @@
 #include "competition/leagues/leagues_views.h"
 #include "competition/leagues/leagues_window.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/windows/window.h"
 #include "support/match_test.h"
 
@@ -128,6 +130,26 @@ TEST_F(LeaguesTest, TheWindowPlaysEachPendingStepOnceAndWaitsAtTheRankUp) {
     if (badge->shiny && badge->shiny->enabled()) shining.push_back(badge->Data->rankName);
   }
   EXPECT_THAT(shining, ElementsAre("Bronze III"));
+}
+
+TEST_F(LeaguesTest, TheLadderScrollsFromItsFootToItsHeadAndNoFurther) {
+  SetRemoteConfig(kLeaguesOn);
+  Boot();
+  TapWhenShown("LeaguesWidget");
+  RunSeconds(1);
+  ui::ScrollRect& scroll = *Window().scrollView;
+  const ui::Rect view = scroll.rectTransform().screenBounds();
+  const ui::Rect bar = Window().progressView->barBackground->screenBounds();
+  const float margin = 300 * ui::Canvas::scaleFactor();
+  EXPECT_NEAR(scroll.normalizedPosition().y, 0, 0.01) << "a new player stands at the foot";
+  EXPECT_GT(bar.min.y, view.min.y);
+  EXPECT_LT(bar.min.y, view.min.y + margin) << "nothing but sky below the foot";
+
+  scroll.normalizedPosition({0, 1});
+  RunFrames();
+  const ui::Rect top = Window().progressView->barBackground->screenBounds();
+  EXPECT_LT(top.max.y, view.max.y);
+  EXPECT_GT(top.max.y, view.max.y - margin) << "nothing but sky above the head";
 }
 
 TEST_F(LeaguesTest, ExperienceInPlayFliesTheWidgetInAndOut) {

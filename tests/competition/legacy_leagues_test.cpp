@@ -1,9 +1,12 @@
+#include "competition/leaderboards/dynamic_leaderboard.h"
 #include "competition/leagues/legacy_league_screens.h"
+#include "competition/profiles/player_profiles.h"
 #include "content/leagues/legacy_leagues_scene.h"
 #include "engine/input/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
 #include "support/play_test.h"
 #include "ui/rewards/reward_chest_tweens.h"
 
@@ -105,6 +108,39 @@ TEST_F(LegacyLeaguesTest, TheTabMarksTheLeagueHeldAndTheBadgeGoesFromTheFifthLea
   Tap("LegacyLeaguesButton");
   RunFrames();
   EXPECT_FALSE(FindObject("NewBadge")) << "a visit takes the badge away";
+}
+
+TEST_F(LegacyLeaguesTest, BesideTheDynamicBoardARankUpHidesItAndTheLastLeagueGoesOnToItsNext) {
+  Prefs::SetInt(LeaguesManager::CurrentLeagueKey, 5);
+  Open();
+  const Ref<LeaguesManager> legacy = LeaguesManager::Instance;
+  GameObject& listener = CreateObject("Listener");
+  int closes = 0;
+  BusSystem::OnWindowClose().Add(listener, [&closes] { ++closes; });
+  Play("console ShowDynamicLeaderboard");
+  RunFrames(2);
+  DynamicLeaderboardScreen& board = *FindObjectOfType<DynamicLeaderboardScreen>();
+  ASSERT_TRUE(board.gameObject().activeInHierarchy());
+  EXPECT_EQ(legacy->GetStartRank(), 15000);
+  EXPECT_EQ(legacy->GetCurrentRank(), 15000);
+  EXPECT_EQ(board.playerListItem->rankText->text(), "#15000");
+
+  // The board's names are cut to the length that the leagues allow.
+  ASSERT_FALSE(board.playerProfiles.empty());
+  board.playerProfiles.front()->Name = "Maximiliano Rodriguez";
+  EXPECT_EQ(board.GetListItem(board.startPosition).name, "Maximilian");
+  for (const Ref<LeaderboardListItemView>& row : board.items) EXPECT_LE(row->playerText->text().size(), 10u);
+
+  legacy->SetCurrentRank(120);
+  legacy->LeagueRankUp();
+  EXPECT_FALSE(board.gameObject().activeSelf()) << "a rank-up hides the board at once";
+  EXPECT_TRUE(legacy->IsLeaguesMaxed());
+  EXPECT_EQ(legacy->GetCurrentRank(), 15000) << "the new league starts from its start rank";
+  EXPECT_EQ(closes, 0);
+  legacy->ToggleRankUpPanel(false);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("ToggleRankUpPanel", "LeaguesMaxed - NEXT"));
+  EXPECT_EQ(closes, 1) << "the board's next closes its window, once";
+  EXPECT_FALSE(FindObject("DynamicLeaderboardWindow"));
 }
 
 TEST_F(LegacyLeaguesTest, AFullTiltTurnsTheCardFifteenDegreesAndAHideMidwayEndsItOff) {

@@ -10,8 +10,10 @@
 #include "engine/core/random.h"
 #include "engine/platform/http.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/system_clock.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
+#include "support/engine_loopback_server.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
 #include "ui/kits/eased_animation.h"
@@ -21,7 +23,9 @@ namespace toepoke {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::SizeIs;
+using testing::StartsWith;
 
 ui::Picture Named(const std::string& icon) { return ui::Icon(icon); }
 
@@ -91,6 +95,26 @@ TEST_F(KitsTest, TheCountryLookupAnswersUsWhenItCannotTellAndAsksNobodyWithoutAH
   EXPECT_EQ(Http::sentCount(), sent);
 }
 
+TEST_F(KitsTest, TheCountryLookupAsksItsHostForJsonAndAFailedRequestIsLoggedAndGivesUs) {
+  const auto ask = [this](const std::string& url) {
+    std::string code;
+    CountryCodeProvider::Get({.host = url.substr(std::string_view("http://").size())},
+                             [&code](std::string answer) { code = std::move(answer); });
+    for (int i = 0; i < 5000 && code.empty(); ++i) {
+      SystemClock::Sleep(0.001);
+      RunFrames();
+    }
+    return code;
+  };
+  const LoopbackServer good({.body = R"({"country": "France", "countryCode": "FR"})"});
+  EXPECT_EQ(ask(good.url()), "FR");
+  EXPECT_THAT(good.requests(), ElementsAre(StartsWith("GET /json HTTP/1.1")));
+
+  const LoopbackServer broken({.status = 500, .body = R"({"countryCode": "FR"})"});
+  EXPECT_EQ(ask(broken.url()), "US") << "an answer that failed is not read";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Request error [" + broken.url() + "/json, ")));
+}
+
 TEST_F(KitsTest, Base64RoundTripsAndRefusesWhatItIsNot) {
   for (const std::string& bytes :
        std::vector<std::string>{"", "f", "fo", "foo", "foob", std::string("\0\xff\x10", 3)}) {
@@ -137,6 +161,30 @@ TEST_F(KitsTest, EasingsMeetTheirEnds) {
   }
   EXPECT_FALSE(CalculationEasing::GetEasingFunction(static_cast<Ease>(40)));
   EXPECT_NEAR(CalculationEasing::Linear(0, 10, 0.25f), 2.5f, 1e-5);
+}
+
+TEST_F(KitsTest, EachSlopeIsThatOfItsCurveUpToTheEnds) {
+  using CalculationEasing::Ease;
+  for (int i = 0; i <= static_cast<int>(Ease::EaseInOutElastic); ++i) {
+    const auto ease = CalculationEasing::GetEasingFunction(static_cast<Ease>(i));
+    const auto slope = CalculationEasing::GetEasingFunctionDerivative(static_cast<Ease>(i));
+    ASSERT_TRUE(slope) << i;
+    // Between the bounces' landings, where the curves are smooth.
+    for (float value = 0.05f; value < 1; value += 0.1f) {
+      constexpr float h = 1e-3f;
+      const double estimate = (double{ease(2, 10, value + h)} - ease(2, 10, value - h)) / (2 * h);
+      EXPECT_NEAR(slope(2, 10, value), estimate, 0.02 * std::max(1.0, std::abs(estimate)))
+          << i << " at " << value;
+    }
+  }
+  EXPECT_FALSE(CalculationEasing::GetEasingFunctionDerivative(static_cast<Ease>(40)));
+  EXPECT_FLOAT_EQ(CalculationEasing::EaseInQuadD(0, 2, 0.5f), 2);
+  EXPECT_FLOAT_EQ(CalculationEasing::LinearD(1, 5, 0), 4);
+  EXPECT_FLOAT_EQ(CalculationEasing::LinearD(1, 5, 1), 4);
+  // The spring leaves at (1 + 0.2 pi) 2.2 times its span, where a difference across the clamp sees half.
+  EXPECT_NEAR(CalculationEasing::SpringD(0, 1, 0), (1 + 0.2f * kPi) * 2.2f, 1e-4);
+  EXPECT_NEAR(CalculationEasing::SpringD(0, 1, 1), -0.2f, 1e-5) << "it settles from above";
+  EXPECT_EQ(CalculationEasing::SpringD(0, 1, 1.5f), 0) << "clamped beyond its end";
 }
 
 TEST_F(KitsTest, MadeUpOpponentsSkipWhatTheirListsLack) {

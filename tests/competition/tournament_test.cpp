@@ -39,7 +39,7 @@ class TournamentTest : public PlayTest {
   bool IsShown(const Ref<GameObject>& screen) const { return screen->activeInHierarchy(); }
 
   void EnterTournament() {
-    TapWhenShown("TournamentButton");
+    if (State().mode != GameMode::Tournament) TapWhenShown("TournamentButton");
     RunSeconds(4);
     ASSERT_EQ(State().mode, GameMode::Tournament);
   }
@@ -47,6 +47,7 @@ class TournamentTest : public PlayTest {
   void WinRound(int goals = 1) {
     TapWhenShown("TournamentKickOff");
     RunSeconds(0.5);
+    EXPECT_FALSE(GameManager::Instance().isInputBlocked) << "the round is played";
     for (int i = 0; i < goals; ++i) {
       Play("console SetLevelFinished");
       RunSeconds(0.3);
@@ -77,6 +78,8 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   BootInThirdZone();
   const int coins = State().coins;
   const std::string left = State().scene;
+  TapWhenShown("TournamentButton");
+  EXPECT_TRUE(GameManager::Instance().isInputBlocked) << "no swipe while the bracket's level loads";
   EnterTournament();
   EXPECT_EQ(State().scene, "Tournament/quarter_final");
   DailyTournamentManager& cup = manager();

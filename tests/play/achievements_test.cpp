@@ -7,7 +7,9 @@
 #include "play/wallet_fixture.h"
 #include "progression/achievement_counters/achievement_counters.h"
 #include "progression/skins/skin_service.h"
+#include "support/screen_checks.h"
 #include "ui/menu/bottom_menu_views.h"
+#include "ui/paging/scroll_rect_swipe.h"
 #include "ui/windows/window_reactions.h"
 
 namespace toepoke {
@@ -135,6 +137,49 @@ TEST_F(AchievementsTest, ATierOutsideTheRowShowsNothingAndATargetOfNoneIsAFullBa
   zones.current()->targetActionCount = 0;
   RunFrames();
   EXPECT_EQ(zones._progressBar->fillAmount, 1);
+}
+
+TEST_F(AchievementsTest, TheOlderMenusMedalsButtonOpensTheRowsOnTheirFirstPageAndRefreshesThem) {
+  SetRemoteConfig(R"({"MainMenuV2Config": {"isEnabled": false}})");
+  Prefs::SetInt("Goal Count", 4);
+  Boot();
+  RunSeconds(1);
+  const Ref<GameObject> bubble = FindObject("AchievementRoomButton")->FindChild("Bubble");
+  EXPECT_FALSE(bubble->activeSelf());
+  StartPlay();
+  Touch(TriggerType::Goal);
+  RunSeconds(2.5);
+  EXPECT_TRUE(bubble->activeSelf()) << "a tier was completed";
+
+  EnterMenu();
+  TapWhenShown("AchievementRoomButton");
+  RunSeconds(1.5);
+  EXPECT_FALSE(bubble->activeSelf());
+  ScrollRectSwipe& pager = *FindObjectOfType<SelectAchivementPage>()->scrollRectSwipe;
+  EXPECT_EQ(pager.CurrentPage(), 0);
+  EXPECT_THAT(WordsOn("NormalAchivementPage"), testing::Contains("5/5"));
+  ExpectToFitEveryScreen(*this, "NormalAchivementPage");
+
+  const Ref<GameObject> confetti = FindObject("NormalAchivementPage")->FindChild("Confetti");
+  TapWhenShown("ClaimScoreGoals");
+  RunSeconds(0.5);
+  EXPECT_TRUE(confetti->activeSelf());
+  RunSeconds(2);
+  EXPECT_FALSE(confetti->activeSelf()) << "the burst goes after a second";
+  ExpectCoins(100);
+
+  // Another page, a goal while the panel is shut: the next opening is on the first page and counts it.
+  pager.CurrentPage(2);
+  RunSeconds(1);
+  TapWhenShown("StadiumTab");
+  RunSeconds(1);
+  Resolve<AchievementManager>().CountGoals(GameResult::Scored);
+  TapWhenShown("AchievementRoomButton");
+  RunSeconds(1);
+  EXPECT_EQ(pager.CurrentPage(), 0);
+  EXPECT_NEAR(pager.content->anchoredPosition().x, 0, 1);
+  EXPECT_NEAR(pager.content->anchoredPosition().y, -0.25f * pager.content->size().y, 1);
+  EXPECT_THAT(WordsOn("NormalAchivementPage"), testing::Contains("1/15"));
 }
 
 TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {

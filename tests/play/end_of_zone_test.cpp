@@ -1,5 +1,7 @@
 #include "competition/tournament/daily_tournament.h"
 #include "engine/ui/text.h"
+#include "framework/bus/bus_system.h"
+#include "framework/managers/end_game_window_manager.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/levels_database.h"
 #include "play/wallet_fixture.h"
@@ -7,6 +9,7 @@
 #include "progression/reward_bubble/reward_bubble.h"
 #include "progression/skin_offers/skin_offers.h"
 #include "progression/skins/skin_service.h"
+#include "progression/trophies/trophies.h"
 
 namespace toepoke {
 namespace {
@@ -85,6 +88,27 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_NE(skins.GetCurrent(SkinTarget::Ball), worn) << "the video gives a ball, worn at once";
   TapWhenShown("SkinPopupContinue");
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
+}
+
+TEST_F(EndOfZoneTest, AWonGameOverInTheTournamentStartsNoChainAndItsWindowsHandNothingOn) {
+  Boot();
+  GameObject& listener = CreateObject("Listener");
+  int handedOn = 0;
+  BusSystem::OnWindowClose().Add(&listener, [&] { ++handedOn; });
+  meta().ReplaceGameMode(GameMode::Tournament);
+  Resolve<GameStateService>().SetGameResult(GameResult::Scored);
+  Resolve<GameStateService>().ChangeGameState(GameState::GameOver);
+  RunFrames(2);
+  for (const Ref<GameObject>& window : FindObjectOfType<EndGameWindowManager>()->windows) {
+    EXPECT_FALSE(window && window->activeSelf()) << window->name();
+  }
+  EXPECT_EQ(handedOn, 0);
+
+  // Enabled there all the same, the cup's window shows nothing and hands nothing on.
+  TrophyWinWindow& trophy = *FindObjectOfType<TrophyWinWindow>(Inactive::Include);
+  trophy.gameObject().SetActive(true);
+  EXPECT_FALSE(trophy.container->activeSelf());
+  EXPECT_EQ(handedOn, 0);
 }
 
 TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {

@@ -200,7 +200,7 @@ Routine CountryCodeProvider::Request(std::string url, std::function<void(std::st
   if (response.ok()) {
     text = response.body;
   } else {
-    Log::Warning("Request error [{}, {}]", url, response.error);
+    Log::Error("Request error [{0}, {1}]", url, response.error);
   }
   if (callback) callback(ReadAnswer(text));
 }

@@ -348,15 +348,7 @@ void BuildLegacyLeaguesScene(Scene& scene) {
   const Widget canvas = AddCanvas(scene, "LegacyLeaguesCanvas");
   auto& manager = canvas.Add<LeaguesManager>();
   manager.leagues = MakeLegacyLeagues();
-  manager.leagueTab = AddLeagueTab(canvas);
-  manager.LeaguesNewInfoPanel = manager.leagueTab->infoTabAdapted;
-  const Ref<RankUpPanel> rankUp = AddRankUpScreen(canvas);
-  rankUp->leaguesManager = manager;
-  manager.rankUpPanel = rankUp->gameObject().SetActive(false);
-  manager.leagueRewardPanel =
-      AddRewardScreen(canvas)->gameObject().SetActive(false).GetComponent<LeagueRewardPanel>();
-  AddOverview(canvas);
-
+  // Under the league screens, which cover them while they show.
   const Widget header =
       AddPanel(canvas, "LeaderboardHeader", kNavy, 50).Size({900, 200}).At(ui::kTop, {0, -120}).Hidden();
   auto& leaderboard = header.Add<LeagueLeaderboardView>();
@@ -369,12 +361,22 @@ void BuildLegacyLeaguesScene(Scene& scene) {
   leaderboard.gemFx = ui::AddParticles(header, "GemFx", Sparkles());
 
   const ButtonWidget leaguesButton = AddIconButton(canvas, "LegacyLeaguesButton", "trophy", kPurple);
-  leaguesButton.At(ui::kTopLeft, {120, -120});
+  // Where the menu's bar would hold it, clear of the headers along the top.
+  leaguesButton.At(ui::kBottomLeft, {120, kBannerHeight + 120});
   auto& badge = AddPanel(leaguesButton, "NewBadge", kRed, 28)
                     .Size({56, 62})
                     .At(ui::kTopRight, {16, 18})
                     .Add<LeagueNavbarNotif>();
   badge.leagueButton = leaguesButton;
+
+  manager.leagueTab = AddLeagueTab(canvas);
+  manager.LeaguesNewInfoPanel = manager.leagueTab->infoTabAdapted;
+  const Ref<RankUpPanel> rankUp = AddRankUpScreen(canvas);
+  rankUp->leaguesManager = manager;
+  manager.rankUpPanel = rankUp->gameObject().SetActive(false);
+  manager.leagueRewardPanel =
+      AddRewardScreen(canvas)->gameObject().SetActive(false).GetComponent<LeagueRewardPanel>();
+  AddOverview(canvas);
 
   auto& light = canvas.object().AddChild("ChestLight").AddComponent<HappyChestRoadLightManager>();
   light.directionallight = &Module<Lighting>();

@@ -2,6 +2,7 @@
 #include "content/rewards/rewards.h"
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/main_menu.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/ui/scene_views.h"
 #include "progression/coin_flows/coin_flow.h"
@@ -9,6 +10,9 @@
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/bottom_menu_views.h"
 #include "ui/menu/menu_panels.h"
+#include "ui/menu/navigation_bar.h"
+#include "ui/paging/page_views.h"
+#include "ui/paging/scroll_rect_swipe.h"
 #include "ui/windows/window_reactions.h"
 
 namespace toepoke {
@@ -24,6 +28,15 @@ const Vec2 kRow{960, 178};
 const Vec2 kPages{kRow.x, 6 * kRow.y + 5 * kSmallGap};
 const Vec2 kTab{(kRow.x - 2 * kSmallGap) / 3, 136};
 constexpr float kMiddle = 480;
+struct PageKind {
+  AchivementType type;
+  const char* title;
+  const Tone* tone;
+};
+const PageKind kPageKinds[] = {{AchivementType::NormalAchivement, "ACHIEVEMENT_NORMAL", &kBlue},
+                               {AchivementType::EpicAchivement, "ACHIEVEMENT_EPIC", &kPurple},
+                               {AchivementType::HeroicAchivement, "ACHIEVEMENT_HEROIC", &kGold}};
+const Vec2 kAchievementPage{kRow.x, 2 * kRow.y + 2 * kSmallGap + 202};
 
 Widget AddBadge(Widget row, const Tone& tone) {
   return Toned(AddImage(row, "Badge", ui::Rounded(ui::kFullyRound)), tone).Size(Vec2(128));
@@ -86,8 +99,8 @@ void AddMissionItem(Widget column, AchivementType type, Ref<CoinFlowManager> flo
   view._claimButton = button;
 }
 
-/// The same line in the older menu, which looks its tier up again on each opening.
-void AddTypeRow(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
+/// The same line in the older menu, which looks its tier up again on each opening. Gives its claim button.
+Ref<ui::Button> AddTypeRow(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
   const Widget row = AddPanel(column, "Row" + EnumName(type), kPaper, 40).Size(kRow);
   auto& view = row.Add<AchivementTypeView>();
   view.achivementType = type;
@@ -98,16 +111,59 @@ void AddTypeRow(Widget column, AchivementType type, Ref<CoinFlowManager> flow) {
   view.background = AddIcon(badge, "star_slot", 128);
   view.image = AddIcon(badge, "ball", 76);
   const auto [middle, right] = AddState(states, "State");
-  const Bar bar = AddProgress(middle, view.descriptionText, kGold);
+  // The claim button takes the right-hand part, so the reward stands beside the bar.
+  const LayoutWidget stack = AddColumn(middle, "Stack", 12);
+  view.descriptionText = AddText(stack, "Description", "", kInkBody);
+  view.descriptionText->maxWidth(kMiddle);
+  const LayoutWidget line = AddRow(stack, "Line", kSmallGap);
+  const Bar bar = AddBar(line, "Bar", {kMiddle - 150 - kSmallGap, 44}, kGold);
   view.stateGroup = bar.root;
   view.slider = bar.fill;
   view.stateText = AddText(bar.root, "State", "", kCaption);
-  view.rewardGroup = AddReward(right, "Reward", view.rewardText);
+  const Widget slot = AddBox(line, "RewardSlot").Size({150, 60});
+  AddReward(slot, "Reward", view.rewardText);
+  view.rewardGroup = slot;
   view.completedImage = AddIcon(right, "tick", 96);
   const ButtonWidget claim =
-      AddButton(right, "Claim" + EnumName(type), {.label = "MISSION_CLAIM", .size = {250, 120}});
+      AddButton(right, "Claim" + EnumName(type), {.label = "MISSION_CLAIM", .size = {250, 140}});
   view.claimButton = claim;
   view.claimButtonText = claim.Part("Label").object().GetComponent<ui::Text>();
+  return claim;
+}
+
+/// The older menu's rows, two to a page, on pages that swipe sideways, with a burst of confetti for a claim.
+void AddAchievementPages(WindowWidget missions, Ref<CoinFlowManager> flow) {
+  const LayoutWidget column = AddColumn(missions, "Achievements", kGap).At(ui::kTop);
+  ShowWhen<MainMenuV2Activator>(column, false);
+  const Widget pager = AddBox(column, "Pager").Size(kAchievementPage).With<ui::Mask>();
+  auto& swipe = pager.Add<ScrollRectSwipe>();
+  swipe.vertical = false;
+  const Widget strip = AddBox(pager, "Pages")
+                           .Size({kAchievementPage.x * std::size(kPageKinds), kAchievementPage.y})
+                           .At(ui::kLeft);
+  // Each opening puts the strip's foot a quarter of its height below the point that it stands on.
+  strip.rect().pivot({0, 0.25f}).anchoredPosition({0, -0.25f * kAchievementPage.y});
+  swipe.content = strip.rect();
+  std::size_t row = 0;
+  for (std::size_t i = 0; i < std::size(kPageKinds); ++i) {
+    const auto& [type, title, tone] = kPageKinds[i];
+    const Widget page = AddBox(strip, EnumName(type) + "Page").Size(kAchievementPage).At(ui::kLeft);
+    page.rect().anchoredPosition({kAchievementPage.x * i, 0});
+    page.Add<AchivementPageView>().achivementType = type;
+    const LayoutWidget sheet = AddColumn(page, "Rows", kSmallGap).At(ui::kTop);
+    AddRibbon(sheet, "Name", title, *tone);
+    auto& confetti = page.Add<AchivementConfettiView>();
+    confetti.confetti = ui::AddParticles(page, "Confetti", Confetti()).gameObject();
+    confetti.confetti->SetActive(false);
+    for (const std::size_t end = row + std::size(kRows) / std::size(kPageKinds); row < end; ++row) {
+      const Ref<ui::Button> claim = AddTypeRow(sheet, kRows[row], flow);
+      claim->onClick.Add(&confetti, [&confetti] { confetti.EnableConfetti(true); });
+    }
+  }
+  pager.Add<SelectAchivementPage>().scrollRectSwipe = swipe;
+
+  auto& dots = AddPageDots(AddPill(column, "Swipe"), swipe);
+  missions->Opened().Add(&dots, &PageDotsIndicator::OnClick);
 }
 
 /// A page of the panel, and its tab: a button while another page shows, a lit plate while its own does.
@@ -137,6 +193,33 @@ void AddMissionsDot(GameUi& ui, Ref<GUI::Window> panel) {
   dot.Add<MissionsButtonIndicator>().MissionWindow = panel;
 }
 
+/// Opens the missions tab through the bar, so that its marker moves there too.
+void OpenMissionsTab(GameUi& ui, Ref<ui::Button> button) {
+  const Ref<GameObject> bar = ui.screen(GameState::MainMenu).object().FindChild("NavigationBar");
+  if (!bar) return;
+  const Ref<NavigationBar> navigation = bar->GetComponent<NavigationBar>();
+  const auto tab =
+      std::ranges::find(navigation->navigationSets, MainMenuV2State::Missions, &NavigationSet::mainMenuState);
+  if (tab == navigation->navigationSets.end()) return;
+  const int index = static_cast<int>(tab - navigation->navigationSets.begin());
+  button->onClick.Add(navigation, [navigation, index] { navigation->OpenTab(index); });
+}
+
+/// In the older menu, the way to the achievements from the stadium, with a bubble for each tier completed.
+void AddAchievementRoomButton(GameUi& ui) {
+  const ButtonWidget button = AddRoomButton(ui, "AchievementRoomButton", "medal_gold", "ACHIEVEMENT_ROOM");
+  OpenMissionsTab(ui, button);
+  const Widget bubble = AddPanel(button, "Bubble", kRed, 28).Size({56, 62}).At(ui::kTopRight, {16, 18});
+  AddText(bubble.Part("Face"), "Mark", "!", kCaption);
+  bubble.Add<UIScalingAnimation>(1.2f, 0.5f);
+  GameObject& holder = button->transform().parent()->gameObject();
+  auto& view = holder.AddComponent<AchivementRoomButton>();
+  view.buttonContainer = button;
+  view.button = button;
+  view.notificationBubble = bubble;
+  ShowWhen<MainMenuV2Activator>(holder, false);
+}
+
 }  // namespace
 
 void AddMissionsPanel(GameUi& ui) {
@@ -150,6 +233,8 @@ void AddMissionsPanel(GameUi& ui) {
   // The pages are drawn only while the panel shows, and it always opens on the missions.
   pages.Add<DisableSelfGOWhenWindowClosed>().TriggerWindow = panel;
   const WindowWidget missions = AddPage(pages, tabs, "MissionsPage", "MISSION_TITLE");
+  // The pages are back before the first of them opens, so that what it starts as it opens can run.
+  panel.Add<ShowBGOnWindowOpened>().bgToOpen = pages;
   panel.Add<OpenWindowOnSelfOpened>().WindowToOpen = missions;
   const WindowWidget trophies = AddPage(pages, tabs, "TrophiesPage", "TROPHY_ROOM");
   const WindowWidget champions = AddPage(pages, tabs, "ChampionsPage", "MENU_CHAMPIONS");
@@ -161,18 +246,17 @@ void AddMissionsPanel(GameUi& ui) {
   const Ref<CoinFlowManager> flow = AddCoinFlow(ui, "MissionsFlow");
   const LayoutWidget items = AddColumn(missions, "Items", kSmallGap).At(ui::kTop);
   ShowWhen<MainMenuV2Activator>(items);
-  const LayoutWidget rows = AddColumn(missions, "Rows", kSmallGap).At(ui::kTop);
-  ShowWhen<MainMenuV2Activator>(rows, false);
   float delay = 0.1f;
   for (const AchivementType type : kRows) {
     AddMissionItem(items, type, flow);
-    AddTypeRow(rows, type, flow);
     items->transform().GetChild(items->transform().childCount() - 1).gameObject().AddComponent<PopIn>(delay);
     delay += 0.05f;
   }
+  AddAchievementPages(missions, flow);
   AddTrophyShelf(trophies);
   AddChampionShelf(champions);
   AddMissionsDot(ui, panel);
+  AddAchievementRoomButton(ui);
 }
 
 void AddAchievementPopup(GameUi& ui) {

@@ -22,6 +22,8 @@ using namespace theme;
 constexpr float kBarWidth = 56;
 /// The ladder's foot and head stand this far inside the scrolled content, which is 2000 taller than the bar.
 constexpr float kLadderMargin = 1000;
+/// How far inside the window the ladder's ends come to rest.
+constexpr float kLadderEnd = 190;
 const Vec2 kBadgeSize{190, 190};
 
 /// A node on the bar with its experience to the left and, for a reward, the purse to the right.
@@ -170,10 +172,15 @@ void AddLeaguesWindow(GameUi& ui) {
   back.Part("Body").rect().transform().localEulerAngles({0, 0, 180});
   back.With<ModalHardwareButton>();
 
-  const Widget view = AddBox(sky, "Scroll").Fill({.top = kTopBarHeight + 240}).With<ui::Mask>();
+  const Widget view =
+      AddBox(sky, "Scroll").Fill({.bottom = kBannerHeight, .top = kTopBarHeight + 240}).With<ui::Mask>();
   auto& scroll = view.Add<ui::ScrollRect>();
   scroll.horizontal = false;
-  const Widget content = AddBox(view, "Ladder");
+  // The content reaches a margin beyond either end of the ladder; the view that it scrolls in reaches as far
+  // beyond the window, less a little, so that the ends stop just inside it.
+  const Widget reach = AddBox(view, "Reach").Fill(ui::Insets::Sides(0, kLadderEnd - kLadderMargin));
+  scroll.viewport = reach.rect();
+  const Widget content = AddBox(reach, "Ladder");
   content.rect().anchorMin({0, 0}).anchorMax({1, 0}).pivot(ui::kBottom);
   content.rect().sizeDelta({0, 4000}).anchoredPosition({0, 0});
   content.With<ResizeRectToLeaguesStepsUISize>();

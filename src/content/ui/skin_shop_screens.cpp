@@ -276,15 +276,8 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
     pages[type] = AddPage(strip, look, type, title, slots).object().GetComponent<ShopPageView>();
   }
 
-  const Widget dots = AddRow(content, "Dots", kSmallGap).At(ui::kBottom, {0, kFooterHeight + 8});
-  auto& dotsView = dots.Add<PageDotsIndicator>();
-  dotsView.scrollRectSwipe = pager;
-  const Template dot("Dot", [](GameObject& object) {
-    ui::RectOf(object).size(Vec2(34));
-    AddImage(object, "Socket", ui::Rounded(), WithAlpha(kInk, 0.5f));
-    AddImage(object, "Light", ui::Rounded(), kGold.light).Fill(ui::Insets::All(6));
-  });
-  dots.object().AddChild(dot);
+  auto& dotsView = AddPageDots(content, pager);
+  Widget(dotsView.gameObject()).At(ui::kBottom, {0, kFooterHeight + 8});
 
   const Widget footer =
       AddBox(content, "Footer").Dock(ui::kBottom, kFooterHeight).With<SlideIn>(Vec2(0, -300));

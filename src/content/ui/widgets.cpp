@@ -8,6 +8,7 @@
 #include "ui/activators/state_activators.h"
 #include "ui/effects/button_effects.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/paging/page_views.h"
 #include "ui/settings/setting_toggles.h"
 #include "ui/sound/sound_players.h"
 #include "ui/windows/window_animation.h"
@@ -149,6 +150,19 @@ Widget AddRibbon(Widget parent, std::string name, const std::string& code, const
   Shade(*AddImage(ribbon, "Cloth", ui::SlicedIcon("ribbon", 0.25f)), tone);
   AddLabel(ribbon, code, kTitle).At(ui::kCenter, {0, 16})->maxWidth(620);
   return ribbon;
+}
+
+PageDotsIndicator& AddPageDots(Widget parent, Ref<ScrollRectSwipe> pager) {
+  const Widget dots = AddRow(parent, "Dots", kSmallGap);
+  auto& view = dots.Add<PageDotsIndicator>();
+  view.scrollRectSwipe = pager;
+  const Template dot("Dot", [](GameObject& object) {
+    ui::RectOf(object).size(Vec2(34));
+    AddImage(object, "Socket", ui::Rounded(), WithAlpha(kInk, 0.5f));
+    AddImage(object, "Light", ui::Rounded(), kGold.light).Fill(ui::Insets::All(6));
+  });
+  dots.object().AddChild(dot);
+  return view;
 }
 
 Counter AddCounter(Widget parent, std::string name, const std::string& icon, float width) {

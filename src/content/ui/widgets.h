@@ -16,6 +16,9 @@
 //     AddButton(column, "Skip", {.label = "RESULT_SKIP", .video = true}).Add<SkipButtonView>();
 namespace toepoke {
 
+class PageDotsIndicator;
+class ScrollRectSwipe;
+
 using ImageWidget = WidgetOf<ui::Image>;
 using TextWidget = WidgetOf<ui::Text>;
 using ButtonWidget = WidgetOf<ui::Button>;
@@ -55,6 +58,8 @@ Widget AddPanel(Widget parent, std::string name, const theme::Tone& tone, float 
 LayoutWidget AddCard(Widget parent, std::string name, const theme::Tone& tone = theme::kPaper);
 /// A row on dark glass, as large as its contents: for readouts over the pitch.
 LayoutWidget AddPill(Widget parent, std::string name);
+/// A row of dots that lights the page that `pager` shows; its `OnClick` builds them once the pages stand.
+PageDotsIndicator& AddPageDots(Widget parent, Ref<ScrollRectSwipe> pager);
 /// A banner with a heading, its part "Label". An empty `code` leaves that for a behaviour to write.
 Widget AddRibbon(Widget parent, std::string name, const std::string& code, const theme::Tone& tone);
 

@@ -2,6 +2,7 @@
 
 #include "framework/bus/bus_system.h"
 #include "framework/remote_config/menus.h"
+#include "gameplay/flow/match_queries.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -15,6 +16,8 @@ void EndGameWindowManager::OnAnyGameState(MetaEntity&, GameState current, GameSt
   const MetaContext& meta = _contexts->meta;
   const bool isWon = meta.hasGameResult() && IsWin(meta.gameResult().value);
   if (current != GameState::GameOver || !isWon || windows.empty()) return;
+  // The tournament has screens of its own, and its windows there neither show nor hand on: no chain starts.
+  if (ModeIs(meta, GameMode::Tournament)) return;
   // Every window has had its turn since the level began: another game over shows none of them again.
   if (!IsInChain(currentWindow)) return ShowSuccessScreen(true);
   _isRunning = true;

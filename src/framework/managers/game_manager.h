@@ -49,8 +49,11 @@ class GameManager : public Behaviour {
   /// The player asked to retry; the next level load that can offer the reinforced ball clears it.
   bool isLevelRetry = false;
 
-  bool IsSwipeBlocked() const { return _isInputBlocked; }
-  void BlockInput(bool isBlocked) { _isInputBlocked = isBlocked; }
+  /// While set the swipe kick ignores swipes: popups and the daily tournament's screens hold it.
+  bool isInputBlocked = false;
+
+  bool IsSwipeBlocked() const { return isInputBlocked; }
+  void BlockInput(bool isBlocked) { isInputBlocked = isBlocked; }
 
   /// True during a bonus, penalty, free-kick or tournament level, in which missions and cosmetics rest.
   bool CheckFeatureConditions() const;
@@ -64,8 +67,6 @@ class GameManager : public Behaviour {
   void HandleLevelFailed();
   void HandleZoneCompleted();
   void HandleLevelRetry() { isLevelRetry = true; }
-
-  bool _isInputBlocked = false;
 };
 
 }  // namespace toepoke

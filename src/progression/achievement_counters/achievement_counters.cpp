@@ -333,7 +333,9 @@ void SelectAchivementPage::Awake() {
 void SelectAchivementPage::OnOpened() {
   if (!scrollRectSwipe) return;
   ui::RectTransform& content = *scrollRectSwipe->content;
-  LocalMoveYTo(content.transform(), -0.25f * content.size().y, 0.1f);
+  TweenProperty(
+      content.transform(), [&content] { return content.anchoredPosition().y; },
+      [&content](float y) { content.anchoredY(y); }, -0.25f * content.size().y, 0.1f);
   for (const AchivementType type :
        {AchivementType::NormalAchivement, AchivementType::EpicAchivement, AchivementType::HeroicAchivement}) {
     const auto page = std::ranges::find(_pages, type, &std::pair<AchivementType, int>::first);

@@ -44,12 +44,12 @@ class InitAchievementsSystem : public ContextSystem {
   AchievementService* _service = nullptr;
 };
 
-/// Adds one to every unfinished achievement of kind `Kind` for each trigger that passes.
-template <class Base, class Kind>
+/// Adds one to every unfinished achievement of kind `Kind` for each trigger that passes. `Handler` names what
+/// it watches in a static `GetTrigger`.
+template <class Base, class Kind, class Handler>
 class AchievementHandlerSystem : public Base {
  public:
-  AchievementHandlerSystem(Contexts& contexts, const ecs::Matcher<typename Base::Entity>& trigger)
-      : Base(contexts, trigger) {}
+  explicit AchievementHandlerSystem(Contexts& contexts) : Base(contexts, Handler::GetTrigger()) {}
 
   void Inject(AchievementService& service) { _service = &service; }
 
@@ -91,10 +91,11 @@ class AchievementHandlerSystem : public Base {
 };
 
 class CompleteLevelAchievementSystem
-    : public AchievementHandlerSystem<MetaReactiveSystem, CompleteLevelAchievement> {
+    : public AchievementHandlerSystem<MetaReactiveSystem, CompleteLevelAchievement,
+                                      CompleteLevelAchievementSystem> {
  public:
-  explicit CompleteLevelAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, MetaMatcher::GameResult) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<MetaEntity> GetTrigger() { return MetaMatcher::GameResult; }
 
  private:
   bool Filter(const MetaEntity& entity) override {
@@ -103,10 +104,10 @@ class CompleteLevelAchievementSystem
 };
 
 class PerfectLevelAchievementSystem
-    : public AchievementHandlerSystem<MetaReactiveSystem, PerfectAchievement> {
+    : public AchievementHandlerSystem<MetaReactiveSystem, PerfectAchievement, PerfectLevelAchievementSystem> {
  public:
-  explicit PerfectLevelAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, MetaMatcher::GameResult) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<MetaEntity> GetTrigger() { return MetaMatcher::GameResult; }
 
  private:
   bool Filter(const MetaEntity& entity) override {
@@ -115,10 +116,11 @@ class PerfectLevelAchievementSystem
 };
 
 class CompleteBonusLevelAchievementSystem
-    : public AchievementHandlerSystem<MetaReactiveSystem, CompleteBonusLevelsAchievement> {
+    : public AchievementHandlerSystem<MetaReactiveSystem, CompleteBonusLevelsAchievement,
+                                      CompleteBonusLevelAchievementSystem> {
  public:
-  explicit CompleteBonusLevelAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, MetaMatcher::GameResult) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<MetaEntity> GetTrigger() { return MetaMatcher::GameResult; }
 
  private:
   bool Filter(const MetaEntity& entity) override {
@@ -129,20 +131,22 @@ class CompleteBonusLevelAchievementSystem
   }
 };
 
-class OpenChestAchievementSystem : public AchievementHandlerSystem<MetaReactiveSystem, OpenChestAchievement> {
+class OpenChestAchievementSystem
+    : public AchievementHandlerSystem<MetaReactiveSystem, OpenChestAchievement, OpenChestAchievementSystem> {
  public:
-  explicit OpenChestAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, MetaMatcher::SignalChestOpened) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<MetaEntity> GetTrigger() { return MetaMatcher::SignalChestOpened; }
 
  private:
   void Counted(MetaEntity& signal) override { signal.Destroy(); }
 };
 
 class SkinUnlockedAchievementSystem
-    : public AchievementHandlerSystem<MetaReactiveSystem, UnlockSkinsAchievement> {
+    : public AchievementHandlerSystem<MetaReactiveSystem, UnlockSkinsAchievement,
+                                      SkinUnlockedAchievementSystem> {
  public:
-  explicit SkinUnlockedAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, MetaMatcher::SignalSkinUnlocked) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<MetaEntity> GetTrigger() { return MetaMatcher::SignalSkinUnlocked; }
 
  private:
   bool Filter(const MetaEntity& entity) override {
@@ -151,10 +155,11 @@ class SkinUnlockedAchievementSystem
   void Counted(MetaEntity& signal) override { signal.flagDestroy(true); }
 };
 
-class KnockAchievementSystem : public AchievementHandlerSystem<GameReactiveSystem, KnockAchievement> {
+class KnockAchievementSystem
+    : public AchievementHandlerSystem<GameReactiveSystem, KnockAchievement, KnockAchievementSystem> {
  public:
-  explicit KnockAchievementSystem(Contexts& contexts)
-      : AchievementHandlerSystem(contexts, GameMatcher::Dead) {}
+  using AchievementHandlerSystem::AchievementHandlerSystem;
+  static ecs::Trigger<GameEntity> GetTrigger() { return GameMatcher::Dead; }
 };
 
 }  // namespace

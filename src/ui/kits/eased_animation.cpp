@@ -81,6 +81,105 @@ constexpr Shape kShapes[] = {
     ElasticOut, InOutOf<ElasticIn>,
 };
 
+// The slopes of the shapes above, worked out by hand. At a corner (the bounces' landings) they take the
+// slope of the piece that starts there.
+
+template <Shape InSlope>
+float OutSlopeOf(float v) {
+  return InSlope(1 - v);
+}
+template <Shape InSlope>
+float InOutSlopeOf(float v) {
+  return v < 0.5f ? InSlope(2 * v) : InSlope(2 - 2 * v);
+}
+
+float QuadSlope(float v) { return 2 * v; }
+float CubicSlope(float v) { return 3 * v * v; }
+float QuartSlope(float v) { return 4 * v * v * v; }
+float QuintSlope(float v) { return 5 * v * v * v * v; }
+float SineSlope(float v) { return kPi / 2 * std::sin(v * kPi / 2); }
+float ExpoSlope(float v) { return v <= 0 ? 0 : 10 * std::log(2.f) * std::pow(2.f, 10 * (v - 1)); }
+/// Steeper without bound towards 1, where it stops at the slope of 1 - 1e-6.
+float CircSlope(float v) {
+  v = std::min(v, 1 - 1e-6f);
+  return v / std::sqrt(1 - v * v);
+}
+float LineSlope(float) { return 1; }
+float BounceOutSlope(float v) {
+  constexpr float k = 7.5625f;
+  if (v < 1 / 2.75f) return 2 * k * v;
+  if (v < 2 / 2.75f) return 2 * k * (v - 1.5f / 2.75f);
+  if (v < 2.5f / 2.75f) return 2 * k * (v - 2.25f / 2.75f);
+  return 2 * k * (v - 2.625f / 2.75f);
+}
+float BounceInSlope(float v) { return BounceOutSlope(1 - v); }
+float BackSlope(float v) { return 3 * (kBack + 1) * v * v - 2 * kBack * v; }
+float BackInOutSlope(float v) {
+  constexpr float s = kBack * 1.525f;
+  v *= 2;
+  if (v < 1) return 3 * (s + 1) * v * v - 2 * s * v;
+  v -= 2;
+  return 3 * (s + 1) * v * v + 2 * s * v;
+}
+float ElasticOutSlope(float v) {
+  if (v <= 0 || v >= 1) return 0;
+  constexpr float period = 0.3f;
+  const float angle = (v - period / 4) * (2 * kPi) / period;
+  return std::pow(2.f, -10 * v) * (2 * kPi / period * std::cos(angle) - 10 * std::log(2.f) * std::sin(angle));
+}
+float ElasticInSlope(float v) { return ElasticOutSlope(1 - v); }
+/// The spring's shape is (sin(a) (1 - v)^2.2 + v)(1 + 1.2 (1 - v)) with a = v pi (0.2 + 2.5 v^3); flat
+/// outside 0..1, where it is clamped.
+float SpringSlope(float v) {
+  if (v < 0 || v > 1) return 0;
+  const float angle = v * kPi * (0.2f + 2.5f * v * v * v);
+  const float angleSlope = kPi * (0.2f + 10 * v * v * v);
+  const float fade = std::pow(1 - v, 2.2f);
+  const float fadeSlope = v < 1 ? -2.2f * std::pow(1 - v, 1.2f) : 0;
+  const float wave = std::sin(angle) * fade + v;
+  const float waveSlope = std::cos(angle) * angleSlope * fade + std::sin(angle) * fadeSlope + 1;
+  const float lift = 1 + 1.2f * (1 - v);
+  return waveSlope * lift - 1.2f * wave;
+}
+
+constexpr Shape kSlopes[] = {
+    QuadSlope,
+    OutSlopeOf<QuadSlope>,
+    InOutSlopeOf<QuadSlope>,
+    CubicSlope,
+    OutSlopeOf<CubicSlope>,
+    InOutSlopeOf<CubicSlope>,
+    QuartSlope,
+    OutSlopeOf<QuartSlope>,
+    InOutSlopeOf<QuartSlope>,
+    QuintSlope,
+    OutSlopeOf<QuintSlope>,
+    InOutSlopeOf<QuintSlope>,
+    SineSlope,
+    OutSlopeOf<SineSlope>,
+    InOutSlopeOf<SineSlope>,
+    ExpoSlope,
+    OutSlopeOf<ExpoSlope>,
+    InOutSlopeOf<ExpoSlope>,
+    CircSlope,
+    OutSlopeOf<CircSlope>,
+    InOutSlopeOf<CircSlope>,
+    LineSlope,
+    SpringSlope,
+    BounceInSlope,
+    BounceOutSlope,
+    InOutSlopeOf<BounceInSlope>,
+    BackSlope,
+    OutSlopeOf<BackSlope>,
+    BackInOutSlope,
+    ElasticInSlope,
+    ElasticOutSlope,
+    InOutSlopeOf<ElasticInSlope>,
+};
+static_assert(std::size(kSlopes) == std::size(kShapes));
+
+float SlopeOver(float start, float end, float value, Shape slope) { return (end - start) * slope(value); }
+
 }  // namespace
 
 Function GetEasingFunction(Ease ease) {
@@ -91,20 +190,18 @@ Function GetEasingFunction(Ease ease) {
 }
 
 Function GetEasingFunctionDerivative(Ease ease) {
-  const Function function = GetEasingFunction(ease);
-  if (!function) return {};
-  return [function](float start, float end, float value) {
-    constexpr float h = 1e-3f;
-    return (function(start, end, value + h) - function(start, end, value - h)) / (2 * h);
-  };
+  const auto index = static_cast<size_t>(ease);
+  if (index >= std::size(kSlopes)) return {};
+  const Shape slope = kSlopes[index];
+  return [slope](float start, float end, float value) { return SlopeOver(start, end, value, slope); };
 }
 
-#define TOEPOKE_DEFINE_EASING(Name)                                           \
-  float Name(float start, float end, float value) {                           \
-    return Over(start, end, value, kShapes[static_cast<size_t>(Ease::Name)]); \
-  }                                                                           \
-  float Name##D(float start, float end, float value) {                        \
-    return GetEasingFunctionDerivative(Ease::Name)(start, end, value);        \
+#define TOEPOKE_DEFINE_EASING(Name)                                                \
+  float Name(float start, float end, float value) {                                \
+    return Over(start, end, value, kShapes[static_cast<size_t>(Ease::Name)]);      \
+  }                                                                                \
+  float Name##D(float start, float end, float value) {                             \
+    return SlopeOver(start, end, value, kSlopes[static_cast<size_t>(Ease::Name)]); \
   }
 TOEPOKE_EASINGS(TOEPOKE_DEFINE_EASING)
 #undef TOEPOKE_DEFINE_EASING

@@ -72,15 +72,75 @@ using Function = std::function<float(float, float, float)>;
 
 /// Empty for a number outside the enumeration.
 Function GetEasingFunction(Ease ease);
-/// The slope of the same curve.
+/// The slope of the same curve over `value`. At a bounce's landing it is the slope of
+/// the arc that starts there.
 Function GetEasingFunctionDerivative(Ease ease);
 
-// One function per curve, named after it, and its slope with the suffix D.
-#define TOEPOKE_DECLARE_EASING(Name)               \
-  float Name(float start, float end, float value); \
-  float Name##D(float start, float end, float value);
-TOEPOKE_EASINGS(TOEPOKE_DECLARE_EASING)
-#undef TOEPOKE_DECLARE_EASING
+// One function per curve of (start, end, value), named after it, and its slope with the suffix D.
+float EaseInQuad(float start, float end, float value);
+float EaseInQuadD(float start, float end, float value);
+float EaseOutQuad(float start, float end, float value);
+float EaseOutQuadD(float start, float end, float value);
+float EaseInOutQuad(float start, float end, float value);
+float EaseInOutQuadD(float start, float end, float value);
+float EaseInCubic(float start, float end, float value);
+float EaseInCubicD(float start, float end, float value);
+float EaseOutCubic(float start, float end, float value);
+float EaseOutCubicD(float start, float end, float value);
+float EaseInOutCubic(float start, float end, float value);
+float EaseInOutCubicD(float start, float end, float value);
+float EaseInQuart(float start, float end, float value);
+float EaseInQuartD(float start, float end, float value);
+float EaseOutQuart(float start, float end, float value);
+float EaseOutQuartD(float start, float end, float value);
+float EaseInOutQuart(float start, float end, float value);
+float EaseInOutQuartD(float start, float end, float value);
+float EaseInQuint(float start, float end, float value);
+float EaseInQuintD(float start, float end, float value);
+float EaseOutQuint(float start, float end, float value);
+float EaseOutQuintD(float start, float end, float value);
+float EaseInOutQuint(float start, float end, float value);
+float EaseInOutQuintD(float start, float end, float value);
+float EaseInSine(float start, float end, float value);
+float EaseInSineD(float start, float end, float value);
+float EaseOutSine(float start, float end, float value);
+float EaseOutSineD(float start, float end, float value);
+float EaseInOutSine(float start, float end, float value);
+float EaseInOutSineD(float start, float end, float value);
+float EaseInExpo(float start, float end, float value);
+float EaseInExpoD(float start, float end, float value);
+float EaseOutExpo(float start, float end, float value);
+float EaseOutExpoD(float start, float end, float value);
+float EaseInOutExpo(float start, float end, float value);
+float EaseInOutExpoD(float start, float end, float value);
+float EaseInCirc(float start, float end, float value);
+float EaseInCircD(float start, float end, float value);
+float EaseOutCirc(float start, float end, float value);
+float EaseOutCircD(float start, float end, float value);
+float EaseInOutCirc(float start, float end, float value);
+float EaseInOutCircD(float start, float end, float value);
+float Linear(float start, float end, float value);
+float LinearD(float start, float end, float value);
+float Spring(float start, float end, float value);
+float SpringD(float start, float end, float value);
+float EaseInBounce(float start, float end, float value);
+float EaseInBounceD(float start, float end, float value);
+float EaseOutBounce(float start, float end, float value);
+float EaseOutBounceD(float start, float end, float value);
+float EaseInOutBounce(float start, float end, float value);
+float EaseInOutBounceD(float start, float end, float value);
+float EaseInBack(float start, float end, float value);
+float EaseInBackD(float start, float end, float value);
+float EaseOutBack(float start, float end, float value);
+float EaseOutBackD(float start, float end, float value);
+float EaseInOutBack(float start, float end, float value);
+float EaseInOutBackD(float start, float end, float value);
+float EaseInElastic(float start, float end, float value);
+float EaseInElasticD(float start, float end, float value);
+float EaseOutElastic(float start, float end, float value);
+float EaseOutElasticD(float start, float end, float value);
+float EaseInOutElastic(float start, float end, float value);
+float EaseInOutElasticD(float start, float end, float value);
 
 }  // namespace CalculationEasing
 
