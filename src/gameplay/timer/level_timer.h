@@ -13,6 +13,36 @@ namespace ui {
 class Text;
 }
 
+class LevelTimeLimit;
+
+/// The time limit of the level in play: the level's own while it has one, else the remote one while that is
+/// on.
+class LevelClock {
+ public:
+  bool IsOn() const;
+  /// In seconds; the remote one while the clock is off.
+  float timeLimit() const;
+
+ private:
+  friend class LevelTimeLimit;
+  Ref<LevelTimeLimit> _level;
+};
+
+/// A level's own time limit, which times that level whatever the remote one says. No time, or less, means
+/// that the level keeps the remote one.
+class LevelTimeLimit : public Behaviour {
+ public:
+  float seconds = 30;
+
+  void Inject(LevelClock& clock) { _clock = &clock; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  LevelClock* _clock = nullptr;  // services outlive every scene
+};
+
 /// Counts the level's time down during play, and ends the level when it runs out.
 class LevelTimerSystem : public InjectableFeature {
  public:
