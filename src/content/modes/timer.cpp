@@ -12,7 +12,7 @@ namespace {
 using namespace theme;
 
 /// Shows its object while the level in play is timed.
-class TimedLevelActivator final : public GOActivator, public IAnyGameResultListener {
+class TimedLevelActivator final : public GOActivator {
  public:
   void Init(Contexts& contexts, LevelClock& clock) {
     Inject(contexts);
@@ -20,11 +20,10 @@ class TimedLevelActivator final : public GOActivator, public IAnyGameResultListe
   }
   static constexpr auto kInjectionMethod = &TimedLevelActivator::Init;
   bool ShouldEnable() const override { return _clock->IsOn() == activate; }
-  void OnAnyGameResult(MetaEntity&, GameResult) override { UpdateVisibility(); }
 
  private:
   void Start() override {
-    _contexts->meta.CreateEntity(this)->AddAnyGameResultListener(this);
+    _clock->changed.Add(this, &GOActivator::UpdateVisibility);
     UpdateVisibility();
   }
 

@@ -74,12 +74,18 @@ float LevelClock::timeLimit() const {
   return _level ? _level->seconds : Remote<LevelTimerConfig>().timeLimit;
 }
 
+void LevelClock::Change(Ref<LevelTimeLimit> level, MetaContext& meta) {
+  _level = level;
+  if (ResultIs(meta, GameResult::InProgress)) meta.ReplaceLevelTimeLeft(timeLimit());
+  changed.Invoke();
+}
+
 void LevelTimeLimit::OnEnable() {
-  if (seconds > 0) _clock->_level = this;
+  if (seconds > 0) _clock->Change(this, _contexts->meta);
 }
 
 void LevelTimeLimit::OnDisable() {
-  if (_clock->_level == Ref<LevelTimeLimit>(this)) _clock->_level = nullptr;
+  if (_clock->_level == Ref<LevelTimeLimit>(this)) _clock->Change(nullptr, _contexts->meta);
 }
 
 LevelTimerSystem::LevelTimerSystem(Contexts& contexts) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "framework/boot/injectable_feature.h"
@@ -23,8 +24,14 @@ class LevelClock {
   /// In seconds; the remote one while the clock is off.
   float timeLimit() const;
 
+  /// When a level with a limit of its own comes or goes.
+  Event<> changed;
+
  private:
   friend class LevelTimeLimit;
+  /// A level that has begun before its limit came gets the whole of it.
+  void Change(Ref<LevelTimeLimit> level, MetaContext& meta);
+
   Ref<LevelTimeLimit> _level;
 };
 
@@ -34,13 +41,17 @@ class LevelTimeLimit : public Behaviour {
  public:
   float seconds = 30;
 
-  void Inject(LevelClock& clock) { _clock = &clock; }
+  void Inject(LevelClock& clock, Contexts& contexts) {
+    _clock = &clock;
+    _contexts = &contexts;
+  }
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   LevelClock* _clock = nullptr;  // services outlive every scene
+  Contexts* _contexts = nullptr;
 };
 
 /// Counts the level's time down during play, and ends the level when it runs out.
