@@ -42,8 +42,8 @@ class ShownOnTimeOut : public GameResultView {
 void AddLevelTimer(GameUi& ui) {
   const Widget hud = AddBox(ui.screen(GameState::Dribble), "TimerHud").With<SlideIn>(Vec2(0, 300));
   ShowWhen<TimedLevelActivator>(hud);
-  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({340, 96}).At(ui::kTop, {0, -250});
-  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -266;
+  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({320, 88}).At(ui::kTop, {0, -222});
+  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -238;
   AddIcon(pill, "clock", 104).At(ui::kLeft, {-8, 2});
   AddText(pill, "TimeLeft", "", kHeading).At(ui::kCenter, {40, 0}).With<LevelTimerView>();
 }
