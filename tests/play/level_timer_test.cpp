@@ -80,5 +80,27 @@ TEST_F(LevelTimerTest, SwitchedOffOrWithNoTimeAtAllItNeitherRunsNorShows) {
   }
 }
 
+TEST_F(LevelTimerTest, ALevelsOwnLimitTimesThatLevelAloneAndItsTimeOutOffersARestart) {
+  SetRemoteConfig(R"({"LevelTimerConfig": {"isEnabled": false, "timeLimit": 45}})");
+  SetLevel("a", R"({"template": "TimeLimit", "seconds": 12})");
+  Boot();
+  StartPlay();
+  EXPECT_EQ(label().text(), "00:12");
+  EXPECT_TRUE(ui::IsShown(label().gameObject()));
+  ASSERT_TRUE(RunUntil([this] { return State().state == GameState::GameOver; }, 13));
+  EXPECT_EQ(State().result, GameResult::TimeOut);
+
+  TapWhenShown("Restart");
+  TapWhenShown("StrengthOfferClose");
+  RunSeconds(1);
+  EXPECT_THAT(timeLeft(), testing::AllOf(testing::Gt(10.9), testing::Lt(11.9))) << "a full limit again";
+
+  EXPECT_EQ(Skip(), "b");
+  StartPlay();
+  RunSeconds(1);
+  EXPECT_EQ(timeLeft(), 45) << "the next level is not timed";
+  EXPECT_FALSE(label().gameObject().activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace toepoke

@@ -429,8 +429,9 @@ void AddRoundSign(DailyTournamentManager& manager, GameUi& ui) {
 
 void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   const Widget strip = ui.screen(GameState::MainMenu).Part("PlayButtons");
+  // Above the booster tile that stands over the play button, with room for its countdown beneath it.
   const Widget holder =
-      AddBox(strip, "TournamentHolder").Size(kSideButton).At(ui::kRight, {0, kSideButton.y + kGap + 26});
+      AddBox(strip, "TournamentHolder").Size(kSideButton).At(ui::kRight, {0, kSideButton.y + kGap + 346});
   ShowWhen<MainMenuTournamentUnlockableTestActivator>(holder, false);
   const Widget container = AddBox(holder, "TournamentContainer");
   const ButtonWidget button = AddBareButton(container, "TournamentButton", kSideButton);

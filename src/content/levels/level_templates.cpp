@@ -3,6 +3,7 @@
 #include "content/ball.h"
 #include "content/modes/interludes.h"
 #include "content/modes/stars.h"
+#include "content/modes/timer.h"
 #include "content/opponents/opponent_templates.h"
 #include "content/pickups/pickup_templates.h"
 #include "content/world/world_templates.h"
@@ -18,6 +19,7 @@ LevelTemplates::LevelTemplates() {
   AddOpponentTemplates(*this);
   AddPickupTemplates(*this);
   AddInterludeTemplates(*this);
+  AddLevelTimerTemplates(*this);
   Add("Star", BuildLevelStar);
 }
 

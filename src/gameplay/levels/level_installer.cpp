@@ -7,6 +7,7 @@
 #include "framework/boot/boot_operation.h"
 #include "framework/storage/save_keys.h"
 #include "gameplay/levels/level_service.h"
+#include "gameplay/timer/level_timer.h"
 #include "model/contexts.h"
 
 namespace toepoke {
@@ -87,6 +88,7 @@ class LevelConsoleCommands : public Object {
 void LevelInstaller::InstallBindings(di::Container& container) {
   container.Bind<LoadLevelBootOperation>().As<IBootOperation>();
   container.Bind<LevelService>();
+  container.Bind<LevelClock>();
   container.Bind<LevelConsoleCommands>().NonLazy();
 }
 

@@ -16,15 +16,15 @@
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/modes/tournament_keys.h"
 #include "gameplay/physics/holes.h"
+#include "gameplay/timer/level_timer.h"
 
 namespace toepoke {
 namespace {
 
 constexpr double kPauseBeforeRestore = 0.35;
 
-void RefillLevelTimer(MetaContext& meta) {
-  const auto& timer = Remote<LevelTimerConfig>();
-  if (timer.IsOn()) meta.ReplaceLevelTimeLeft(timer.timeLimit);
+void RefillLevelTimer(const LevelClock& clock, MetaContext& meta) {
+  if (clock.IsOn()) meta.ReplaceLevelTimeLeft(clock.timeLimit());
 }
 
 /// Puts everything back where it began, without reloading the scene.
@@ -146,6 +146,10 @@ class RestartZoneSystem : public LoadRequestSystem {
  public:
   explicit RestartZoneSystem(Contexts& contexts)
       : LoadRequestSystem(contexts, InputMatcher::RestartZoneRequest) {}
+  void Inject(LevelService& levelService, LevelClock& clock) {
+    LoadRequestSystem::Inject(levelService);
+    _clock = &clock;
+  }
 
  private:
   bool Accepts() const override { return _contexts.meta.hasCurrentLevel(); }
@@ -167,14 +171,19 @@ class RestartZoneSystem : public LoadRequestSystem {
     co_await RealSeconds(kPauseBeforeRestore);
     RestoreLevel(_contexts);
     _contexts.meta.ReplaceStarsCollected(0);
-    RefillLevelTimer(_contexts.meta);
+    RefillLevelTimer(*_clock, _contexts.meta);
   }
+
+  LevelClock* _clock = nullptr;
 };
 
 class ReviveSystem : public InputReactiveSystem {
  public:
   explicit ReviveSystem(Contexts& contexts) : InputReactiveSystem(contexts, InputMatcher::ReviveRequest) {}
-  void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+  void Inject(GameStateService& gameStateService, LevelClock& clock) {
+    _gameStateService = &gameStateService;
+    _clock = &clock;
+  }
 
  private:
   void Execute(const Entities&) override {
@@ -185,7 +194,7 @@ class ReviveSystem : public InputReactiveSystem {
     meta.ReplaceGameResult(GameResult::InProgress);
     PutBack(*ball);
     if (meta.hasLostWinsInARow()) meta.ReplaceWinsInARow(meta.lostWinsInARow().value);
-    RefillLevelTimer(meta);
+    RefillLevelTimer(*_clock, meta);
     meta.isIsBallReinforced(true);
   }
 
@@ -201,6 +210,7 @@ class ReviveSystem : public InputReactiveSystem {
   }
 
   GameStateService* _gameStateService = nullptr;
+  LevelClock* _clock = nullptr;
 };
 
 class WaitForLevelLoadSystem : public ContextSystem {

@@ -15,50 +15,78 @@ namespace {
 constexpr float kDangerSeconds = 10;
 const Color kDangerColor{1, 0, 0, 1};
 
-bool IsTimed(const MetaContext& meta) {
-  return Remote<LevelTimerConfig>().IsOn() && ResultIs(meta, GameResult::InProgress) &&
-         meta.hasLevelTimeLeft();
+bool IsTimed(const LevelClock& clock, const MetaContext& meta) {
+  return clock.IsOn() && ResultIs(meta, GameResult::InProgress) && meta.hasLevelTimeLeft();
 }
 
 class ResetLevelTimeLeftSystem : public EnterGameResultSystem {
  public:
   explicit ResetLevelTimeLeftSystem(Contexts& contexts)
       : EnterGameResultSystem(contexts, GameResult::InProgress) {}
+  void Inject(LevelClock& clock) { _clock = &clock; }
 
  private:
-  void OnEnter(GameResult) override {
-    _contexts.meta.ReplaceLevelTimeLeft(Remote<LevelTimerConfig>().timeLimit);
-  }
+  void OnEnter(GameResult) override { _contexts.meta.ReplaceLevelTimeLeft(_clock->timeLimit()); }
+
+  LevelClock* _clock = nullptr;
 };
 
 class DecreaseLevelTimeLeftSystem : public ContextSystem {
  public:
   using ContextSystem::ContextSystem;
+  void Inject(LevelClock& clock) { _clock = &clock; }
 
   void Execute() override {
     MetaContext& meta = _contexts.meta;
-    if (!IsTimed(meta) || !StateIs(meta, GameState::Dribble)) return;
+    if (!IsTimed(*_clock, meta) || !StateIs(meta, GameState::Dribble)) return;
     meta.ReplaceLevelTimeLeft(meta.levelTimeLeft().value - Time::fixedDeltaTime());
   }
+
+ private:
+  LevelClock* _clock = nullptr;
 };
 
 class FailOnLevelTimeFinishedSystem : public ContextSystem {
  public:
   using ContextSystem::ContextSystem;
-  void Inject(GameStateService& gameStateService) { _gameStateService = &gameStateService; }
+  void Inject(GameStateService& gameStateService, LevelClock& clock) {
+    _gameStateService = &gameStateService;
+    _clock = &clock;
+  }
 
   void Execute() override {
     MetaContext& meta = _contexts.meta;
-    if (!IsTimed(meta) || meta.levelTimeLeft().value > 0) return;
+    if (!IsTimed(*_clock, meta) || meta.levelTimeLeft().value > 0) return;
     meta.ReplaceGameResult(GameResult::TimeOut);
     _gameStateService->ChangeGameState(GameState::GameOver);
   }
 
  private:
   GameStateService* _gameStateService = nullptr;
+  LevelClock* _clock = nullptr;
 };
 
 }  // namespace
+
+bool LevelClock::IsOn() const { return _level || Remote<LevelTimerConfig>().IsOn(); }
+
+float LevelClock::timeLimit() const {
+  return _level ? _level->seconds : Remote<LevelTimerConfig>().timeLimit;
+}
+
+void LevelClock::Change(Ref<LevelTimeLimit> level, MetaContext& meta) {
+  _level = level;
+  if (ResultIs(meta, GameResult::InProgress)) meta.ReplaceLevelTimeLeft(timeLimit());
+  changed.Invoke();
+}
+
+void LevelTimeLimit::OnEnable() {
+  if (seconds > 0) _clock->Change(this, _contexts->meta);
+}
+
+void LevelTimeLimit::OnDisable() {
+  if (_clock->_level == Ref<LevelTimeLimit>(this)) _clock->Change(nullptr, _contexts->meta);
+}
 
 LevelTimerSystem::LevelTimerSystem(Contexts& contexts) {
   Add<ResetLevelTimeLeftSystem>(contexts);
@@ -78,7 +106,6 @@ void LevelTimerView::Awake() {
                         .Append(ScaleTo(transform(), 1, 0.3f).Ease(Ease::InQuad))
                         .Join(_label->ColorTo(kWhite, 0.3f))
                         .Reusable();
-  gameObject().SetActive(Remote<LevelTimerConfig>().IsOn());
 }
 
 void LevelTimerView::Update() {

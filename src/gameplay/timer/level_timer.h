@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "framework/boot/injectable_feature.h"
@@ -12,6 +13,46 @@ namespace toepoke {
 namespace ui {
 class Text;
 }
+
+class LevelTimeLimit;
+
+/// The time limit of the level in play: the level's own while it has one, else the remote one while that is
+/// on.
+class LevelClock {
+ public:
+  bool IsOn() const;
+  /// In seconds; the remote one while the clock is off.
+  float timeLimit() const;
+
+  /// When a level with a limit of its own comes or goes.
+  Event<> changed;
+
+ private:
+  friend class LevelTimeLimit;
+  /// A level that has begun before its limit came gets the whole of it.
+  void Change(Ref<LevelTimeLimit> level, MetaContext& meta);
+
+  Ref<LevelTimeLimit> _level;
+};
+
+/// A level's own time limit, which times that level whatever the remote one says. No time, or less, means
+/// that the level keeps the remote one.
+class LevelTimeLimit : public Behaviour {
+ public:
+  float seconds = 30;
+
+  void Inject(LevelClock& clock, Contexts& contexts) {
+    _clock = &clock;
+    _contexts = &contexts;
+  }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  LevelClock* _clock = nullptr;  // services outlive every scene
+  Contexts* _contexts = nullptr;
+};
 
 /// Counts the level's time down during play, and ends the level when it runs out.
 class LevelTimerSystem : public InjectableFeature {
