@@ -14,6 +14,7 @@ namespace toepoke {
 namespace {
 
 using testing::ElementsAre;
+using namespace Marlet::Optimisation::DynamicLeaderboard;
 
 class LegacyLeaguesTest : public PlayTest {
  protected:

@@ -196,7 +196,7 @@ void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalS
 
 void DynamicLeaderboardController::Start() {
   if (!Prefs::HasKey(CountryCodeKey)) {
-    CountryCodeProvider::Get({}, [](std::string code) {
+    CountryCodeProvider::Get(countryLookup ? *countryLookup : CountryLookupSettings{}, [](std::string code) {
       Prefs::SetString(CountryCodeKey, code);
       Prefs::Save();
     });

@@ -19,6 +19,7 @@ class Contexts;
 class MarletAdService;
 class ParticleSystem;
 class PlayerProfile;
+struct CountryLookupSettings;
 namespace ui {
 class Button;
 class Image;
@@ -152,6 +153,9 @@ class DynamicLeaderboardController : public Manager<DynamicLeaderboardController
   Event<bool> RvWatch;
   Event<> Next, Finish;
   std::shared_ptr<DynamicLeaderboardSettingsModel> settings;
+  /// Where the player's country is looked up the first time; with no host the country is "US" and nothing is
+  /// asked.
+  std::shared_ptr<CountryLookupSettings> countryLookup;
   Ref<DynamicLeaderboardScreen> dynamicLeaderboardScreen;
 
   /// Adds the gain, which saturates rather than overflow, climbs, and gives the length of the show.

@@ -1,6 +1,7 @@
 #include "competition/leaderboards/dynamic_leaderboard.h"
 #include "competition/leagues/legacy_leagues.h"
 #include "content/competition/competition.h"
+#include "content/competition/competition_tables.h"
 #include "content/ui/celebration.h"
 #include "engine/platform/console.h"
 #include "engine/scene/scene.h"
@@ -120,6 +121,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
 
   auto& controller = AddBox(canvas, "Controller").Add<DynamicLeaderboardController>();
   controller.settings = league->leaderboardSettings;
+  controller.countryLookup = competition::CountryLookup();
 
   const Widget window = AddBox(canvas, "DynamicLeaderboardWindow").Hidden();
   auto& shown = window.Add<DynamicLeaderboardWindow>();

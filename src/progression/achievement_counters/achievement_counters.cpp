@@ -335,7 +335,7 @@ void SelectAchivementPage::OnOpened() {
   ui::RectTransform& content = *scrollRectSwipe->content;
   TweenProperty(
       content.transform(), [&content] { return content.anchoredPosition().y; },
-      [&content](float y) { content.anchoredY(y); }, -0.25f * content.size().y, 0.1f);
+      [&content](float y) { content.SetAnchoredY(y); }, -0.25f * content.size().y, 0.1f);
   for (const AchivementType type :
        {AchivementType::NormalAchivement, AchivementType::EpicAchivement, AchivementType::HeroicAchivement}) {
     const auto page = std::ranges::find(_pages, type, &std::pair<AchivementType, int>::first);
