@@ -106,7 +106,7 @@ GameObject& AddLocalLeaderboard(Widget parent) {
   auto& parts = AddRowParts<LeaderboardPlayerEntryComponenets>(player, kGold);
   parts.scoreTxt->gameObject().AddComponent<AnimatedCounter>();
   parts.roundScoreTxt =
-      Toned(AddText(player, "RoundScore", "", kCaption), kGreen).At(ui::kTopRight, {-40, 10});
+      Toned(AddText(player, "RoundScore", "", kCaption), kGreen).At(ui::kTopRight, {-40, 36});
   parts.punchAnimation = player.Add<TweenAnimation>(
       [](Transform& row) { return PunchScale(row, Vec3(0.06f), 0.4f).Loops(kLoopForever); });
   board.playerEntry = player;
