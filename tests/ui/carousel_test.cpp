@@ -1,4 +1,7 @@
 #include "ui/carousel/carousel.h"
+
+#include <cmath>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -97,6 +100,21 @@ TEST_F(CarouselTest, CodeMovesEndOnTheirElementAndGoNoFurtherThanTheEnds) {
   carousel->MoveAllLeft();
   EXPECT_EQ(selected.size(), events);
   EXPECT_EQ(selected.back(), 2);
+}
+
+TEST_F(CarouselTest, ATurningWheelHoldsTheRowOffItsSlotUntilItStops) {
+  Make(5);
+  InputFeed::PressKey(Key::RightArrow);
+  RunSeconds(0.15);
+  InputFeed::ReleaseKey(Key::RightArrow);
+  for (int frame = 0; frame < 120; ++frame) {
+    InputFeed::Scroll({0.5f, 0.5f}, {0, 1});
+    RunFrames(1);
+  }
+  const float between = std::remainder(FirstX(), 2.f);
+  EXPECT_GT(std::abs(between), 0.05f) << FirstX();
+  RunSeconds(1.5);
+  EXPECT_NEAR(std::remainder(FirstX(), 2.f), 0, 1e-3) << FirstX();
 }
 
 TEST_F(CarouselTest, ASmallSwipeTakesOneSlotOnlyWhenSwitchedOn) {

@@ -316,7 +316,9 @@ void CarouselSwiper::HandleInput(float deltaTime) {
     _currentScrollSpeed = 0;
   }
 
-  const bool held = leftHeld || rightHeld || std::ranges::any_of(touches, &Touch::isDown);
+  // The mouse is the first finger, so a held button is a touch; a turning wheel holds the row as a finger
+  // would.
+  const bool held = leftHeld || rightHeld || !touches.empty() || Input::scrollDelta().y != 0;
   if (!held) SnapObjects(deltaTime);
 }
 
