@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -31,10 +35,23 @@ void RunFrames(Engine& engine, AppWindow& window) {
   }
 }
 
+/// The rasteriser's threads allocate and free their bins every frame. With a heap of their own each, and the
+/// thresholds that the allocator raises as it goes, freed memory stays with the process; this keeps one heap
+/// that gives large blocks back at once. Call it before the first thread starts.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void()>& start) {
   CatchQuitSignals();
+  KeepTheHeapSmall();
   try {
     SystemClock clock;
     Engine engine({.clock = &clock, .seed = std::random_device()(), .dataFolder = UserDataFolder()});

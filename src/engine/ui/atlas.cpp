@@ -80,7 +80,7 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
     if (top < y) std::tie(place, y) = std::pair(first, top);
   }
   if (y + height > _side) {
-    Reset();
+    Reset(/*grow=*/true);
     return Pack(bitmap);
   }
   std::fill_n(place, columns, y + height);
@@ -92,14 +92,19 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
   return {{(corner + Vec2(0, size.y)) / side, (corner + Vec2(size.x, 0)) / side}, size, bitmap.topLeft};
 }
 
-void Atlas::Reset() {
-  _side = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
+void Atlas::Reset(bool grow) {
+  // Most screens fill less than half of the largest side, so it starts smaller and grows once it has filled.
+  const int largest = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
+  const int smallest = largest * 25 / 32;
+  _side = Clamp(grow ? largest : _side, smallest, largest);
   // Twice in one frame means that the frame needs more than one texture holds, so the full one is kept.
   const bool isAgain = std::exchange(_resetFrame, Time::frameCount()) == Time::frameCount();
   if (_texture && _texture->width() == _side && !_texture->isLost() && !isAgain) {
     _texture->Clear();
     ++_generation;
   } else {
+    // What was painted this frame went into the old texture, and is painted again in the new one.
+    if (_texture && !isAgain) ++_generation;
     _texture = std::make_shared<Texture>(_side, _side);
   }
   _skyline.assign((_side - kGap) / kColumnWidth, kGap);

@@ -44,7 +44,7 @@ class Atlas {
   Region Find(Kind kind, uint32_t what, int size, int detail, Make make);
   const IconInfo& Info(const std::string& name);
   Region Pack(const GlyphBitmap& bitmap);
-  void Reset();
+  void Reset(bool grow = false);
 
   int _generation = 0;
   int64_t _resetFrame = -1;

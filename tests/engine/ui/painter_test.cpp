@@ -52,15 +52,22 @@ TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
   Image& icon = Add<Image>(root, "Icon", {}, {90, 90}, Icon("coin"));
   Add<Text>(root, "Text", {}, {}, "+5 <sprite name=\"gem\"> 😀", TextStyle{.outline = 0.1f});
   const std::shared_ptr<Texture> first = Paint().batches().at(0).texture;
+  std::shared_ptr<Texture> grown;
   for (float side = 700; side < 1030; side += 32) {
     icon.rectTransform().size(Vec2(side));
     const Painter& overflowing = Paint();
     const auto vertices = overflowing.vertices();
     ASSERT_EQ(overflowing.batches().size(), 1u);
-    EXPECT_EQ(overflowing.batches()[0].texture, first);
+    // The first overflow moves to a larger texture, and every later one starts that afresh.
+    if (overflowing.batches()[0].texture != first && !grown) grown = overflowing.batches()[0].texture;
+    if (grown) {
+      EXPECT_EQ(overflowing.batches()[0].texture, grown);
+    }
     EXPECT_TRUE(
         std::ranges::equal(vertices, Paint().vertices(), {}, &Painter::Vertex::uv, &Painter::Vertex::uv));
   }
+  ASSERT_TRUE(grown);
+  EXPECT_LT(first->width(), grown->width()) << "a screen that fits takes the smaller texture";
   EXPECT_GT(Module<Atlas>().generation(), 0);
 }
 
