@@ -3,12 +3,14 @@
 #include <ranges>
 
 #include "competition/leaderboards/player_databases.h"
+#include "competition/profiles/flag_pool.h"
 #include "competition/profiles/platform_ids.h"
 #include "competition/profiles/player_profiles.h"
 #include "competition/profiles/random_opponents.h"
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -43,6 +45,22 @@ TEST_F(BoardsTest, TheShippedTableIsLongEnoughAndLeavesTheNameYouToThePlayer) {
   EXPECT_FALSE(table->flags.empty());
   EXPECT_EQ(competition::LeaderboardIds()->GetPlatformDependentId("worldwide"), "CgkIa1b2c3d4EAIQBQ");
   EXPECT_EQ(competition::AchievementIds()->GetPlatformDependentId("cup_champion"), "CgkIa1b2c3d4EAIQAw");
+}
+
+TEST_F(BoardsTest, EveryFlagFitsTheLargestScreenAndAllOfThemTogetherStayUnderTwentyMebibytes) {
+  // Each flag that a board has drawn stays on the GPU, so over many zones every flag of the pool comes to be
+  // held.
+  const auto pool = competition::Flags();
+  ASSERT_GT(pool->flags.size(), 200u);
+  size_t bytes = 0;
+  for (const Flag& flag : pool->flags) {
+    Texture& texture = *flag.picture.sprite.texture;
+    EXPECT_LE(texture.width(), 160) << flag.name;
+    EXPECT_GE(texture.width(), 123) << flag.name;
+    EXPECT_NEAR(texture.height(), texture.width() * 3 / 4, 1) << flag.name;
+    bytes += size_t{4} * texture.width() * texture.height();
+  }
+  EXPECT_LT(bytes, size_t{20} << 20);
 }
 
 TEST_F(BoardsTest, TheFixedBoardHandsOnAtOnceAndItsDoubleShowsOnlyRowsThatExist) {

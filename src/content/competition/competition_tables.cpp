@@ -28,9 +28,21 @@ std::shared_ptr<T> Once(Read read) {
   return table;
 }
 
-/// Decoded when first drawn.
+/// The widest that a flag is kept. The largest flag on a screen, the tournament's at 92 of the canvas's 1080,
+/// is 123 pixels wide on a screen 1440 wide; the shipped ones are 320 wide, and a flag stays on the GPU for
+/// as long as the game runs once it has been drawn.
+constexpr int kFlagWidth = 160;
+
+/// Decoded when first drawn, and shrunk to `kFlagWidth`.
 ui::Picture FlagPicture(const std::string& path) {
-  return ui::Picture(Sprite{std::make_shared<Texture>([path] { return Image::Decode(ReadAsset(path)); })});
+  return ui::Picture(Sprite{std::make_shared<Texture>([path] {
+    Image flag = Image::Decode(ReadAsset(path));
+    if (flag.width > kFlagWidth) {
+      const int height = std::max(1, RoundToInt(static_cast<float>(flag.height) * kFlagWidth / flag.width));
+      PlayerProfileGenerator::scale(flag, kFlagWidth, height, FilterMode::Bilinear);
+    }
+    return flag;
+  })});
 }
 
 /// A flag of the pool; a code without one is an error in the named table.
