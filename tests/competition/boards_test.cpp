@@ -10,6 +10,7 @@
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -47,20 +48,21 @@ TEST_F(BoardsTest, TheShippedTableIsLongEnoughAndLeavesTheNameYouToThePlayer) {
   EXPECT_EQ(competition::AchievementIds()->GetPlatformDependentId("cup_champion"), "CgkIa1b2c3d4EAIQAw");
 }
 
-TEST_F(BoardsTest, EveryFlagFitsTheLargestScreenAndAllOfThemTogetherStayUnderTwentyMebibytes) {
+TEST_F(BoardsTest, EachFlagIsKeptAtTheSizeThatTheScreenShowsAndAllOfThemTogetherStaySmall) {
   // Each flag that a board has drawn stays on the GPU, so over many zones every flag of the pool comes to be
   // held.
   const auto pool = competition::Flags();
   ASSERT_GT(pool->flags.size(), 200u);
+  const float shown = 92 * ui::Canvas::scaleFactor();
   size_t bytes = 0;
   for (const Flag& flag : pool->flags) {
     Texture& texture = *flag.picture.sprite.texture;
-    EXPECT_LE(texture.width(), 160) << flag.name;
-    EXPECT_GE(texture.width(), 123) << flag.name;
-    EXPECT_NEAR(texture.height(), texture.width() * 3 / 4, 1) << flag.name;
+    EXPECT_GE(texture.width(), shown) << flag.name;
+    EXPECT_LT(texture.width(), 2 * shown) << flag.name;
+    EXPECT_EQ(texture.height() * 4, texture.width() * 3) << flag.name;
     bytes += size_t{4} * texture.width() * texture.height();
   }
-  EXPECT_LT(bytes, size_t{20} << 20);
+  EXPECT_LT(bytes, size_t{6} << 20) << "on a screen " << Screen::width() << " wide";
 }
 
 TEST_F(BoardsTest, TheFixedBoardHandsOnAtOnceAndItsDoubleShowsOnlyRowsThatExist) {

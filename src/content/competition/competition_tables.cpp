@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/assets.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "framework/boot/game_configuration.h"
 #include "ui/kits/pictures_pool.h"
 
@@ -28,18 +29,19 @@ std::shared_ptr<T> Once(Read read) {
   return table;
 }
 
-/// The widest that a flag is kept. The largest flag on a screen, the tournament's at 92 of the canvas's 1080,
-/// is 123 pixels wide on a screen 1440 wide; the shipped ones are 320 wide, and a flag stays on the GPU for
-/// as long as the game runs once it has been drawn.
-constexpr int kFlagWidth = 160;
+/// The widest that a flag is shown, in the canvas's units: the tournament's rows.
+constexpr float kLargestFlagWidth = 92;
 
-/// Decoded when first drawn, and shrunk to `kFlagWidth`.
+/// Decoded when first drawn, and halved while it stays at least as wide as the largest flag on this screen: a
+/// flag that has been drawn once stays on the GPU for as long as the game runs, and the shipped ones are 320
+/// pixels wide, 74 MiB for the pool, where 80 pixels show a flag in full on a screen 540 wide.
 ui::Picture FlagPicture(const std::string& path) {
   return ui::Picture(Sprite{std::make_shared<Texture>([path] {
     Image flag = Image::Decode(ReadAsset(path));
-    if (flag.width > kFlagWidth) {
-      const int height = std::max(1, RoundToInt(static_cast<float>(flag.height) * kFlagWidth / flag.width));
-      PlayerProfileGenerator::scale(flag, kFlagWidth, height, FilterMode::Bilinear);
+    const float shown = kLargestFlagWidth * ui::Canvas::scaleFactor();
+    while (flag.width / 2 >= shown && flag.height >= 2) {
+      // Halved this way each pixel is the mean of a square of four.
+      PlayerProfileGenerator::scale(flag, flag.width / 2, flag.height / 2, FilterMode::Bilinear);
     }
     return flag;
   })});
