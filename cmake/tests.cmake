@@ -17,9 +17,12 @@ set_target_properties(test_support PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(test_support PUBLIC engine_test_support playtest_library)
 target_precompile_headers(test_support REUSE_FROM engine_test_support)
 
-# Under an emulator the tests learn how much slower it is (and that a program cannot start itself again there).
+# Under an emulator the tests learn how much slower it is (and that a program cannot start itself again there),
+# and the longest whole-game runs get the time that the emulator's pace needs on a busy machine.
+set(test_timeout 900)
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(test_environment ENVIRONMENT EMULATOR_SLOWDOWN=${EMULATOR_SLOWDOWN})
+  set(test_timeout 2700)
 endif()
 
 # One program for each folder: tests/engine/physics gives test_engine_physics, tests/play gives test_play.
@@ -39,7 +42,7 @@ foreach(folder ${test_folders})
   endif()
   target_precompile_headers(${name} REUSE_FROM engine_test_support)
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 900 ${test_environment})
+                       PROPERTIES TIMEOUT ${test_timeout} ${test_environment})
 endforeach()
 
 add_test(NAME ModelGenerator COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tests/model/generator_test.py)
