@@ -67,6 +67,11 @@ void Crowd::SetLayers(LayerMask ground, LayerMask blocking) {
   Invalidate();
 }
 
+void Crowd::Invalidate() {
+  _stale = true;
+  _staleSince = Time::frameCount();
+}
+
 void Crowd::Add(NavMeshAgent& agent) { _members.emplace_back().agent = agent; }
 
 void Crowd::Remove(NavMeshAgent& agent) {
@@ -107,7 +112,9 @@ void Crowd::BakeIfStale() {
 void Crowd::Update() {
   const float seconds = Time::deltaTime();
   if (_members.empty() || seconds <= 0) return;
-  BakeIfStale();
+  // The frame in which a level loads is full already, and baking takes several milliseconds: unless someone
+  // walks or asks at once, the mesh waits for the next frame.
+  if (Time::frameCount() > _staleSince) BakeIfStale();
   bool anyWalks = false;
   for (Member& member : _members) {
     if (IsWalking(*member.agent)) {
@@ -116,7 +123,9 @@ void Crowd::Update() {
       member.agent->_velocity = Vec3(0);
     }
   }
-  if (!anyWalks || !_crowd) return;
+  if (!anyWalks) return;
+  BakeIfStale();
+  if (!_crowd) return;
 
   for (Member& member : _members) Steer(member);
   _crowd->update(seconds, nullptr);

@@ -17,7 +17,7 @@ class Crowd : public Object {
   Crowd();
 
   void SetLayers(LayerMask ground, LayerMask blocking);
-  void Invalidate() { _stale = true; }
+  void Invalidate();
   void Add(NavMeshAgent& agent);
   void Remove(NavMeshAgent& agent);
   bool IsOnMesh(Vec3 position);
@@ -42,6 +42,7 @@ class Crowd : public Object {
   LayerMask _ground = kAllLayers;
   LayerMask _blocking = 0;
   bool _stale = true;
+  int64_t _staleSince = 0;  ///< The frame.
   std::shared_ptr<dtNavMesh> _mesh;
   std::shared_ptr<dtCrowd> _crowd;
   std::vector<Member> _members;
