@@ -52,7 +52,11 @@ std::optional<Json> MeasureInNewProcess(std::string name, ShaderCache cache) {
   const TemporaryFolder folder;
   const std::string report = folder.path() + "/report.json";
   std::vector<std::string> settings = {fmt::format("{}={}", kReportVariable, report)};
-  if (cache == ShaderCache::Cold) settings.push_back("MESA_SHADER_CACHE_DIR=" + folder.path());
+  if (cache == ShaderCache::Cold) {
+    // Neither the driver's cache nor the programs that the game keeps.
+    settings.push_back("MESA_SHADER_CACHE_DIR=" + folder.path());
+    settings.push_back("XDG_CACHE_HOME=" + folder.path());
+  }
   settings.push_back(fmt::format("{}={}", kLaunchTimeVariable, SystemClock().Seconds()));
 
   // Of two variables with one name, the first counts.

@@ -13,7 +13,8 @@ struct Figures {
   std::string note{};
 };
 
-/// Whether the driver has compiled the game's shaders before. `Cold` is the first launch on a machine.
+/// Whether the game's shaders have been compiled before, by the driver and into the programs that the game
+/// keeps. `Cold` is the first launch on a machine.
 enum class ShaderCache { Warm, Cold };
 
 /// A benchmark of the whole game. It runs once, in a process of its own, so that no other leaves it memory,

@@ -22,7 +22,9 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image glesv2 egl openal freetype2 libcurl imgui stb)
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image glesv2 egl openal freetype2 imgui stb)
+# Loaded by the first request rather than linked: only its header is needed here.
+pkg_check_modules(CURL REQUIRED libcurl)
 
 # What any file may include.
 add_library(common_libraries INTERFACE)
@@ -32,8 +34,8 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 # What only the engine's source files include.
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${LIBRARY_PREFIX}/include ${LIBRARY_PREFIX}/include/bullet
-                                                                ${PLATFORM_INCLUDE_DIRS})
-target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES})
+                                                                ${PLATFORM_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
+target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES} ${CMAKE_DL_LIBS})
 # By their paths, so that no system copy of the same library can take their place.
 foreach(library DetourCrowd Detour Recast BulletDynamics BulletCollision LinearMath)
   target_link_libraries(platform_libraries INTERFACE ${LIBRARY_PREFIX}/lib/lib${library}.a)

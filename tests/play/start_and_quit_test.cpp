@@ -108,7 +108,10 @@ TEST(QuitDeathTest, ProgressWrittenBeforeSigtermIsThereAtTheNextStart) {
   GTEST_FLAG_SET(death_test_style, std::getenv("EMULATOR_SLOWDOWN") ? "fast" : "threadsafe");
   std::optional<TemporaryFolder> home;
   // The child may run this test again from its top, and must keep the parent's folder.
-  if (!testing::internal::InDeathTestChild()) setenv("XDG_DATA_HOME", home.emplace().path().c_str(), 1);
+  if (!testing::internal::InDeathTestChild()) {
+    setenv("XDG_DATA_HOME", home.emplace().path().c_str(), 1);
+    setenv("XDG_CACHE_HOME", home->path().c_str(), 1);  // where the game keeps its linked shaders
+  }
   EXPECT_EXIT(std::exit(RunUntilTerminated()), testing::ExitedWithCode(0), "");
 
   Playtest next({.dataFolder = UserDataFolder(), .render = false});

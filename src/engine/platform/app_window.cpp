@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/console.h"
 #include "engine/platform/console_panel.h"
+#include "engine/platform/files.h"
 #include "engine/platform/quiet_libraries.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -115,6 +116,8 @@ AppWindow::AppWindow(const std::string& title) {
   SDL_StopTextInput();
 
   MeasureScreen();
+  if (const std::string cache = UserCacheFolder(); !cache.empty())
+    Module<Graphics>().programCache = cache + "/programs";
   Module<Graphics>().Attach();
   _console = std::make_unique<ConsolePanel>();
 }

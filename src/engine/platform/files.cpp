@@ -55,6 +55,13 @@ std::string UserDataFolder() {
   return folder;
 }
 
+std::string UserCacheFolder() {
+  fs::path base = PathVariable("XDG_CACHE_HOME");
+  if (const fs::path home = PathVariable("HOME"); base.empty() && !home.empty()) base = home / ".cache";
+  if (base.empty()) return "";
+  return base / "toepoke";
+}
+
 std::optional<std::string> ReadDataFile(std::string_view name) {
   const std::string& folder = Engine::Current().settings().dataFolder;
   if (!folder.empty()) return ReadFile(fs::path(folder) / name);

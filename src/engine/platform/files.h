@@ -9,6 +9,8 @@ namespace toepoke {
 
 /// `$XDG_DATA_HOME/toepoke`, created if need be. Empty, with a warning, when there is no home to put it in.
 std::string UserDataFolder();
+/// `$XDG_CACHE_HOME/toepoke`, for what can be made again. Empty when there is no home to put it in.
+std::string UserCacheFolder();
 
 /// A file of the engine's data folder. An engine without one keeps these in memory.
 std::optional<std::string> ReadDataFile(std::string_view name);

@@ -3,8 +3,14 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <cstring>
+#include <functional>
+#include <optional>
+
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/files.h"
 #include "engine/render/graphics.h"
 
 namespace toepoke::gl {
@@ -13,8 +19,8 @@ namespace {
 constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
-void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& defines) {
-  const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, ReadAsset(path));
+/// Compiles and attaches; the shader goes with the program.
+void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& source) {
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -27,6 +33,44 @@ void AttachShader(GLuint program, GLenum stage, const std::string& path, const s
   glDeleteShader(shader);
   if (!compiled) throw std::runtime_error(fmt::format("{}: {}", path, log));
 }
+
+/// A linked program as the driver gave it back, behind the text that it was built from: the sources and the
+/// driver's name and version. A file of another text, or of none, is not this program's.
+struct KeptProgram {
+  GLenum format = 0;
+  std::string binary;
+
+  static std::string PathFor(const std::string& folder, const std::string& text) {
+    return fmt::format("{}/{:016x}.bin", folder, std::hash<std::string>()(text));
+  }
+
+  static std::optional<KeptProgram> Read(const std::string& path, const std::string& text) {
+    const std::optional<std::string> file = ReadFile(path);
+    const size_t start = text.size() + 1 + sizeof(GLenum);
+    if (!file || file->size() <= start ||
+        file->compare(0, text.size() + 1, text.c_str(), text.size() + 1) != 0)
+      return std::nullopt;
+    KeptProgram kept;
+    std::memcpy(&kept.format, file->data() + text.size() + 1, sizeof(GLenum));
+    kept.binary = file->substr(start);
+    return kept;
+  }
+
+  /// Wholly or not at all, also when two games write it at once.
+  static void Write(const std::string& path, const std::string& text, GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::string file = text + '\0' + std::string(sizeof(GLenum) + length, '\0');
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, file.data() + text.size() + 1 + sizeof(GLenum));
+    std::memcpy(file.data() + text.size() + 1, &format, sizeof(GLenum));
+    file.resize(text.size() + 1 + sizeof(GLenum) + length);
+    if (!Disk().Replace(path, file)) Log::Warning("Could not keep {}", path);
+  }
+};
+
+int keptProgramsLoaded = 0;
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -71,17 +115,49 @@ void Handle::Reset() {
 void Program::Use() {
   if (!_program) {
     _locations.clear();
-    const GLuint id = _program.Create(Handle::Kind::Program);
-    AttachShader(id, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", _name), _defines);
-    AttachShader(id, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", _name), _defines);
-    glLinkProgram(id);
-    GLint linked = 0;
-    char log[1024] = {};
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    glGetProgramInfoLog(id, sizeof log, nullptr, log);
-    if (!linked) throw std::runtime_error(fmt::format("shaders/{}: {}", _name, log));
+    const std::string vertexPath = fmt::format("shaders/{}.vert", _name);
+    const std::string fragmentPath = fmt::format("shaders/{}.frag", _name);
+    const auto sourceOf = [&](const std::string& path) {
+      return fmt::format("{}{}\n#line 1\n{}", kPreamble, _defines, ReadAsset(path));
+    };
+    const std::string vertex = sourceOf(vertexPath), fragment = sourceOf(fragmentPath);
+    const std::string& folder = Module<Graphics>().programCache;
+    const auto driverText = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    const std::string text = folder.empty() ? ""
+                                            : fmt::format("{}\n{}\n{}\n{}", driverText(GL_RENDERER),
+                                                          driverText(GL_VERSION), vertex, fragment);
+    const std::string path = folder.empty() ? "" : KeptProgram::PathFor(folder, text);
+    if (!path.empty() && LoadKept(path, text)) {
+      ++keptProgramsLoaded;
+    } else {
+      const GLuint id = _program.Create(Handle::Kind::Program);
+      AttachShader(id, GL_VERTEX_SHADER, vertexPath, vertex);
+      AttachShader(id, GL_FRAGMENT_SHADER, fragmentPath, fragment);
+      if (!path.empty()) glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+      glLinkProgram(id);
+      GLint linked = 0;
+      char log[1024] = {};
+      glGetProgramiv(id, GL_LINK_STATUS, &linked);
+      glGetProgramInfoLog(id, sizeof log, nullptr, log);
+      if (!linked) throw std::runtime_error(fmt::format("shaders/{}: {}", _name, log));
+      if (!path.empty()) KeptProgram::Write(path, text, id);
+    }
   }
   glUseProgram(_program.id());
+}
+
+int Program::loadedCount() { return keptProgramsLoaded; }
+
+bool Program::LoadKept(const std::string& path, const std::string& text) {
+  const std::optional<KeptProgram> kept = KeptProgram::Read(path, text);
+  if (!kept) return false;
+  const GLuint id = _program.Create(Handle::Kind::Program);
+  glProgramBinary(id, kept->format, kept->binary.data(), static_cast<GLsizei>(kept->binary.size()));
+  GLint linked = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  // The driver refuses a program of another version or a damaged one, and then it is compiled again.
+  if (!linked) _program.Reset();
+  return linked;
 }
 
 int Program::Location(std::string_view uniform) {

@@ -44,8 +44,12 @@ class Program {
   explicit Program(std::string name, std::string defines = {})
       : _name(std::move(name)), _defines(std::move(defines)) {}
 
-  /// Throws with the compiler's log when the sources do not build.
+  /// Throws with the compiler's log when the sources do not build. Where `Graphics::programCache` names a
+  /// folder, the linked program is kept there, and a later context takes it from there and compiles nothing.
   void Use();
+
+  /// Programs taken from that folder, in all.
+  static int loadedCount();
 
   /// These need the program in use. A uniform that the shaders lack is ignored.
   void Set(std::string_view uniform, int value);
@@ -57,6 +61,8 @@ class Program {
 
  private:
   int Location(std::string_view uniform);
+  /// False if there is no kept program for `text` that the driver takes.
+  bool LoadKept(const std::string& path, const std::string& text);
 
   std::string _name;
   std::string _defines;

@@ -45,6 +45,9 @@ class Graphics : public Object {
 
   /// Whether `Phase::Draw` calls `DrawFrame`.
   bool autoDraw = true;
+  /// The folder in which linked shader programs are kept from launch to launch; empty keeps none. Compiling
+  /// even one wakes the driver's compiler, which then holds 6.5 MiB for as long as the game runs.
+  std::string programCache;
   /// While above 0, the screen's cameras rest and their last picture is shown again under the overlays.
   int stillBackdrops = 0;
   /// Raised before any camera draws, and only for frames that are drawn.

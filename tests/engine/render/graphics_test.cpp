@@ -1,7 +1,10 @@
 #include "engine/render/graphics.h"
 
+#include <filesystem>
+
 #include "engine/core/enum_names.h"
 #include "engine/platform/app_window.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -268,6 +271,42 @@ TEST_F(PictureTest, ThePictureIsTheSameInANewContext) {
   const Image before = graphics.CaptureFrame();
   window.emplace(AppWindow::Offscreen{});
   EXPECT_TRUE(graphics.CaptureFrame().rgba == before.rgba);
+}
+
+TEST_F(PictureTest, AKeptProgramDrawsAsACompiledOneAndOneThatTheDriverRefusesIsCompiledAgain) {
+  const TemporaryFolder folder;
+  graphics.programCache = folder.path() + "/programs";
+  // Both surface programs and the sprites' one.
+  const auto blue = [] { return Image::Paint(4, 4, [](Vec2) { return kBlue; }); };
+  Cube({0, 3, 0}, {.color = kRed});
+  Cube({0, -3, 0}, {.texture = std::make_shared<Texture>(blue)});
+  Spawn("Screen", [](GameObject& screen) {
+    screen.AddComponent<ui::Canvas>();
+    screen.AddChild("Label").AddComponent<ui::Text>("Goal", ui::TextStyle{.size = 300});
+  });
+  const Image compiled = graphics.CaptureFrame();
+  const auto kept = [&] {
+    std::vector<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(graphics.programCache))
+      files.push_back(file.path());
+    return files;
+  };
+  ASSERT_FALSE(kept().empty());
+
+  const int loaded = gl::Program::loadedCount();
+  window.emplace(AppWindow::Offscreen{});
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == compiled.rgba);
+  EXPECT_EQ(gl::Program::loadedCount(), loaded + static_cast<int>(kept().size()));
+
+  for (const std::string& file : kept()) {
+    std::string damaged = *ReadFile(file);
+    damaged.back() ^= 0x5a;
+    damaged[damaged.size() / 2 + damaged.size() / 4] ^= 0x5a;
+    ASSERT_TRUE(Disk().Write(file, damaged));
+  }
+  window.emplace(AppWindow::Offscreen{});
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == compiled.rgba);
+  EXPECT_EQ(gl::Program::loadedCount(), loaded + static_cast<int>(kept().size()));
 }
 
 TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {
