@@ -59,8 +59,10 @@ bool Painter::BindCanvas() {
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   const GLenum format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 
+  const bool forScreen = _destination == 0;
   const auto found = std::find_if(_canvases.begin(), _canvases.end(), [&](const Canvas& canvas) {
-    return canvas.size == _size && canvas.samples == _preset.samples && canvas.format == format;
+    return canvas.size == _size && canvas.samples == _preset.samples && canvas.format == format &&
+           canvas.forScreen == forScreen;
   });
   const bool isOld = found != _canvases.end();
   if (isOld) {
@@ -68,13 +70,14 @@ bool Painter::BindCanvas() {
     glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer.id());
   } else {
     // The screen has a new size or quality, so the canvas that it had is of no more use.
-    if (_destination == 0) _canvases.clear();
+    if (forScreen) std::erase_if(_canvases, [](const Canvas& canvas) { return canvas.forScreen; });
     if (_canvases.size() == kCanvasesKept) _canvases.pop_back();
-    Canvas& canvas = _canvases.emplace_front(Canvas{_size, _preset.samples, format});
+    Canvas& canvas = _canvases.emplace_front(Canvas{_size, _preset.samples, format, forScreen});
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer.Create(Kind::Framebuffer));
     AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, _size, canvas.samples);
     AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, canvas.samples);
   }
+  _canvases.front().frame = _frame;
   glViewport(0, 0, _size.x, _size.y);
   return isOld;
 }
@@ -91,6 +94,11 @@ void Painter::End() {
   glBindFramebuffer(GL_FRAMEBUFFER, _destination);
   glViewport(0, 0, _size.x, _size.y);
   gl::RenderState{}.Apply();
+  if (_destination != 0) return;
+  // A camera that draws into a texture does so every frame while its picture is shown. Once a frame has gone
+  // by without it, its canvas (as large as four pictures of that size, and deeper) is of no more use.
+  std::erase_if(_canvases, [&](const Canvas& canvas) { return !canvas.forScreen && canvas.frame != _frame; });
+  ++_frame;
 }
 
 void Painter::Draw(const Camera& camera, const DrawList& list) {

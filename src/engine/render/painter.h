@@ -25,6 +25,8 @@ class Painter {
     glm::ivec2 size{0};
     int samples = 0;
     unsigned format = 0;
+    bool forScreen = false;
+    int64_t frame = 0;  // the last in which it was drawn into
     gl::Handle framebuffer{}, color{}, depth{};
   };
   struct Shader {
@@ -48,6 +50,7 @@ class Painter {
   glm::ivec2 _size{0};
   bool _drawn = false;
   int64_t _pass = 0;
+  int64_t _frame = 0;           // counts the pictures put on the screen
   std::list<Canvas> _canvases;  // the most recently used first
   gl::Handle _shadowFramebuffer, _shadowMap;
   int _shadowMapSize = 0;

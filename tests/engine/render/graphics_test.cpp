@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/ribbons.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scene_views.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -185,6 +186,23 @@ TEST_F(PictureTest, AStillBackdropKeepsThePictureUntilTheQualityChanges) {
   EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
   graphics.quality(0);
   EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlue);
+}
+
+TEST_F(PictureTest, AModelViewLetsItsPictureGoWhileHiddenAndShowsTheSameOnceBack) {
+  GameObject& screen = Spawn("Screen", [](GameObject& object) { object.AddComponent<ui::Canvas>(); });
+  auto& view = ui::AddRect(screen, "View").size(Vec2(600)).gameObject().AddComponent<ui::ModelView>();
+  GameObject& stage = view.CreateStage({0, 0, -8}, {0, 0, 0});
+  Cube({}, {.color = kRed, .glow = 1}).transform().SetParent(stage.transform(), false);
+  graphics.quality(4);
+  const Image shown = graphics.CaptureFrame();
+  EXPECT_PRED2(Near, shown.at(45, 80), kRed);
+
+  view.gameObject().SetActive(false);
+  EXPECT_PRED2(Near, graphics.CaptureFrame().at(45, 80), kBlack);
+  EXPECT_FALSE(view.camera->target);
+  EXPECT_FALSE(view.texture);
+  view.gameObject().SetActive(true);
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == shown.rgba);
 }
 
 TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
