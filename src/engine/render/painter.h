@@ -51,7 +51,7 @@ class Painter {
   bool _drawn = false;
   int64_t _pass = 0;
   int64_t _frame = 0;           // counts the pictures put on the screen
-  std::list<Canvas> _canvases;  // the most recently used first
+  std::list<Canvas> _canvases;  // the screen's and the one that textures share, the last used first
   gl::Handle _shadowFramebuffer, _shadowMap;
   int _shadowMapSize = 0;
   std::map<std::pair<int, bool>, Shader> _surfaceShaders;  // by shadow taps and whether textured
