@@ -32,19 +32,22 @@ std::shared_ptr<T> Once(Read read) {
 /// The widest that a flag is shown, in the canvas's units: the tournament's rows.
 constexpr float kLargestFlagWidth = 92;
 
-/// Decoded when first drawn, and halved while it stays at least as wide as the largest flag on this screen: a
-/// flag that has been drawn once stays on the GPU for as long as the game runs, and the shipped ones are 320
-/// pixels wide, 74 MiB for the pool, where 80 pixels show a flag in full on a screen 540 wide.
+/// Decoded when first drawn, and halved while it stays at least as wide as the largest flag on this screen:
+/// the shipped ones are 320 pixels wide, 74 MiB for the pool, where 80 pixels show a flag in full on a screen
+/// 540 wide. A screen shows a few of the 252, so a flag leaves the GPU once it has not been drawn for a
+/// while.
 ui::Picture FlagPicture(const std::string& path) {
-  return ui::Picture(Sprite{std::make_shared<Texture>([path] {
-    Image flag = Image::Decode(ReadAsset(path));
-    const float shown = kLargestFlagWidth * ui::Canvas::scaleFactor();
-    while (flag.width / 2 >= shown && flag.height >= 2) {
-      // Halved this way each pixel is the mean of a square of four.
-      PlayerProfileGenerator::scale(flag, flag.width / 2, flag.height / 2, FilterMode::Bilinear);
-    }
-    return flag;
-  })});
+  return ui::Picture(Sprite{std::make_shared<Texture>(
+      [path] {
+        Image flag = Image::Decode(ReadAsset(path));
+        const float shown = kLargestFlagWidth * ui::Canvas::scaleFactor();
+        while (flag.width / 2 >= shown && flag.height >= 2) {
+          // Halved this way each pixel is the mean of a square of four.
+          PlayerProfileGenerator::scale(flag, flag.width / 2, flag.height / 2, FilterMode::Bilinear);
+        }
+        return flag;
+      },
+      TextureOptions{.dropsWhenUnused = true})});
 }
 
 /// A flag of the pool; a code without one is an error in the named table.

@@ -25,6 +25,9 @@ constexpr QualityPreset kSoftwarePresets[Graphics::kQualityLevels] = {{0, 0, 1, 
                                                                       {0, 0, 1, 0.1f, true},
                                                                       {4, 1024, 2}};
 
+/// Five seconds: as long as a screen that shows one of many flags stays closed before it opens again.
+constexpr int64_t kFramesUnusedKept = 300;
+
 }  // namespace
 
 Graphics::Graphics() : _list(std::make_unique<DrawList>()) {
@@ -103,6 +106,7 @@ void Graphics::DrawFrame() {
   }
   _painter->End();
   onOverlay.Invoke();
+  Texture::DropUnused(kFramesUnusedKept);
 }
 
 Image Graphics::CaptureFrame() {

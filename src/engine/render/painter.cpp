@@ -13,7 +13,6 @@ namespace {
 using Kind = gl::Handle::Kind;
 
 constexpr int kShadowUnit = 1;
-constexpr size_t kCanvasesKept = 4;
 constexpr size_t kTrianglesPerFlush = 4000;
 
 struct SpriteProgram {
@@ -59,22 +58,31 @@ bool Painter::BindCanvas() {
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   const GLenum format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 
+  // The screen has a canvas of its own, as its picture may be kept. The textures that cameras draw into share
+  // one, as large as the largest of them, each drawing into its bottom left corner.
+  const bool forScreen = _destination == 0;
   const auto found = std::find_if(_canvases.begin(), _canvases.end(), [&](const Canvas& canvas) {
-    return canvas.size == _size && canvas.samples == _preset.samples && canvas.format == format;
+    return canvas.forScreen == forScreen && canvas.samples == _preset.samples && canvas.format == format &&
+           (forScreen ? canvas.size == _size : glm::all(glm::greaterThanEqual(canvas.size, _size)));
   });
   const bool isOld = found != _canvases.end();
   if (isOld) {
     _canvases.splice(_canvases.begin(), _canvases, found);
     glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer.id());
   } else {
-    // The screen has a new size or quality, so the canvas that it had is of no more use.
-    if (_destination == 0) _canvases.clear();
-    if (_canvases.size() == kCanvasesKept) _canvases.pop_back();
-    Canvas& canvas = _canvases.emplace_front(Canvas{_size, _preset.samples, format});
+    // What it replaces is of no more use: the screen has a new size or quality, or a texture is larger.
+    glm::ivec2 size = _size;
+    std::erase_if(_canvases, [&](const Canvas& canvas) {
+      if (canvas.forScreen != forScreen) return false;
+      if (!forScreen && canvas.samples == _preset.samples) size = glm::max(size, canvas.size);
+      return true;
+    });
+    Canvas& canvas = _canvases.emplace_front(Canvas{size, _preset.samples, format, forScreen});
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer.Create(Kind::Framebuffer));
-    AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, _size, canvas.samples);
-    AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _size, canvas.samples);
+    AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, size, canvas.samples);
+    AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, canvas.samples);
   }
+  _canvases.front().frame = _frame;
   glViewport(0, 0, _size.x, _size.y);
   return isOld;
 }
@@ -91,6 +99,11 @@ void Painter::End() {
   glBindFramebuffer(GL_FRAMEBUFFER, _destination);
   glViewport(0, 0, _size.x, _size.y);
   gl::RenderState{}.Apply();
+  if (_destination != 0) return;
+  // A camera that draws into a texture does so every frame while its picture is shown. Once a frame has gone
+  // by with none of them, their canvas (as large as four pictures of that size, and deeper) is of no use.
+  std::erase_if(_canvases, [&](const Canvas& canvas) { return !canvas.forScreen && canvas.frame != _frame; });
+  ++_frame;
 }
 
 void Painter::Draw(const Camera& camera, const DrawList& list) {

@@ -25,6 +25,8 @@ class Painter {
     glm::ivec2 size{0};
     int samples = 0;
     unsigned format = 0;
+    bool forScreen = false;
+    int64_t frame = 0;  // the last in which it was drawn into
     gl::Handle framebuffer{}, color{}, depth{};
   };
   struct Shader {
@@ -48,7 +50,8 @@ class Painter {
   glm::ivec2 _size{0};
   bool _drawn = false;
   int64_t _pass = 0;
-  std::list<Canvas> _canvases;  // the most recently used first
+  int64_t _frame = 0;           // counts the pictures put on the screen
+  std::list<Canvas> _canvases;  // the screen's and the one that textures share, the last used first
   gl::Handle _shadowFramebuffer, _shadowMap;
   int _shadowMapSize = 0;
   std::map<std::pair<int, bool>, Shader> _surfaceShaders;  // by shadow taps and whether textured

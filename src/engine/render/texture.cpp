@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <unordered_set>
 
+#include "engine/core/engine.h"
 #include "engine/render/painter.h"
 
 namespace toepoke {
@@ -20,6 +22,11 @@ void ClearBoundTexture(int width, int height) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.rgba.data());
   }
 }
+
+/// Those that drop when unused and are on the GPU now.
+struct DroppableTextures {
+  std::unordered_set<Texture*> onGpu;
+};
 
 }  // namespace
 
@@ -85,6 +92,20 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options)
 
 Texture::Texture(int width, int height) : _width(width), _height(height) {}
 
+Texture::~Texture() {
+  if (DroppableTextures* droppable = FindModule<DroppableTextures>()) droppable->onGpu.erase(this);
+}
+
+void Texture::DropUnused(int64_t frames) {
+  DroppableTextures* droppable = FindModule<DroppableTextures>();
+  if (!droppable) return;
+  std::erase_if(droppable->onGpu, [&](Texture* texture) {
+    if (texture->_texture && Time::frameCount() - texture->_boundFrame <= frames) return false;
+    texture->_texture.Reset();
+    return true;
+  });
+}
+
 void Texture::Resolve() {
   if (!_paint || std::exchange(_isPainted, true)) return;
   Image image = _paint();
@@ -113,6 +134,7 @@ void Texture::Clear() {
 
 void Texture::Bind() {
   glActiveTexture(GL_TEXTURE0);
+  _boundFrame = Time::frameCount();
   if (_texture) {
     glBindTexture(GL_TEXTURE_2D, _texture.id());
   } else {
@@ -120,6 +142,7 @@ void Texture::Bind() {
     const int wide = std::max(width(), 1), high = std::max(height(), 1);
     const int levels = _options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(wide, high))) : 1;
     const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (_options.dropsWhenUnused && _paint) Module<DroppableTextures>().onGpu.insert(this);
     glBindTexture(GL_TEXTURE_2D, _texture.Create(gl::Handle::Kind::Texture));
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, wide, high);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);

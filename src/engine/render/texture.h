@@ -36,6 +36,9 @@ struct Image {
 struct TextureOptions {
   bool mipmaps = false;
   bool repeat = false;
+  /// For a painted texture of which a screen shows a few out of many, as the countries' flags: its GPU copy
+  /// goes once it has not been drawn for a while, and it is painted again when next drawn.
+  bool dropsWhenUnused = false;
 };
 
 /// A picture on the GPU, made when first bound. v = 0 is the top row of its image.
@@ -45,7 +48,9 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {});
   /// Transparent, to be filled by `Update`.
   Texture(int width, int height);
-  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
 
   /// For a texture that is painted on demand these paint it.
   int width();
@@ -58,6 +63,8 @@ class Texture {
   void Bind();
   /// Its context has gone, and with it whatever `Update` had written.
   bool isLost() const { return _wasBound && !_texture; }
+  /// Lets go of the GPU copies of textures that drop when unused and have not been bound for `frames`.
+  static void DropUnused(int64_t frames);
 
  protected:
   gl::Handle _texture;
@@ -77,6 +84,7 @@ class Texture {
   std::vector<Patch> _pending;
   bool _isPainted = false;
   bool _wasBound = false;
+  int64_t _boundFrame = 0;
 };
 
 /// A texture that a camera draws into. Its colours are premultiplied, and v = 0 is its *bottom* row.

@@ -125,7 +125,13 @@ bool ModelView::IsOnScreen() {
 }
 
 void ModelView::Refresh() {
-  if (!camera || !isActiveAndEnabled() || !IsShown(gameObject()) || !IsOnScreen()) return;
+  if (!camera) return;
+  if (!isActiveAndEnabled() || !IsShown(gameObject()) || !IsOnScreen()) {
+    // Out of sight it keeps no picture: it draws a fresh one before it is seen again.
+    camera->target.reset();
+    texture.reset();
+    return;
+  }
   const glm::ivec2 pixels = glm::max(glm::round(rectTransform().size() * Canvas::scaleFactor()), 1.f);
   if (!camera->target || camera->target->width() != pixels.x || camera->target->height() != pixels.y) {
     camera->target = std::make_shared<RenderTarget>(pixels.x, pixels.y);

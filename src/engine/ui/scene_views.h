@@ -27,7 +27,8 @@ ParticleSystem& AddParticles(GameObject& parent, std::string name, const Particl
                              Picture sprite = {});
 
 /// Shows what a camera sees, over a clear background. The camera draws only while the view is visible and
-/// on the screen, so that the pages of a pager that are out of sight cost nothing.
+/// on the screen, and its picture is let go when it is not, so that the pages of a pager that are out of
+/// sight cost nothing.
 class ModelView final : public RawImage {
  public:
   Ref<Camera> camera;

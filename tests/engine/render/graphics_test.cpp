@@ -11,6 +11,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/ribbons.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scene_views.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -190,6 +191,35 @@ TEST_F(PictureTest, AStillBackdropKeepsThePictureUntilTheQualityChanges) {
   EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlue);
 }
 
+TEST_F(PictureTest, AModelViewLetsItsPictureGoWhileHiddenAndShowsTheSameOnceBack) {
+  GameObject& screen = Spawn("Screen", [](GameObject& object) { object.AddComponent<ui::Canvas>(); });
+  const auto addView = [&](float size, Vec2 place, Color color) -> ui::ModelView& {
+    auto& view = ui::AddRect(screen, "View").size(Vec2(size)).anchoredPosition(place).gameObject();
+    auto& model = view.AddComponent<ui::ModelView>();
+    GameObject& stage = model.CreateStage({0, 0, -8}, {0, 0, 0});
+    Cube({}, {.color = color, .glow = 1}).transform().SetParent(stage.transform(), false);
+    return model;
+  };
+  // The two draw into one canvas in turn.
+  ui::ModelView& small = addView(360, {0, 720}, kBlue);
+  ui::ModelView& view = addView(600, {}, kRed);
+  graphics.quality(4);
+  const Image shown = graphics.CaptureFrame();
+  EXPECT_PRED2(Near, shown.at(45, 80), kRed);
+  EXPECT_PRED2(Near, shown.at(45, 20), kBlue);
+  EXPECT_PRED2(Near, shown.at(45, 50), kBlack);
+  small.gameObject().SetActive(false);
+  EXPECT_PRED2(Near, graphics.CaptureFrame().at(45, 80), kRed);
+  small.gameObject().SetActive(true);
+
+  view.gameObject().SetActive(false);
+  EXPECT_PRED2(Near, graphics.CaptureFrame().at(45, 80), kBlack);
+  EXPECT_FALSE(view.camera->target);
+  EXPECT_FALSE(view.texture);
+  view.gameObject().SetActive(true);
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == shown.rgba);
+}
+
 TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   camera->clear = ClearMode::Sky;
   camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
@@ -307,6 +337,28 @@ TEST_F(PictureTest, AKeptProgramDrawsAsACompiledOneAndOneThatTheDriverRefusesIsC
   window.emplace(AppWindow::Offscreen{});
   EXPECT_TRUE(graphics.CaptureFrame().rgba == compiled.rgba);
   EXPECT_EQ(gl::Program::loadedCount(), loaded + static_cast<int>(kept().size()));
+}
+
+TEST_F(PictureTest, ATextureThatDropsWhenUnusedIsPaintedAgainWhenNextDrawn) {
+  int paints = 0;
+  const auto stripes = [&] {
+    ++paints;
+    return Image::Paint(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlue; });
+  };
+  const auto dropping = std::make_shared<Texture>(stripes, TextureOptions{.dropsWhenUnused = true});
+  const auto kept = std::make_shared<Texture>(stripes);
+  MeshRenderer& first = Cube({-2, 0, 0}, {.texture = dropping});
+  MeshRenderer& second = Cube({2, 0, 0}, {.texture = kept});
+  const Image before = graphics.CaptureFrame();
+  first.gameObject().SetActive(false);
+  second.gameObject().SetActive(false);
+  RunFrames(400);
+  EXPECT_TRUE(dropping->isLost());
+  EXPECT_FALSE(kept->isLost());
+  first.gameObject().SetActive(true);
+  second.gameObject().SetActive(true);
+  EXPECT_TRUE(graphics.CaptureFrame().rgba == before.rgba);
+  EXPECT_EQ(paints, 3);
 }
 
 TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {
