@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "gameplay/levels/level_service.h"
 #include "play/wallet_fixture.h"
 #include "progression/skins/skin_service.h"
@@ -80,7 +81,12 @@ TEST_F(SkinOffersTest, WithEveryBallOwnedItPaysFiveHundredCoinsThatArriveEvenWhe
   DribbleTo(10);
   RunSeconds(2.1);
   Tap("SkinPopupWatch");
-  RunUntil([&] { return CanTap("SkinPopupContinue") && ui::IsShown(*FindObject("Amount")); }, 6);
+  auto& popup = *FindObject("SkinPopup")->GetComponent<SkinPopupWindow>();
+  ASSERT_TRUE(RunUntil([&] { return ui::IsShown(popup.coinCountText->gameObject()); }, 6))
+      << "the payout is seen";
+  EXPECT_TRUE(ui::IsShown(*popup.coinImage));
+  EXPECT_EQ(popup.coinCountText->text(), "500");
+  EXPECT_FALSE(CanTap("SkinPopupWatch")) << "the present is open";
   Tap("SkinPopupContinue");
   RunSeconds(3);
   EXPECT_EQ(Coins(), 500);

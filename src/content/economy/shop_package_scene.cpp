@@ -25,9 +25,9 @@ constexpr float kTabsHeight = 128;
 constexpr float kFooterHeight = 200;
 constexpr float kDotsHeight = 56;
 constexpr float kSectionWidth = 1016;
-const Vec2 kPicker{136, 132};
-/// Wide enough for the video icon beside its word.
-const Vec2 kVideoPicker{160, 132};
+/// A ticket price and a video share a card's width.
+const Vec2 kPicker{108, 132};
+const Vec2 kVideoPicker{156, 132};
 const Vec2 kTab{300, 96};
 
 /// A button that shows one way to pay. The picker sits on an object of its own, which takes the name of the
@@ -41,9 +41,11 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const ButtonWidget button = AddButton(holder, name, {.tone = tone, .size = size});
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
-  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.38f));
+  const float icon = std::round(size.y * 0.38f);
+  picker.paymentIcon = AddIcon(content, "ticket", icon);
   picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.32f)));
-  picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
+  // A video always shows its icon beside the word; a price of nothing drops it.
+  picker.paymentValue->maxWidth(size.x - 2 * kSmallGap - (type == PaymentType::RV ? icon + kSmallGap : 0));
   return picker;
 }
 
