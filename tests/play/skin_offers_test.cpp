@@ -26,8 +26,12 @@ class SkinOffersTest : public WalletFixture {
   }
   void DribbleTo(float z) {
     Press({0.5, 0.2});
-    Move({0.5, 0.25}, 0.2);
-    RunUntil([&] { return State().ball.z > z || Time::timeScale() == 0; }, 5);
+    // The finger is still on the move when the ball gets there, as a player's is,
+    const auto there = [&] { return State().ball.z > z || Time::timeScale() == 0; };
+    for (float y = 0.27f; y < 0.7f && !there(); y += 0.07f) Move({0.5, y}, 0.4);
+    RunUntil(there, 5);
+    // and slides on towards the popup's buttons before it lifts.
+    Move({0.5, 0.45}, 0.3);
     Release();
   }
   void OwnEveryGiveAway() {
@@ -59,6 +63,10 @@ TEST_F(SkinOffersTest, ThePresentFreezesPlayAndAVideoPutsTheBallInANewSkin) {
   RunFrames(2);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(State().state, GameState::Dribble);
+  // The finger that ran into the present lifted while play stood still: that was no kick.
+  const Vec3 resumed = State().ball;
+  RunSeconds(1);
+  EXPECT_LT(Distance(State().ball, resumed), 1) << "the ball rests where the present stopped it";
 }
 
 TEST_F(SkinOffersTest, ALoadThatBeginsAsThePresentOpensStillFinishesAndLiftsItsCover) {
