@@ -44,8 +44,10 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const float icon = std::round(size.y * 0.38f);
   picker.paymentIcon = AddIcon(content, "ticket", icon);
   picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.32f)));
-  // A video always shows its icon beside the word; a price of nothing drops it.
-  picker.paymentValue->maxWidth(size.x - 2 * kSmallGap - (type == PaymentType::RV ? icon + kSmallGap : 0));
+  // A video always shows its icon beside the word, a little in from the edges; a price of nothing drops it.
+  const float spacing = std::round(size.y * 0.12f);
+  picker.paymentValue->maxWidth(type == PaymentType::RV ? size.x - kSmallGap - icon - spacing
+                                                        : size.x - 2 * kSmallGap);
   return picker;
 }
 
