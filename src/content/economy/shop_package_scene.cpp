@@ -25,9 +25,9 @@ constexpr float kTabsHeight = 128;
 constexpr float kFooterHeight = 200;
 constexpr float kDotsHeight = 56;
 constexpr float kSectionWidth = 1016;
-/// A ticket price and a video share a card's width.
-const Vec2 kPicker{108, 132};
-const Vec2 kVideoPicker{156, 132};
+const Vec2 kPicker{136, 132};
+/// Wide enough for the video icon beside its word.
+const Vec2 kVideoPicker{160, 132};
 const Vec2 kTab{300, 96};
 
 /// A button that shows one way to pay. The picker sits on an object of its own, which takes the name of the
@@ -41,13 +41,9 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const ButtonWidget button = AddButton(holder, name, {.tone = tone, .size = size});
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
-  const float icon = std::round(size.y * 0.38f);
-  picker.paymentIcon = AddIcon(content, "ticket", icon);
+  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.38f));
   picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.32f)));
-  // A video always shows its icon beside the word, a little in from the edges; a price of nothing drops it.
-  const float spacing = std::round(size.y * 0.12f);
-  picker.paymentValue->maxWidth(type == PaymentType::RV ? size.x - kSmallGap - icon - spacing
-                                                        : size.x - 2 * kSmallGap);
+  picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
   return picker;
 }
 
