@@ -9,11 +9,7 @@ namespace {
 
 using namespace theme;
 
-/// Two of them fit beside the column of room buttons on the menu's left.
-const Vec2 kPanel{400, 300};
-const Vec2 kBuy{kPanel.x - 2 * kGap, 120};
-/// How far right of the middle the pair stands, to clear those buttons on the narrowest screen.
-constexpr float kClearOfRooms = 84;
+const Vec2 kPanel{470, 300};
 
 template <class Panel>
 Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& icon, const std::string& title,
@@ -24,22 +20,22 @@ Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& i
   const Widget card = AddPanel(whole.Part("Body"), "Card", tone, kCardRadius);
   const Widget face = card.Part("Face");
   const LayoutWidget heading = AddRow(face, "Heading", kSmallGap).At(ui::kTop, {0, -24});
-  AddIcon(heading, icon, 72);
+  AddIcon(heading, icon, 84);
   const LayoutWidget words = AddColumn(heading, "Words", 0);
-  AddLabel(words, title, kBody)->maxWidth(200);
-  const LayoutWidget level = AddRow(words, "Level", kSmallGap);
+  AddLabel(words, title, kBody)->maxWidth(280);
+  const LayoutWidget level = AddRow(words, "Level", 8);
   AddLabel(level, "UPGRADE_LEVEL", kCaption);
   panel.levelLabel = AddText(level, "Value", "1", kCaption);
   if constexpr (std::is_same_v<Panel, IncomeUpgradePanel>) {
-    panel.incomeMultiplierLabel = Toned(AddText(level, "Multiplier", "", kBody), kGold);
+    panel.incomeMultiplierLabel = Toned(AddText(heading, "Multiplier", "", kHeading), kGold);
   }
 
-  const Widget buttons = AddBox(face, "Buttons").Size(kBuy).At(ui::kBottom, {0, 30});
-  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = kBuy});
+  const Widget buttons = AddBox(face, "Buttons").Size({400, 120}).At(ui::kBottom, {0, 30});
+  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = {400, 120}});
   panel.priceLabel = AddText(buy.Part("Content"), "Price", "", Outlined(52));
   panel.upgradeButton = buy;
-  const ButtonWidget video =
-      AddButton(buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = kBuy, .video = true});
+  const ButtonWidget video = AddButton(
+      buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = {400, 120}, .video = true});
   panel.rvUpgradeButton = video;
   video.object().SetActive(false);
   // The inner buttons stand for the panel, which does the buying.
@@ -56,7 +52,7 @@ void AddUpgradePanels(GameUi& ui) {
   if (!Remote<MetaUpgradesConfig>().isEnabled) return;
   const Widget stadium = ui.screen(GameState::MainMenu).Part("Stadium");
   const LayoutWidget row =
-      AddRow(stadium, "Upgrades", kGap).At(ui::kBottom, {kClearOfRooms, kLargeButton.y + 2 * kLargeGap});
+      AddRow(stadium, "Upgrades", kGap).At(ui::kBottom, {0, kLargeButton.y + 2 * kLargeGap});
   row.With<PopIn>(0.35f);
   AddUpgradePanel<BallUpgradePanel>(row, "BallUpgrade", "steel_ball", "UPGRADE_BALL", kPurple);
   AddUpgradePanel<IncomeUpgradePanel>(row, "IncomeUpgrade", "coins", "UPGRADE_INCOME", kBlue);
