@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "gameplay/levels/level_service.h"
 #include "play/wallet_fixture.h"
 #include "progression/skins/skin_service.h"
@@ -25,8 +26,12 @@ class SkinOffersTest : public WalletFixture {
   }
   void DribbleTo(float z) {
     Press({0.5, 0.2});
-    Move({0.5, 0.25}, 0.2);
-    RunUntil([&] { return State().ball.z > z || Time::timeScale() == 0; }, 5);
+    // The finger is still on the move when the ball gets there, as a player's is,
+    const auto there = [&] { return State().ball.z > z || Time::timeScale() == 0; };
+    for (float y = 0.27f; y < 0.7f && !there(); y += 0.07f) Move({0.5, y}, 0.4);
+    RunUntil(there, 5);
+    // and slides on towards the popup's buttons before it lifts.
+    Move({0.5, 0.45}, 0.3);
     Release();
   }
   void OwnEveryGiveAway() {
@@ -58,6 +63,10 @@ TEST_F(SkinOffersTest, ThePresentFreezesPlayAndAVideoPutsTheBallInANewSkin) {
   RunFrames(2);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(State().state, GameState::Dribble);
+  // The finger that ran into the present lifted while play stood still: that was no kick.
+  const Vec3 resumed = State().ball;
+  RunSeconds(1);
+  EXPECT_LT(Distance(State().ball, resumed), 1) << "the ball rests where the present stopped it";
 }
 
 TEST_F(SkinOffersTest, ALoadThatBeginsAsThePresentOpensStillFinishesAndLiftsItsCover) {
@@ -80,7 +89,12 @@ TEST_F(SkinOffersTest, WithEveryBallOwnedItPaysFiveHundredCoinsThatArriveEvenWhe
   DribbleTo(10);
   RunSeconds(2.1);
   Tap("SkinPopupWatch");
-  RunUntil([&] { return CanTap("SkinPopupContinue") && ui::IsShown(*FindObject("Amount")); }, 6);
+  auto& popup = *FindObject("SkinPopup")->GetComponent<SkinPopupWindow>();
+  ASSERT_TRUE(RunUntil([&] { return ui::IsShown(popup.coinCountText->gameObject()); }, 6))
+      << "the payout is seen";
+  EXPECT_TRUE(ui::IsShown(*popup.coinImage));
+  EXPECT_EQ(popup.coinCountText->text(), "500");
+  EXPECT_FALSE(CanTap("SkinPopupWatch")) << "the present is open";
   Tap("SkinPopupContinue");
   RunSeconds(3);
   EXPECT_EQ(Coins(), 500);

@@ -30,8 +30,9 @@ std::shared_ptr<InGameOfferDescriptor> Offer(std::string name, std::string icon,
   offer->_priceData._price = cost;
   if (tickets > 0) offer->_rewards.push_back({ticketReward, "", tickets});
   if (coins > 0) offer->_rewards.push_back({coinReward, "", coins});
-  offer->_displayDescription = coins > 0 ? fmt::format("{} tickets and {} coins back", tickets, coins)
-                                         : fmt::format("{} skip ticket{}", tickets, tickets > 1 ? "s" : "");
+  offer->_displayDescription =
+      coins > 0 ? fmt::format(R"({} <sprite name="ticket"> + {} <sprite name="coin">)", tickets, coins)
+                : fmt::format("{} skip ticket{}", tickets, tickets > 1 ? "s" : "");
   offer->useBestOfferIcon = best;
   return offer;
 }

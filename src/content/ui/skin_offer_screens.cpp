@@ -17,6 +17,9 @@ namespace {
 
 using namespace theme;
 
+/// The height of the present, and of the prize that takes its place.
+constexpr float kShowHeight = 460;
+
 /// A turning ball on a stage of its own; the returned pivot is where its model goes.
 Ref<Transform> AddBallStage(Widget parent, std::string name, float size) {
   auto& picture = AddBox(parent, std::move(name)).Size(Vec2(size)).Add<ui::ModelView>();
@@ -81,27 +84,29 @@ void AddSkinPopup(GameUi& ui) {
   auto& popup = root.Add<SkinPopupWindow>();
   popup.skinsToBeUnlocked = GiveAways();
 
-  const Widget stage = AddBox(card, "Stage").Size({700, 460});
-  AddRays(stage, 620);
+  // The present and what opens it make way for the prize and its ribbon.
+  const Widget stage = AddBox(card, "Stage").Size({700, kShowHeight + kGap + kButton.y});
+  AddRays(AddBox(stage, "Glow").Size({700, kShowHeight}).At(ui::kTop), 620);
   const Widget closed = AddBox(stage, "Closed");
   popup.ballToBeUnlocked = closed;
-  popup.presentToUnlock = AddIcon(closed, "present", 330).With<UIScalingAnimation>(1.08f, 0.6f);
-  popup.ballToBeUnlockedRoot = AddBallStage(closed, "SkinToUnlock", 420);
+  const Widget show = AddBox(closed, "Show").Size({700, kShowHeight}).At(ui::kTop);
+  popup.presentToUnlock = AddIcon(show, "present", 330).With<UIScalingAnimation>(1.08f, 0.6f);
+  popup.ballToBeUnlockedRoot = AddBallStage(show, "SkinToUnlock", 420);
   const Widget opened = AddBox(stage, "Opened").Hidden();
   popup.ballUnlocked = opened;
-  const Widget unlocked = AddBox(opened, "UnlockedBall");
+  const Widget unlocked = AddBox(opened, "UnlockedBall").Size({700, kShowHeight}).At(ui::kTop);
   popup.unlockedBallRoot = AddBallStage(unlocked, "Preview", 440);
+  // The coins fly to the wallet from a flow of their own, so nothing in here animates them.
   const LayoutWidget coins = AddRow(opened, "Coins", kSmallGap);
   popup.coinImage = AddIcon(coins, "coins", 220);
   popup.coinCountText = AddText(coins, "Amount", "500", kHeadline);
   popup.coinImage->SetActive(false);
   popup.coinCountText->gameObject().SetActive(false);
-  popup.animatedCoins = coins;
-  popup.header = AddRibbon(opened, "Header", "SKIN_POPUP_NEW", kGreen).At(ui::kBottom, {0, -30}).Hidden();
+  popup.header = AddRibbon(opened, "Header", "SKIN_POPUP_NEW", kGreen).At(ui::kBottom, {0, 40}).Hidden();
   popup.confetti = ui::AddParticles(card, "Confetti", Confetti());
 
   // A video opens the present, or one of the tickets that the currency package keeps.
-  const Widget pay = AddBox(card, "Open").Size(kButton);
+  const Widget pay = AddBox(closed, "Open").Size(kButton).At(ui::kBottom);
   auto& pair = pay.Add<SkipItComponent>();
   pair._rewardTypeName = "SkinPickup";
   pair._rvButton =

@@ -100,7 +100,9 @@ void FlickDetector::DrawPath() {
 }
 
 void FlickDetector::CheckSwipe() {
-  if (!_isTouching || _inputBuffer.empty()) return;
+  // The samples keep game time, so while play stands still they would make a flick of the last move before
+  // it.
+  if (!_isTouching || _inputBuffer.empty() || Time::timeScale() == 0) return;
   const auto& config = Remote<SwipeConfig>();
   const bool wholePath = config.swipeV2 && _swipeV2Positions.size() > 1;
   const Vec2 stroke = Input::pointerPosition() - (wholePath ? _swipeV2Positions[0] : _inputBuffer.oldest());
