@@ -30,7 +30,7 @@ bool DrawOneFrameIn(int count) {
 
 /// The bot plays every designed level. Then comes the heaviest screen, and random taps open the others.
 Figures PlayThrough() {
-  WatchedGame game;
+  WatchedGame game({.keepsPrograms = true});
   game.Boot();
   Samples wall, cpu;
   Worst draws, triangles, longest;
@@ -62,7 +62,7 @@ Figures PlayThrough() {
 /// Every designed level for the first time: from the request until its first frames have been drawn.
 Figures LevelLoads() {
   constexpr int kFramesAfterLoad = 10;
-  WatchedGame game;
+  WatchedGame game({.keepsPrograms = true});
   game.Boot();
   game.RunSeconds(1);
   Samples longestOfEach;
@@ -82,7 +82,7 @@ Figures LevelLoads() {
 /// The bot plays the designed zones and then 100 levels more.
 Figures Memory() {
   constexpr int kMoreLevels = 100;
-  WatchedGame game;
+  WatchedGame game({.keepsPrograms = true});
   game.Boot();
   int levels = 0;
   const Object watcher;

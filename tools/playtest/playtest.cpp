@@ -141,6 +141,7 @@ void Playtest::Launch() {
       EngineSettings{.clock = &clock, .seed = _options.seed, .dataFolder = _options.dataFolder});
   Screen::Resize(_options.width, _options.height);
   Module<Graphics>().autoDraw = _options.render;
+  if (_options.keepsPrograms) Module<Graphics>().programCache = ProgramCacheFolder();
   if (_options.render) _window = std::make_unique<AppWindow>(AppWindow::Offscreen{});
 }
 

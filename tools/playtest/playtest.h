@@ -30,6 +30,9 @@ struct PlaytestOptions {
   int height = 960;
   /// Whether every frame is drawn. A picture can be taken either way.
   bool render = true;
+  /// Whether linked shader programs are kept where the game's window keeps them, so that the run starts as a
+  /// later launch of the game does. Off, the driver compiles them again.
+  bool keepsPrograms = false;
 };
 
 /// The whole game with no window or sound, on a simulated clock, played by one finger. Positions are

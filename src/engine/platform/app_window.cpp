@@ -103,6 +103,11 @@ struct AppWindow::Video {
   }
 };
 
+std::string ProgramCacheFolder() {
+  const std::string cache = UserCacheFolder();
+  return cache.empty() ? "" : cache + "/programs";
+}
+
 AppWindow::AppWindow(const std::string& title) {
   ChooseVisibleDriver();
   _video = std::make_unique<Video>();
@@ -116,8 +121,7 @@ AppWindow::AppWindow(const std::string& title) {
   SDL_StopTextInput();
 
   MeasureScreen();
-  if (const std::string cache = UserCacheFolder(); !cache.empty())
-    Module<Graphics>().programCache = cache + "/programs";
+  Module<Graphics>().programCache = ProgramCacheFolder();
   Module<Graphics>().Attach();
   _console = std::make_unique<ConsolePanel>();
 }

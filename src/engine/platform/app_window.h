@@ -18,6 +18,9 @@ class DisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Where the game's window keeps linked shader programs from launch to launch; empty when there is no home.
+std::string ProgramCacheFolder();
+
 /// The window and its GL ES 3.0 context, which the current engine draws into while this lives. The
 /// constructors throw `DisplayError`.
 class AppWindow {
