@@ -9,7 +9,9 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kPanel{470, 300};
+const Vec2 kPanel{430, 300};
+/// Above the room buttons and clear of the pitch's middle, from which a drag starts the game.
+constexpr float kUpgradesAbove = 820;
 
 template <class Panel>
 Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& icon, const std::string& title,
@@ -22,20 +24,20 @@ Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& i
   const LayoutWidget heading = AddRow(face, "Heading", kSmallGap).At(ui::kTop, {0, -24});
   AddIcon(heading, icon, 84);
   const LayoutWidget words = AddColumn(heading, "Words", 0);
-  AddLabel(words, title, kBody)->maxWidth(280);
+  AddLabel(words, title, kBody)->maxWidth(250);
   const LayoutWidget level = AddRow(words, "Level", 8);
   AddLabel(level, "UPGRADE_LEVEL", kCaption);
   panel.levelLabel = AddText(level, "Value", "1", kCaption);
   if constexpr (std::is_same_v<Panel, IncomeUpgradePanel>) {
-    panel.incomeMultiplierLabel = Toned(AddText(heading, "Multiplier", "", kHeading), kGold);
+    panel.incomeMultiplierLabel = Toned(AddText(level, "Multiplier", "", kCaption), kGold);
   }
 
-  const Widget buttons = AddBox(face, "Buttons").Size({400, 120}).At(ui::kBottom, {0, 30});
-  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = {400, 120}});
+  const Widget buttons = AddBox(face, "Buttons").Size({370, 120}).At(ui::kBottom, {0, 30});
+  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = {370, 120}});
   panel.priceLabel = AddText(buy.Part("Content"), "Price", "", Outlined(52));
   panel.upgradeButton = buy;
   const ButtonWidget video = AddButton(
-      buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = {400, 120}, .video = true});
+      buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = {370, 120}, .video = true});
   panel.rvUpgradeButton = video;
   video.object().SetActive(false);
   // The inner buttons stand for the panel, which does the buying.
@@ -51,8 +53,7 @@ Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& i
 void AddUpgradePanels(GameUi& ui) {
   if (!Remote<MetaUpgradesConfig>().isEnabled) return;
   const Widget stadium = ui.screen(GameState::MainMenu).Part("Stadium");
-  const LayoutWidget row =
-      AddRow(stadium, "Upgrades", kGap).At(ui::kBottom, {0, kLargeButton.y + 2 * kLargeGap});
+  const LayoutWidget row = AddRow(stadium, "Upgrades", kGap).At(ui::kBottom, {0, kUpgradesAbove});
   row.With<PopIn>(0.35f);
   AddUpgradePanel<BallUpgradePanel>(row, "BallUpgrade", "steel_ball", "UPGRADE_BALL", kPurple);
   AddUpgradePanel<IncomeUpgradePanel>(row, "IncomeUpgrade", "coins", "UPGRADE_INCOME", kBlue);
