@@ -192,5 +192,33 @@ TEST_F(SkinShopTest, TheTrophyFooterNamesTheDeedBehindTheSkinShownOrTappedAndCou
   EXPECT_FALSE(FindObject("BallShopTrophyFooter", Inactive::Include)->activeSelf());
 }
 
+TEST_F(SkinShopTest, AtAZonesEndTheShopOfferLeadsOnToTheNextZoneWithItsMenuOnTheBallShop) {
+  SetRemoteConfig(R"({"CollectibleConfig": {"offerQueue": [3]}})");
+  SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}, {"scenes": ["c"]}])");
+  Prefs::SetInt("vq.stage", 1);
+  Prefs::SetInt("vq.currency.Coin", 5000);
+  Launch();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  PassEndOfZoneWindows();
+  TapWhenShown("OpenShop");
+  ASSERT_TRUE(RunUntil([&] { return State().state == GameState::MainMenu; }));
+  EXPECT_EQ(State().zone, 2);
+  EXPECT_EQ(Contexts::sharedInstance().meta.mainMenuV2State().value, MainMenuV2State::Skins);
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("BallShopCommon1"));
+  EXPECT_FALSE(CanTap("Play"));
+
+  // Continue leads on as before: to the stadium.
+  Tap("StadiumTab");
+  RunSeconds(1);
+  StartPlay();
+  Touch(TriggerType::Goal);
+  PassEndOfZoneWindows();
+  TapWhenShown("Continue");
+  ASSERT_TRUE(RunUntil([&] { return State().state == GameState::MainMenu; }));
+  EXPECT_EQ(Contexts::sharedInstance().meta.mainMenuV2State().value, MainMenuV2State::Stadium);
+}
+
 }  // namespace
 }  // namespace toepoke

@@ -3,6 +3,7 @@
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
 #include "content/ui/main_menu.h"
+#include "content/ui/navigation.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/ui/scene_views.h"
 #include "progression/coin_flows/coin_flow.h"
@@ -193,22 +194,10 @@ void AddMissionsDot(GameUi& ui, Ref<GUI::Window> panel) {
   dot.Add<MissionsButtonIndicator>().MissionWindow = panel;
 }
 
-/// Opens the missions tab through the bar, so that its marker moves there too.
-void OpenMissionsTab(GameUi& ui, Ref<ui::Button> button) {
-  const Ref<GameObject> bar = ui.screen(GameState::MainMenu).object().FindChild("NavigationBar");
-  if (!bar) return;
-  const Ref<NavigationBar> navigation = bar->GetComponent<NavigationBar>();
-  const auto tab =
-      std::ranges::find(navigation->navigationSets, MainMenuV2State::Missions, &NavigationSet::mainMenuState);
-  if (tab == navigation->navigationSets.end()) return;
-  const int index = static_cast<int>(tab - navigation->navigationSets.begin());
-  button->onClick.Add(navigation, [navigation, index] { navigation->OpenTab(index); });
-}
-
 /// In the older menu, the way to the achievements from the stadium, with a bubble for each tier completed.
 void AddAchievementRoomButton(GameUi& ui) {
   const ButtonWidget button = AddRoomButton(ui, "AchievementRoomButton", "medal_gold", "ACHIEVEMENT_ROOM");
-  OpenMissionsTab(ui, button);
+  OpenTabOnClick(ui, button, MainMenuV2State::Missions);
   const Widget bubble = AddPanel(button, "Bubble", kRed, 28).Size({56, 62}).At(ui::kTopRight, {16, 18});
   AddText(bubble.Part("Face"), "Mark", "!", kCaption);
   bubble.Add<UIScalingAnimation>(1.2f, 0.5f);

@@ -1,5 +1,10 @@
 #include "content/ui/navigation.h"
 
+#include <algorithm>
+
+#include "content/ui/game_ui.h"
+#include "model/contexts.h"
+
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/button_effects.h"
 #include "ui/menu/menu_layout.h"
@@ -14,6 +19,22 @@ using namespace theme;
 const Vec2 kCell{212, kNavigationHeight};
 /// How far the bar runs on past the sides and the bottom of the safe area.
 constexpr float kBleed = 400;
+
+/// Runs `open` when the main menu next comes, once for each time it is armed. A panel opened before then,
+/// while the next level loads, would show what its views had set up for the level before.
+class OpenInNextMenu : public Behaviour, public IAnyGameStateListener {
+ public:
+  std::function<void()> open;
+  bool isArmed = false;
+
+  void Init(Contexts& contexts) { contexts.meta.CreateEntity(*this)->AddAnyGameStateListener(*this); }
+  static constexpr auto kInjectionMethod = &OpenInNextMenu::Init;
+
+  void OnAnyGameState(MetaEntity&, GameState current, GameState) override {
+    if (current != GameState::MainMenu || !std::exchange(isArmed, false)) return;
+    open();
+  }
+};
 
 ImageWidget AddCellIcon(Widget cell, const std::string& icon) {
   return AddIcon(cell, icon, 92).At(ui::kCenter, {0, 26});
@@ -89,6 +110,23 @@ void AddNavigation(Widget menu, WindowWidget settings) {
   gear.Add<ShakeTargetTransformOnClick>().targetTransform = AddCellIcon(gear.Part("Body"), "gear");
   AddCellTitle(gear.Part("Body"), "MENU_SETTINGS");
   gear->onClick.Add(&*settings, &GUI::Window::Open);
+}
+
+void OpenTabOnClick(GameUi& ui, Ref<ui::Button> button, MainMenuV2State panel, bool inNextMenu) {
+  const Ref<GameObject> menu = ui.screen(GameState::MainMenu).object();
+  // Looked up on the tap: the bar may be built after the button.
+  const auto open = [menu, panel] {
+    const Ref<GameObject> bar = menu ? menu->FindChild("NavigationBar") : nullptr;
+    const Ref<NavigationBar> navigation = bar ? bar->GetComponent<NavigationBar>() : nullptr;
+    if (!navigation) return;
+    const auto tab = std::ranges::find(navigation->navigationSets, panel, &NavigationSet::mainMenuState);
+    if (tab != navigation->navigationSets.end())
+      navigation->OpenTab(static_cast<int>(tab - navigation->navigationSets.begin()));
+  };
+  if (!inNextMenu) return button->onClick.Add(button, open);
+  auto& later = button->gameObject().AddComponent<OpenInNextMenu>();
+  later.open = open;
+  button->onClick.Add(button, [&later] { later.isArmed = true; });
 }
 
 }  // namespace toepoke

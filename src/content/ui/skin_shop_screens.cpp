@@ -6,6 +6,8 @@
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/game_over_screen.h"
+#include "content/ui/navigation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/particles/particle_system.h"
@@ -16,6 +18,7 @@
 #include "progression/shop/skin_shop.h"
 #include "ui/counters/counters.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/game_over/ways_on.h"
 #include "ui/menu/menu_layout.h"
 #include "ui/menu/menu_panels.h"
 #include "ui/paging/page_views.h"
@@ -330,6 +333,24 @@ void AddShopBadge(Widget tab, Ref<SelectShopPage> shop) {
   AddText(bubble.Part("Face"), "Mark", "!", kCaption);
   bubble.Add<UIScalingAnimation>(1.2f, 0.5f);
   bubble.Add<CustomizationButtonIndicator>().selectShopPage = shop;
+}
+
+Widget AddShopOffer(GameUi& ui, Widget column, float delay) {
+  const LayoutWidget card = AddCard(column, "ShopOffer").With<PopIn>(delay);
+  card->minSize.x = kCardWidth;
+  card->spacing = kSmallGap;
+  card->padding = ui::Insets::All(kGap);
+  const Widget row = AddRow(card, "Row", kGap);
+  AddIcon(row, "ball", 150).With<UIScalingAnimation>(1.06f, 0.7f);
+  const Widget text = AddColumn(row, "Text", 4);
+  AddLabel(text, "SHOP_OFFER", kInkHeading)->maxWidth(560);
+  AddParagraph(text, "SHOP_OFFER_TEXT", 560);
+  // On to the next zone, whose menu opens on the ball shop.
+  const ButtonWidget open = AddButton(AddSlot(card, kButton, delay), "OpenShop",
+                                      {.label = "SHOP_OFFER_OPEN", .icon = "coins", .tone = kGold});
+  AddAction<ContinueButtonView>(open, Wins());
+  OpenTabOnClick(ui, open, MainMenuV2State::Skins, true);
+  return card;
 }
 
 }  // namespace toepoke

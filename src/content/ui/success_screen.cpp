@@ -5,6 +5,7 @@
 #include "content/ui/game_over_screen.h"
 #include "content/ui/reward_panels.h"
 #include "content/ui/skin_offer_screens.h"
+#include "content/ui/skin_shop_screens.h"
 #include "content/ui/zone_hud.h"
 #include "framework/managers/end_game_window_manager.h"
 #include "gameplay/score/score_views.h"
@@ -115,6 +116,7 @@ Widget AddZonePanel(GameUi& ui, Widget column, Widget window) {
   auto& view = offers.Add<OffersView>();
   view.presentOffer = AddPresentOffer(offers, window, kButtonsAt - 0.15f);
   view.chestRoom = AddChestRoomOffer(offers, kButtonsAt - 0.15f);
+  view.shopOffer = AddShopOffer(ui, offers, kButtonsAt - 0.15f);
   view.skinOffer = AddSkinOffer(offers);
   if (Remote<MetaUpgradesConfig>().isEnabled) {
     AddTalliedContinue(ui, panel, offers);
