@@ -42,7 +42,9 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
   picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.38f));
-  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * 0.32f)));
+  // A video's word shares the button with its icon.
+  const float letters = type == PaymentType::RV ? 0.25f : 0.32f;
+  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * letters)));
   picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
   return picker;
 }
