@@ -206,7 +206,8 @@ Widget AddTrophyFooter(Widget footer, const ShopLook& look, Ref<ShopPageView> pa
 Widget AddBuyButtons(Widget footer, const ShopLook& look, SkinType type, Ref<ScrollRectSwipe> pager,
                      Ref<SoundPlayer> purchaseSound) {
   const std::string prefix = look.name + std::string(EnumName(type));
-  const LayoutWidget pair = AddRow(footer, prefix + "Buy", kGap);
+  // A little high, clear of the active tab, which stands above the navigation bar.
+  const LayoutWidget pair = AddRow(footer, prefix + "Buy", kGap).At(ui::kCenter, {0, 14});
 
   const Widget paid = AddBox(pair, prefix + "Pay").Size({420, 170});
   const ButtonWidget pay = AddButton(
