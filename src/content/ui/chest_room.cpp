@@ -233,15 +233,8 @@ void AddChestRoom(GameUi& ui) {
 }
 
 Widget AddChestRoomOffer(Widget column, float delay) {
-  const LayoutWidget card = AddCard(column, "ChestRoomOffer").With<PopIn>(delay);
-  card->minSize.x = kCardWidth;
-  card->spacing = kSmallGap;
-  card->padding = ui::Insets::All(kGap);
-  const Widget row = AddRow(card, "Row", kGap);
-  AddIcon(row, "chest", 150).With<UIScalingAnimation>(1.06f, 0.7f);
-  const Widget text = AddColumn(row, "Text", 4);
-  AddLabel(text, "CHEST_OFFER", kInkHeading)->maxWidth(560);
-  AddParagraph(text, "CHEST_OFFER_TEXT", 560);
+  const LayoutWidget card =
+      AddOfferCard(column, "ChestRoomOffer", "chest", "CHEST_OFFER", "CHEST_OFFER_TEXT", delay);
   AddButton(card, "OpenChests", {.label = "CHEST_OFFER_OPEN", .icon = "key", .tone = kGold})
       .With<GameStateButton>(GameState::ChestSelection);
   return card;

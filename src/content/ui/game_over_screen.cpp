@@ -1,6 +1,7 @@
 #include "content/ui/game_over_screen.h"
 
 #include "gameplay/views/state_views.h"
+#include "ui/effects/looping_motion.h"
 #include "ui/game_over/result_views.h"
 
 namespace toepoke {
@@ -24,6 +25,20 @@ LayoutWidget AddResultColumn(Widget window, const std::string& name, std::vector
 
 Widget AddSlot(Widget column, Vec2 size, float delay) {
   return AddBox(column, "Slot").Size(size).With<PopIn>(delay);
+}
+
+LayoutWidget AddOfferCard(Widget column, const std::string& name, const std::string& icon,
+                          const std::string& title, const std::string& text, float delay) {
+  const LayoutWidget card = AddCard(column, name).With<PopIn>(delay);
+  card->minSize.x = kCardWidth;
+  card->spacing = kSmallGap;
+  card->padding = ui::Insets::All(kGap);
+  const Widget row = AddRow(card, "Row", kGap);
+  AddIcon(row, icon, 150).With<UIScalingAnimation>(1.06f, 0.7f);
+  const Widget words = AddColumn(row, "Text", 4);
+  AddLabel(words, title, kInkHeading)->maxWidth(560);
+  AddParagraph(words, text, 560);
+  return card;
 }
 
 void AddFreeTag(Widget button) {

@@ -26,6 +26,11 @@ LayoutWidget AddResultColumn(Widget window, const std::string& name, std::vector
 /// A place in a column that springs up after `delay`, for a widget whose own scale is spoken for.
 Widget AddSlot(Widget column, Vec2 size, float delay);
 
+/// A card among the offers after a zone, springing up after `delay`: an icon that breathes beside a title and
+/// a line of text, with room below for its button.
+LayoutWidget AddOfferCard(Widget column, const std::string& name, const std::string& icon,
+                          const std::string& title, const std::string& text, float delay);
+
 /// A tag on a video button's corner, in place of its badge, while the first zone's rewards are free.
 void AddFreeTag(Widget button);
 

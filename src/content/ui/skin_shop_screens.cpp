@@ -337,15 +337,7 @@ void AddShopBadge(Widget tab, Ref<SelectShopPage> shop) {
 }
 
 Widget AddShopOffer(GameUi& ui, Widget column, float delay) {
-  const LayoutWidget card = AddCard(column, "ShopOffer").With<PopIn>(delay);
-  card->minSize.x = kCardWidth;
-  card->spacing = kSmallGap;
-  card->padding = ui::Insets::All(kGap);
-  const Widget row = AddRow(card, "Row", kGap);
-  AddIcon(row, "ball", 150).With<UIScalingAnimation>(1.06f, 0.7f);
-  const Widget text = AddColumn(row, "Text", 4);
-  AddLabel(text, "SHOP_OFFER", kInkHeading)->maxWidth(560);
-  AddParagraph(text, "SHOP_OFFER_TEXT", 560);
+  const LayoutWidget card = AddOfferCard(column, "ShopOffer", "ball", "SHOP_OFFER", "SHOP_OFFER_TEXT", delay);
   // On to the next zone, whose menu opens on the ball shop.
   const ButtonWidget open = AddButton(AddSlot(card, kButton, delay), "OpenShop",
                                       {.label = "SHOP_OFFER_OPEN", .icon = "coins", .tone = kGold});
