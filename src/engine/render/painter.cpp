@@ -73,14 +73,26 @@ bool Painter::BindCanvas() {
     // What it replaces is of no more use: the screen has a new size or quality, or a texture is larger.
     glm::ivec2 size = _size;
     std::erase_if(_canvases, [&](const Canvas& canvas) {
-      if (canvas.forScreen != forScreen) return false;
+      // A new screen canvas also ends the one that borrowed the old one's depth.
+      if (canvas.forScreen != forScreen) return forScreen && canvas.borrowsDepth;
       if (!forScreen && canvas.samples == _preset.samples) size = glm::max(size, canvas.size);
       return true;
+    });
+    // Textures are drawn before the screen, whose cameras clear the depth again, and a kept picture is only
+    // colour: so where the screen's canvas is large enough, the textures draw with its depth.
+    const auto screen = std::find_if(_canvases.begin(), _canvases.end(), [&](const Canvas& canvas) {
+      return !forScreen && canvas.forScreen && canvas.samples == _preset.samples &&
+             glm::all(glm::greaterThanEqual(canvas.size, size));
     });
     Canvas& canvas = _canvases.emplace_front(Canvas{size, _preset.samples, format, forScreen});
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer.Create(Kind::Framebuffer));
     AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, size, canvas.samples);
-    AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, canvas.samples);
+    if (screen != _canvases.end()) {
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screen->depth.id());
+      canvas.borrowsDepth = true;
+    } else {
+      AttachStorage(canvas.depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, canvas.samples);
+    }
   }
   _canvases.front().frame = _frame;
   glViewport(0, 0, _size.x, _size.y);
@@ -101,7 +113,7 @@ void Painter::End() {
   gl::RenderState{}.Apply();
   if (_destination != 0) return;
   // A camera that draws into a texture does so every frame while its picture is shown. Once a frame has gone
-  // by with none of them, their canvas (as large as four pictures of that size, and deeper) is of no use.
+  // by with none of them, their canvas (as large as four pictures of that size) is of no use.
   std::erase_if(_canvases, [&](const Canvas& canvas) { return !canvas.forScreen && canvas.frame != _frame; });
   ++_frame;
 }

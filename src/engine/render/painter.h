@@ -26,7 +26,8 @@ class Painter {
     int samples = 0;
     unsigned format = 0;
     bool forScreen = false;
-    int64_t frame = 0;  // the last in which it was drawn into
+    bool borrowsDepth = false;  // draws with the depth of the screen's canvas
+    int64_t frame = 0;          // the last in which it was drawn into
     gl::Handle framebuffer{}, color{}, depth{};
   };
   struct Shader {

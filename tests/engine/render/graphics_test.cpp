@@ -220,6 +220,26 @@ TEST_F(PictureTest, AModelViewLetsItsPictureGoWhileHiddenAndShowsTheSameOnceBack
   EXPECT_TRUE(graphics.CaptureFrame().rgba == shown.rgba);
 }
 
+TEST_F(PictureTest, APreviewDrawsWithTheScreensDepthAndLeavesTheWorldAsItWas) {
+  // The world fills the screen with red; the preview puts a blue cube before a red one at the top.
+  Cube({0, 0, 0}, {.color = kRed, .glow = 1}).transform().localScale(Vec3(4));
+  GameObject& screen = Spawn("Screen", [](GameObject& object) { object.AddComponent<ui::Canvas>(); });
+  auto& model = ui::AddRect(screen, "View").size(Vec2(600)).anchoredPosition({0, 720}).gameObject()
+                    .AddComponent<ui::ModelView>();
+  GameObject& stage = model.CreateStage({0, 0, -8}, {0, 0, 0});
+  Cube({0, 0, 4}, {.color = kRed, .glow = 1}).transform().SetParent(stage.transform(), false);
+  Cube({0, 0, 0}, {.color = kBlue, .glow = 1}).transform().SetParent(stage.transform(), false);
+  graphics.quality(Graphics::kQualityLevels - 1);
+  for (const int stillBackdrops : {0, 1, 1}) {
+    graphics.stillBackdrops = stillBackdrops;
+    const Image shown = graphics.CaptureFrame();
+    EXPECT_PRED2(Near, shown.at(45, 20), kBlue);
+    // The preview drew into the bottom left of the depth before the world was drawn or kept.
+    EXPECT_PRED2(Near, shown.at(20, 140), kRed);
+    EXPECT_PRED2(Near, shown.at(45, 80), kRed);
+  }
+}
+
 TEST_F(PictureTest, ShadowsFallAlongTheLightAndFogTakesWhatIsFar) {
   camera->clear = ClearMode::Sky;
   camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
