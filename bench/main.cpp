@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system_clock.h"
 #include "measurement.h"
@@ -28,6 +29,8 @@ std::map<std::string, std::function<Figures()>>& Measurements() {
 }
 
 int MeasureHere(const std::string& name) try {
+  // Each measurement runs in a process of its own, with the heap that the game has.
+  KeepTheHeapSmall();
   int errors = 0;
   const Object watcher;
   Log::SetMinimumLevel(LogLevel::Warning);

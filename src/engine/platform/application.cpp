@@ -35,9 +35,11 @@ void RunFrames(Engine& engine, AppWindow& window) {
   }
 }
 
-/// The rasteriser's threads allocate and free their bins every frame. With a heap of their own each, and the
-/// thresholds that the allocator raises as it goes, freed memory stays with the process; this keeps one heap
-/// that gives large blocks back at once. Call it before the first thread starts.
+}  // namespace
+
+// The rasteriser's threads allocate and free their bins every frame. With a heap of their own each, and the
+// thresholds that the allocator raises as it goes, freed memory stays with the process; this keeps one heap
+// that gives large blocks back at once.
 void KeepTheHeapSmall() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 128 * 1024;
@@ -46,8 +48,6 @@ void KeepTheHeapSmall() {
   mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 #endif
 }
-
-}  // namespace
 
 int RunApplication(const std::string& title, const std::function<void()>& start) {
   CatchQuitSignals();
