@@ -224,7 +224,10 @@ TEST_F(PictureTest, APreviewDrawsWithTheScreensDepthAndLeavesTheWorldAsItWas) {
   // The world fills the screen with red; the preview puts a blue cube before a red one at the top.
   Cube({0, 0, 0}, {.color = kRed, .glow = 1}).transform().localScale(Vec3(4));
   GameObject& screen = Spawn("Screen", [](GameObject& object) { object.AddComponent<ui::Canvas>(); });
-  auto& model = ui::AddRect(screen, "View").size(Vec2(600)).anchoredPosition({0, 720}).gameObject()
+  auto& model = ui::AddRect(screen, "View")
+                    .size(Vec2(600))
+                    .anchoredPosition({0, 720})
+                    .gameObject()
                     .AddComponent<ui::ModelView>();
   GameObject& stage = model.CreateStage({0, 0, -8}, {0, 0, 0});
   Cube({0, 0, 4}, {.color = kRed, .glow = 1}).transform().SetParent(stage.transform(), false);
