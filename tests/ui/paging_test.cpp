@@ -112,6 +112,20 @@ TEST_F(PagingTest, StoppedTimeIsNotDividedBy) {
   EXPECT_NEAR(pager->content->anchoredPosition().x, -1080, 0.1f);
 }
 
+TEST_F(PagingTest, AfterTheScreenChangesShapeThePagesFillItAndThePagerStandsOnItsPage) {
+  BuildPager(3);
+  pager->CurrentPage(1);
+  RunSeconds(1.5);
+  for (const auto& [width, height] : {std::pair(768, 1024), std::pair(540, 960), std::pair(1024, 768)}) {
+    Screen::Resize(width, height);
+    RunFrames(2);
+    const Transform& page = pager->CurrentPageGO().transform();
+    EXPECT_NEAR(page.position().x, Screen::width() / 2.f, 0.5f) << width << "x" << height;
+    EXPECT_NEAR(page.parent()->GetChild(2).position().x, Screen::width() * 1.5f, 0.5f)
+        << width << "x" << height;
+  }
+}
+
 TEST_F(PagingTest, PagesAreCountedAgainOnlyAtTheFirstOpening) {
   BuildPager(3);
   for (const int hidden : {2, 1}) {

@@ -6,7 +6,21 @@ namespace toepoke {
 
 Routine HorizontalPageLayot::LayOut() {
   co_await NextFrame();
-  const float width = GetComponentInParent<ui::Canvas>()->rootCanvas().rectTransform().size().x;
+  LayOutNow();
+}
+
+void HorizontalPageLayot::LateUpdate() {
+  if (_width == 0 || CanvasWidth() == _width) return;
+  LayOutNow();
+  if (const Ref<ScrollRectSwipe> pager = GetComponentInParent<ScrollRectSwipe>()) pager->StandOnPage();
+}
+
+float HorizontalPageLayot::CanvasWidth() const {
+  return GetComponentInParent<ui::Canvas>()->rootCanvas().rectTransform().size().x;
+}
+
+void HorizontalPageLayot::LayOutNow() {
+  const float width = _width = CanvasWidth();
   const float height = rectTransform().size().y;
   const int pages = static_cast<int>(GetComponentsInChildren<IShopPageView>().size());
   for (int i = 0; i < std::min(pages, transform().childCount()); ++i) {

@@ -15,10 +15,16 @@ class IShopPageView {
   virtual ~IShopPageView() = default;
 };
 
-/// Lays its children side by side, each as wide as the canvas, a frame after it is enabled.
+/// Lays its children side by side, each as wide as the canvas, a frame after it is enabled, and again when
+/// the canvas changes width, after which the pager above stands on its page.
 class HorizontalPageLayot : public ui::Element {
   void OnEnable() override { StartRoutine(LayOut()); }
+  void LateUpdate() override;
   Routine LayOut();
+  float CanvasWidth() const;
+  void LayOutNow();
+
+  float _width = 0;  // of the canvas when last laid out
 };
 
 /// A dot for each page, copied from its first child, which a template must have built. The second child of a

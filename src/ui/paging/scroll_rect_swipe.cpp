@@ -40,6 +40,13 @@ void ScrollRectSwipe::ChangePage(int index) {
   StartRoutine(Glide({-content->size().x / _pages * _currentPage, content->anchoredPosition().y}));
 }
 
+void ScrollRectSwipe::StandOnPage() {
+  if (!horizontal || _pages == 0) return;
+  StopAllRoutines();
+  StopMovement();
+  content->anchoredPosition({-content->size().x / _pages * _currentPage, content->anchoredPosition().y});
+}
+
 void ScrollRectSwipe::Forward(void (ui::IDragHandler::*hook)(ui::PointerEvent&),
                               ui::PointerEvent& event) const {
   DoForParents<ui::IDragHandler>([&](ui::IDragHandler& handler) { (handler.*hook)(event); });

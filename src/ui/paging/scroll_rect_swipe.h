@@ -32,6 +32,8 @@ class ScrollRectSwipe : public ui::ScrollRect {
   GameObject& CurrentPageGO() const { return content->transform().GetChild(_currentPage).gameObject(); }
   /// Glides to the nearest page that exists, without raising the event.
   void ChangePage(int index);
+  /// Stands on the current page at once: after the pages have changed width.
+  void StandOnPage();
   /// The first call counts the pages again.
   void OnClick();
 
