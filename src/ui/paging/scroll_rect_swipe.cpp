@@ -37,14 +37,18 @@ void ScrollRectSwipe::ChangePage(int index) {
   if (!horizontal || _pages == 0) return;
   _currentPage = Clamp(index, 0, _pages - 1);
   StopAllRoutines();
-  StartRoutine(Glide({-content->size().x / _pages * _currentPage, content->anchoredPosition().y}));
+  StartRoutine(Glide(PagePosition()));
 }
 
 void ScrollRectSwipe::StandOnPage() {
   if (!horizontal || _pages == 0) return;
   StopAllRoutines();
   StopMovement();
-  content->anchoredPosition({-content->size().x / _pages * _currentPage, content->anchoredPosition().y});
+  content->anchoredPosition(PagePosition());
+}
+
+Vec2 ScrollRectSwipe::PagePosition() const {
+  return {-content->size().x / _pages * _currentPage, content->anchoredPosition().y};
 }
 
 void ScrollRectSwipe::Forward(void (ui::IDragHandler::*hook)(ui::PointerEvent&),

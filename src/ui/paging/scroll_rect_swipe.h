@@ -63,6 +63,8 @@ class ScrollRectSwipe : public ui::ScrollRect {
   void Forward(void (ui::IDragHandler::*hook)(ui::PointerEvent&), ui::PointerEvent& event) const;
   /// Where the content's x and y stand in pages; negative for pages to the right.
   Vec2 InPages(Vec2 position) const;
+  /// Where the content stands on the current page.
+  Vec2 PagePosition() const;
   float PredictEnd() const;
   int ChoosePage() const;
   Routine Glide(Vec2 aim);
