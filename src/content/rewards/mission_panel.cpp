@@ -267,7 +267,8 @@ void AddAchievementPopup(GameUi& ui) {
 
 void AddAchievementNotice(GameUi& ui) {
   const Widget holder = AddBox(ui.screen(GameState::MainMenu), "AchievementNotice").Size({0, 260});
-  holder.At(ui::kRight, {0, 330});
+  // Over the title, under the top bar: every other place on the right holds a button or a panel.
+  holder.At(ui::kTopRight, {0, -kTopBarHeight - kSmallGap});
   const Widget container = AddBox(holder, "Container").Size(Vec2(0));
   auto& view = holder.Add<AchivementNotificationView>();
   view.container = container->transform();
