@@ -64,6 +64,24 @@ TEST_F(AchievementsTest, APerfectGoalCompletesBothKindsAndOnlyTheLastPopupShowsO
   EXPECT_FALSE(IsPopupOpen());
 }
 
+TEST_F(AchievementsTest, TheNoticeAndTheShopsHintAreReadableAndTheNoticeLeavesTheUpgradesClear) {
+  SetRemoteConfig(R"({"MetaUpgradesConfig": {"isEnabled": true}})");
+  Boot();
+  Restart();  // the second start completes a task
+  RunSeconds(1.5);
+  ASSERT_THAT(WordsOn("AchievementNotice"), testing::Contains("Start the game 2 times"));
+  ExpectReadable("AchievementNotice");
+  const ui::Rect notice = ui::RectOf(*FindObject("AchievementNotice")->FindChild("Banner")).screenBounds();
+  for (const std::string_view panel : {"BallUpgrade", "IncomeUpgrade"}) {
+    const ui::Rect upgrade = ui::RectOf(*FindObject(panel)).screenBounds();
+    const Vec2 shared = glm::min(notice.max, upgrade.max) - glm::max(notice.min, upgrade.min);
+    EXPECT_LE(std::min(shared.x, shared.y), 0) << panel;
+  }
+  TapWhenShown("BallShopTab");
+  RunSeconds(1);
+  ExpectReadable("BallShopPanel");
+}
+
 TEST_F(AchievementsTest, KnocksChestsAndBallSkinsCountOncePerSignal) {
   Boot();
   for (int i = 0; i < 3; ++i) contexts().game.CreateEntity()->isDead(true);
