@@ -200,6 +200,24 @@ TEST_F(AchievementsTest, TheOlderMenusMedalsButtonOpensTheRowsOnTheirFirstPageAn
   EXPECT_THAT(WordsOn("NormalAchivementPage"), testing::Contains("1/15"));
 }
 
+TEST_F(AchievementsTest, ThePanelsPagesFadeInAndTheTrophiesPageClearsTheTrophyButtonsBubble) {
+  Boot();
+  EnterMenu();
+  const Ref<GameObject> bubble = FindObject("TrophyRoomButton")->FindChild("Bubble");
+  bubble->SetActive(true);
+  TapWhenShown("MissionsTab");
+  RunSeconds(0.5);
+  EXPECT_TRUE(bubble->activeSelf()) << "the missions page is not the trophies";
+  TapWhenShown("TrophiesPageButton");
+  RunFrames(2);
+  const ui::CanvasGroup& page = FindObject("TrophiesPage")->GetComponent<GUI::Window>()->canvasGroup();
+  EXPECT_GT(page.alpha, 0);
+  EXPECT_LT(page.alpha, 1);
+  EXPECT_FALSE(bubble->activeSelf());
+  RunSeconds(0.3);
+  EXPECT_EQ(page.alpha, 1);
+}
+
 TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   Boot();
   GameObject& root = CreateObject("Reactions");
@@ -210,6 +228,8 @@ TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   int closes = 0;
   other.Closed().Add(&root, [&] { ++closes; });
   root.AddComponent<CloseWindowWhenSelfOpened>().WindowToClose = other;
+  GameObject& backdrop = root.AddChild("Backdrop");
+  root.AddComponent<HideBGOnWindowOpened>().bgToOpen = backdrop;
   GameObject& child = root.AddChild("Group");
   child.AddComponent<ui::CanvasGroup>().alpha = 0;
   child.AddComponent<ActivateGroupOnWindowOpenClose>().delayOpen = 0.5f;
@@ -218,6 +238,7 @@ TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   Time::timeScale(0);
   own.Open();
   EXPECT_EQ(closes, 0) << "closing a closed window raises nothing";
+  EXPECT_FALSE(backdrop.activeSelf());
   RunSeconds(0.3);
   EXPECT_EQ(child.GetComponent<ui::CanvasGroup>()->alpha, 0);
   RunSeconds(0.4);
