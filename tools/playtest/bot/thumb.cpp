@@ -92,7 +92,7 @@ void Thumb::Bend(float speed) {
   MoveTo(_finger + Vec2(Clamp(speed / perInch, -kLongestBendInches, kLongestBendInches), 0));
 }
 
-void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course& course) {
+void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course* course) {
   const auto& config = Remote<SwipeConfig>();
   float strength = 1;
   if (_error.degrees > 0 || _error.strength > 0) {
@@ -103,7 +103,9 @@ void Thumb::Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course& course) {
   }
   if (config.swipeV3) {
     Lift();
-    const Vec2 aim = AimedKickPixel(ball, velocity, target, course) / Screen::size();
+    const Vec2 aim = (course ? AimedKickPixel(ball, velocity, target, *course)
+                             : Vec2(Camera::main()->WorldToScreenPoint(target + kUp * 2.f))) /
+                     Screen::size();
     return _game.Swipe(aim - Vec2(0, kAimedStroke), aim, 2 * kFlickSeconds);
   }
   if (!_game.isPressed()) Steer(Vec3(0));

@@ -37,8 +37,8 @@ class Thumb {
   /// Adds so many metres a second to a flying ball, towards the camera's right.
   void Bend(float speed);
   /// A full flick that sends the ball at `target`. An aimed kick is lifted over what the course has in its
-  /// way.
-  void Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course& course);
+  /// way; without a course it is aimed over the target on the goal.
+  void Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course* course = nullptr);
   /// Lets go without kicking.
   void Lift();
 
