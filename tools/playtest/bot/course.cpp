@@ -241,8 +241,8 @@ bool Course::Clears(Vec3 start, Vec3 velocity, float seconds) const {
     if (Length(Flat(end - middle)) < 2) break;
     const Cell& cell = At(middle);
     const float bottom = middle.y - kBallRadius;
-    // The flight is exact, so a narrower margin than a flick's will do.
-    if (cell.top > cell.middle.y ? cell.top + 0.15f > bottom : cell.top > bottom) return false;
+    // The flight is exact, so it needs no margin.
+    if (cell.top > bottom) return false;
   }
   return true;
 }
