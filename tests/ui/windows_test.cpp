@@ -44,7 +44,7 @@ TEST_F(WindowsTest, APopupOpensClosesAndReopensWhileTimeStands) {
 }
 
 TEST_F(WindowsTest, OfTheFullScreensUpAtOnceOnlyTheNewestIsSeenAndTouched) {
-  Ref<GUI::Window> popup;
+  Ref<GUI::Window> under, popup;
   Ref<GameObject> screen, inner, later;
   const auto addScreen = [](Widget parent, const std::string& name) {
     const Widget layer = AddBox(parent, name).Hidden();
@@ -53,7 +53,8 @@ TEST_F(WindowsTest, OfTheFullScreensUpAtOnceOnlyTheNewestIsSeenAndTouched) {
     return Ref<GameObject>(layer.object());
   };
   Build([&](Widget root) {
-    // The popup comes first, and so is drawn beneath the others for as long as order alone decides.
+    // The popups come first, and so are drawn beneath the others for as long as order alone decides.
+    under = AddPopup(root, "Under", "MENU_SETTINGS").window;
     popup = AddPopup(root, "Popup", "MENU_SETTINGS").window;
     screen = addScreen(root, "Screen");
     inner = addScreen(Widget(*screen), "Inner");
@@ -62,12 +63,13 @@ TEST_F(WindowsTest, OfTheFullScreensUpAtOnceOnlyTheNewestIsSeenAndTouched) {
   });
   const auto seen = [&] {
     std::string names;
-    for (const auto& [name, object] : {std::pair{"popup", Ref<GameObject>(popup->gameObject())},
+    for (const auto& [name, object] : {std::pair{"under", Ref<GameObject>(under->gameObject())},
+                                       {"popup", Ref<GameObject>(popup->gameObject())},
                                        {"screen", screen},
                                        {"inner", inner},
                                        {"later", later}}) {
-      if (ui::IsShown(*object) && (name != std::string("popup") || popup->IsActive()))
-        names += name + std::string(" ");
+      const Ref<GUI::Window> window = object->GetComponent<GUI::Window>();
+      if (ui::IsShown(*object) && (!window || window->IsActive())) names += name + std::string(" ");
     }
     return names;
   };
@@ -99,9 +101,21 @@ TEST_F(WindowsTest, OfTheFullScreensUpAtOnceOnlyTheNewestIsSeenAndTouched) {
   popup->Open();
   RunSeconds(0.5);
   EXPECT_EQ(seen(), "popup ");
+  Tap("PopupClose");
+  RunSeconds(0.5);
+
+  // A popup over a popup: the back key reaches only the one that is seen.
+  under->Open();
+  RunSeconds(0.5);
+  popup->Open();
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "popup ");
   InputFeed::PressKey(Key::Escape);
   RunSeconds(0.5);
-  EXPECT_EQ(seen(), "later ") << "the back key closes only the popup on top";
+  EXPECT_EQ(seen(), "under ");
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "later ");
 }
 
 TEST_F(WindowsTest, APanelSpringsUpAfreshEachTimeItIsEnabled) {
