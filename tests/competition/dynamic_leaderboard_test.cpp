@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "competition/leaderboards/dynamic_leaderboard.h"
+#include "competition/leaderboards/dynamic_leaderboard_window.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

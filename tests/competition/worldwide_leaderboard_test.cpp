@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "competition/leaderboards/worldwide_leaderboard.h"
+#include "competition/leaderboards/worldwide_leaderboard_screen.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"

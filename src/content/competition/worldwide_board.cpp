@@ -1,4 +1,5 @@
 #include "competition/leaderboards/worldwide_leaderboard.h"
+#include "competition/leaderboards/worldwide_leaderboard_screen.h"
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "content/sound/sound_bank.h"
