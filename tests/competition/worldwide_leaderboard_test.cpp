@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "competition/leaderboards/worldwide_leaderboard.h"
 #include "competition/leaderboards/worldwide_leaderboard_screen.h"
 #include "engine/platform/prefs.h"
@@ -44,15 +46,19 @@ TEST_F(LeaderboardRanksTest, RangesLeaveOutTheirLowerBoundAndTheClimbStopsAtTheT
     int rank, previous, score, low, high;
     bool random = true;
   };
-  for (const Case& c : {Case{500, 0, 100, 8, 486}, Case{500, 100, 100, 2, 4}, Case{20, 0, 100, 8, 19},
-                        Case{1, 0, 100, 0, 0}, Case{9000, 0, 15000, 8, 8, false}}) {
+  // A stored rank beyond the board's is read as its last or its first.
+  for (const Case& c :
+       {Case{500, 0, 100, 8, 486}, Case{500, 100, 100, 2, 4}, Case{20, 0, 100, 8, 19}, Case{1, 0, 100, 0, 0},
+        Case{9000, 0, 15000, 8, 8, false}, Case{INT_MAX, 0, 100, 8, 486}, Case{INT_MAX, 100, 100, 2, 4},
+        Case{INT_MIN, 0, 100, 0, 0}, Case{0, 100, 100, 0, 0}}) {
     Prefs::SetInt(logic.Key(), c.rank);
     data->allowRankRandomRange = c.random;
     for (int draw = 0; draw < 200; ++draw) {
       logic.Initialize(c.previous, c.score);
       ASSERT_GE(logic.RankStep, c.low) << c.rank;
       ASSERT_LE(logic.RankStep, c.high) << c.rank;
-      EXPECT_GE(logic.NewRank, 1);
+      ASSERT_GE(logic.NewRank, 1) << c.rank;
+      ASSERT_LE(logic.NewRank, LeaderboardConst::lastRank + 4) << c.rank;
     }
   }
   logic.SaveNewRank();
@@ -155,6 +161,14 @@ TEST_F(WorldwideBoardTest, TheColumnSurroundsThePlayerAndShowsNoRankAboveTheFirs
   EXPECT_THAT(placed(100), ElementsAre(95, 96, 97, 98, 99, 100, 101, 102, 103));
   EXPECT_THAT(placed(3), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));
   EXPECT_THAT(placed(5), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the row that would be rank 0 is hidden";
+}
+
+TEST_F(WorldwideBoardTest, ARankStoredBelowTheFirstStartsTheBoardAgainRatherThanCrownThePlayer) {
+  Prefs::SetInt(kRankKey, INT_MIN);
+  Boot();
+  WinZone(250);
+  EXPECT_GT(board()._layout->RankLogic().PreviousRank, 8000);
+  EXPECT_GT(column().PlayerSlot->Rank(), 8000);
 }
 
 TEST_F(WorldwideBoardTest, OutsideANormalZoneTheWindowOnlyHandsOn) {

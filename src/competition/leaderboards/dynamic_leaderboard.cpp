@@ -191,7 +191,10 @@ void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalS
 
 // The controller.
 
-void DynamicLeaderboardController::Start() {
+void DynamicLeaderboardController::Start() { Begin(); }
+
+void DynamicLeaderboardController::Begin() {
+  if (std::exchange(_hasBegun, true)) return;
   DynamicLeaderboardProgress::Begin(countryLookup ? *countryLookup : CountryLookupSettings{});
 }
 
@@ -208,6 +211,8 @@ std::string DynamicLeaderboardController::LocalCountryCode() {
 }
 
 float DynamicLeaderboardController::ShowDynamicLeaderboard(int score, bool) {
+  // A window may open the board in the same start as the board's own scene, before the board has started.
+  Begin();
   const DynamicLeaderboardGain gain = DynamicLeaderboardProgress::Gain(score, settings->ScrollRanksMinMax());
   if (dynamicLeaderboardScreen) {
     dynamicLeaderboardScreen->Show(true, gain.oldRank, gain.ranks, 2, score, gain.total, false);

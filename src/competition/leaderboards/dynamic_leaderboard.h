@@ -179,6 +179,10 @@ class DynamicLeaderboardController : public Manager<DynamicLeaderboardController
 
  private:
   void Start() override;
+  /// Once: asks for the country and puts a player at the top back down the board.
+  void Begin();
+
+  bool _hasBegun = false;
 };
 
 /// The board on the screen: rows of made-up players around the player, who climbs while the total counts up.

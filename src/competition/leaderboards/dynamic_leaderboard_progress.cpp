@@ -1,13 +1,27 @@
 #include "competition/leaderboards/dynamic_leaderboard_progress.h"
 
+#include <algorithm>
+
 #include "competition/profiles/player_profiles.h"
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 
 namespace toepoke::Marlet::Optimisation::DynamicLeaderboard {
+namespace {
 
-int DynamicLeaderboardProgress::GetCurrentRank() { return Prefs::GetInt(CurrentRankKey, kStartRank); }
+/// The country of a run whose lookup failed.
+struct UnstoredCountry {
+  std::string code;
+};
+
+}  // namespace
+
+int DynamicLeaderboardProgress::GetCurrentRank() {
+  // The board starts everybody at its last rank and only climbs from there.
+  return std::clamp(Prefs::GetInt(CurrentRankKey, kStartRank), 1, kStartRank);
+}
 
 void DynamicLeaderboardProgress::SetCurrentRank(int newRank) {
   Prefs::SetInt(CurrentRankKey, newRank);
@@ -21,12 +35,20 @@ void DynamicLeaderboardProgress::SetCurrentScore(int newScore) {
   Prefs::Save();
 }
 
-std::string DynamicLeaderboardProgress::LocalCountryCode() { return Prefs::GetString(CountryCodeKey); }
+std::string DynamicLeaderboardProgress::LocalCountryCode() {
+  const std::string stored = Prefs::GetString(CountryCodeKey);
+  return stored.empty() ? Module<UnstoredCountry>().code : stored;
+}
 
 void DynamicLeaderboardProgress::Begin(const CountryLookupSettings& countryLookup) {
   if (!Prefs::HasKey(CountryCodeKey)) {
-    CountryCodeProvider::Get(countryLookup, [](std::string code) {
-      Prefs::SetString(CountryCodeKey, code);
+    CountryCodeProvider::Lookup(countryLookup, [](std::optional<std::string> code) {
+      if (!code) {
+        // Not stored, so that the next launch asks again.
+        Module<UnstoredCountry>().code = CountryCodeProvider::kFallbackCountryCode;
+        return;
+      }
+      Prefs::SetString(CountryCodeKey, *code);
       Prefs::Save();
     });
   }

@@ -30,14 +30,15 @@ class DynamicLeaderboardProgress {
   /// Where a player who reached the top starts again.
   static constexpr int kResetRank = 1500;
 
+  /// Within the ranks that the board shows, whatever the store holds.
   static int GetCurrentRank();
   static void SetCurrentRank(int newRank);
   static int GetCurrentScore();
   static void SetCurrentScore(int newScore);
-  /// Empty until the lookup has answered.
+  /// The stored code, else the fallback of a run whose lookup failed; empty until the lookup has answered.
   static std::string LocalCountryCode();
 
-  /// Asks for the country once, and sends a player who reached the top back down the board.
+  /// Asks for the country when none is stored, and sends a player who reached the top back down the board.
   static void Begin(const CountryLookupSettings& countryLookup);
   /// Climbs a drawn number of places, `ranks` from x up to but not including y, and adds the score, which
   /// saturates rather than overflow.

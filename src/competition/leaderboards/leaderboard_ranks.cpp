@@ -1,6 +1,9 @@
 #include "competition/leaderboards/leaderboard_ranks.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 
 namespace toepoke {
@@ -40,13 +43,17 @@ std::string LeaderboardRankLogic::Key() const {
   return LeaderboardConst::playerRankLeaderboardKey + _data->configName;
 }
 
-int LeaderboardRankLogic::GetPlayerRank() const { return Prefs::GetInt(Key(), _data->playerStartRank); }
+int LeaderboardRankLogic::GetPlayerRank() const {
+  // The board holds its ranks and no others, whatever the store says.
+  return std::clamp(Prefs::GetInt(Key(), _data->playerStartRank), LeaderboardConst::firstRank,
+                    LeaderboardConst::lastRank);
+}
 
 int LeaderboardRankLogic::GetRankEarned(int previousScore, int newScore) const {
   int earned = _data->GetRankForScore(newScore);
   if (_data->allowRankRandomRange) earned = Random::Range(_data->rankRandomRange.x, _data->rankRandomRange.y);
   if (newScore <= previousScore) earned = Random::Range(2, 5);
-  if (PlayerRank - earned < LeaderboardConst::firstRank) earned = PlayerRank - 1;
+  if (SaturatedDifference(PlayerRank, earned) < LeaderboardConst::firstRank) earned = PlayerRank - 1;
   return earned;
 }
 
@@ -56,7 +63,7 @@ void LeaderboardRankLogic::Initialize(int previousScore, int newScore) {
   RankUp = newScore > previousScore;
   PlayerRank = PreviousRank = GetPlayerRank();
   RankStep = GetRankEarned(previousScore, newScore);
-  NewRank = RankUp ? PlayerRank - RankStep : PlayerRank + RankStep;
+  NewRank = RankUp ? SaturatedDifference(PlayerRank, RankStep) : SaturatedSum(PlayerRank, RankStep);
 }
 
 int LeaderboardRankLogic::GetNextRank(int previousScore, int newScore) const {
@@ -64,7 +71,8 @@ int LeaderboardRankLogic::GetNextRank(int previousScore, int newScore) const {
 }
 
 int LeaderboardRankLogic::GetNextRankFromStep(int previousScore, int newScore, int rankStep) const {
-  return newScore > previousScore ? PlayerRank - rankStep : PlayerRank + rankStep;
+  return newScore > previousScore ? SaturatedDifference(PlayerRank, rankStep)
+                                  : SaturatedSum(PlayerRank, rankStep);
 }
 
 void LeaderboardRankLogic::SaveNewRank() const { Prefs::SetInt(Key(), NewRank); }

@@ -77,6 +77,7 @@ class LeaderboardRankLogic {
 
   std::string Key() const;
   void Initialize(int previousScore, int newScore);
+  /// The stored rank, within the board's first and last.
   int GetPlayerRank() const;
   /// Draws anew on every call; never takes the player above rank 1.
   int GetRankEarned(int previousScore, int newScore) const;
