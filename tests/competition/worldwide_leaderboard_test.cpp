@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <set>
 
 #include "competition/leaderboards/worldwide_leaderboard.h"
 #include "competition/leaderboards/worldwide_leaderboard_screen.h"
@@ -133,7 +134,7 @@ TEST_F(WorldwideBoardTest, AZoneEndsInAClimbAmongNamedPlayersThatTheSkipEndsAfte
   EXPECT_EQ(Prefs::GetInt(kTotal), 250);
   auto& screen = *FindObjectOfType<WorldwideLeaderboardScreen>();
   EXPECT_EQ(screen.scoreLabel->text(), "Score: 250");
-  EXPECT_EQ(screen.leagueExpLabel->text(), "League exp: 0");
+  EXPECT_FALSE(screen.leagueExpLabel->gameObject().activeSelf()) << "no leagues, no experience";
   for (const auto& slot : column()._slots) EXPECT_FALSE(slot->SlotInfo().playerInfo.playerName.empty());
 
   RunSeconds(0.8);
@@ -169,6 +170,27 @@ TEST_F(WorldwideBoardTest, ARankStoredBelowTheFirstStartsTheBoardAgainRatherThan
   WinZone(250);
   EXPECT_GT(board()._layout->RankLogic().PreviousRank, 8000);
   EXPECT_GT(column().PlayerSlot->Rank(), 8000);
+}
+
+TEST_F(WorldwideBoardTest, NoTwoRowsShareANameAsTheColumnFillsAndClimbs) {
+  Boot();
+  WinZone(100);
+  board().Stop();
+  const auto expectDistinct = [this](int round) {
+    std::set<std::string> names = {column().PlayerSlot->SlotInfo().playerInfo.playerName};
+    for (const auto& slot : column()._slots) {
+      if (!slot->gameObject().activeSelf()) continue;
+      const std::string& name = slot->SlotInfo().playerInfo.playerName;
+      EXPECT_TRUE(names.insert(name).second) << name << " twice, round " << round;
+    }
+  };
+  for (int round = 0; round < 20; ++round) {
+    Prefs::SetInt(kRankKey, 500);
+    board()._layout->Initialize(0, 100);
+    expectDistinct(round);
+    column().SwitchLastSlotIndex();
+    expectDistinct(round);
+  }
 }
 
 TEST_F(WorldwideBoardTest, OutsideANormalZoneTheWindowOnlyHandsOn) {
@@ -220,6 +242,21 @@ TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) 
   EXPECT_EQ(Closes(), 1) << "neither the cut nor the stopped show closes again";
   const int stored = Prefs::GetInt(kRankKey);
   EXPECT_LT(stored, 4000);
+}
+
+TEST_F(WorldwideBoardTest, WithLeaguesOnTheBoardShowsTheExperienceThatTheZoneEarned) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true}})");
+  Boot();
+  const auto experience = [this] { return meta().leaguesExperience().value; };
+  const int before = experience();
+  WinZone(250);
+  RunFrames(2);
+  const int earned = experience() - before;
+  EXPECT_GT(earned, 0);
+  const auto& label = *FindObjectOfType<WorldwideLeaderboardScreen>()->leagueExpLabel;
+  EXPECT_TRUE(label.gameObject().activeSelf());
+  EXPECT_EQ(label.text(), "League exp: " + std::to_string(earned));
+  EXPECT_EQ(experience(), before + earned) << "and does not pay it again";
 }
 
 TEST_F(WorldwideBoardTest, WithTheZonesExperienceOnTheBoardEachZoneIsCreditedOnceAndADoubleOnceMore) {

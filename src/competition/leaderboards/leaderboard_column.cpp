@@ -1,5 +1,7 @@
 #include "competition/leaderboards/leaderboard_column.h"
 
+#include <algorithm>
+
 #include "competition/leaderboards/worldwide_leaderboard.h"
 #include "competition/profiles/player_profiles.h"
 #include "engine/core/saturating.h"
@@ -18,6 +20,9 @@ namespace {
 bool IsEmpty(const ui::Picture& picture) {
   return picture.kind == ui::Picture::Kind::Plain && !picture.sprite;
 }
+
+/// Enough that a name of a pool larger than the board is almost always new.
+constexpr int kNameDraws = 16;
 
 }  // namespace
 
@@ -122,6 +127,13 @@ float LeaderboardLayoutUI::Step() const {
   return PlayerSlot->Height() + _leaderboard._leaderboardData->spacing;
 }
 
+bool LeaderboardLayoutUI::IsShown(const std::string& name) const {
+  if (PlayerSlot && PlayerSlot->SlotInfo().playerInfo.playerName == name) return true;
+  return std::ranges::any_of(_slots, [&name](const Ref<LeaderboardPlayerSlot>& slot) {
+    return slot && slot->gameObject().activeSelf() && slot->SlotInfo().playerInfo.playerName == name;
+  });
+}
+
 LeaderboardSlotInfo LeaderboardLayoutUI::MakeOther(int rank, Vec2 position) const {
   const LeaderboardData& data = *_leaderboard._leaderboardData;
   LeaderboardSlotInfo info;
@@ -136,8 +148,12 @@ LeaderboardSlotInfo LeaderboardLayoutUI::MakeOther(int rank, Vec2 position) cons
     pool->ClearPick();
   }
   const auto generator = PlayerProfileGenerator::Instance();
+  // Nobody shows twice: while another row wears the name drawn, another is drawn, as far as the pool allows.
   std::string name;
-  if (generator && generator->NamesPool) name = generator->NamesPool->GetRandomString(2, 14);
+  for (int draw = 0; draw < kNameDraws && generator && generator->NamesPool; ++draw) {
+    name = generator->NamesPool->GetRandomString(2, 14);
+    if (!IsShown(name)) break;
+  }
   info.playerInfo.playerName = name;
   if (data.flagPool) {
     if (const Flag* flag = data.flagPool->Random()) info.playerInfo.playerFlag = flag->picture;

@@ -93,7 +93,9 @@ class LeaderboardLayoutUI {
   void RefreshPlayerRankWithoutValidation();
 
  private:
+  /// A new made-up player, under a name that no other row shows.
   LeaderboardSlotInfo MakeOther(int rank, Vec2 position) const;
+  bool IsShown(const std::string& name) const;
   void Show(LeaderboardPlayerSlot& slot, const LeaderboardSlotInfo& info) const;
 
   LeaderboardLayout& _leaderboard;

@@ -2,6 +2,7 @@
 
 #include "competition/leaderboards/leaderboard_ranks.h"
 #include "competition/leaderboards/worldwide_leaderboard.h"
+#include "competition/leagues/leagues_service.h"
 #include "engine/core/saturating.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
@@ -79,7 +80,11 @@ void WorldwideLeaderboardScreen::ShowLeaderboard(std::function<void()> callback)
     _contexts->meta.ReplaceZoneLeagueExpCollected(0);
   }
   if (scoreLabel) scoreLabel->text("Score: " + std::to_string(RoundScore()));
-  if (leagueExpLabel) leagueExpLabel->text("League exp: " + std::to_string(_shownLeagueExp));
+  if (leagueExpLabel) {
+    // Without leagues there is no experience to speak of.
+    leagueExpLabel->gameObject().SetActive(LeaguesOn());
+    leagueExpLabel->text("League exp: " + std::to_string(_shownLeagueExp));
+  }
 }
 
 void WorldwideLeaderboardScreen::CloseWindow() {
