@@ -22,7 +22,8 @@ namespace {
 using namespace theme;
 
 constexpr int kZonesOnTrail = 5;
-const Vec2 kSideButton{168, 168};
+// As wide as the longest of their one-word captions.
+const Vec2 kSideButton{208, 168};
 
 void AddLogo(Widget header) {
   ui::TextStyle style = Outlined(144);
@@ -42,17 +43,21 @@ Widget AddStopFace(Widget stop, const std::string& name, const Tone& tone, float
 }
 
 ZoneTrailView::Stop AddStop(Widget row) {
+  constexpr float kFace = 78;
+  constexpr float kCurrentFace = 104;
   const Widget stop = AddBox(row, "Stop").Size(Vec2(76));
-  const Widget done = AddStopFace(stop, "Done", kGreen, 78);
-  const Widget current = AddStopFace(stop, "Current", kGold, 104).With<UIScalingAnimation>(1.08f, 0.7f);
-  const Widget ahead = AddStopFace(stop, "Ahead", kSlate, 78);
+  const Widget done = AddStopFace(stop, "Done", kGreen, kFace);
+  const Widget current =
+      AddStopFace(stop, "Current", kGold, kCurrentFace).With<UIScalingAnimation>(1.08f, 0.7f);
+  const Widget ahead = AddStopFace(stop, "Ahead", kSlate, kFace);
   AddIcon(done.Part("Face"), "tick", 44);
-  const auto number = [](Widget face, const ui::TextStyle& style) -> Ref<ui::Text> {
+  // A number has the whole face inside its rim.
+  const auto number = [](Widget face, float size, const ui::TextStyle& style) -> Ref<ui::Text> {
     return AddText(face.Part("Face"), "Number", "", style)
         .At(ui::kCenter, {0, -3})
-        ->maxWidth(style.size * 1.4f);
+        ->maxWidth(size - 2 * kRim);
   };
-  return {done, current, ahead, {number(current, kBody), number(ahead, Outlined(36))}};
+  return {done, current, ahead, {number(current, kCurrentFace, kBody), number(ahead, kFace, kCaption)}};
 }
 
 void AddZoneProgress(Widget header) {
@@ -85,7 +90,7 @@ ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::st
                            const std::string& code, const Tone& tone) {
   const ButtonWidget button = AddButton(parent, name, {.tone = tone, .size = kSideButton});
   AddIcon(button.Part("Body"), icon, 88).At(ui::kCenter, {0, 26});
-  AddLabel(button.Part("Body"), code, Outlined(36)).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kGap);
+  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kSmallGap);
   return button;
 }
 
