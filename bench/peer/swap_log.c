@@ -1,6 +1,6 @@
-// Loaded into another SDL program (LD_PRELOAD) to take the figures that `bench` takes of the game: the time from
-// launch to its first frame, then, once it has run SWAP_LOG_SETTLE seconds, the frames a second, the 99th
-// percentile frame, the processor time a frame and the peak resident size over SWAP_LOG_FRAMES frames.
+// Loaded into another SDL program (LD_PRELOAD) to take the figures that `bench` takes of the game: the time
+// from launch to its first frame, then, once it has run SWAP_LOG_SETTLE seconds, the frames a second, the
+// 99th percentile frame, the processor time a frame and the peak resident size over SWAP_LOG_FRAMES frames.
 // It writes one line of JSON to SWAP_LOG_REPORT and ends the program.
 #define _GNU_SOURCE
 #include <dlfcn.h>
