@@ -125,6 +125,25 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
 }
 
+TEST_F(TournamentTest, AWonCupCountsOnceForItsMission) {
+  BootInThirdZone();
+  EnterTournament();
+  WinTournament();
+  TapWhenShown("TournamentContinue");
+  RunSeconds(1);
+  TapWhenShown("TournamentChampionClose");
+  RunSeconds(3);
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKeys::tournamentWinCount), 1)
+      << "the extra goals of the final are no cup";
+  const int coins = State().coins;
+  TapWhenShown("MissionsTab");
+  RunSeconds(1);
+  if (CanTap("InterstitialClose")) Tap("InterstitialClose");
+  TapWhenShown("ClaimTournamentWins");
+  RunSeconds(3);
+  EXPECT_EQ(State().coins, coins + 300);
+}
+
 TEST_F(TournamentTest, ALostRoundOffersAReplayAndGivingUpEndsTheTournament) {
   BootInThirdZone();
   EnterTournament();

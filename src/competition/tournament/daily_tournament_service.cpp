@@ -7,6 +7,7 @@
 #include "engine/core/saturating.h"
 #include "engine/di/container.h"
 #include "engine/platform/prefs.h"
+#include "framework/bus/bus_system.h"
 #include "framework/remote_config/competition.h"
 #include "framework/remote_config/progression.h"
 #include "framework/storage/save_keys.h"
@@ -95,7 +96,10 @@ int DailyTournamentService::WinRound(int currentLevel, const LevelsDatabase& lev
   const int next = SaturatedSum(currentLevel, 1);
   StoreLevel(next);
   // A set of n levels ends the tournament with the round won on level n − 2.
-  if (next >= levels.levelSets.front()->LevelCount() - 1) SetEnded(true);
+  if (next >= levels.levelSets.front()->LevelCount() - 1 && !IsEnded()) {
+    SetEnded(true);
+    BusSystem::CallTournamentFinished();
+  }
   return next;
 }
 

@@ -56,7 +56,8 @@ class DailyTournamentService {
   static int RoundReward(TournamentState state);
   /// The coins for winning all three.
   static int AllRewards();
-  /// Counts a won round of a tournament on `levels`: the level to play next.
+  /// Counts a won round of a tournament on `levels`: the level to play next. The round that ends the
+  /// tournament also counts as a tournament won.
   int WinRound(int currentLevel, const LevelsDatabase& levels);
 
   /// Eight distinct players of the pool, or as many as it holds.
