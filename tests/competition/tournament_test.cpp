@@ -214,13 +214,20 @@ TEST_F(TournamentTest, AFreshInstallCountsDownAndOffersAVideoAndTheCooldownOutli
 
 TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   BootInThirdZone(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 120}})");
+  // A start ahead of the clock, as a damaged save or a clock set back gives, waits no longer than the
+  // cooldown.
   const struct {
     double secondsAgo;
     std::string first, second;
-  } cases[] = {{1, "01:59:58", "01:59:57"}, {3599, "01:00:00", "59:59"}, {7170.4, "00:28", "00:27"}};
-  for (const auto& [secondsAgo, first, second] : cases) {
+    const char* stored = nullptr;
+  } cases[] = {{1, "01:59:58", "01:59:57"},
+               {3599, "01:00:00", "59:59"},
+               {7170.4, "00:28", "00:27"},
+               {-3600, "01:59:59", "01:59:58"},
+               {0, "01:59:59", "01:59:58", "9999-12-31T23:59:59.000Z"}};
+  for (const auto& [secondsAgo, first, second, stored] : cases) {
     Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime,
-                     DateTime::Now().AddSeconds(-secondsAgo).ToIso());
+                     stored ? stored : DateTime::UtcNow().AddSeconds(-secondsAgo).ToIso());
     GameObject& object = CreateObject("Clock");
     auto& text = object.AddComponent<ui::Text>();
     auto& clock = object.AddComponent<TournamentCountDown>();
@@ -228,9 +235,9 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
     clock.countDownText = text;
     object.SetActive(false);
     object.SetActive(true);
-    EXPECT_EQ(text.text(), first) << secondsAgo;
+    EXPECT_EQ(text.text(), first) << secondsAgo << stored;
     RunSeconds(1);
-    EXPECT_EQ(text.text(), second) << secondsAgo;
+    EXPECT_EQ(text.text(), second) << secondsAgo << stored;
     Destroy(object);
   }
   Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, "yesterday, maybe");
@@ -240,6 +247,16 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   EXPECT_EQ(log.Count("Error in Tournamanet Time: starting again"), 1);
   EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:59:5"));
   log.TakeWarnings();
+}
+
+TEST_F(TournamentTest, PuttingTheClocksBackAddsNothingToTheCooldown) {
+  const TimeZone summer("CEST-2");
+  BootInThirdZone("{}");
+  RunSeconds(60);
+  const TimeZone winter("CET-1");
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:5"));
 }
 
 TEST(StandingsTest, PlacesHaveTheirEnglishEndings) {

@@ -24,7 +24,11 @@ constexpr int kSeats = 8;
 /// The index from 0 to count − 2, or 0 when only one is left: the last entry is never drawn.
 int DrawBelowLast(int count) { return count <= 1 ? 0 : Random::Range(0, count - 1); }
 
-void StoreStartNow() { Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, DateTime::Now().ToIso()); }
+/// The start is kept in universal time, so that a change of the time zone or of summer time moves no wait.
+/// Starts that older versions kept in local time read the same way; the cap on a wait bounds the difference.
+void StoreStartNow() {
+  Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, DateTime::UtcNow().ToIso());
+}
 
 }  // namespace
 
@@ -66,14 +70,15 @@ void DailyTournamentService::StoreLevel(int level) {
 TimeSpan DailyTournamentService::CooldownLeft(int minutes) const {
   const std::string key = PlayerPrefKeys::nextDailyTournamentTime;
   if (!Prefs::HasKey(key)) StoreStartNow();
-  const DateTime now = DateTime::Now();
+  const DateTime now = DateTime::UtcNow();
   std::optional<DateTime> start = DateTime::ParseIso(Prefs::GetString(key));
   if (!start) {
     Log::Warning("Error in Tournamanet Time: starting again");
     StoreStartNow();
     start = now;
   }
-  return TimeSpan::FromMinutes(minutes) - (now - *start);
+  const TimeSpan length = TimeSpan::FromMinutes(minutes);
+  return TimeLeft(*start + length, now, length);
 }
 
 int DailyTournamentService::RoundReward(TournamentState state) {

@@ -49,7 +49,8 @@ class DailyTournamentService {
   int StoredLevel() const;
   void StoreLevel(int level);
 
-  /// What is left of a cooldown of that many minutes. A missing or unreadable start begins it now.
+  /// What is left of a cooldown of that many minutes, never more than they. A missing or unreadable start
+  /// begins it now.
   TimeSpan CooldownLeft(int minutes) const;
 
   /// The coins for winning the round.

@@ -65,6 +65,10 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
+/// What is left of a wait of `length` that ends at `end`. It is never longer than `length`, whatever a save
+/// holds or however far the clock was set back, and it is zero or less once the wait is over.
+TimeSpan TimeLeft(DateTime end, DateTime now, TimeSpan length);
+
 /// A local date and time with its distance from universal time.
 struct DateTimeOffset {
   DateTime dateTime;

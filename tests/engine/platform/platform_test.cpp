@@ -80,22 +80,17 @@ TEST_F(PlatformTest, DatesFollowTheEngineClock) {
   }
 }
 
-/// A time zone for as long as it lives, as the device would set it.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) _old = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> _old;
-};
+TEST_F(PlatformTest, AWaitIsNeverLongerThanItsLength) {
+  const DateTime now = DateTime::UtcNow();
+  const TimeSpan length = TimeSpan::FromMinutes(3);
+  const std::pair<DateTime, double> cases[] = {{now.AddSeconds(100), 100},
+                                               {now.AddMinutes(3), 180},
+                                               {now.AddMinutes(63), 180},
+                                               {DateTime::ParseIso("9999-12-31T23:59:59Z").value(), 180},
+                                               {now.AddSeconds(-5), -5}};
+  for (const auto& [end, seconds] : cases) EXPECT_EQ(TimeLeft(end, now, length).totalSeconds(), seconds);
+  EXPECT_LE(TimeLeft(now.AddMinutes(5), now, TimeSpan::FromMinutes(-1)).ticks, 0) << "a negative length";
+}
 
 TEST_F(PlatformTest, LocalTimeCarriesTheZonesOffsetOfThatDayAndGoesBackToTheSameSecond) {
   const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
