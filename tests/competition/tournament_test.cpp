@@ -144,6 +144,50 @@ TEST_F(TournamentTest, AWonCupCountsOnceForItsMission) {
   EXPECT_EQ(State().coins, coins + 300);
 }
 
+/// A switch of the double offer, the rounds whose screen offers it, and what the cup pays when every offer is
+/// taken.
+struct DoubleOffer {
+  const char* name;
+  const char* switchOn;
+  bool offers[3];
+  int coins;
+};
+
+void PrintTo(const DoubleOffer& offer, std::ostream* out) { *out << offer.name; }
+
+class TournamentDoubleTest : public TournamentTest, public testing::WithParamInterface<DoubleOffer> {};
+
+TEST_P(TournamentDoubleTest, TakingEachOfferedDoublePaysItsShare) {
+  const DoubleOffer& offer = GetParam();
+  BootInThirdZone(std::string(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 0, ")") +
+                  offer.switchOn + R"(": true}})");
+  const int coins = State().coins;
+  EnterTournament();
+  for (int round = 0; round < 3; ++round) {
+    WinRound(round == 2 ? 3 : 1);
+    ASSERT_EQ(CanTap("TournamentDouble"), offer.offers[round]) << "round " << round;
+    if (offer.offers[round]) {
+      EXPECT_FALSE(CanTap("TournamentNext") || CanTap("TournamentContinue")) << "the offer comes first";
+      TapWhenShown("TournamentDouble");
+      RunSeconds(6);
+    }
+    if (round < 2) {
+      TapWhenShown("TournamentNext");
+      RunSeconds(4);
+    }
+  }
+  RunSeconds(2);
+  EXPECT_TRUE(CanTap("TournamentContinue"));
+  EXPECT_EQ(State().coins, coins + offer.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, TournamentDoubleTest,
+    testing::Values(DoubleOffer{"EveryRound", "doubleStepRV", {true, true, true}, 3 * (300 + 600 + 900)},
+                    // The final's double pays all three rounds twice.
+                    DoubleOffer{"TheFinal", "doubleFullRV", {false, false, true}, 3 * (300 + 600 + 900)}),
+    [](const testing::TestParamInfo<DoubleOffer>& info) { return std::string(info.param.name); });
+
 TEST_F(TournamentTest, ALostRoundOffersAReplayAndGivingUpEndsTheTournament) {
   BootInThirdZone();
   EnterTournament();
