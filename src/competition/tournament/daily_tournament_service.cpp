@@ -78,7 +78,7 @@ TimeSpan DailyTournamentService::CooldownLeft(int minutes) const {
     start = now;
   }
   const TimeSpan length = TimeSpan::FromMinutes(minutes);
-  return TimeLeft(*start + length, now, length);
+  return CappedEndOfWait(*start + length, length, now) - now;
 }
 
 int DailyTournamentService::RoundReward(TournamentState state) {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -72,10 +71,6 @@ std::string DateTime::ToIso() const {
   return fmt::format("{:04}-{:02}-{:02}T{}.{:03}Z", static_cast<int>(day.year()),
                      static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
                      time.Format("hh:mm:ss"), time.ticks % TimeSpan::kTicksPerSecond / 10'000);
-}
-
-TimeSpan TimeLeft(DateTime end, DateTime now, TimeSpan length) {
-  return std::min(end - now, std::max(length, TimeSpan{}));
 }
 
 namespace TimeTools {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -65,9 +66,12 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
-/// What is left of a wait of `length` that ends at `end`. It is never longer than `length`, whatever a save
-/// holds or however far the clock was set back, and it is zero or less once the wait is over.
-TimeSpan TimeLeft(DateTime end, DateTime now, TimeSpan length);
+/// When a wait of `length` that is stored as ending at `end` is over: never later than `length` after `now`,
+/// so that a clock that has been set back, or a damaged store, cannot make anyone wait longer than the whole
+/// wait. A wait stored by its start ends at `start + length`.
+inline DateTime CappedEndOfWait(DateTime end, TimeSpan length, DateTime now) {
+  return std::min(end, now + std::max(length, TimeSpan{}));
+}
 
 /// A local date and time with its distance from universal time.
 struct DateTimeOffset {

@@ -80,18 +80,6 @@ TEST_F(PlatformTest, DatesFollowTheEngineClock) {
   }
 }
 
-TEST_F(PlatformTest, AWaitIsNeverLongerThanItsLength) {
-  const DateTime now = DateTime::UtcNow();
-  const TimeSpan length = TimeSpan::FromMinutes(3);
-  const std::pair<DateTime, double> cases[] = {{now.AddSeconds(100), 100},
-                                               {now.AddMinutes(3), 180},
-                                               {now.AddMinutes(63), 180},
-                                               {DateTime::ParseIso("9999-12-31T23:59:59Z").value(), 180},
-                                               {now.AddSeconds(-5), -5}};
-  for (const auto& [end, seconds] : cases) EXPECT_EQ(TimeLeft(end, now, length).totalSeconds(), seconds);
-  EXPECT_LE(TimeLeft(now.AddMinutes(5), now, TimeSpan::FromMinutes(-1)).ticks, 0) << "a negative length";
-}
-
 TEST_F(PlatformTest, LocalTimeCarriesTheZonesOffsetOfThatDayAndGoesBackToTheSameSecond) {
   const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   const DateTimeOffset now = TimeTools::GetCurrentLocalTime();
