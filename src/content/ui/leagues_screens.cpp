@@ -25,6 +25,8 @@ constexpr float kLadderMargin = 1000;
 /// How far inside the window the ladder's ends come to rest.
 constexpr float kLadderEnd = 190;
 const Vec2 kBadgeSize{190, 190};
+/// Narrow enough to share the main menu's row of readouts with the bricks and the skip tickets.
+const Vec2 kLeaguesWidget{520, 150};
 
 /// A node on the bar with its experience to the left and, for a reward, the purse to the right.
 Template StepMarkerTemplate() {
@@ -213,7 +215,7 @@ void AddLeaguesWindow(GameUi& ui) {
 
 /// The badge, the bar towards the next rank and the experience, on a pill.
 WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& name, bool isButton) {
-  const ButtonWidget button = AddBareButton(parent, name, {560, 150});
+  const ButtonWidget button = AddBareButton(parent, name, kLeaguesWidget);
   auto& view = button.Add<LeaguesWidgetView>();
   view.isButtonWidget = isButton;
   const Widget body = button.Part("Body");
@@ -236,7 +238,8 @@ WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& n
 
 /// The experience widget that flies in during play whenever experience is earned.
 void AddLeaguesHud(GameUi& ui) {
-  const Widget hud = AddBox(ui.overlay, "LeaguesHud").Size({560, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
+  const Widget hud =
+      AddBox(ui.overlay, "LeaguesHud").Size({kLeaguesWidget.x, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
   hud.With<ui::CanvasGroup>();
   auto& controller = hud.Add<LeaguesWidgetController>();
   controller.view = AddLeaguesWidget(hud, "LeaguesHudWidget", false);
@@ -252,8 +255,7 @@ void AddLeaguesScreens(GameUi& ui) {
   const ButtonWidget open = AddRoomButton(ui, "LeaguesButton", "trophy", "LEAGUES_BUTTON");
   open.With<ShowLeagueWindowButton>();
 
-  const Widget header = ui.screen(GameState::MainMenu).Part("Header");
-  const Widget holder = AddBox(header, "LeaguesHolder").Size({560, 160}).With<PopIn>(0.3f);
+  const Widget holder = AddMenuReadout(ui, "LeaguesHolder", {kLeaguesWidget.x, 160}).With<PopIn>(0.3f);
   const WidgetOf<LeaguesWidgetView> widget = AddLeaguesWidget(holder, "LeaguesWidget", true);
   holder.Add<LeaguesWidgetMainMenuController>().view = widget;
   AddLeaguesHud(ui);
