@@ -1,7 +1,9 @@
-#include <set>
+#include <algorithm>
 
 #include "engine/platform/assets.h"
+#include "engine/render/camera.h"
 #include "framework/sound/sound.h"
+#include "progression/diorama/diorama.h"
 #include "support/screen_checks.h"
 #include "ui/menu/zone_trail_view.h"
 #include "ui/settings/setting_toggles.h"
@@ -38,31 +40,32 @@ TEST_F(MainMenuTest, BothMenusAndTheSettingsFitEveryScreen) {
 
 /// Every shown control of the stadium panel, whatever switches placed it there.
 std::vector<std::pair<std::string, ui::Rect>> ShownControls() {
-  static const std::set<std::string, std::less<>> kControls = {"TopBar",
-                                                               "Logo",
-                                                               "ZoneProgress",
-                                                               "LeaguesWidget",
-                                                               "DioramaWallet",
-                                                               "Tickets",
-                                                               "BallUpgrade",
-                                                               "IncomeUpgrade",
-                                                               "OfferShopButton",
-                                                               "TrophyRoomButton",
-                                                               "LeaguesButton",
-                                                               "CosmeticRoomButton",
-                                                               "AchievementRoomButton",
-                                                               "Play",
-                                                               "KickOff",
-                                                               "Prompt",
-                                                               "TournamentButton",
-                                                               "Strength",
-                                                               "MagnetInMenu",
-                                                               "NavigationBar"};
+  constexpr std::string_view kControls[] = {"TopBar",
+                                            "Logo",
+                                            "ZoneProgress",
+                                            "LeaguesWidget",
+                                            "DioramaWallet",
+                                            "Tickets",
+                                            "BallUpgrade",
+                                            "IncomeUpgrade",
+                                            "OfferShopButton",
+                                            "TrophyRoomButton",
+                                            "LeaguesButton",
+                                            "CosmeticRoomButton",
+                                            "AchievementRoomButton",
+                                            "Play",
+                                            "KickOff",
+                                            "Prompt",
+                                            "TournamentButton",
+                                            "Strength",
+                                            "MagnetInMenu",
+                                            "NavigationBar",
+                                            "PriceArea"};
   std::vector<std::pair<std::string, ui::Rect>> shown;
   const std::function<void(Transform&)> visit = [&](Transform& node) {
     GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
-    if (kControls.contains(object.name()) && ui::IsShown(object)) {
+    if (std::ranges::find(kControls, object.name()) != std::end(kControls) && ui::IsShown(object)) {
       shown.emplace_back(object.name(), ui::RectOf(object).screenBounds());
     }
     for (Transform* child : node.children()) visit(*child);
@@ -107,11 +110,24 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
       const ui::Rect room{{0, chin + theme::kBannerHeight * ui::Canvas::scaleFactor() - 0.1f},
                           shape - Vec2(0, notch) + 0.1f};
       const Vec2 thumb = Vec2(0.5f, 0.3f) * shape;
+      int prices = 0;
+      for (const Ref<DioramaSegment>& segment : FindObjectsOfType<DioramaSegment>()) {
+        if (!segment->costCanvas->activeInHierarchy()) continue;
+        ++prices;
+        const ui::RectTransform& price =
+            ui::RectOf(segment->costCanvas->transform().GetChild(0).gameObject());
+        const Vec3 seen =
+            meta().dioramaCamera().value->cam->WorldToScreenPoint(price.WorldPoint(ui::kCenter));
+        EXPECT_TRUE(BoundsOf("PriceArea").Contains(seen)) << segment->gameObject().name() << "'s price";
+      }
+      EXPECT_EQ(prices, remote.find(R"("DioramaRemoteConfig": {"isEnabled": true})") != std::string::npos);
       const auto controls = ShownControls();
       for (auto one = controls.begin(); one != controls.end(); ++one) {
         const auto& [name, box] = *one;
         EXPECT_TRUE(room.Contains(box.min) && room.Contains(box.max)) << name << " sticks out";
-        EXPECT_FALSE(name != "Prompt" && box.Contains(thumb)) << name << " covers the thumb";
+        // The prompt and the prices take no touches.
+        const bool takesTouches = name != "Prompt" && name != "PriceArea";
+        EXPECT_FALSE(takesTouches && box.Contains(thumb)) << name << " covers the thumb";
         for (auto other = controls.begin(); other != one; ++other) {
           const Vec2 shared = glm::min(box.max, other->second.max) - glm::max(box.min, other->second.min);
           EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << name << " overlaps " << other->first;

@@ -8,6 +8,7 @@
 #include "gameplay/views/state_views.h"
 #include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_views.h"
+#include "progression/upgrades/meta_upgrades.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/menu_layout.h"
@@ -138,11 +139,14 @@ void AddStadiumPanel(Widget panels) {
   AddZoneProgress(header);
   AddReadouts(header);
   AddPlayControls(content);
-  // Between the side buttons, above the play buttons and the prompt, and below the tallest header.
+  // Between the side buttons, above the play buttons and the prompt, and below the header, which the
+  // upgrades make taller.
   const float besideSideButtons = kMargin + kSideButton.x + kSmallGap;
-  AddBox(content, "PriceArea")
-      .Dock(ui::kBottom, 360, {.left = besideSideButtons, .bottom = 280, .right = besideSideButtons})
-      .With<DioramaPriceArea>();
+  const Widget prices =
+      AddBox(content, "PriceArea")
+          .Dock(ui::kBottom, 660, {.left = besideSideButtons, .bottom = 280, .right = besideSideButtons})
+          .With<DioramaPriceArea>();
+  prices.Add<RectHeightChangerInMetaUpgradesABTest>().targetHeight = 360;
 }
 
 }  // namespace
