@@ -12,6 +12,7 @@
 #include "framework/windows/window_buttons.h"
 #include "progression/resources/resource_views.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/effects/view_edges.h"
 #include "ui/windows/window_animation.h"
 
 namespace toepoke {
@@ -89,6 +90,7 @@ void AddPlayerMarker(Widget ladder, LeaguesProgressView& progress) {
   view.targetProgress = progress;
   const Widget pill =
       AddPanel(marker, "Pill", kGold, ui::kFullyRound).Size({250, 96}).At(ui::kRight, {-66, 0});
+  pill.Add<LeaguesPlayerPill>().ladder = progress;
   const LayoutWidget text = AddRow(pill.Part("Face"), "Text", kSmallGap);
   AddLabel(text, "LEAGUES_YOU", kCaption);
   view.experienceLabel = AddText(text, "Experience", "0", kBody);
@@ -205,6 +207,7 @@ void AddLeaguesWindow(GameUi& ui) {
   progress.rankTemplate = RankBadgeTemplate();
   progress.coinsAnimEndRect = ui.coins.icon.rect();
   AddPlayerMarker(content, progress);
+  view.Add<FadeAtViewEdges>().containers = {progress.stepContainer, progress.rankContainer};
 
   auto& leagues = window.Add<LeaguesWindow>();
   leagues.backButton = back;
