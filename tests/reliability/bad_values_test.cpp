@@ -147,6 +147,35 @@ TEST(Reliability, AnyStoredValueMayBeOfTheWrongTypeNegativeOrHuge) {
   RunTrials(Sample(trials, 10));
 }
 
+/// A zone through its end-of-zone windows, the leaderboards among them, and the board of the console.
+constexpr char kBoardsScript[] = "autoplay 1\n console ShowDynamicLeaderboard\n wait 6";
+
+TEST(Reliability, TheLeaderboardsTakeAnyStoredValue) {
+  std::set<std::string> keys;
+  Json values;
+  const TemporaryFolder folder;
+  {
+    TrialGame game(folder.path(), {});
+    Prefs::OnRead().Add(game.engine(), [&keys](std::string_view key) { keys.emplace(key); });
+    game.Boot();
+    game.Play(kBoardsScript);
+  }
+  values = Json::Parse(ReadFile(folder.path() + "/prefs.json").value());
+  std::vector<Trial> trials;
+  for (const std::string& key : keys) {
+    for (const Json& bad : BadStoredValues()) {
+      const Json save = Json(values).Set(key, bad);
+      trials.push_back({fmt::format("boards: {} = {}", key, bad.Dump()), [=](const std::string& folder) {
+                          Disk().Write(folder + "/prefs.json", save.Dump());
+                          TrialGame game(folder, {});
+                          game.Boot();
+                          game.Play(kBoardsScript);
+                        }});
+    }
+  }
+  RunTrials(Sample(trials, 6));
+}
+
 TEST(Reliability, TheBotFinishesAZoneWhenEveryStoredValueIsBad) {
   // The last three cannot be held by the store at all.
   std::vector<Json> badValues = BadStoredValues();
