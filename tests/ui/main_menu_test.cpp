@@ -133,6 +133,16 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
           EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << name << " overlaps " << other->first;
         }
       }
+      // The side buttons of the left close up over those that are hidden.
+      std::vector<float> sides;
+      for (const auto& [name, box] : controls) {
+        if (name.ends_with("RoomButton") || name == "OfferShopButton" || name == "LeaguesButton")
+          sides.push_back(box.min.y);
+      }
+      std::ranges::sort(sides);
+      for (size_t i = 2; i < sides.size(); ++i) {
+        EXPECT_NEAR(sides[i] - sides[i - 1], sides[1] - sides[0], 1) << "a hole in the side buttons";
+      }
     }
     Screen::Resize(540, 960);
     if (HasFailure()) return;

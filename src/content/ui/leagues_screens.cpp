@@ -1,5 +1,6 @@
 #include "content/ui/leagues_screens.h"
 
+#include "competition/leagues/leagues_service.h"
 #include "competition/leagues/leagues_views.h"
 #include "competition/leagues/leagues_widget.h"
 #include "competition/leagues/leagues_window.h"
@@ -257,6 +258,8 @@ void AddLeaguesScreens(GameUi& ui) {
 
   const ButtonWidget open = AddRoomButton(ui, "LeaguesButton", "trophy", "LEAGUES_BUTTON");
   open.With<ShowLeagueWindowButton>();
+  // Without the leagues its holder goes too, so that the side buttons close up.
+  if (!LeaguesOn()) open->transform().parent()->gameObject().SetActive(false);
 
   const Widget holder = AddMenuReadout(ui, "LeaguesHolder", {kLeaguesWidget.x, 160}).With<PopIn>(0.3f);
   const WidgetOf<LeaguesWidgetView> widget = AddLeaguesWidget(holder, "LeaguesWidget", true);
