@@ -298,8 +298,10 @@ void DioramaPriceArea::LateUpdate() {
   const Ref<Camera> camera = meta.dioramaCamera().value->cam;
   if (!camera || !camera->isActiveAndEnabled()) return;
   const ui::Rect area = ui::RectOf(gameObject()).screenBounds();
-  for (const Ref<DioramaSegment>& segment : FindObjectsOfType<DioramaSegment>()) {
-    const Ref<GameObject> canvas = segment->costCanvas;
+  if (!_diorama) _diorama = FindObjectOfType<Diorama>();
+  if (!_diorama) return;
+  for (const Ref<DioramaSegment>& segment : _diorama->segments) {
+    const Ref<GameObject> canvas = segment ? segment->costCanvas : Ref<GameObject>();
     if (!canvas || !canvas->activeInHierarchy() || canvas->transform().childCount() == 0) continue;
     Transform& place = canvas->transform();
     place.localPosition(Vec3(0));

@@ -168,6 +168,7 @@ class DioramaPriceArea : public Behaviour {
   void LateUpdate() override;
 
   Contexts* _contexts = nullptr;
+  Ref<Diorama> _diorama;  ///< the one shown, found when it first is
 };
 
 /// Shows one set of objects with the diorama and the other without it.
