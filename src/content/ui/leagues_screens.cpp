@@ -208,7 +208,7 @@ void AddLeaguesWindow(GameUi& ui) {
   progress.rankTemplate = RankBadgeTemplate();
   progress.coinsAnimEndRect = ui.coins.icon.rect();
   AddPlayerMarker(content, progress);
-  view.Add<FadeAtViewEdges>().containers = {progress.stepContainer, progress.rankContainer};
+  view.Add<HideCutAtViewEdges>().containers = {progress.stepContainer, progress.rankContainer};
 
   auto& leagues = window.Add<LeaguesWindow>();
   leagues.backButton = back;

@@ -19,9 +19,8 @@ ui::Rect DrawnBounds(const GameObject& object) {
   return bounds.value_or(ui::Rect{});
 }
 
-void FadeAtViewEdges::LateUpdate() {
+void HideCutAtViewEdges::LateUpdate() {
   const ui::Rect view = rectTransform().screenBounds();
-  const float fade = fadeLength * ui::Canvas::scaleFactor();
   for (const Ref<Transform>& container : containers) {
     for (Transform* child : container->children()) {
       GameObject& item = child->gameObject();
@@ -30,7 +29,7 @@ void FadeAtViewEdges::LateUpdate() {
       if (!group) group = item.AddComponent<ui::CanvasGroup>();
       const ui::Rect drawn = DrawnBounds(item);
       const float inside = std::min(drawn.min.y - view.min.y, view.max.y - drawn.max.y);
-      group->alpha = std::clamp(inside / fade, 0.f, 1.f);
+      group->alpha = inside >= 0 ? 1.f : 0.f;
     }
   }
 }

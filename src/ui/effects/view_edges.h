@@ -7,12 +7,11 @@
 namespace toepoke {
 
 /// Hides each child of its containers that the top or bottom of this rectangle, the view of a mask through
-/// which they scroll, would cut, fading it out over the last units before the edge.
-class FadeAtViewEdges : public ui::Element {
+/// which they scroll, would cut. A fade would dim what stands whole just inside an edge, as the player's last
+/// step often does.
+class HideCutAtViewEdges : public ui::Element {
  public:
   std::vector<Ref<Transform>> containers;
-  /// Canvas units over which a child fades in from the edge. A longer fade would dim what stands just inside.
-  float fadeLength = 6;
 
  private:
   void LateUpdate() override;
