@@ -24,8 +24,7 @@ namespace {
 using namespace theme;
 
 constexpr int kZonesOnTrail = 5;
-// As wide as the longest of their one-word captions.
-const Vec2 kSideButton{208, 168};
+const Vec2 kSideButton{168, 168};
 
 void AddLogo(Widget header) {
   ui::TextStyle style = Outlined(144);
@@ -92,7 +91,8 @@ ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::st
                            const std::string& code, const Tone& tone) {
   const ButtonWidget button = AddButton(parent, name, {.tone = tone, .size = kSideButton});
   AddIcon(button.Part("Body"), icon, 88).At(ui::kCenter, {0, 26});
-  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kSmallGap);
+  // A one-word caption cannot break, so the longest may reach a little past the button's sides.
+  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
   return button;
 }
 
