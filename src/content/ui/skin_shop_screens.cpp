@@ -6,6 +6,7 @@
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/navigation.h"
 #include "engine/animation/animator.h"
@@ -295,7 +296,7 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
       chestView.noKeys = AddParagraph(AddPill(chest, "NoKeys"), "SHOP_CHEST_KEYS", 760, kBody);
       const ButtonWidget room = AddButton(chest, look.name + "ChestRoom",
                                           {.label = "SHOP_CHEST_ROOM", .icon = "chest", .tone = kGold});
-      room.Add<ChangeMainMenuV2StateButton>().state = MainMenuV2State::ChestRoom;
+      OpenChestRoomOnClick(room);
       chestView.chestRoomButton = room;
       footerView.buttons.push_back({type, chest});
     } else if (type == Achievement) {
