@@ -211,15 +211,23 @@ Widget AddBuyButtons(Widget footer, const ShopLook& look, SkinType type, Ref<Scr
   const LayoutWidget pair = AddRow(footer, prefix + "Buy", kGap).At(ui::kCenter, {0, 14});
 
   const Widget paid = AddBox(pair, prefix + "Pay").Size({420, 170});
-  const ButtonWidget pay = AddButton(
-      paid, prefix + "Draw",
-      {.icon = look.currency == ResourceType::Coin ? "coin" : "gem", .tone = kGreen, .size = {420, 170}});
+  const std::string currencyIcon = look.currency == ResourceType::Coin ? "coin" : "gem";
+  const ButtonWidget pay =
+      AddButton(paid, prefix + "Draw", {.icon = currencyIcon, .tone = kGreen, .size = {420, 170}});
   auto& payView = paid.Add<ResourceShopButton>();
   payView.target = look.target;
   payView.resourceType = look.currency;
   payView.container = pager;
   payView.purchaseSound = purchaseSound;
   payView.priceLabel = AddText(pay.Part("Content"), "Price", "", Outlined(72));
+  // Greyed like the video's wait, so that a price beyond the wallet is not taken for a button.
+  const Widget shortOf = AddPanel(paid, "ShortOf", kSlate, 40);
+  const LayoutWidget owed = AddRow(shortOf.Part("Face"), "Row", kSmallGap);
+  AddIcon(owed, currencyIcon, 84, WithAlpha(kWhite, 0.6f));
+  payView.shortOfPriceLabel = AddText(owed, "Price", "", Outlined(72));
+  payView.active = pay;
+  payView.shortOf = shortOf;
+  shortOf.object().SetActive(false);
 
   const Widget video = AddBox(pair, prefix + "Video").Size({300, 170});
   auto& videoView = video.Add<RVShopButton>();
