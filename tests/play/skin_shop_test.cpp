@@ -148,6 +148,18 @@ TEST_F(SkinShopTest, TheShopOpensOnTheChestPageWithThreeKeysElseOnTheFirstItCanP
               false);
 }
 
+TEST_F(SkinShopTest, APageTemplateIsAddedOnWakingAndAScalerSizesItsObjectOnStarting) {
+  Launch();
+  const Ref<GameObject> holder = Instantiate(Template("Holder", [](GameObject& object) {
+    object.AddComponent<SkinPageAdder>().skinRemakeSkinPage = Template("RemadePage", [](GameObject&) {});
+    object.AddComponent<SkinRemakeScaler>().newScaleValue = 0.8f;
+  }));
+  EXPECT_TRUE(holder->FindChild("RemadePage")) << "made as it woke";
+  RunFrames();
+  EXPECT_EQ(holder->transform().localScale(), Vec3(0.8f));
+  EXPECT_EQ(holder->transform().childCount(), 1);
+}
+
 TEST_F(SkinShopTest, TheFooterTakesAPageIndexBeyondEitherEnd) {
   Launch();
   Open("BallShopTab");
