@@ -79,7 +79,8 @@ void DeclineOrContinueLabel::Awake() {
 }
 
 void DeclineOrContinueLabel::Show(const std::string& code) {
-  if (const auto label = GetComponentInChildren<LocalizeLabel>(Inactive::Include)) label->SetLocalizedText(code);
+  if (const auto label = GetComponentInChildren<LocalizeLabel>(Inactive::Include))
+    label->SetLocalizedText(code);
 }
 
 }  // namespace toepoke
