@@ -50,7 +50,9 @@ TEST(Reliability, TheBotPlaysWithEverySwitchOn) {
   // Penalties take the place of free kicks, and the aimed kick that of the other new swipe.
   const Json others = With(With(all, "PenaltyConfig", "isEnabled", false), "SwipeConfig", "swipeV3", false);
   const char* script = ShortOrLong("autoplay 2", "autoplay 8");
-  RunTrials({Scripted("all on", script, 0, 1, all), Scripted("all on, free kicks", script, 0, 2, others)});
+  // The islands behind the boards, where only a lifted aimed kick scores.
+  RunTrials({Scripted("all on", script, 0, 1, all), Scripted("all on, free kicks", script, 0, 2, others),
+             Scripted("all on, over the boards", "autoplay 3", 7, 3, all)});
 }
 
 TEST(Reliability, TheBotFinishesAZoneAfterTheMonkey) {
