@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "app/game.h"
@@ -67,10 +68,18 @@ bool IsCoverGone() {
   return cover && cover->globalCanvas->alpha == 0;
 }
 
+/// The processor time of the main thread since the launch, which other programs on the machine hardly change.
+/// Shaders are compiled there.
+double MainThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /// Also when the game's own `game_interactable` event came, which the bench hears only after its own look in
 /// that frame.
 Figures Launch(std::string_view prefs = "") {
-  std::optional<double> seen, uncovered, interactable;
+  std::optional<double> seen, uncovered, interactable, mainThread;
   bool firstFrame = true;
   const Object watcher;
   return RunInWindow(
@@ -80,10 +89,16 @@ Figures Launch(std::string_view prefs = "") {
             if (step == "game_interactable") interactable = SecondsSinceLaunch();
           });
         }
-        if (!seen && MenuIsSeen()) seen = SecondsSinceLaunch();
+        if (!seen && MenuIsSeen()) {
+          seen = SecondsSinceLaunch();
+          mainThread = MainThreadSeconds();
+        }
         if (seen && !uncovered && IsCoverGone()) uncovered = SecondsSinceLaunch();
         if (!seen || !uncovered || !interactable) return {};
-        return Figures{{{"ready_s", *seen}, {"uncovered_s", *uncovered}, {"interactable_s", *interactable}}};
+        return Figures{{{"ready_s", *seen},
+                        {"uncovered_s", *uncovered},
+                        {"interactable_s", *interactable},
+                        {"main_thread_s", *mainThread}}};
       },
       prefs);
 }
