@@ -100,9 +100,10 @@ TEST(Reliability, ManyRemoteNumbersMayBeBadAtOnce) {
   RunTrials(BadRemoteNumbers().Mixtures(ShortOrLong(12, 100)));
 }
 
-/// Long numbers and dates are stored as text.
+/// Long numbers and dates are stored as text. The last date there is, as the start of a wait.
 const std::vector<Json>& BadStoredValues() {
-  static const std::vector<Json> values = {-1, INT_MIN, INT_MAX, 3e38f, "9223372036854775807"};
+  static const std::vector<Json> values = {
+      -1, INT_MIN, INT_MAX, 3e38f, "9223372036854775807", "9999-12-31T23:59:59.000Z"};
   return values;
 }
 
