@@ -242,8 +242,9 @@ WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& n
 
 /// The experience widget that flies in during play whenever experience is earned.
 void AddLeaguesHud(GameUi& ui) {
-  const Widget hud =
-      AddBox(ui.overlay, "LeaguesHud").Size({kLeaguesWidget.x, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
+  const Widget hud = AddBox(ui.overlay, "LeaguesHud")
+                         .Size({kLeaguesWidget.x, 160})
+                         .At(ui::kTop, {0, -kTopBarHeight - kSmallGap});
   hud.With<ui::CanvasGroup>();
   auto& controller = hud.Add<LeaguesWidgetController>();
   controller.view = AddLeaguesWidget(hud, "LeaguesHudWidget", false);
