@@ -336,8 +336,9 @@ void AddChampionScreen(DailyTournamentManager& manager, Widget layer) {
   root.AddComponent<Rotate>().amount = {0, 70, 0};
   manager.unlockedBallRoot = root.transform();
   const LayoutWidget note = AddRow(unlocked, "CoinNote", kSmallGap).At(ui::kBottom);
-  AddLabel(note, "TOURNAMENT_NEW_BALL", kHeading);
+  manager.newBallCaption = AddLabel(note, "TOURNAMENT_NEW_BALL", kHeading);
   manager.coinAmountText = Toned(AddText(note, "CoinAmount", "", kHeading), kGold).Hidden();
+  manager.coinsCaption = AddLabel(note, "TOURNAMENT_COINS", kHeading).Hidden();
   manager.ballUnlocked = unlocked;
 
   const Widget buttons = AddBox(column, "Buttons").Size({kLargeButton.x, kLargeButton.y + kGap + 100});
