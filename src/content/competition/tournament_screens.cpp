@@ -445,7 +445,8 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
   AddIcon(body, "trophy", 96).At(ui::kCenter, {0, 24});
   AddLabel(body, "TOURNAMENT_BUTTON", kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
-  const LayoutWidget wait = AddPill(button, "Wait").At(ui::kBottom, {0, -64}).Hidden();
+  // The button stands at the screen's right edge, so a countdown that shows hours grows to the left.
+  const LayoutWidget wait = AddPill(button, "Wait").At(ui::kBottomRight, {0, -64}).Hidden();
   wait->padding = {kSmallGap, 6, kSmallGap, 6};
   AddVideoBadge(wait, 52);
   countDown.countDownText = AddText(wait, "CountDown", "", Outlined(40));
