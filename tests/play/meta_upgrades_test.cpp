@@ -84,6 +84,27 @@ TEST_F(MetaUpgradesTest, TheIncomeLabelPrintsAsAFloatDoes) {
   }
 }
 
+class DamagedUpgradeLevelTest : public MetaUpgradesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedUpgradeLevelTest, ALevelBelowOneIsReadAsOneAndAPurchaseAppliesTheNextEntry) {
+  Prefs::SetInt("vq.ballUpgradeLevel", GetParam());
+  Prefs::SetInt("vq.incomeUpgradeLevel", GetParam());
+  Launch();
+  EXPECT_EQ(BallLevel(), 1);
+  EXPECT_EQ(meta().incomeUpgradeLevel().value, 1);
+  EXPECT_EQ(TextOf("Multiplier"), "x1.1");
+  ASSERT_TRUE(Weapon());
+
+  Tap("BallUpgradeBuy");
+  RunFrames(3);
+  EXPECT_EQ(BallLevel(), 2);
+  EXPECT_EQ(Coins(), 900);
+  EXPECT_FLOAT_EQ(Weapon()->rotatingSpeed().value, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedUpgradeLevelTest,
+                         testing::Values(0, -1, std::numeric_limits<int>::min()));
+
 TEST_F(MetaUpgradesTest, IncreasesWithoutAWeaponAreDroppedAndASecondWeaponReusesTheFirst) {
   Launch();
   const auto request = [&](std::shared_ptr<BallMetaUpgrade> upgrade) {
