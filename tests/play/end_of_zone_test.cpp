@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "competition/tournament/daily_tournament.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
@@ -155,6 +157,16 @@ TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
   bubble.Completed(true);
   RunSeconds(4);
   ExpectCoins(100);
+}
+
+TEST_F(EndOfZoneTest, TheBubbleShowsAfterALastAppearanceThatADamagedStoreSetFarBack) {
+  Prefs::SetInt("vq.stage", 1);
+  Prefs::SetInt(RandomRewardBubbleController::kIsActiveKey, 1);
+  Prefs::SetInt(RandomRewardBubbleController::kLastAppearLevelKey, std::numeric_limits<int>::min());
+  Boot();
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  EXPECT_TRUE(FindObjectOfType<FloatingRewardBubble>(Inactive::Include)->gameObject().activeSelf());
 }
 
 TEST_F(EndOfZoneTest, TheBubbleScalesWithTheZoneAndTheIncome) {
