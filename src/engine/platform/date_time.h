@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -64,6 +65,13 @@ struct DateTime {
   TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
   auto operator<=>(const DateTime&) const = default;
 };
+
+/// When a wait of `length` that is stored as ending at `end` is over: never later than `length` after `now`,
+/// so that a clock that has been set back, or a damaged store, cannot make anyone wait longer than the whole
+/// wait. A wait stored by its start ends at `start + length`.
+inline DateTime CappedEndOfWait(DateTime end, TimeSpan length, DateTime now) {
+  return std::min(end, now + std::max(length, TimeSpan{}));
+}
 
 /// A local date and time with its distance from universal time.
 struct DateTimeOffset {
