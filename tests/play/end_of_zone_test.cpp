@@ -92,6 +92,18 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
+TEST_F(EndOfZoneTest, HoweverLongTheRemoteNumbersMakeTheCupItHandsOnWithinSeconds) {
+  SetRemoteConfig(R"({"PiggyBankConfig": {"isEnabled": true, "sliderAnimationDuration": 3e38,
+                                          "delayAfterCompletion": 3e38}})");
+  Prefs::SetFloat(BallCupController::kValueKey, 95);  // the bar fills, and the delay after it counts too
+  Prefs::SetInt("vq.stage", 2);
+  Boot();
+  WinZoneWithCoins(0);
+  ASSERT_TRUE(Shows("BallCup"));
+  EXPECT_TRUE(RunUntil([] { return !Shows("BallCup"); }, 25));
+  EXPECT_EQ(CupValue(), 0);
+}
+
 TEST_F(EndOfZoneTest, AWonGameOverInTheTournamentStartsNoChainAndItsWindowsHandNothingOn) {
   Boot();
   GameObject& listener = CreateObject("Listener");
