@@ -28,35 +28,47 @@ bool DrawOneFrameIn(int count) {
   return std::exchange(Module<Graphics>().autoDraw, Time::frameCount() % count == 0);
 }
 
-/// The bot plays every designed level. Then comes the heaviest screen, and random taps open the others.
+/// The bot plays every designed level. Then comes the heaviest screen, and random taps open the others. The
+/// most draws and triangles are counted apart in play and in those screens, whose shelves of footballers hold
+/// more.
 Figures PlayThrough() {
   WatchedGame game({.keepsPrograms = true});
   game.Boot();
   Samples wall, cpu;
-  Worst draws, triangles, longest;
+  Worst longest;
+  struct Most {
+    Worst draws, triangles;
+  } inPlay, inMenus;
+  Most* most = &inPlay;
   game.afterFrame = [&](FrameTime time) {
     if (!DrawOneFrameIn(8)) return;
     wall.Add(time.wallMs);
     cpu.Add(time.cpuMs);
     longest.Note(time.wallMs);
-    draws.Note(Module<Graphics>().stats().draws);
-    triangles.Note(Module<Graphics>().stats().triangles);
+    most->draws.Note(Module<Graphics>().stats().draws);
+    most->triangles.Note(Module<Graphics>().stats().triangles);
   };
   game.Run(fmt::format("autoplay {}", DesignedZoneCount()));
+  most = &inMenus;
   game.RunUntil([&] { return game.CanTap("CosmeticRoomButton"); });
   game.Tap("CosmeticRoomButton");
   game.RunSeconds(2);
   game.Run("monkey 60");
-  return {{{"fps", 1000 / wall.Mean()},
-           {"frame_p99_ms", wall.Percentile(99)},
-           {"longest_ms", longest.value},
-           {"late_percent", wall.PercentAbove(kFrameBudgetMs)},
-           {"cpu_ms", cpu.Mean()},
-           {"draws", draws.value},
-           {"triangles", triangles.value},
-           {"peak_MiB", PeakMebibytes()}},
-          fmt::format("quality {}; longest in {}; most draws in {}; most triangles in {}",
-                      Module<Graphics>().quality(), longest.place, draws.place, triangles.place)};
+  return {
+      {{"fps", 1000 / wall.Mean()},
+       {"frame_p99_ms", wall.Percentile(99)},
+       {"longest_ms", longest.value},
+       {"late_percent", wall.PercentAbove(kFrameBudgetMs)},
+       {"cpu_ms", cpu.Mean()},
+       {"draws", inPlay.draws.value},
+       {"triangles", inPlay.triangles.value},
+       {"menu_draws", inMenus.draws.value},
+       {"menu_triangles", inMenus.triangles.value},
+       {"peak_MiB", PeakMebibytes()}},
+      fmt::format("quality {}; longest in {}; most draws in {}, and {} after the zones; most triangles in "
+                  "{}, and {} after the zones",
+                  Module<Graphics>().quality(), longest.place, inPlay.draws.place, inMenus.draws.place,
+                  inPlay.triangles.place, inMenus.triangles.place)};
 }
 
 /// Every designed level for the first time: from the request until its first frames have been drawn.

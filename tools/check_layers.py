@@ -67,7 +67,8 @@ def faults(root: pathlib.Path):
                 elif public_engine_header:
                     yield f"{where}: {target} is a platform library in a public engine header; move it to a source or a detail/ header"
                 continue
-            theirs = rank(target) if match.group(1) == '"' else None
+            # Our own headers are judged alike whether they are quoted or bracketed.
+            theirs = rank(target)
             if theirs is not None and theirs > own:
                 yield f"{where}: {target} points up, from {LAYER_NAMES[own]} to {LAYER_NAMES[theirs]}"
 

@@ -3,6 +3,7 @@
 #include "app/game_controller.h"
 #include "app/step_lists.h"
 #include "competition/leagues/leagues_service.h"
+#include "competition/tournament/daily_tournament_service.h"
 #include "engine/di/container.h"
 #include "framework/boot/frame_timer.h"
 #include "framework/common/component_cache.h"
@@ -50,6 +51,7 @@ void CoreInstaller::InstallFeatures(di::Container& container) const {
   container.Install<ResourceInstaller>();
   container.Install<SkinInstaller>();
   container.Install<AchievementInstaller>();
+  container.Install<DailyTournamentInstaller>();
   container.Install<SoundInstaller>();
 }
 

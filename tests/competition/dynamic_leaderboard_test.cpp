@@ -2,13 +2,19 @@
 
 #include <climits>
 
-#include "competition/leaderboards/dynamic_leaderboard.h"
+#include "competition/leaderboards/dynamic_leaderboard_window.h"
+#include "competition/profiles/player_profiles.h"
+#include "engine/core/json.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/system_clock.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "model/context_systems.h"
+#include "support/engine_loopback_server.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
 #include "ui/kits/animation_views.h"
@@ -17,6 +23,8 @@ namespace toepoke {
 namespace {
 
 using namespace Marlet::Optimisation::DynamicLeaderboard;
+using testing::ElementsAre;
+using testing::StartsWith;
 
 constexpr char kTotal[] = "Player Total Score";
 
@@ -99,6 +107,56 @@ TEST_F(DynamicLeaderboardTest, AWatchedDoubleShowsAgainAndTheStoredScoreStopsAtT
   TapWhenShown("DynamicNoThanks");
   RunFrames(3);
   EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DynamicLeaderboardTest, TheFirstShowOfANewPlayerWearsTheStoredCountry) {
+  Boot();
+  Open();
+  ASSERT_EQ(DynamicLeaderboardController::LocalCountryCode(), "US");
+  const CountryData* us = PlayerProfileGenerator::Instance()->countriesDataStorage->GetCountryData("US");
+  EXPECT_EQ(Screen().playerListItem->flagImage->sprite.sprite.texture, us->Flag.sprite.texture);
+}
+
+TEST_F(DynamicLeaderboardTest, AFailedCountryLookupIsNotStoredAndIsTriedAgainAtTheNextLaunch) {
+  const LoopbackServer broken({.status = 500, .body = R"({"countryCode": "FR"})"});
+  const LoopbackServer good({.body = R"({"country": "Germany", "countryCode": "DE"})"});
+  Json profiles = ReadJsonAsset("config/profiles.json");
+  const auto lookUpAt = [&](const LoopbackServer& server) {
+    const std::string host = server.url().substr(std::string_view("http://").size());
+    SetAsset("config/profiles.json", profiles.Set("countryLookupHost", host).Dump());
+    Boot();
+    Open();
+    for (int i = 0; i < 5000 && server.requests().empty(); ++i) RunFrames();
+    for (int i = 0; i < 200; ++i) {
+      SystemClock::Sleep(0.001);
+      RunFrames();
+    }
+  };
+  lookUpAt(broken);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Request error [")));
+  EXPECT_FALSE(Prefs::HasKey(DynamicLeaderboardController::CountryCodeKey));
+  EXPECT_EQ(DynamicLeaderboardController::LocalCountryCode(), "US") << "this run makes do with the fallback";
+  Relaunch();
+  lookUpAt(good);
+  EXPECT_EQ(Prefs::GetString(DynamicLeaderboardController::CountryCodeKey), "DE");
+}
+
+TEST_F(DynamicLeaderboardTest, AStoredRankAtEitherEndOfTheIntegersStaysOnTheBoard) {
+  const struct {
+    int stored, shown;
+  } cases[] = {{INT_MAX, 15000}, {INT_MIN, 1500}, {-5, 1500}, {20000, 15000}};
+  Boot();
+  for (const auto& [stored, shown] : cases) {
+    Prefs::SetInt(DynamicLeaderboardController::CurrentRankKey, stored);
+    Open();
+    EXPECT_EQ(PlayerRank(), "#" + std::to_string(shown)) << stored;
+    const int now = DynamicLeaderboardController::GetCurrentRank();
+    EXPECT_LT(now, shown) << stored;
+    EXPECT_GT(now, shown - 20) << stored;
+    for (const auto& item : Screen().items) EXPECT_GE(item->rank, 0) << stored;
+    TapWhenShown("DynamicNoThanks");
+    RunFrames(3);
+  }
 }
 
 TEST_F(DynamicLeaderboardTest, InTheTournamentTheWindowOnlyHandsOn) {

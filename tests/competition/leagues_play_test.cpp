@@ -1,9 +1,12 @@
 #include "competition/leagues/leagues_views.h"
 #include "competition/leagues/leagues_window.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "framework/windows/window.h"
 #include "support/match_test.h"
 
@@ -150,6 +153,56 @@ TEST_F(LeaguesTest, TheLadderScrollsFromItsFootToItsHeadAndNoFurther) {
   const ui::Rect top = Window().progressView->barBackground->screenBounds();
   EXPECT_LT(top.max.y, view.max.y);
   EXPECT_GT(top.max.y, view.max.y - margin) << "nothing but sky above the head";
+}
+
+/// Where the images and words under an object are drawn.
+ui::Rect DrawnBounds(const GameObject& object) {
+  std::optional<ui::Rect> bounds;
+  for (const Ref<ui::Graphic>& graphic : object.GetComponentsInChildren<ui::Graphic>()) {
+    const Ref<ui::Text> text = graphic.As<ui::Text>();
+    if (!ui::IsShown(graphic->gameObject()) || (text && text->text().empty())) continue;
+    if (!graphic.As<ui::Image>() && !text) continue;
+    const ui::Rect box = graphic->rectTransform().screenBounds();
+    bounds = bounds ? ui::Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
+  }
+  return bounds.value_or(ui::Rect{});
+}
+
+TEST_F(LeaguesTest, TheLadderShowsNoStepCutByItsEdgesAndThePlayersPillCoversNoNumber) {
+  SetRemoteConfig(kLeaguesOn);
+  Boot();
+  Play("console AddLeaguesExp 280");
+  TapWhenShown("LeaguesWidget");
+  ASSERT_TRUE(RunUntil(BackEnabled, 5));
+  for (const auto& [width, height] : {std::pair{540, 960}, {450, 1000}, {768, 1024}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Resize(width, height);
+    RunSeconds(1);
+    const LeaguesProgressView& ladder = *Window().progressView;
+    const ui::Rect view = Window().scrollView->rectTransform().screenBounds();
+    int steps = 0;
+    for (const Ref<Transform>& container : {ladder.stepContainer, ladder.rankContainer}) {
+      for (const Transform* item : container->children()) {
+        if (!ui::IsShown(item->gameObject())) continue;
+        const ui::Rect drawn = DrawnBounds(item->gameObject());
+        // The mask hides whatever lies wholly beyond the view.
+        if (drawn.max.y < view.min.y || drawn.min.y > view.max.y) continue;
+        EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max))
+            << item->gameObject().name() << " is cut";
+        ++steps;
+      }
+    }
+    EXPECT_GT(steps, 4);
+    const ui::Rect pill = DrawnBounds(*FindObject("Pill"));
+    for (const Transform* item : ladder.stepContainer->children()) {
+      const Ref<LeaguesStepView> step = item->gameObject().GetComponent<LeaguesStepView>();
+      if (!ui::IsShown(item->gameObject())) continue;
+      const ui::Rect number = step->experienceLabel->rectTransform().screenBounds();
+      const Vec2 shared = glm::min(pill.max, number.max) - glm::max(pill.min, number.min);
+      EXPECT_LT(std::min(shared.x, shared.y), 0) << "the pill covers " << step->experienceLabel->text();
+    }
+  }
+  Screen::Resize(540, 960);
 }
 
 TEST_F(LeaguesTest, ExperienceInPlayFliesTheWidgetInAndOut) {

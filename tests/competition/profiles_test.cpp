@@ -79,14 +79,25 @@ TEST_F(KitsTest, PseudonymsHonourTheirLengthsAndRepeatOnlyWhenThePoolIsTooSmall)
 }
 
 TEST_F(KitsTest, TheCountryLookupAnswersUsWhenItCannotTellAndAsksNobodyWithoutAHost) {
+  const auto answer = [](const std::string& code) {
+    return R"({"country": "X", "countryCode": ")" + code + R"("})";
+  };
   const struct {
-    std::string answer, code;
+    std::string answer;
+    std::optional<std::string> code;
   } cases[] = {{R"({"country": "France", "countryCode": "FR"})", "FR"},
-               {"<html>busy</html>", "US"},
-               {"", "US"},
-               {R"({"country": "Nowhere"})", "US"},
-               {R"(["FR"])", "US"}};
-  for (const auto& [answer, code] : cases) EXPECT_EQ(CountryCodeProvider::ReadAnswer(answer), code) << answer;
+               {answer("de"), "DE"},
+               {"<html>busy</html>", std::nullopt},
+               {"", std::nullopt},
+               {R"({"country": "Nowhere"})", std::nullopt},
+               {R"(["FR"])", std::nullopt},
+               {answer(std::string(60000, 'A')), std::nullopt},
+               {answer("F\u0000"), std::nullopt},
+               {answer("USA"), std::nullopt},
+               {answer("F1"), std::nullopt},
+               {answer(""), std::nullopt}};
+  for (const auto& [text, code] : cases)
+    EXPECT_EQ(CountryCodeProvider::ReadAnswer(text), code) << text.substr(0, 80);
 
   const int sent = Http::sentCount();
   std::string code;

@@ -125,6 +125,69 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
 }
 
+TEST_F(TournamentTest, AWonCupCountsOnceForItsMission) {
+  BootInThirdZone();
+  EnterTournament();
+  WinTournament();
+  TapWhenShown("TournamentContinue");
+  RunSeconds(1);
+  TapWhenShown("TournamentChampionClose");
+  RunSeconds(3);
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKeys::tournamentWinCount), 1)
+      << "the extra goals of the final are no cup";
+  const int coins = State().coins;
+  TapWhenShown("MissionsTab");
+  RunSeconds(1);
+  if (CanTap("InterstitialClose")) Tap("InterstitialClose");
+  TapWhenShown("ClaimTournamentWins");
+  RunSeconds(3);
+  EXPECT_EQ(State().coins, coins + 300);
+}
+
+/// A switch of the double offer, the rounds whose screen offers it, and what the cup pays when every offer is
+/// taken.
+struct DoubleOffer {
+  const char* name;
+  const char* switchOn;
+  bool offers[3];
+  int coins;
+};
+
+void PrintTo(const DoubleOffer& offer, std::ostream* out) { *out << offer.name; }
+
+class TournamentDoubleTest : public TournamentTest, public testing::WithParamInterface<DoubleOffer> {};
+
+TEST_P(TournamentDoubleTest, TakingEachOfferedDoublePaysItsShare) {
+  const DoubleOffer& offer = GetParam();
+  BootInThirdZone(std::string(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 0, ")") +
+                  offer.switchOn + R"(": true}})");
+  const int coins = State().coins;
+  EnterTournament();
+  for (int round = 0; round < 3; ++round) {
+    WinRound(round == 2 ? 3 : 1);
+    ASSERT_EQ(CanTap("TournamentDouble"), offer.offers[round]) << "round " << round;
+    if (offer.offers[round]) {
+      EXPECT_FALSE(CanTap("TournamentNext") || CanTap("TournamentContinue")) << "the offer comes first";
+      TapWhenShown("TournamentDouble");
+      RunSeconds(6);
+    }
+    if (round < 2) {
+      TapWhenShown("TournamentNext");
+      RunSeconds(4);
+    }
+  }
+  RunSeconds(2);
+  EXPECT_TRUE(CanTap("TournamentContinue"));
+  EXPECT_EQ(State().coins, coins + offer.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, TournamentDoubleTest,
+    testing::Values(DoubleOffer{"EveryRound", "doubleStepRV", {true, true, true}, 3 * (300 + 600 + 900)},
+                    // The final's double pays all three rounds twice.
+                    DoubleOffer{"TheFinal", "doubleFullRV", {false, false, true}, 3 * (300 + 600 + 900)}),
+    [](const testing::TestParamInfo<DoubleOffer>& info) { return std::string(info.param.name); });
+
 TEST_F(TournamentTest, ALostRoundOffersAReplayAndGivingUpEndsTheTournament) {
   BootInThirdZone();
   EnterTournament();
@@ -195,13 +258,20 @@ TEST_F(TournamentTest, AFreshInstallCountsDownAndOffersAVideoAndTheCooldownOutli
 
 TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   BootInThirdZone(R"({"DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 120}})");
+  // A start ahead of the clock, as a damaged save or a clock set back gives, waits no longer than the
+  // cooldown.
   const struct {
     double secondsAgo;
     std::string first, second;
-  } cases[] = {{1, "01:59:58", "01:59:57"}, {3599, "01:00:00", "59:59"}, {7170.4, "00:28", "00:27"}};
-  for (const auto& [secondsAgo, first, second] : cases) {
+    const char* stored = nullptr;
+  } cases[] = {{1, "01:59:58", "01:59:57"},
+               {3599, "01:00:00", "59:59"},
+               {7170.4, "00:28", "00:27"},
+               {-3600, "01:59:59", "01:59:58"},
+               {0, "01:59:59", "01:59:58", "9999-12-31T23:59:59.000Z"}};
+  for (const auto& [secondsAgo, first, second, stored] : cases) {
     Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime,
-                     DateTime::Now().AddSeconds(-secondsAgo).ToIso());
+                     stored ? stored : DateTime::UtcNow().AddSeconds(-secondsAgo).ToIso());
     GameObject& object = CreateObject("Clock");
     auto& text = object.AddComponent<ui::Text>();
     auto& clock = object.AddComponent<TournamentCountDown>();
@@ -209,9 +279,9 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
     clock.countDownText = text;
     object.SetActive(false);
     object.SetActive(true);
-    EXPECT_EQ(text.text(), first) << secondsAgo;
+    EXPECT_EQ(text.text(), first) << secondsAgo << stored;
     RunSeconds(1);
-    EXPECT_EQ(text.text(), second) << secondsAgo;
+    EXPECT_EQ(text.text(), second) << secondsAgo << stored;
     Destroy(object);
   }
   Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, "yesterday, maybe");
@@ -221,6 +291,16 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   EXPECT_EQ(log.Count("Error in Tournamanet Time: starting again"), 1);
   EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:59:5"));
   log.TakeWarnings();
+}
+
+TEST_F(TournamentTest, PuttingTheClocksBackAddsNothingToTheCooldown) {
+  const TimeZone summer("CEST-2");
+  BootInThirdZone("{}");
+  RunSeconds(60);
+  const TimeZone winter("CET-1");
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:5"));
 }
 
 TEST(StandingsTest, PlacesHaveTheirEnglishEndings) {

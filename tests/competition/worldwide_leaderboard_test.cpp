@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <set>
+
 #include "competition/leaderboards/worldwide_leaderboard.h"
+#include "competition/leaderboards/worldwide_leaderboard_screen.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
@@ -43,15 +47,19 @@ TEST_F(LeaderboardRanksTest, RangesLeaveOutTheirLowerBoundAndTheClimbStopsAtTheT
     int rank, previous, score, low, high;
     bool random = true;
   };
-  for (const Case& c : {Case{500, 0, 100, 8, 486}, Case{500, 100, 100, 2, 4}, Case{20, 0, 100, 8, 19},
-                        Case{1, 0, 100, 0, 0}, Case{9000, 0, 15000, 8, 8, false}}) {
+  // A stored rank beyond the board's is read as its last or its first.
+  for (const Case& c :
+       {Case{500, 0, 100, 8, 486}, Case{500, 100, 100, 2, 4}, Case{20, 0, 100, 8, 19}, Case{1, 0, 100, 0, 0},
+        Case{9000, 0, 15000, 8, 8, false}, Case{INT_MAX, 0, 100, 8, 486}, Case{INT_MAX, 100, 100, 2, 4},
+        Case{INT_MIN, 0, 100, 0, 0}, Case{0, 100, 100, 0, 0}}) {
     Prefs::SetInt(logic.Key(), c.rank);
     data->allowRankRandomRange = c.random;
     for (int draw = 0; draw < 200; ++draw) {
       logic.Initialize(c.previous, c.score);
       ASSERT_GE(logic.RankStep, c.low) << c.rank;
       ASSERT_LE(logic.RankStep, c.high) << c.rank;
-      EXPECT_GE(logic.NewRank, 1);
+      ASSERT_GE(logic.NewRank, 1) << c.rank;
+      ASSERT_LE(logic.NewRank, LeaderboardConst::lastRank + 4) << c.rank;
     }
   }
   logic.SaveNewRank();
@@ -126,7 +134,7 @@ TEST_F(WorldwideBoardTest, AZoneEndsInAClimbAmongNamedPlayersThatTheSkipEndsAfte
   EXPECT_EQ(Prefs::GetInt(kTotal), 250);
   auto& screen = *FindObjectOfType<WorldwideLeaderboardScreen>();
   EXPECT_EQ(screen.scoreLabel->text(), "Score: 250");
-  EXPECT_EQ(screen.leagueExpLabel->text(), "League exp: 0");
+  EXPECT_FALSE(screen.leagueExpLabel->gameObject().activeSelf()) << "no leagues, no experience";
   for (const auto& slot : column()._slots) EXPECT_FALSE(slot->SlotInfo().playerInfo.playerName.empty());
 
   RunSeconds(0.8);
@@ -154,6 +162,35 @@ TEST_F(WorldwideBoardTest, TheColumnSurroundsThePlayerAndShowsNoRankAboveTheFirs
   EXPECT_THAT(placed(100), ElementsAre(95, 96, 97, 98, 99, 100, 101, 102, 103));
   EXPECT_THAT(placed(3), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));
   EXPECT_THAT(placed(5), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the row that would be rank 0 is hidden";
+}
+
+TEST_F(WorldwideBoardTest, ARankStoredBelowTheFirstStartsTheBoardAgainRatherThanCrownThePlayer) {
+  Prefs::SetInt(kRankKey, INT_MIN);
+  Boot();
+  WinZone(250);
+  EXPECT_GT(board()._layout->RankLogic().PreviousRank, 8000);
+  EXPECT_GT(column().PlayerSlot->Rank(), 8000);
+}
+
+TEST_F(WorldwideBoardTest, NoTwoRowsShareANameAsTheColumnFillsAndClimbs) {
+  Boot();
+  WinZone(100);
+  board().Stop();
+  const auto expectDistinct = [this](int round) {
+    std::set<std::string> names = {column().PlayerSlot->SlotInfo().playerInfo.playerName};
+    for (const auto& slot : column()._slots) {
+      if (!slot->gameObject().activeSelf()) continue;
+      const std::string& name = slot->SlotInfo().playerInfo.playerName;
+      EXPECT_TRUE(names.insert(name).second) << name << " twice, round " << round;
+    }
+  };
+  for (int round = 0; round < 20; ++round) {
+    Prefs::SetInt(kRankKey, 500);
+    board()._layout->Initialize(0, 100);
+    expectDistinct(round);
+    column().SwitchLastSlotIndex();
+    expectDistinct(round);
+  }
 }
 
 TEST_F(WorldwideBoardTest, OutsideANormalZoneTheWindowOnlyHandsOn) {
@@ -205,6 +242,21 @@ TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) 
   EXPECT_EQ(Closes(), 1) << "neither the cut nor the stopped show closes again";
   const int stored = Prefs::GetInt(kRankKey);
   EXPECT_LT(stored, 4000);
+}
+
+TEST_F(WorldwideBoardTest, WithLeaguesOnTheBoardShowsTheExperienceThatTheZoneEarned) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true}})");
+  Boot();
+  const auto experience = [this] { return meta().leaguesExperience().value; };
+  const int before = experience();
+  WinZone(250);
+  RunFrames(2);
+  const int earned = experience() - before;
+  EXPECT_GT(earned, 0);
+  const auto& label = *FindObjectOfType<WorldwideLeaderboardScreen>()->leagueExpLabel;
+  EXPECT_TRUE(label.gameObject().activeSelf());
+  EXPECT_EQ(label.text(), "League exp: " + std::to_string(earned));
+  EXPECT_EQ(experience(), before + earned) << "and does not pay it again";
 }
 
 TEST_F(WorldwideBoardTest, WithTheZonesExperienceOnTheBoardEachZoneIsCreditedOnceAndADoubleOnceMore) {

@@ -15,6 +15,8 @@ CASES = [
     ("framework/events/signal.h", '"framework/managers/window_manager.h"', "points up"),
     ("gameplay/goal/goal.cpp", '"content/ball.h"', "points up, from the game to content"),
     ("content/ball.cpp", '"app/game.h"', "points up, from content to app"),
+    ("engine/scene/scene.cpp", "<gameplay/ball/ball_config.h>", "points up, from the engine to the game"),
+    ("framework/storage/store.h", "<content/ui/theme.h>", "points up, from model and framework to content"),
     ("ui/menu/menu.cpp", "<SDL.h>", "only src/engine may include it"),
     ("content/world/sky.cpp", "<GLES3/gl3.h>", "only src/engine may include it"),
     ("services/http/client.cpp", "<curl/curl.h>", "only src/engine may include it"),
@@ -30,6 +32,8 @@ CASES = [
     ("model/game_state.h", '"framework/events/signal.h"', None),
     ("app/main.cpp", '"content/scenes/menu.h"', None),
     ("ui/menu/menu.cpp", "<vector>", None),
+    ("ui/menu/menu.cpp", "<fmt/core.h>", None),
+    ("content/ball.cpp", "<engine/core/log.h>", None),
 ]
 
 

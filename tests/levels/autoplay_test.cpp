@@ -49,6 +49,16 @@ TEST_F(AutoplayTest, ItScoresInEachInterludeAndComesOutOfIt) {
   }
 }
 
+TEST_F(AutoplayTest, ItGetsPastTheGiftOfASkipTicket) {
+  // The gift comes up in each main menu until it is claimed; a ticket is no skip.
+  SetRemoteConfig(R"({"FreeSkipitConfig": {"isEnabled": true, "giveAfterSeconds": 0}})");
+  Boot();
+  RunSeconds(1.5);
+  ASSERT_TRUE(CanTap("FreeSkipitClose"));
+  Play("autoplay 1");
+  EXPECT_EQ(State().scene, "d");
+}
+
 TEST_F(AutoplayTest, FromEveryTabBesideTheStadiumItFindsItsWayBackToPlay) {
   // A stroke on a shop's page starts nothing; the bot has to see that and tap the stadium, patient or not.
   Boot();

@@ -59,6 +59,15 @@ class ShippedLevelsTest : public PlayTest {
     return result();
   }
 
+  /// The finger drags straight up the screen, so far, and stays there without a turn or a flick for 14 s.
+  GameResult HoldStraightDrag(float length) {
+    Press({0.5, 0.3});
+    Move({0.5, 0.3f + length}, 0.2);
+    RunUntil([&] { return result() != GameResult::InProgress; }, 14);
+    Release();
+    return result();
+  }
+
   GameResult result() const { return contexts().meta.gameResult().value; }
 
   const std::shared_ptr<LevelsDatabase> database = LoadLevelsDatabaseVariants().variants.front();
@@ -107,6 +116,19 @@ TEST_F(ShippedLevelsTest, PastTheFirstZoneNoBlindFlickWins) {
       KickOff(zone, level);
       contexts().game.isPlayerLevelStats(true);  // shots are counted only while it exists
       EXPECT_FALSE(IsWin(Flick(0))) << "zone " << zone + 1 << " level " << level + 1 << ": " << State().scene;
+    }
+  }
+}
+
+TEST_F(ShippedLevelsTest, PastTheFirstZoneNoHeldStraightDragWins) {
+  // A short drag and a long one: they dribble at different speeds, and so meet the opponents differently.
+  for (size_t zone = 1; zone < zones.size(); ++zone) {
+    for (int level = 0; level < zones[zone]->LevelCount(); ++level) {
+      for (const float length : {0.03f, 0.25f}) {
+        KickOff(zone, level);
+        EXPECT_FALSE(IsWin(HoldStraightDrag(length))) << "zone " << zone + 1 << " level " << level + 1 << ": "
+                                                      << State().scene << ", a drag of " << length;
+      }
     }
   }
 }

@@ -64,6 +64,24 @@ TEST_F(AchievementsTest, APerfectGoalCompletesBothKindsAndOnlyTheLastPopupShowsO
   EXPECT_FALSE(IsPopupOpen());
 }
 
+TEST_F(AchievementsTest, TheNoticeAndTheShopsHintAreReadableAndTheNoticeLeavesTheUpgradesClear) {
+  SetRemoteConfig(R"({"MetaUpgradesConfig": {"isEnabled": true}})");
+  Boot();
+  Restart();  // the second start completes a task
+  RunSeconds(1.5);
+  ASSERT_THAT(WordsOn("AchievementNotice"), testing::Contains("Start the game 2 times"));
+  ExpectReadable("AchievementNotice");
+  const ui::Rect notice = ui::RectOf(*FindObject("AchievementNotice")->FindChild("Banner")).screenBounds();
+  for (const std::string_view panel : {"BallUpgrade", "IncomeUpgrade"}) {
+    const ui::Rect upgrade = ui::RectOf(*FindObject(panel)).screenBounds();
+    const Vec2 shared = glm::min(notice.max, upgrade.max) - glm::max(notice.min, upgrade.min);
+    EXPECT_LE(std::min(shared.x, shared.y), 0) << panel;
+  }
+  TapWhenShown("BallShopTab");
+  RunSeconds(1);
+  ExpectReadable("BallShopPanel");
+}
+
 TEST_F(AchievementsTest, KnocksChestsAndBallSkinsCountOncePerSignal) {
   Boot();
   for (int i = 0; i < 3; ++i) contexts().game.CreateEntity()->isDead(true);
@@ -182,6 +200,24 @@ TEST_F(AchievementsTest, TheOlderMenusMedalsButtonOpensTheRowsOnTheirFirstPageAn
   EXPECT_THAT(WordsOn("NormalAchivementPage"), testing::Contains("1/15"));
 }
 
+TEST_F(AchievementsTest, ThePanelsPagesFadeInAndTheTrophiesPageClearsTheTrophyButtonsBubble) {
+  Boot();
+  EnterMenu();
+  const Ref<GameObject> bubble = FindObject("TrophyRoomButton")->FindChild("Bubble");
+  bubble->SetActive(true);
+  TapWhenShown("MissionsTab");
+  RunSeconds(0.5);
+  EXPECT_TRUE(bubble->activeSelf()) << "the missions page is not the trophies";
+  TapWhenShown("TrophiesPageButton");
+  RunFrames(2);
+  const ui::CanvasGroup& page = FindObject("TrophiesPage")->GetComponent<GUI::Window>()->canvasGroup();
+  EXPECT_GT(page.alpha, 0);
+  EXPECT_LT(page.alpha, 1);
+  EXPECT_FALSE(bubble->activeSelf());
+  RunSeconds(0.3);
+  EXPECT_EQ(page.alpha, 1);
+}
+
 TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   Boot();
   GameObject& root = CreateObject("Reactions");
@@ -192,6 +228,8 @@ TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   int closes = 0;
   other.Closed().Add(&root, [&] { ++closes; });
   root.AddComponent<CloseWindowWhenSelfOpened>().WindowToClose = other;
+  GameObject& backdrop = root.AddChild("Backdrop");
+  root.AddComponent<HideBGOnWindowOpened>().bgToOpen = backdrop;
   GameObject& child = root.AddChild("Group");
   child.AddComponent<ui::CanvasGroup>().alpha = 0;
   child.AddComponent<ActivateGroupOnWindowOpenClose>().delayOpen = 0.5f;
@@ -200,6 +238,7 @@ TEST_F(AchievementsTest, WindowReactionsActInRealTimeAndEndWithTheirObjects) {
   Time::timeScale(0);
   own.Open();
   EXPECT_EQ(closes, 0) << "closing a closed window raises nothing";
+  EXPECT_FALSE(backdrop.activeSelf());
   RunSeconds(0.3);
   EXPECT_EQ(child.GetComponent<ui::CanvasGroup>()->alpha, 0);
   RunSeconds(0.4);

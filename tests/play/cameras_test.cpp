@@ -99,6 +99,34 @@ TEST_F(CamerasTest, TheShotCameraServesNearTheGoalAndNeverTurnsTheControlsRound)
   EXPECT_GT(Resolve<CameraService>().TransformDirection(kForward).z, 0.5f);
 }
 
+TEST_F(CamerasTest, AShotThatReboundsWideLeavesTheCameraInsideTheNets) {
+  // Nets down both sides, and from them to the goal's posts.
+  SetLevel("a", R"({"template": "Fence", "at": [-9.7, 0, 20], "length": 50, "net": 5.5, "repeat": 2,
+                    "step": [19.4, 0, 0]},
+                   {"template": "Fence", "at": [-7.75, 0, 40], "yaw": 90, "length": 3.9, "net": 5.5, "repeat": 2,
+                    "step": [15.5, 0, 0]})");
+  Boot();
+  const struct {
+    Vec3 from, aim;
+  } shots[] = {
+      {{3, 0.45f, 28}, {5.5f, 1, 40}}, {{7, 0.45f, 34}, {8, 1, 40}}, {{-6, 0.45f, 30}, {-5.5f, 1, 40}}};
+  for (const auto& shot : shots) {
+    Restart();
+    StartPlay();
+    PutBall(shot.from.x, shot.from.z);
+    ball().rigidBody().value->velocity(Normalized(shot.aim - shot.from) * 25.f);
+    float widest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      RunFrames();
+      widest = std::max(widest, std::abs(Eye().x));
+    }
+    ASSERT_EQ(meta().gameResult().value, GameResult::InProgress) << "the shot went in";
+    EXPECT_EQ(Live(), "Dribble Camera");
+    EXPECT_LT(widest, 9.5f) << "the nets stand at 9.5; shot from " << shot.from.x << ", " << shot.from.z;
+    EXPECT_TRUE(Sees(State().ball));
+  }
+}
+
 TEST_F(CamerasTest, AnUnknownVersionGetsTheFirstCamera) {
   BootWith(R"({"cameraVersion": 7})");
   StartPlay();

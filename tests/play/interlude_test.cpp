@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
+#include "gameplay/flow/game_state_service.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "model/layers.h"
 #include "play/dribbling.h"
@@ -239,6 +240,30 @@ TEST_F(InterludeTest, TheWallStandsBeforeTheBallAtEveryShot) {
   }
   EXPECT_NEAR(sum.x / 3, spot.x, 0.1);
   EXPECT_NEAR(sum.z / 3, spot.z + 15, 0.1);
+}
+
+TEST_F(InterludeTest, AGiftThatFallsDueWaitsForAMenuThatStays) {
+  // The interlude's menu gives way to its first shot at once: a gift there would cover the shot and its
+  // clock.
+  BootWith(kPenalty, R"(, "FreeSkipitConfig": {"isEnabled": true, "giveAfterSeconds": 0},
+                         "LevelTimerConfig": {"isEnabled": true, "timeLimit": 5})");
+  TapWhenShown("FreeSkipitClose");
+  ASSERT_EQ(Skip(3), "bcd");
+  TapWhenShown("FreeSkipitClose");  // unclaimed, it comes back with the new zone's menu
+  StartPlay();
+  Touch(TriggerType::Goal);
+  AwaitInterlude(kPenalty);
+  EXPECT_FALSE(CanTap("FreeSkipitClose"));
+  Score(kPenalty);
+
+  Shoot(9);
+  Await(GameState::PenaltyTryAgain);
+  TapWhenShown("PenaltySkip");
+  TapWhenShown("PenaltyContinue");
+  AwaitLoad();
+  ASSERT_EQ(State().scene, "e");
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  TapWhenShown("FreeSkipitClaim");
 }
 
 }  // namespace

@@ -180,10 +180,22 @@ std::tuple<int, int, int> Shelf() {
   return {slots, shown, won};
 }
 
+/// The models that the shelf's slots hold, shown or not.
+template <class View>
+int ModelsMade() {
+  int made = 0;
+  for (const auto& view : FindObjectsOfType<View>(Inactive::Include)) {
+    made += static_cast<int>(view->_spawnPivot->children().size());
+  }
+  return made;
+}
+
 TEST_F(RewardsTest, TheMissionsPanelsPagesShelveTheCupsAndTheLooksWon) {
   Prefs::SetInt("vq.stage", 4);
   Prefs::SetInt(Cosmetics()[0]->enemyCosmeticName, 1);
   Boot();
+  EXPECT_EQ(ModelsMade<TrophyView>() + ModelsMade<ChampionView>(), 0)
+      << "a shelf makes its models when opened";
   TapWhenShown("MissionsTab");
   RunSeconds(1);
   TapWhenShown("TrophiesPageButton");
@@ -195,6 +207,8 @@ TEST_F(RewardsTest, TheMissionsPanelsPagesShelveTheCupsAndTheLooksWon) {
   TapWhenShown("ChampionsPageButton");
   RunSeconds(1);
   EXPECT_EQ(std::get<1>(Shelf<TrophyView>()), 0) << "a page that closes hides its models";
+  RunFrames(1);
+  EXPECT_EQ(ModelsMade<TrophyView>(), 0) << "and lets them go";
   EXPECT_EQ(Shelf<ChampionView>(), std::make_tuple(9, 9, 1));
   ExpectToFitEveryScreen(*this, "ChampionsPage");
 

@@ -100,9 +100,10 @@ TEST(Reliability, ManyRemoteNumbersMayBeBadAtOnce) {
   RunTrials(BadRemoteNumbers().Mixtures(ShortOrLong(12, 100)));
 }
 
-/// Long numbers and dates are stored as text.
+/// Long numbers and dates are stored as text. The last date there is, as the start of a wait.
 const std::vector<Json>& BadStoredValues() {
-  static const std::vector<Json> values = {-1, INT_MIN, INT_MAX, 3e38f, "9223372036854775807"};
+  static const std::vector<Json> values = {
+      -1, INT_MIN, INT_MAX, 3e38f, "9223372036854775807", "9999-12-31T23:59:59.000Z"};
   return values;
 }
 
@@ -145,6 +146,35 @@ TEST(Reliability, AnyStoredValueMayBeOfTheWrongTypeNegativeOrHuge) {
     }
   }
   RunTrials(Sample(trials, 10));
+}
+
+/// A zone through its end-of-zone windows, the leaderboards among them, and the board of the console.
+constexpr char kBoardsScript[] = "autoplay 1\n console ShowDynamicLeaderboard\n wait 6";
+
+TEST(Reliability, TheLeaderboardsTakeAnyStoredValue) {
+  std::set<std::string> keys;
+  Json values;
+  const TemporaryFolder folder;
+  {
+    TrialGame game(folder.path(), {});
+    Prefs::OnRead().Add(game.engine(), [&keys](std::string_view key) { keys.emplace(key); });
+    game.Boot();
+    game.Play(kBoardsScript);
+  }
+  values = Json::Parse(ReadFile(folder.path() + "/prefs.json").value());
+  std::vector<Trial> trials;
+  for (const std::string& key : keys) {
+    for (const Json& bad : BadStoredValues()) {
+      const Json save = Json(values).Set(key, bad);
+      trials.push_back({fmt::format("boards: {} = {}", key, bad.Dump()), [=](const std::string& folder) {
+                          Disk().Write(folder + "/prefs.json", save.Dump());
+                          TrialGame game(folder, {});
+                          game.Boot();
+                          game.Play(kBoardsScript);
+                        }});
+    }
+  }
+  RunTrials(Sample(trials, 6));
 }
 
 TEST(Reliability, TheBotFinishesAZoneWhenEveryStoredValueIsBad) {

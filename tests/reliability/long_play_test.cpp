@@ -50,7 +50,11 @@ TEST(Reliability, TheBotPlaysWithEverySwitchOn) {
   // Penalties take the place of free kicks, and the aimed kick that of the other new swipe.
   const Json others = With(With(all, "PenaltyConfig", "isEnabled", false), "SwipeConfig", "swipeV3", false);
   const char* script = ShortOrLong("autoplay 2", "autoplay 8");
-  RunTrials({Scripted("all on", script, 0, 1, all), Scripted("all on, free kicks", script, 0, 2, others)});
+  // The islands behind the boards, where only a lifted aimed kick scores; and some minutes into the game,
+  // when the gifts and windows that wait for the time come up.
+  RunTrials({Scripted("all on", script, 0, 1, all), Scripted("all on, free kicks", script, 0, 2, others),
+             Scripted("all on, over the boards", "autoplay 3", 7, 3, all),
+             Scripted("all on, minutes in", "autoplay 4", 3, 1, all)});
 }
 
 TEST(Reliability, TheBotFinishesAZoneAfterTheMonkey) {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,23 @@ class LogWatch : public Object {
   std::vector<std::string> _lines;
   std::vector<std::string> _warnings;
   std::vector<std::string> _errors;
+};
+
+/// A time zone for as long as it lives, as the device would set it.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) _old = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> _old;
 };
 
 /// A fresh engine on a simulated 60 Hz clock, with no window and no data folder.

@@ -83,6 +83,16 @@ std::vector<std::string> WordsOn(std::string_view name) {
   return words;
 }
 
+void ExpectReadable(std::string_view name) {
+  for (const Ref<ui::Text>& text : ShownTexts(name)) {
+    const float scale = Length(Vec3(text->transform().localToWorld()[1])) / ui::Canvas::scaleFactor();
+    if (scale < 1e-3f) continue;  // not drawn yet
+    const float least = std::min(text->fontSize(), theme::kSmallestType);
+    EXPECT_GE(text->drawnSize() * scale, least - 0.5f)
+        << text->text() << " in " << text->gameObject().Describe();
+  }
+}
+
 void ExpectToFitEveryScreen(Playtest& game, std::string_view name, float reserved) {
   const Phone phones[] = {{{420, 980}, 20, 40}, {{450, 1000}}, {{768, 1024}}, {{540, 960}}};
   for (const auto& [size, chin, notch] : phones) {

@@ -1,3 +1,4 @@
+#include "progression/upgrades/meta_upgrades.h"
 #include "support/screen_checks.h"
 #include "ui/activators/state_activators.h"
 #include "ui/activators/switch_activators.h"
@@ -75,6 +76,28 @@ TEST_F(ActivatorsTest, UpgradesCountZonesFromOneAndTheTournamentFromZero) {
     RunFrames();
     EXPECT_EQ(upgrades.activeSelf(), stage >= 2);
     EXPECT_EQ(tournament.activeSelf(), stage >= 3);
+  }
+}
+
+TEST_F(ActivatorsTest, TheUpgradesLayoutSwitchesActOnlyWhileTheUpgradesAreOnWhenTheyWake) {
+  for (const bool isOn : {false, true}) {
+    Remote<MetaUpgradesConfig>().isEnabled = isOn;
+    Ref<ui::Text> label;
+    Ref<ui::RectTransform> box;
+    Build([&](Widget root) {
+      label = AddText(root, "Label", "plain");
+      label->gameObject().AddComponent<ChangeTextOnMetaUpgradesABTest>().text = "upgraded";
+      box = AddBox(root, "Box").Size({300, 200}).rect();
+      box->gameObject().AddComponent<RectHeightChangerInMetaUpgradesABTest>().targetHeight = 120;
+    });
+    RunFrames();
+    EXPECT_EQ(label->text(), isOn ? "upgraded" : "plain");
+    EXPECT_EQ(box->size(), Vec2(300, isOn ? 120 : 200));
+    // Only their waking counts.
+    Remote<MetaUpgradesConfig>().isEnabled = !isOn;
+    RunFrames();
+    EXPECT_EQ(label->text(), isOn ? "upgraded" : "plain");
+    Destroy(FindObject("TestCanvas"));
   }
 }
 

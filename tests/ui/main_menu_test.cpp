@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/platform/assets.h"
+#include "engine/render/camera.h"
 #include "framework/sound/sound.h"
+#include "progression/diorama/diorama.h"
 #include "support/screen_checks.h"
 #include "ui/menu/zone_trail_view.h"
 #include "ui/settings/setting_toggles.h"
@@ -32,6 +36,117 @@ TEST_F(MainMenuTest, BothMenusAndTheSettingsFitEveryScreen) {
   }
   Play("tap Settings\nwait 0.5");
   ExpectToFitEveryScreen(*this, "SettingsWindow");
+}
+
+/// Every shown control of the stadium panel, whatever switches placed it there.
+std::vector<std::pair<std::string, ui::Rect>> ShownControls() {
+  constexpr std::string_view kControls[] = {"TopBar",
+                                            "Logo",
+                                            "ZoneProgress",
+                                            "LeaguesWidget",
+                                            "DioramaWallet",
+                                            "Tickets",
+                                            "BallUpgrade",
+                                            "IncomeUpgrade",
+                                            "OfferShopButton",
+                                            "TrophyRoomButton",
+                                            "LeaguesButton",
+                                            "CosmeticRoomButton",
+                                            "AchievementRoomButton",
+                                            "Play",
+                                            "KickOff",
+                                            "Prompt",
+                                            "TournamentButton",
+                                            "Strength",
+                                            "MagnetInMenu",
+                                            "NavigationBar",
+                                            "PriceArea"};
+  std::vector<std::pair<std::string, ui::Rect>> shown;
+  const std::function<void(Transform&)> visit = [&](Transform& node) {
+    GameObject& object = node.gameObject();
+    if (!object.activeSelf()) return;
+    if (std::ranges::find(kControls, object.name()) != std::end(kControls) && ui::IsShown(object)) {
+      shown.emplace_back(object.name(), ui::RectOf(object).screenBounds());
+    }
+    for (Transform* child : node.children()) visit(*child);
+  };
+  visit(FindObject("MainMenu")->transform().root());
+  return shown;
+}
+
+TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSpotFree) {
+  struct Switch {
+    const char* config;
+    const char* field;
+  };
+  // The switches that add controls to the stadium panel or move them; the rest stay at their defaults.
+  constexpr Switch kSwitches[] = {{"MetaUpgradesConfig", "isEnabled"},  {"LeaguesConfig", "isEnabled"},
+                                  {"DioramaRemoteConfig", "isEnabled"}, {"SkipItsConfig", "isEnabled"},
+                                  {"SkipItsConfig", "mainMenuLabelV2"}, {"MainMenuV3Config", "isEnabled"},
+                                  {"MainMenuV2Config", "isEnabled"}};
+  constexpr int kCount = std::size(kSwitches);
+  const Vec2 shapes[] = {{540, 960}, {450, 1000}, {768, 1024}, {420, 980}};
+  for (int mix = 0; mix < 1 << kCount; ++mix) {
+    std::map<std::string, std::vector<std::string>> fields;
+    for (int i = 0; i < kCount; ++i) {
+      // The older menu is the one that is switched off.
+      const bool on = (mix >> i & 1) != (std::string_view(kSwitches[i].config) == "MainMenuV2Config");
+      fields[kSwitches[i].config].push_back(fmt::format(R"("{}": {})", kSwitches[i].field, on));
+    }
+    std::vector<std::string> configs;
+    for (const auto& [config, values] : fields) {
+      configs.push_back(fmt::format(R"("{}": {{{}}})", config, fmt::join(values, ", ")));
+    }
+    const std::string remote = fmt::format("{{{}}}", fmt::join(configs, ", "));
+    // Far enough into the game that the tournament and every room are open, with tickets to show.
+    Prefs::SetInt("vq.stage", 12);
+    Prefs::SetInt("vq.currency.SkipIt", 3);
+    BootToMenu(remote);
+    for (const Vec2& shape : shapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", remote, shape.x, shape.y));
+      const float notch = shape.x == 420 ? 40 : 0, chin = notch / 2;
+      Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y), {.bottom = chin, .top = notch});
+      RunFrames(2);
+      const ui::Rect room{{0, chin + theme::kBannerHeight * ui::Canvas::scaleFactor() - 0.1f},
+                          shape - Vec2(0, notch) + 0.1f};
+      const Vec2 thumb = Vec2(0.5f, 0.3f) * shape;
+      int prices = 0;
+      for (const Ref<DioramaSegment>& segment : FindObjectsOfType<DioramaSegment>()) {
+        if (!segment->costCanvas->activeInHierarchy()) continue;
+        ++prices;
+        const ui::RectTransform& price =
+            ui::RectOf(segment->costCanvas->transform().GetChild(0).gameObject());
+        const Vec3 seen =
+            meta().dioramaCamera().value->cam->WorldToScreenPoint(price.WorldPoint(ui::kCenter));
+        EXPECT_TRUE(BoundsOf("PriceArea").Contains(seen)) << segment->gameObject().name() << "'s price";
+      }
+      EXPECT_EQ(prices, remote.find(R"("DioramaRemoteConfig": {"isEnabled": true})") != std::string::npos);
+      const auto controls = ShownControls();
+      for (auto one = controls.begin(); one != controls.end(); ++one) {
+        const auto& [name, box] = *one;
+        EXPECT_TRUE(room.Contains(box.min) && room.Contains(box.max)) << name << " sticks out";
+        // The prompt and the prices take no touches.
+        const bool takesTouches = name != "Prompt" && name != "PriceArea";
+        EXPECT_FALSE(takesTouches && box.Contains(thumb)) << name << " covers the thumb";
+        for (auto other = controls.begin(); other != one; ++other) {
+          const Vec2 shared = glm::min(box.max, other->second.max) - glm::max(box.min, other->second.min);
+          EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << name << " overlaps " << other->first;
+        }
+      }
+      // The side buttons of the left close up over those that are hidden.
+      std::vector<float> sides;
+      for (const auto& [name, box] : controls) {
+        if (name.ends_with("RoomButton") || name == "OfferShopButton" || name == "LeaguesButton")
+          sides.push_back(box.min.y);
+      }
+      std::ranges::sort(sides);
+      for (size_t i = 2; i < sides.size(); ++i) {
+        EXPECT_NEAR(sides[i] - sides[i - 1], sides[1] - sides[0], 1) << "a hole in the side buttons";
+      }
+    }
+    Screen::Resize(540, 960);
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(MainMenuTest, EveryVariantHasAButtonOrADragThatStartsPlay) {

@@ -63,6 +63,28 @@ TEST_F(PagingTest, ADragLandsOnAPageAtMostOneFromWhereItBegan) {
   }
 }
 
+TEST_F(PagingTest, AFlickTurnsThePageAndASlowShortDragDoesNotWhateverTheFrameRate) {
+  BuildPager(3);
+  // A third of the page: 400 pixels of a screen 1080 wide. A flick of 0.05 s is over within one frame of 20.
+  const struct {
+    float length;
+    double seconds;
+    int page;
+  } drags[] = {{0.37f, 0.15, 1}, {0.37f, 0.05, 1}, {0.37f, 1, 0}, {0.74f, 1, 1}};
+  for (const double rate : {20, 30, 60}) {
+    for (const auto& drag : drags) {
+      pager->CurrentPage(0);
+      RunSeconds(1.5);
+      frameRate = rate;
+      Swipe({0.8f, 0.5f}, {0.8f - drag.length, 0.5f}, drag.seconds);
+      RunSeconds(1.5);
+      frameRate = 60;
+      EXPECT_EQ(pager->CurrentPage(), drag.page)
+          << drag.length << " of the page in " << drag.seconds << " s at " << rate << " frames a second";
+    }
+  }
+}
+
 TEST_F(PagingTest, AnUpwardDragScrollsThePagesListWhichIsResetOnceThePageIsLeft) {
   BuildPager(3);
   Swipe({0.5f, 0.3f}, {0.52f, 0.6f}, 0.5);

@@ -43,6 +43,81 @@ TEST_F(WindowsTest, APopupOpensClosesAndReopensWhileTimeStands) {
   EXPECT_FALSE(window->IsActive());
 }
 
+TEST_F(WindowsTest, OfTheFullScreensUpAtOnceOnlyTheNewestIsSeenAndTouched) {
+  Ref<GUI::Window> under, popup;
+  Ref<GameObject> screen, inner, later;
+  const auto addScreen = [](Widget parent, const std::string& name) {
+    const Widget layer = AddBox(parent, name).Hidden();
+    AddDim(layer);
+    AddPlainButton(layer, name + "Button");
+    return Ref<GameObject>(layer.object());
+  };
+  Build([&](Widget root) {
+    // The popups come first, and so are drawn beneath the others for as long as order alone decides.
+    under = AddPopup(root, "Under", "MENU_SETTINGS").window;
+    popup = AddPopup(root, "Popup", "MENU_SETTINGS").window;
+    screen = addScreen(root, "Screen");
+    inner = addScreen(Widget(*screen), "Inner");
+    inner->SetActive(true);
+    later = addScreen(root, "Later");
+  });
+  const auto seen = [&] {
+    std::string names;
+    for (const auto& [name, object] : {std::pair{"under", Ref<GameObject>(under->gameObject())},
+                                       {"popup", Ref<GameObject>(popup->gameObject())},
+                                       {"screen", screen},
+                                       {"inner", inner},
+                                       {"later", later}}) {
+      const Ref<GUI::Window> window = object->GetComponent<GUI::Window>();
+      if (ui::IsShown(*object) && (!window || window->IsActive())) names += name + std::string(" ");
+    }
+    return names;
+  };
+  screen->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(seen(), "screen inner ") << "a layer inside another is a part of it";
+  EXPECT_TRUE(CanTap("InnerButton"));
+
+  popup->Open();
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "popup ");
+  EXPECT_TRUE(CanTap("PopupClose"));
+  EXPECT_FALSE(CanTap("ScreenButton") || CanTap("InnerButton"));
+  Tap("PopupClose");
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "screen inner ") << "what was beneath comes back, never closed";
+
+  // Up in the same frame: the one drawn later is on top, unless the other is a window that opened.
+  screen->SetActive(false);
+  screen->SetActive(true);
+  later->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(seen(), "later ");
+  EXPECT_TRUE(CanTap("LaterButton"));
+  later->SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(seen(), "screen inner ");
+  later->SetActive(true);
+  popup->Open();
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "popup ");
+  Tap("PopupClose");
+  RunSeconds(0.5);
+
+  // A popup over a popup: the back key reaches only the one that is seen.
+  under->Open();
+  RunSeconds(0.5);
+  popup->Open();
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "popup ");
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "under ");
+  InputFeed::PressKey(Key::Escape);
+  RunSeconds(0.5);
+  EXPECT_EQ(seen(), "later ");
+}
+
 TEST_F(WindowsTest, APanelSpringsUpAfreshEachTimeItIsEnabled) {
   Ref<WindowAnimationOnEnable> animation;
   Build([&](Widget root) {

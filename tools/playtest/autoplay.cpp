@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
@@ -32,7 +34,8 @@ constexpr double kPatienceSeconds = 15;
 constexpr std::string_view kWaysOn[] = {
     "ConsentAcceptAll", "Close",   "OpenPresent", "BonusCollect", "Continue", "Next", "TryAgain",
     "Revive",           "Restart", "Stadium",     "KickOff",      "NoThanks", "Back"};
-/// These cheat, throw away a reward or leave the game.
+/// These cheat, throw away a reward or leave the game. Each is a whole word of the name: the gift of a skip
+/// ticket, say, is tapped like any other.
 constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "PrivacyPolicy",
                                              "Data", "Terms",         "Home"};
 
@@ -66,11 +69,20 @@ int Zone() {
   return IsInterlude() || IsTournament() ? Prefs::GetInt(SaveKeys::stage) : Model().meta.currentStage().value;
 }
 
+/// Whether `words` stands in the name as whole words: the next letter, if any, begins another.
+bool HasWords(std::string_view name, std::string_view words) {
+  for (size_t at = name.find(words); at != name.npos; at = name.find(words, at + 1)) {
+    const size_t end = at + words.size();
+    if (end == name.size() || !std::islower(static_cast<unsigned char>(name[end]))) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> AllowedButtons() {
   std::vector<std::string> names;
   for (const ui::TapTarget& button : ui::TappableButtons()) {
-    const auto isPartOfName = [&](std::string_view part) { return button.name.find(part) != part.npos; };
-    if (std::none_of(std::begin(kNeverTapped), std::end(kNeverTapped), isPartOfName))
+    const auto isInName = [&](std::string_view words) { return HasWords(button.name, words); };
+    if (std::none_of(std::begin(kNeverTapped), std::end(kNeverTapped), isInName))
       names.push_back(button.name);
   }
   return names;

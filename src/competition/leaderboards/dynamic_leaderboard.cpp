@@ -4,21 +4,19 @@
 
 #include <cmath>
 
+#include "competition/leaderboards/dynamic_leaderboard_progress.h"
 #include "competition/leagues/legacy_leagues.h"
 #include "competition/profiles/player_profiles.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
-#include "engine/platform/prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/bus/bus_system.h"
 #include "framework/common/collections.h"
-#include "model/context_systems.h"
 #include "services/kit/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
 #include "ui/kits/animation_views.h"
@@ -28,7 +26,6 @@ namespace toepoke {
 namespace {
 
 constexpr int kRows = 18;
-constexpr int kResetRank = 1500;
 
 Vec3 ToHsv(Color c) {
   const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), range = high - low;
@@ -194,35 +191,32 @@ void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalS
 
 // The controller.
 
-void DynamicLeaderboardController::Start() {
-  if (!Prefs::HasKey(CountryCodeKey)) {
-    CountryCodeProvider::Get(countryLookup ? *countryLookup : CountryLookupSettings{}, [](std::string code) {
-      Prefs::SetString(CountryCodeKey, code);
-      Prefs::Save();
-    });
-  }
-  if (GetCurrentRank() <= 1) SetCurrentRank(kResetRank);
+void DynamicLeaderboardController::Start() { Begin(); }
+
+void DynamicLeaderboardController::Begin() {
+  if (std::exchange(_hasBegun, true)) return;
+  DynamicLeaderboardProgress::Begin(countryLookup ? *countryLookup : CountryLookupSettings{});
 }
 
-int DynamicLeaderboardController::GetCurrentRank() { return Prefs::GetInt(CurrentRankKey, 15000); }
+int DynamicLeaderboardController::GetCurrentRank() { return DynamicLeaderboardProgress::GetCurrentRank(); }
 void DynamicLeaderboardController::SetCurrentRank(int newRank) {
-  Prefs::SetInt(CurrentRankKey, newRank);
-  Prefs::Save();
+  DynamicLeaderboardProgress::SetCurrentRank(newRank);
 }
-int DynamicLeaderboardController::GetCurrentScore() { return Prefs::GetInt(CurrentScoreKey, 0); }
+int DynamicLeaderboardController::GetCurrentScore() { return DynamicLeaderboardProgress::GetCurrentScore(); }
 void DynamicLeaderboardController::SetCurrentScore(int newScore) {
-  Prefs::SetInt(CurrentScoreKey, newScore);
-  Prefs::Save();
+  DynamicLeaderboardProgress::SetCurrentScore(newScore);
 }
-std::string DynamicLeaderboardController::LocalCountryCode() { return Prefs::GetString(CountryCodeKey); }
+std::string DynamicLeaderboardController::LocalCountryCode() {
+  return DynamicLeaderboardProgress::LocalCountryCode();
+}
 
 float DynamicLeaderboardController::ShowDynamicLeaderboard(int score, bool) {
-  const int oldScore = GetCurrentScore(), oldRank = GetCurrentRank();
-  const int ranks = Random::Range(settings->ScrollRanksMinMax().x, settings->ScrollRanksMinMax().y);
-  SetCurrentRank(SaturatedSum(SaturatedDifference(oldRank, ranks), 1));
-  const int total = SaturatedSum(oldScore, score);
-  SetCurrentScore(total);
-  if (dynamicLeaderboardScreen) dynamicLeaderboardScreen->Show(true, oldRank, ranks, 2, score, total, false);
+  // A window may open the board in the same start as the board's own scene, before the board has started.
+  Begin();
+  const DynamicLeaderboardGain gain = DynamicLeaderboardProgress::Gain(score, settings->ScrollRanksMinMax());
+  if (dynamicLeaderboardScreen) {
+    dynamicLeaderboardScreen->Show(true, gain.oldRank, gain.ranks, 2, score, gain.total, false);
+  }
   MarletPennon::TrackCustomEvent("World Leaderboard Open");
   return 2;
 }
@@ -474,72 +468,4 @@ void DynamicLeaderboardScreen::OnPlayerRankMoved(int) { Log::Info("HapticRank");
 
 }  // namespace DynamicLeaderboard
 }  // namespace Marlet::Optimisation
-
-// The window.
-
-namespace Ostrid {
-
-using Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController;
-
-void DynamicLeaderboardWindow::Inject(Contexts& contexts, MarletAdService& adService) {
-  _contexts = &contexts;
-  _adService = &adService;
-}
-
-void DynamicLeaderboardWindow::OnEnable() {
-  const MetaContext& meta = _contexts->meta;
-  if (meta.hasGameMode() && meta.gameMode().value == GameMode::Tournament) {
-    // The tournament has no total to add to: hand on, so that the chain does not wait on this window.
-    gameObject().SetActive(false);
-    BusSystem::CallWindowClose();
-    return;
-  }
-  _playerTotalScore = GetTotalScore();
-  const int total = SaturatedSum(_playerTotalScore, meta.hasRoundScore() ? meta.roundScore().value : 0);
-  ShowLeaderboard(total);
-  SavePlayerScore(total);
-}
-
-int DynamicLeaderboardWindow::GetTotalScore() { return Prefs::GetInt(kPlayerTotalScore, 0); }
-void DynamicLeaderboardWindow::SavePlayerScore(int score) { Prefs::SetInt(kPlayerTotalScore, score); }
-
-void DynamicLeaderboardWindow::Subscribe() {
-  if (std::exchange(_isSubscribed, true)) return;
-  m_DynamicLeaderboardView->RvWatch.Add(this, &DynamicLeaderboardWindow::HandleLeaderboardWatch);
-  m_DynamicLeaderboardView->Next.Add(this, &DynamicLeaderboardWindow::LeaderboardNextClicked);
-  m_DynamicLeaderboardView->Finish.Add(this, &DynamicLeaderboardWindow::LeaderboardFinishClicked);
-}
-
-void DynamicLeaderboardWindow::Unsubscribe() {
-  if (!std::exchange(_isSubscribed, false) || !m_DynamicLeaderboardView) return;
-  m_DynamicLeaderboardView->RvWatch.Remove(this);
-  m_DynamicLeaderboardView->Next.Remove(this);
-  m_DynamicLeaderboardView->Finish.Remove(this);
-}
-
-void DynamicLeaderboardWindow::ShowLeaderboard(int score) {
-  if (!m_DynamicLeaderboardView) m_DynamicLeaderboardView = DynamicLeaderboardController::Instance();
-  Subscribe();
-  m_DynamicLeaderboardView->ShowDynamicLeaderboard(score, false);
-  m_DynamicLeaderboardView->Play();
-}
-
-void DynamicLeaderboardWindow::HandleLeaderboardWatch(bool success) {
-  Unsubscribe();
-  if (!success) {
-    LeaderboardFinishClicked();
-    return;
-  }
-  m_DynamicLeaderboardView->ShowDynamicLeaderboard(DynamicLeaderboardController::GetCurrentScore(), false);
-  m_DynamicLeaderboardView->Play();
-  Subscribe();
-}
-
-void DynamicLeaderboardWindow::LeaderboardFinishClicked() {
-  Unsubscribe();
-  BusSystem::CallWindowClose();
-  gameObject().SetActive(false);
-}
-
-}  // namespace Ostrid
 }  // namespace toepoke

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/leaderboards/dynamic_leaderboard_progress.h"
 #include "engine/core/curve.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/picture.h"
@@ -142,12 +143,12 @@ class LeaderboardPlayerListItemView : public LeaderboardListItemView {
 
 class DynamicLeaderboardScreen;
 
-/// The board's store, arithmetic and video. There is one in a scene.
+/// The board's video and events over its progress. There is one in a scene.
 class DynamicLeaderboardController : public Manager<DynamicLeaderboardController> {
  public:
-  static constexpr char CurrentRankKey[] = "Marlet_DynamicLeaderboard_CurrentRank";
-  static constexpr char CurrentScoreKey[] = "Marlet_DynamicLeaderboard_CurrentScore";
-  static constexpr char CountryCodeKey[] = "Marlet_DynamicLeaderboard_CountryCode";
+  static constexpr const char* CurrentRankKey = DynamicLeaderboardProgress::CurrentRankKey;
+  static constexpr const char* CurrentScoreKey = DynamicLeaderboardProgress::CurrentScoreKey;
+  static constexpr const char* CountryCodeKey = DynamicLeaderboardProgress::CountryCodeKey;
   static constexpr char RvTag[] = "DoubleRV";
 
   Event<bool> RvWatch;
@@ -178,6 +179,10 @@ class DynamicLeaderboardController : public Manager<DynamicLeaderboardController
 
  private:
   void Start() override;
+  /// Once: asks for the country and puts a player at the top back down the board.
+  void Begin();
+
+  bool _hasBegun = false;
 };
 
 /// The board on the screen: rows of made-up players around the player, who climbs while the total counts up.
@@ -238,34 +243,4 @@ class DynamicLeaderboardScreen : public Behaviour {
 
 }  // namespace DynamicLeaderboard
 }  // namespace Marlet::Optimisation
-
-namespace Ostrid {
-
-/// The window of an end-of-level chain around the dynamic board.
-class DynamicLeaderboardWindow : public Behaviour {
- public:
-  static constexpr char kPlayerTotalScore[] = "Player Total Score";
-
-  Ref<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController> m_DynamicLeaderboardView;
-  int _playerTotalScore = 0;
-
-  void Inject(Contexts& contexts, MarletAdService& adService);
-  void ShowLeaderboard(int score);
-  static void SavePlayerScore(int score);
-  static int GetTotalScore();
-  void HandleLeaderboardWatch(bool success);
-  void LeaderboardNextClicked() { HandleLeaderboardWatch(false); }
-  void LeaderboardFinishClicked();
-
- private:
-  void OnEnable() override;
-  void Subscribe();
-  void Unsubscribe();
-
-  Contexts* _contexts = nullptr;
-  MarletAdService* _adService = nullptr;
-  bool _isSubscribed = false;
-};
-
-}  // namespace Ostrid
 }  // namespace toepoke

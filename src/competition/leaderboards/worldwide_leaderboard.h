@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/leaderboards/leaderboard_column.h"
 #include "competition/profiles/flag_pool.h"
 #include "engine/core/curve.h"
 #include "engine/scene/behaviour.h"
@@ -13,44 +14,12 @@
 #include "engine/ui/picture.h"
 
 namespace toepoke {
-
 class AudioClip;
 class AudioSource;
-class Contexts;
-class CoinsSummaryPanel;
-class LeaderboardLayout;
-class MarletAdService;
 class PicturesPool;
-class TweenAnimation;
 namespace ui {
-class CanvasGroup;
-class Image;
 class RectTransform;
-class Text;
 }  // namespace ui
-
-namespace LeaderboardConst {
-inline constexpr int firstRank = 1;
-inline constexpr int lastRank = 10000;
-inline constexpr char playerRankLeaderboardKey[] = "LeaderboardPlayerRank";
-inline constexpr char playerNameLeaderboardKey[] = "LeaderboardPlayerName";
-inline constexpr char defaultPlayerName[] = "Player";
-}  // namespace LeaderboardConst
-
-/// A range of ranks (x, y]: the lower bound is out, the upper one in.
-struct RankRange {
-  int x = 0, y = 0;
-  bool Contains(int rank) const { return x < rank && rank <= y; }
-};
-
-namespace Meta::Utils {
-/// For the editor: the bounds of a two-number range field.
-struct MinMaxAttribute {
-  int minLimit = 0, maxLimit = 0;
-  bool showDebugValues = false, showEditRange = false;
-  MinMaxAttribute(int min, int max) : minLimit(min), maxLimit(max) {}
-};
-}  // namespace Meta::Utils
 
 struct LeaderboardConfigData {
   bool allowAnimationSkip = true;
@@ -61,8 +30,6 @@ struct LeaderboardConfigData {
   /// Share of the ranks earned that becomes the haptic threshold.
   float vibrationThreshold = 0.1f;
 };
-
-class LeaderboardPlayerSlot;
 
 struct LeaderboardData {
   Template slotPrefab;
@@ -83,151 +50,6 @@ struct LeaderboardAnimationData {
   /// The pause at the end, in seconds.
   float waitingTime = 2.5f;
   int WaitingTimeInMilliSeconds() const { return static_cast<int>(waitingTime * 1000); }
-};
-
-struct LeaderboardRankColorData {
-  std::vector<RankRange> rankRanges;
-  Color backgroundColor{1}, rankBackgroundColor{1}, playerBackgroundColor{1}, playerRankBackgroundColor{1};
-};
-
-struct LeaderboardMedalData {
-  std::vector<RankRange> _ranges;
-  ui::Picture _medalSprite;
-  const ui::Picture& MedalSprite() const { return _medalSprite; }
-};
-
-struct LeaderboardBackgroundColors {
-  Color backgroundColor{0, 0, 0, 0};
-  Color rankBackgroundColor{0, 0, 0, 0};
-};
-
-struct LeaderboardRankData {
-  /// The suffix of the stored rank's key.
-  std::string configName;
-  int playerStartRank = 0;
-  /// Ranks earned for a total score.
-  Curve rankCurve{{0, 5000}, {15000, 8}};
-  bool allowRankRandomRange = true;
-  /// x included, y excluded.
-  RankRange rankRandomRange{8, 487};
-  std::vector<LeaderboardRankColorData> colorData;
-  std::vector<LeaderboardMedalData> medalData;
-
-  int GetRankForScore(int score) const;
-  LeaderboardBackgroundColors GetBackgroundColorsByRank(int rank, bool isPlayer) const;
-  /// Empty when no medal covers the rank.
-  ui::Picture GetMedalByRank(int rank) const;
-};
-
-/// The player's rank on one board, kept in the key-value store, and the climb of one show.
-class LeaderboardRankLogic {
- public:
-  explicit LeaderboardRankLogic(std::shared_ptr<LeaderboardRankData> data) : _data(std::move(data)) {}
-
-  int PlayerRank = 0, PreviousRank = 0, NewRank = 0, RankStep = 0;
-  int PreviousScore = 0, NewScore = 0;
-  bool RankUp = false;
-
-  std::string Key() const;
-  void Initialize(int previousScore, int newScore);
-  int GetPlayerRank() const;
-  /// Draws anew on every call; never takes the player above rank 1.
-  int GetRankEarned(int previousScore, int newScore) const;
-  int GetNextRank(int previousScore, int newScore) const;
-  int GetNextRankFromStep(int previousScore, int newScore, int rankStep) const;
-  void SaveNewRank() const;
-  void ResetRank() const;
-  LeaderboardBackgroundColors GetBackgroundColorsByRank(int rank, bool isPlayer) const;
-  LeaderboardBackgroundColors GetPlayerBackgroundsColors() const;
-  ui::Picture GetMedalByRank(int rank) const;
-  ui::Picture GetPlayerMedal() const;
-  const LeaderboardRankData& data() const { return *_data; }
-
- private:
-  std::shared_ptr<LeaderboardRankData> _data;
-};
-
-struct LeaderboardPlayerInfo {
-  ui::Picture playerFlag;
-  ui::Picture playerPicture;
-  std::string playerName;
-};
-
-struct LeaderboardSlotInfo {
-  Vec2 anchoredPosition{0};
-  LeaderboardBackgroundColors backgroundColors;
-  ui::Picture medal;
-  LeaderboardPlayerInfo playerInfo;
-  int rank = 0;
-  int score = 0;
-  bool showScore = true;
-  bool isPlayer = false;
-};
-
-/// One row of the board.
-class LeaderboardPlayerSlot : public Behaviour {
- public:
-  int _scoreValue = 0;
-  Event<const std::string&> nameChanged;
-  Ref<ui::Text> _rankTxt, _playerName, _score;
-  Color _playerScoreColor{1};
-  Ref<ui::Image> _background;
-  Ref<GameObject> _backgroundShadow;
-  Ref<ui::Image> _rankBackground, _medal, _picture, _flagIcon;
-  Ref<GameObject> _outline, _youIndicator;
-  std::vector<Ref<GameObject>> _fxValidation;
-  Ref<TweenAnimation> _uiShiny;
-
-  int Rank() const { return _rank; }
-  void Rank(int rank);
-  int Score() const { return _scoreValue; }
-  void Score(int score);
-  float Height() const;
-  Vec2 AnchoredPosition() const;
-  void AnchoredPosition(Vec2 position);
-  ui::RectTransform& RectTransform() const;
-  const LeaderboardSlotInfo& SlotInfo() const { return _slotInfo; }
-
-  void SetSlotInfo(const LeaderboardSlotInfo& info);
-  /// Colours and medal for a new rank.
-  void SetRankLook(int rank, const LeaderboardBackgroundColors& colors, const ui::Picture& medal);
-  void PlayValidation();
-  void HideValidation();
-  /// Renames the player, as an edit of the name would.
-  void EditName(const std::string& name);
-
- private:
-  int _rank = 0;
-  LeaderboardSlotInfo _slotInfo;
-};
-
-/// Places the slots of the column and recycles them as the column moves.
-class LeaderboardLayoutUI {
- public:
-  LeaderboardLayoutUI(LeaderboardLayout& layout, LeaderboardRankLogic& rankLogic);
-
-  /// The other slots, top first.
-  std::vector<Ref<LeaderboardPlayerSlot>> _slots;
-  Ref<LeaderboardPlayerSlot> PlayerSlot;
-
-  void Fill(std::optional<LeaderboardPlayerInfo> playerInfo);
-  float Step() const;
-  void Focus(int index);
-  /// The player's slot stays still under the layout while the column moves.
-  void DetachPlayerSlot();
-  void Clear();
-  void SwitchLastSlotIndex();
-  void MoveLastSlots();
-  void RefreshPlayerRank();
-  void RefreshPlayerRankWithoutValidation();
-
- private:
-  LeaderboardSlotInfo MakeOther(int rank, Vec2 position) const;
-  void Show(LeaderboardPlayerSlot& slot, const LeaderboardSlotInfo& info) const;
-
-  LeaderboardLayout& _leaderboard;
-  LeaderboardRankLogic& _rankLogic;
-  LeaderboardPlayerInfo _playerInfo;
 };
 
 /// The timed climb of the column past the player.
@@ -357,68 +179,6 @@ class Leaderboard : public Behaviour {
   Task<> _interactionCanvasCancelSource;
   Task<> _interactionCanvasRoutine;
   std::function<void()> _leaderboardEnded;
-};
-
-/// The window of the end-of-zone chain over the worldwide board: adds the round to the player's total, shows
-/// the climb, and doubles the round for a video.
-class WorldwideLeaderboardScreen : public Behaviour {
- public:
-  static constexpr char kPlayerTotalScore[] = "Player Total Score";
-  static constexpr char kPlacement[] = "worldwide_leaderboard";
-
-  Ref<GameObject> topConfettiFxObject, rvButtonObject;
-  Ref<Leaderboard> worldwideLeaderboard;
-  Ref<LeaderboardLayout> leaderboardLayout;
-  Ref<ui::Text> scoreLabel, leagueExpLabel;
-  Ref<CoinsSummaryPanel> coinsSummaryPanel;
-  float openDelay = 0;
-  int previousScore = 0, newScore = 0;
-  int newRanks = 0;
-  Ref<ui::Image> background;
-  Ref<Transform> mainPanel;
-
-  int PreviousScore() const { return previousScore; }
-  int NewScore() const { return newScore; }
-
-  void Inject(Contexts& contexts, MarletAdService& adService);
-  void ShowLeaderboard(std::function<void()> callback);
-  void CloseWindow();
-  static int GetPlayerTotalScore();
-  void SetPlayerScore(int newCurrentScore);
-  static void SavePlayerScore(int score);
-  void RvDoublePoint();
-  void OnRvWatched(bool success);
-
- private:
-  void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnRankProgressionProcessed(int step) { newRanks = step; }
-  void OnRankUpdated();
-  int RoundScore() const;
-  int ZoneLeagueExp() const;
-  void RequestLeagueExp();
-
-  Ref<ui::CanvasGroup> _rootCanvas;
-  Tween _openSequence;
-  /// The zone's league experience as the show found it.
-  int _shownLeagueExp = 0;
-  Contexts* _contexts = nullptr;
-  MarletAdService* _marletAdService = nullptr;
-};
-
-struct ColorWithPercentages {
-  Color color{1};
-  float percentage = 0;
-};
-
-/// A colour by share, from the first entry that reaches it.
-class LeaderboardColorPicker : public Behaviour {
- public:
-  std::vector<ColorWithPercentages> colors;
-  Color defaultColor{1};
-
-  Color Evaluate(float percentage) const;
 };
 
 }  // namespace toepoke

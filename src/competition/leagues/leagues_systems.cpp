@@ -56,14 +56,12 @@ class InitializeLeaguesStepsSystem : public ContextSystem {
   LeagueRanksConfig* _ranks = nullptr;
 };
 
-/// Where experience goes: straight to the total, or into the zone's tally when the end screen shows it.
+/// Where experience goes: into the zone's tally, which the end screen shows, and straight to the total unless
+/// the end screen pays the tally.
 void EarnLeagueExp(MetaContext& meta, int amount) {
-  if (Remote<LeaguesConfig>().showTotalExpOnEndScreen) {
-    const int collected = meta.hasZoneLeagueExpCollected() ? meta.zoneLeagueExpCollected().value : 0;
-    meta.ReplaceZoneLeagueExpCollected(SaturatedSum(collected, amount));
-  } else {
-    meta.CreateEntity()->AddAddLeagueExpRequest(amount);
-  }
+  const int collected = meta.hasZoneLeagueExpCollected() ? meta.zoneLeagueExpCollected().value : 0;
+  meta.ReplaceZoneLeagueExpCollected(SaturatedSum(collected, amount));
+  if (!Remote<LeaguesConfig>().showTotalExpOnEndScreen) meta.CreateEntity()->AddAddLeagueExpRequest(amount);
 }
 
 class AddLeagueExpForZoneCompletedSystem : public LeaguesReactiveSystem {

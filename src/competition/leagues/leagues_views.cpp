@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "competition/leagues/leagues_service.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/saturating.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
 #include "framework/pools/object_pool.h"
 #include "framework/remote_config/competition.h"
 #include "progression/resources/resource_views.h"
@@ -63,6 +68,38 @@ void LeaguesPlayerProgressView::SetData(int xp) { experienceLabel->text(fmt::for
 
 void LeaguesPlayerProgressView::Update() {
   if (targetProgress) transform().position(targetProgress->GetProgressPosition());
+}
+
+void LeaguesPlayerPill::LateUpdate() {
+  ui::RectTransform& rect = rectTransform();
+  rect.SetAnchoredY(0);
+  if (!ladder || !ladder->stepContainer) return;
+  const ui::Rect home = rect.screenBounds();
+  const float gap = clearance * ui::Canvas::scaleFactor();
+  std::vector<ui::Rect> numbers;
+  for (Transform* child : ladder->stepContainer->children()) {
+    const Ref<LeaguesStepView> step = child->gameObject().GetComponent<LeaguesStepView>();
+    if (!step || !child->gameObject().activeSelf()) continue;
+    const ui::Rect number = step->experienceLabel->rectTransform().screenBounds();
+    if (number.max.x > home.min.x && number.min.x < home.max.x) numbers.push_back(number);
+  }
+  const auto isClear = [&](float lift) {
+    return std::ranges::none_of(numbers, [&](const ui::Rect& number) {
+      return number.max.y + gap > home.min.y + lift && number.min.y - gap < home.max.y + lift;
+    });
+  };
+  // Just above or below one of the numbers that it would cover, whichever is nearest.
+  float best = 0;
+  if (!isClear(0)) {
+    best = std::numeric_limits<float>::infinity();
+    for (const ui::Rect& number : numbers) {
+      for (const float lift : {number.max.y + gap - home.min.y, number.min.y - gap - home.max.y}) {
+        if (std::abs(lift) < std::abs(best) && isClear(lift)) best = lift;
+      }
+    }
+    if (std::isinf(best)) best = 0;
+  }
+  rect.SetAnchoredY(best / rect.transform().parent()->lossyScale().y);
 }
 
 void LeaguesProgressView::Inject(Contexts& contexts, IObjectPoolService& pools, LeaguesService& leagues) {

@@ -12,6 +12,7 @@
 namespace toepoke {
 
 class IObjectPoolService;
+class LeaguesProgressView;
 class LeaguesService;
 class ResourceAddedAnimation;
 
@@ -65,6 +66,17 @@ class LeaguesPlayerProgressView : public Behaviour {
 
  private:
   void Update() override;
+};
+
+/// The player's experience beside the marker, moved up or down as little as keeps it off every step's number.
+class LeaguesPlayerPill : public ui::Element {
+ public:
+  Ref<LeaguesProgressView> ladder;
+  /// Canvas units kept between the pill and a number.
+  float clearance = 8;
+
+ private:
+  void LateUpdate() override;
 };
 
 /// The ladder: a bar filled to the player's place, a marker per step and a badge per rank.

@@ -34,6 +34,16 @@ Ref<PlayerProfileGenerator> Generator() {
   return generator;
 }
 
+/// Two letters of A to Z in either case, as capitals; none for anything else.
+std::optional<std::string> CountryCodeOf(std::string code) {
+  if (code.size() != 2) return std::nullopt;
+  for (char& c : code) {
+    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    if (c < 'A' || c > 'Z') return std::nullopt;
+  }
+  return code;
+}
+
 struct OwnProfile {
   std::shared_ptr<PlayerProfile> profile;
 };
@@ -184,6 +194,13 @@ void PlayerProfileGenerator::scale(Image& texture, int width, int height, Filter
 
 void CountryCodeProvider::Get(const CountryLookupSettings& settings,
                               std::function<void(std::string)> callback) {
+  Lookup(settings, [callback = std::move(callback)](std::optional<std::string> code) {
+    if (callback) callback(code.value_or(kFallbackCountryCode));
+  });
+}
+
+void CountryCodeProvider::Lookup(const CountryLookupSettings& settings,
+                                 std::function<void(std::optional<std::string>)> callback) {
   if (settings.host.empty()) {
     if (callback) callback(kFallbackCountryCode);
     return;
@@ -193,7 +210,8 @@ void CountryCodeProvider::Get(const CountryLookupSettings& settings,
   provider->StartRoutine(provider->Request("http://" + settings.host + kPath, std::move(callback)));
 }
 
-Routine CountryCodeProvider::Request(std::string url, std::function<void(std::string)> callback) {
+Routine CountryCodeProvider::Request(std::string url,
+                                     std::function<void(std::optional<std::string>)> callback) {
   const Task<HttpResponse> sending = Http::Send(this, {.url = url});
   const HttpResponse response = co_await sending;
   std::string text;
@@ -205,11 +223,12 @@ Routine CountryCodeProvider::Request(std::string url, std::function<void(std::st
   if (callback) callback(ReadAnswer(text));
 }
 
-std::string CountryCodeProvider::ReadAnswer(const std::string& text) {
+std::optional<std::string> CountryCodeProvider::ReadAnswer(const std::string& text) {
   const std::optional<Json> answer = text.empty() ? std::nullopt : Json::TryParse(text, "the country lookup");
-  if (!answer || !answer->IsObject() || !(*answer)["countryCode"].IsString()) return kFallbackCountryCode;
+  if (!answer || !answer->IsObject() || !(*answer)["countryCode"].IsString()) return std::nullopt;
   WebCountryData data{answer->Get("country", ""), answer->Get<std::string>("countryCode")};
-  return data.countryCode.empty() ? std::string(kFallbackCountryCode) : data.countryCode;
+  // The service is outside the game: whatever else it says is no country of ours.
+  return CountryCodeOf(data.countryCode);
 }
 
 void PlayerProfileView::Initialize(std::shared_ptr<PlayerProfile> profile, Ref<Camera> camera) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,11 +123,15 @@ class CountryCodeProvider : public Manager<CountryCodeProvider> {
 
   /// Calls back later with the code, "US" when there is none to be had.
   static void Get(const CountryLookupSettings& settings, std::function<void(std::string)> callback);
-  /// The code in an answer of the service, or "US".
-  static std::string ReadAnswer(const std::string& text);
+  /// Calls back later with the code, or with none when the service could not tell. Without a host there is
+  /// nobody to ask, and "US" is the answer.
+  static void Lookup(const CountryLookupSettings& settings,
+                     std::function<void(std::optional<std::string>)> callback);
+  /// The code in an answer of the service, in capitals: two letters, as the profiles have them, or none.
+  static std::optional<std::string> ReadAnswer(const std::string& text);
 
  private:
-  Routine Request(std::string url, std::function<void(std::string)> callback);
+  Routine Request(std::string url, std::function<void(std::optional<std::string>)> callback);
 };
 
 /// A name tag over a player in the world, with the flag of the country, turned towards a camera.

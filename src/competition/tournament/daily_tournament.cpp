@@ -1,81 +1,47 @@
 #include "competition/tournament/daily_tournament.h"
 
-#include <algorithm>
-
 #include "competition/tournament/bracket_views.h"
-#include "competition/tournament/player_pref_keys.h"
-#include "engine/animation/animator.h"
-#include "engine/core/ascii.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/saturating.h"
-#include "engine/platform/date_time.h"
-#include "engine/platform/prefs.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "framework/remote_config/ads.h"
 #include "framework/remote_config/competition.h"
 #include "framework/remote_config/features.h"
-#include "framework/remote_config/progression.h"
-#include "framework/storage/save_keys.h"
-#include "framework/storage/storage.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
 #include "gameplay/levels/level_service.h"
 #include "gameplay/restorable.h"
 #include "model/contexts.h"
-#include "model/layers.h"
 #include "progression/coin_flows/coin_animations.h"
-#include "progression/resources/resource_service.h"
-#include "progression/skins/skin_service.h"
+#include "progression/skins/skin_database.h"
 #include "services/ads/marlet_ad_service.h"
 
 namespace toepoke {
 namespace {
 
 constexpr double kPauseBeforeBracket = 0.3;
-constexpr double kFinalColumnSeconds = 1;
-constexpr double kPageSeconds = 0.5;
 constexpr double kNoThanksDelay = 2;
 constexpr double kChampionPause = 0.5;
-constexpr float kPopupReach = 100;
-constexpr float kNodeGrowth = 1.25f;
-constexpr float kBetweenPairs = 0.15f;
 
 void Write(const Ref<ui::Text>& text, int amount) {
   if (text) text->text(std::to_string(amount));
 }
 
-/// The index from 0 to count − 2, or 0 when only one is left: the last entry is never drawn.
-int DrawBelowLast(int count) { return count <= 1 ? 0 : Random::Range(0, count - 1); }
-
 }  // namespace
 
 void DailyTournamentManager::Inject(Contexts& contexts, MarletAdService& adService, LevelService& levels,
-                                    GameStateService& gameStateService, IStorageService& storageService,
-                                    ResourceService& resourceService, SkinService& skinService) {
+                                    GameStateService& gameStateService, DailyTournamentService& tournament) {
   if (std::exchange(_contexts, &contexts)) return;
   _adService = &adService;
   levelService = &levels;
   _gameStateService = &gameStateService;
-  _storageService = &storageService;
-  _resourceService = &resourceService;
-  _skinService = &skinService;
+  _tournament = &tournament;
   contexts.meta.CreateEntity(this)->AddAnyGameResultListener(this);
   // The designers name the prizes; the skin service holds the skins themselves.
-  for (auto& skin : skinsToBeUnlocked) {
-    if (!skin) continue;
-    if (auto known = skinService.GetSkinByName(SkinTarget::Ball, skin->name)) {
-      skin = known;
-    } else {
-      Log::Error("The tournament's prize {} is not a ball skin", skin->name);
-    }
-  }
+  tournament.ResolvePrizes(skinsToBeUnlocked);
 }
 
 void DailyTournamentManager::Awake() {
@@ -102,13 +68,13 @@ void DailyTournamentManager::OnAnyGameResult(MetaEntity&, GameResult value) {
 }
 
 void DailyTournamentManager::StartDailyTournament() {
-  const auto& config = Remote<DailyTournamentConfig>();
   SetShown(doubleButton ? Ref<GameObject>(doubleButton->gameObject()) : nullptr, false);
   SetShown(noThanks ? Ref<GameObject>(noThanks->gameObject()) : nullptr, false);
   ResetCup();
 
-  const int rewards[] = {config.dailyTournamentQuarterFinalReward, config.dailyTournamentSemiFinalReward,
-                         config.dailyTournamentFinalReward};
+  const int rewards[] = {DailyTournamentService::RoundReward(TournamentState::QuarterFinals),
+                         DailyTournamentService::RoundReward(TournamentState::SemiFinals),
+                         DailyTournamentService::RoundReward(TournamentState::Finals)};
   for (size_t i = 0; i < bracketPopups.size() && i < std::size(rewards); ++i) {
     if (const auto popup = bracketPopups[i]->GetComponent<TournamentBracketPopUpS4>())
       popup->SetRewardAmount(rewards[i]);
@@ -124,23 +90,15 @@ void DailyTournamentManager::StartDailyTournament() {
   objectsToBeDestroyedAtTournamentEnd.clear();
   if (scrollContent && quarterFinalTarget) scrollContent->anchoredPosition({PageX(*quarterFinalTarget), 0});
 
-  Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, DateTime::Now().ToIso());
-  currentNormalStage = _storageService->GetInt(SaveKeys::stage);
-  currentNormalLevel = _storageService->GetInt(SaveKeys::level);
-  Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
+  const NormalPlace left = _tournament->Begin();
+  currentNormalStage = left.stage;
+  currentNormalLevel = left.level;
   tournamentState = TournamentState::QuarterFinals;
-  Prefs::SetInt(PlayerPrefKeys::dailyTournamentState, static_cast<int>(tournamentState));
   currentLevel = 0;
   SetCurrentLevel();
 
-  // A fresh list each time, so that a second tournament shows a new draw.
-  opponents.clear();
-  std::vector<Opponent> pool = tournamentPlayerDatabase->players;
-  for (int i = 0; i < 8 && !pool.empty(); ++i) {
-    const int at = DrawBelowLast(static_cast<int>(pool.size()));
-    opponents.push_back(pool[at]);
-    pool.erase(pool.begin() + at);
-  }
+  // A fresh draw each time, so that a second tournament shows new faces.
+  opponents = DailyTournamentService::DrawOpponents(*tournamentPlayerDatabase);
   for (const auto& column : {finalists, semiFinalists}) {
     for (const Ref<TournamentNodeS4>& node : column) {
       node->SetNodeAsOpponent();
@@ -164,18 +122,12 @@ void DailyTournamentManager::StartDailyTournament() {
 }
 
 const Flag* DailyTournamentManager::GetPlayerFlag() const {
-  const std::string country = LowerCase(Prefs::GetString(PlayerPrefKeys::PlayerCountry));
-  const std::vector<Flag>& flags = tournamentPlayerDatabase->flagSprites;
-  for (const Flag& flag : flags) {
-    if (LowerCase(flag.name) == country) return &flag;
-  }
-  if (flags.empty()) return nullptr;
-  return &flags[DrawBelowLast(static_cast<int>(flags.size()))];
+  return DailyTournamentService::PlayerFlag(*tournamentPlayerDatabase);
 }
 
 Routine DailyTournamentManager::Co_ActivateTournamentUI() {
-  _contexts->meta.ReplaceLevelLoading(levelService->LoadCustomLevelDatabase(
-      tournamentLevelDatabase, 0, Prefs::GetInt(PlayerPrefKeys::dailyTournamentLevel)));
+  _contexts->meta.ReplaceLevelLoading(
+      levelService->LoadCustomLevelDatabase(tournamentLevelDatabase, 0, _tournament->StoredLevel()));
   SetShown(TopBar, false);
   co_await Seconds(kPauseBeforeBracket);
 
@@ -194,55 +146,6 @@ Routine DailyTournamentManager::Co_ActivateTournamentUI() {
   StartRoutine(ImmediatePageChange(finalTarget));
 }
 
-float DailyTournamentManager::PageX(const Transform& target) const {
-  // The columns are children of the content, so this is the content's place that centres the column.
-  return -target.localPosition().x;
-}
-
-void DailyTournamentManager::ScrollTo(float x, float seconds) {
-  if (!scrollContent) return;
-  ui::RectTransform& content = *scrollContent;
-  KillTweens(content);
-  TweenProperty(
-      content, [&content] { return content.anchoredPosition().x; },
-      [this, &content](float value) {
-        content.SetAnchoredX(value);
-        OnScroll();
-      },
-      x, seconds)
-      .Ease(Ease::InOutSine)
-      .RealTime();
-}
-
-Routine DailyTournamentManager::ImmediatePageChange(Ref<Transform> target) {
-  if (!scrollContent || !target) co_return;
-  scrollContent->SetAnchoredX(PageX(*target));
-  OnScroll();
-  co_await RealSeconds(kFinalColumnSeconds);
-  ScrollTo(PageX(*quarterFinalTarget), scrollTime);
-}
-
-Routine DailyTournamentManager::LerpToPage(Ref<Transform> target) {
-  co_await RealSeconds(waitSecondsBeforeMovingToNextState);
-  SetShown(UI, true);
-  if (target) ScrollTo(PageX(*target), kPageSeconds);
-}
-
-void DailyTournamentManager::OnScroll() {
-  if (!scrollContent) return;
-  const float x = scrollContent->anchoredPosition().x;
-  if (std::abs(x - oldScrollValue) <= scrollValuetreshold) return;
-  oldScrollValue = x;
-  for (const Ref<ui::RectTransform>& popup : bracketPopups) {
-    const float at = popup->anchoredPosition().x;
-    const Ref<TournamentBracketPopUp> view = popup->GetComponent<TournamentBracketPopUp>();
-    if (at > -kPopupReach - x && at < kPopupReach - x && view && view != activeRewardPopup) {
-      activeRewardPopup = view;
-      view->Show();
-    }
-  }
-}
-
 void DailyTournamentManager::HandleLevelStart() {
   SetShown(UI, false);
   _isRoundDecided = false;
@@ -251,7 +154,7 @@ void DailyTournamentManager::HandleLevelStart() {
 
 void DailyTournamentManager::HandleMainMenu(GameState state) {
   if (state != GameState::MainMenu || !IsTournament()) return;
-  if (Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded) != 1 && !goalUI->activeSelf()) SetShown(UI, true);
+  if (!_tournament->IsEnded() && !goalUI->activeSelf()) SetShown(UI, true);
 }
 
 void DailyTournamentManager::HandleLevelSuccess(GameResult) {
@@ -264,16 +167,6 @@ void DailyTournamentManager::HandleLevelSuccess(GameResult) {
   } else {
     ShowNoRVSuccess();
   }
-}
-
-int DailyTournamentManager::RoundReward() const {
-  const auto& config = Remote<DailyTournamentConfig>();
-  switch (tournamentState) {
-    case TournamentState::QuarterFinals: return config.dailyTournamentQuarterFinalReward;
-    case TournamentState::SemiFinals: return config.dailyTournamentSemiFinalReward;
-    case TournamentState::Finals: return config.dailyTournamentFinalReward;
-  }
-  return 0;
 }
 
 void DailyTournamentManager::PayRound(int amount) {
@@ -310,14 +203,9 @@ void DailyTournamentManager::ShowRVSuccess() {
   SetShown(goalUIContinueButton, false);
   ShowCaptions();
   SetShown(goalUI, true);
-  _coinsTobeDelivered = RoundReward();
+  _coinsTobeDelivered = DailyTournamentService::RoundReward(tournamentState);
   PayRound(_coinsTobeDelivered);
-  if (fullOffer) {
-    const auto& config = Remote<DailyTournamentConfig>();
-    _coinsTobeDelivered = SaturatedSum(
-        SaturatedSum(config.dailyTournamentQuarterFinalReward, config.dailyTournamentSemiFinalReward),
-        config.dailyTournamentFinalReward);
-  }
+  if (fullOffer) _coinsTobeDelivered = DailyTournamentService::AllRewards();
   doubleButton->onClick.Add(this, [this] {
     _adService->ShowRewardedOrUseSkipit(this, doublePlacement, [this](bool success) { DoubleMade(success); });
   });
@@ -330,11 +218,7 @@ void DailyTournamentManager::ShowRVSuccess() {
   });
   doubleObject.SetActive(true);
   After(this, RealSeconds(kNoThanksDelay), [this] { noThanks->gameObject().SetActive(true); });
-
-  currentLevel = SaturatedSum(currentLevel, 1);
-  SetCurrentLevel();
-  if (currentLevel >= tournamentLevelDatabase->levelSets.front()->LevelCount() - 1)
-    Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 1);
+  CountWonRound();
 }
 
 void DailyTournamentManager::DoubleMade(bool success) {
@@ -351,107 +235,35 @@ void DailyTournamentManager::ShowNoRVSuccess() {
   SetShown(goalUI, true);
   ShowNextOrContinue();
   ShowCaptions();
-  PayRound(RoundReward());
+  PayRound(DailyTournamentService::RoundReward(tournamentState));
   if (tournamentState == TournamentState::Finals)
     After(this, RealSeconds(cupMovementDelay), [this] { WinCupActions(); });
-  currentLevel = SaturatedSum(currentLevel, 1);
-  SetCurrentLevel();
-  if (currentLevel >= tournamentLevelDatabase->levelSets.front()->LevelCount() - 1)
-    Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 1);
+  CountWonRound();
+}
+
+void DailyTournamentManager::CountWonRound() {
+  currentLevel = _tournament->WinRound(currentLevel, *tournamentLevelDatabase);
 }
 
 void DailyTournamentManager::LoadNextTournamentLevel() {
   if (Remote<DailyTournamentConfig>().fsOnSuccess)
     _adService->ShowInterstitial("tournament_goal_next_button");
-  const int ended = Prefs::GetInt(PlayerPrefKeys::isDailyTournamentEnded);
+  const bool ended = _tournament->IsEnded();
   GameManager::Instance().BlockInput(true);
   SetShown(goalUI, false);
-  if (ended == 1) {
+  if (ended) {
     StartRoutine(Co_ShowTournamentSuccessUI());
     return;
   }
   if (!std::exchange(isProgressMadeInThisTurn, false)) return;
   tournamentState = static_cast<TournamentState>(static_cast<int>(tournamentState) + 1);
-  Prefs::SetInt(PlayerPrefKeys::dailyTournamentState, static_cast<int>(tournamentState));
-  Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
+  _tournament->StoreState(tournamentState);
+  _tournament->SetEnded(false);
   if (tournamentState == TournamentState::SemiFinals) {
     AdvanceToSemiFinals();
   } else if (tournamentState == TournamentState::Finals) {
     AdvanceToFinals();
   }
-}
-
-void DailyTournamentManager::AdvanceToSemiFinals() {
-  const Ref<Transform> parent = quarterFinalists.at(0)->transform().parent();
-  for (int k = 0; k < 4; ++k) {
-    TournamentNodeS4& first = *quarterFinalists.at(2 * k);
-    TournamentNodeS4& second = *quarterFinalists.at(2 * k + 1);
-    TournamentNodeS4* winner = &first;
-    if (first.isPlayer) {
-      first.isSuccessful = true;
-      semiFinalists.at(k)->isPlayer = true;
-    } else {
-      first.isSuccessful = second.isSuccessful = false;
-      first.SetNodeAsFailed();
-      second.SetNodeAsFailed();
-      winner = Random::Range(0, 2) == 0 ? &first : &second;
-      winner->isSuccessful = true;
-      winner->SetNodePassed();
-    }
-    const Ref<GameObject> clone = Clone(winner->gameObject(), parent);
-    clone->GetComponent<TournamentNodeS4>()->CopyFrom(*winner);
-    objectsToBeDestroyedAtTournamentEnd.push_back(clone);
-    StartRoutine(
-        Co_MoveNodeToTarget(clone->transform(), semiFinalists.at(k)->transform(), kBetweenPairs * k));
-  }
-  StartRoutine(LerpToPage(semiFinalTarget));
-}
-
-void DailyTournamentManager::AdvanceToFinals() {
-  // A semi-final slot shows the node that flew into it, its last child.
-  const auto shown = [](TournamentNodeS4& slot) -> TournamentNodeS4& {
-    Transform& own = slot.transform();
-    for (int i = own.childCount() - 1; i >= 0; --i) {
-      if (const auto node = own.GetChild(i).gameObject().GetComponent<TournamentNodeS4>()) return *node;
-    }
-    return slot;
-  };
-  for (int k = 0; k < 2; ++k) {
-    TournamentNodeS4& first = *semiFinalists.at(2 * k);
-    TournamentNodeS4& second = *semiFinalists.at(2 * k + 1);
-    TournamentNodeS4* winner = &first;
-    if (first.isPlayer) {
-      first.isSuccessful = true;
-    } else {
-      first.isSuccessful = second.isSuccessful = false;
-      first.SetNodeAsFailed();
-      second.SetNodeAsFailed();
-      shown(first).SetNodeAsFailed();
-      shown(second).SetNodeAsFailed();
-      winner = Random::Range(0, 2) == 0 ? &first : &second;
-      winner->isSuccessful = true;
-      winner->SetNodePassed();
-      shown(*winner).SetNodePassed();
-    }
-    TournamentNodeS4& arrived = shown(*winner);
-    const Ref<GameObject> flier = Clone(arrived.gameObject(), winner->transform().parent());
-    flier->transform().localPosition(winner->transform().localPosition());
-    flier->GetComponent<TournamentNodeS4>()->CopyFrom(arrived);
-    objectsToBeDestroyedAtTournamentEnd.push_back(flier);
-    StartRoutine(Co_MoveNodeToTarget(flier->transform(), finalists.at(k)->transform(), kBetweenPairs * k));
-  }
-  StartRoutine(LerpToPage(finalTarget));
-}
-
-Routine DailyTournamentManager::Co_MoveNodeToTarget(Ref<Transform> t, Ref<Transform> targetPosition,
-                                                    float durationDelay) {
-  co_await Seconds(std::max(0.f, waitSecondsBeforeMovingToNextState - durationDelay));
-  if (!t || !targetPosition) co_return;
-  const Vec3 scale = t->localScale();
-  Sequence(*t).Append(ScaleTo(*t, scale * kNodeGrowth, 0.5f)).Append(ScaleTo(*t, scale, 0.5f)).RealTime();
-  LocalMoveTo(*t, targetPosition->localPosition(), 1).RealTime().OnComplete([t, targetPosition] {
-    if (t && targetPosition) t->SetParent(targetPosition);
-  });
 }
 
 Routine DailyTournamentManager::Co_ShowTournamentSuccessUI() {
@@ -469,30 +281,19 @@ void DailyTournamentManager::UnlockSkinWithRV() {
   _adService->ShowRewardedOrUseSkipit(this, placement, [this](bool success) { PurchaseMade(success); });
 }
 
-void DailyTournamentManager::SetLockedSkins() {
-  lockedSkins.clear();
-  for (const auto& skin : skinsToBeUnlocked) {
-    if (skin && !_skinService->IsUnlocked(SkinTarget::Ball, skin)) lockedSkins.push_back(skin);
-  }
-}
+void DailyTournamentManager::SetLockedSkins() { lockedSkins = _tournament->LockedSkins(skinsToBeUnlocked); }
 
 void DailyTournamentManager::PurchaseMade(bool success) {
   if (!success) return;
   SetLockedSkins();
+  const ChampionPrize prize = _tournament->AwardChampion(lockedSkins);
   Template model = coinModel;
-  if (lockedSkins.empty()) {
-    const int amount = Remote<SkinPickupConfig>().rewardAmountIfAllSkinsUnlocked;
-    if (coinAmountText) {
-      coinAmountText->text(std::to_string(amount));
-      coinAmountText->gameObject().SetActive(true);
-    }
-    _resourceService->Add(ResourceType::Coin, amount);
-  } else {
+  if (const auto& skin = prize.skin) {
     if (coinAmountText) coinAmountText->gameObject().SetActive(false);
-    const auto& skin = lockedSkins.at(DrawBelowLast(static_cast<int>(lockedSkins.size())));
-    _skinService->UnlockSkin(SkinTarget::Ball, skin, true);
-    _skinService->ChangeSkin(SkinTarget::Ball, skin);
     model = skin->previewGraphics ? skin->previewGraphics : skin->graphics();
+  } else {
+    Write(coinAmountText, prize.coins);
+    SetShown(coinAmountText ? Ref<GameObject>(coinAmountText->gameObject()) : nullptr, true);
   }
   if (unlockedBallRoot) {
     if (unlockedBallRoot->childCount() > 0) Destroy(unlockedBallRoot->GetChild(0).gameObject());
@@ -526,7 +327,7 @@ void DailyTournamentManager::ContinueWithRV(bool success) {
     CloseWindow();
     return;
   }
-  Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
+  _tournament->SetEnded(false);
   SetShown(UI, true);
   SetShown(failUI, false);
   Restore();
@@ -534,13 +335,9 @@ void DailyTournamentManager::ContinueWithRV(bool success) {
   _gameStateService->ChangeGameState(GameState::MainMenu);
 }
 
-void DailyTournamentManager::DailyTournamentFailed() {
-  Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 1);
-}
+void DailyTournamentManager::DailyTournamentFailed() { _tournament->SetEnded(true); }
 
-void DailyTournamentManager::HandleTournamentCountDownFinished() {
-  Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
-}
+void DailyTournamentManager::HandleTournamentCountDownFinished() { _tournament->SetEnded(false); }
 
 void DailyTournamentManager::ShowFreeTicketWithRVUI() {
   GameManager::Instance().BlockInput(true);
@@ -593,38 +390,12 @@ void DailyTournamentManager::CloseWindow() {
     _adService->ShowInterstitial("tournament_close_window");
 }
 
-void DailyTournamentManager::ResetCup() {
-  SetShown(cup, true);
-  if (goalUI) {
-    Transform& screen = goalUI->transform();
-    for (int i = screen.childCount() - 1; i >= 0; --i) {
-      if (screen.GetChild(i).gameObject().name() == "Cup(Clone)") Destroy(screen.GetChild(i).gameObject());
-    }
-  }
-  SetShown(cupConfetti, false);
-}
-
-void DailyTournamentManager::WinCupActions() {
-  if (!cup || !goalUI || !cupTarget) return;
-  cupCopy = Clone(*cup, goalUI->transform());
-  cupCopy->name("Cup(Clone)");
-  cupCopy->transform().position(cup->transform().position());
-  cupCopy->transform().rotation(cup->transform().rotation());
-  cup->SetActive(false);
-  if (const auto animator = cupCopy->GetComponent<Animator>()) animator->enabled(false);
-  MoveTo(cupCopy->transform(), cupTarget->position(), cupMovementDuration).RealTime();
-  ScaleTo(cupCopy->transform(), cupScaleTarget, cupMovementDuration).RealTime();
-  After(this, RealSeconds(cupMovementDuration), [this] { SetShown(cupConfetti, true); });
-}
-
 void DailyTournamentManager::Restore() {
   for (const auto& restorable : FindObjectsOfType<IRestorable>()) {
     if (restorable) restorable->RestorePosition();
   }
 }
 
-void DailyTournamentManager::SetCurrentLevel() {
-  Prefs::SetInt(PlayerPrefKeys::dailyTournamentLevel, currentLevel);
-}
+void DailyTournamentManager::SetCurrentLevel() { _tournament->StoreLevel(currentLevel); }
 
 }  // namespace toepoke

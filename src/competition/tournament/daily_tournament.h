@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "competition/leaderboards/player_databases.h"
+#include "competition/tournament/daily_tournament_service.h"
 #include "engine/core/task.h"
 #include "engine/scene/behaviour.h"
 #include "model/listeners.h"
@@ -14,15 +14,10 @@ namespace toepoke {
 class AnimatedCoins;
 class Contexts;
 class GameStateService;
-class IStorageService;
 class LevelService;
 class MarletAdService;
-class ResourceService;
-class SkinService;
 class TournamentBracketPopUp;
 class TournamentNodeS4;
-struct LevelsDatabase;
-struct SkinConfig;
 namespace ui {
 class Button;
 class RectTransform;
@@ -30,10 +25,9 @@ class ScrollRect;
 class Text;
 }  // namespace ui
 
-enum class TournamentState : std::int32_t { QuarterFinals = 0, SemiFinals = 1, Finals = 2 };
-
-/// The daily knock-out of eight: three rounds on levels of its own, coins for each won round, a cup and a
-/// ball skin for the champion. It has no loop: it answers the bus, its screens' buttons and its own routines.
+/// The daily knock-out of eight on its screens: three rounds on levels of its own, coins for each won round,
+/// a cup and a ball skin for the champion. It has no loop: it answers the bus, its screens' buttons and its
+/// own routines. The rules and what is stored are `DailyTournamentService`'s.
 class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
  public:
   std::string placement = "daily_tournament";
@@ -89,8 +83,7 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   int _coinsTobeDelivered = 0;
 
   void Inject(Contexts& contexts, MarletAdService& adService, LevelService& levelService,
-              GameStateService& gameStateService, IStorageService& storageService,
-              ResourceService& resourceService, SkinService& skinService);
+              GameStateService& gameStateService, DailyTournamentService& tournament);
   void OnAnyGameResult(MetaEntity& entity, GameResult value) override;
 
   void StartDailyTournament();
@@ -130,7 +123,8 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   void ShowNextOrContinue();
   void ShowCaptions();
   void PayRound(int amount);
-  int RoundReward() const;
+  /// After the screens of a won round: the level of the next.
+  void CountWonRound();
   void AdvanceToSemiFinals();
   void AdvanceToFinals();
   void HideScreens();
@@ -148,9 +142,7 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   MarletAdService* _adService = nullptr;
   LevelService* levelService = nullptr;
   GameStateService* _gameStateService = nullptr;
-  IStorageService* _storageService = nullptr;
-  ResourceService* _resourceService = nullptr;
-  SkinService* _skinService = nullptr;
+  DailyTournamentService* _tournament = nullptr;
   /// From a won round to the start of the next: later goals, outs and time-outs of the same level count for
   /// nothing.
   bool _isRoundDecided = false;

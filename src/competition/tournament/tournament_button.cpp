@@ -4,10 +4,7 @@
 
 #include "competition/tournament/bracket_views.h"
 #include "competition/tournament/daily_tournament.h"
-#include "competition/tournament/player_pref_keys.h"
-#include "engine/core/log.h"
-#include "engine/platform/date_time.h"
-#include "engine/platform/prefs.h"
+#include "competition/tournament/daily_tournament_service.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
@@ -21,21 +18,11 @@ namespace {
 
 std::string TwoDigits(int value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
 
-/// When the last tournament began, which starts the cooldown. A missing or unreadable time starts it now.
-DateTime StartOfCooldown() {
-  const std::string key = PlayerPrefKeys::nextDailyTournamentTime;
-  if (!Prefs::HasKey(key)) Prefs::SetString(key, DateTime::Now().ToIso());
-  if (const auto stored = DateTime::ParseIso(Prefs::GetString(key))) return *stored;
-  Log::Warning("Error in Tournamanet Time: starting again");
-  const DateTime now = DateTime::Now();
-  Prefs::SetString(key, now.ToIso());
-  return now;
-}
-
 }  // namespace
 
-void DailyTournamentButton::Inject(Contexts& contexts) {
+void DailyTournamentButton::Inject(Contexts& contexts, DailyTournamentService& tournament) {
   if (std::exchange(_contexts, &contexts)) return;
+  _tournament = &tournament;
   _transform = transform();
   _contexts = &contexts;
   contexts.meta.CreateEntity(this)->AddAnyGameResultListener(this);
@@ -57,7 +44,7 @@ void DailyTournamentButton::OnPlayClicked() {
   PromoHelper::Hide();
   DailyTournamentManager& manager = Manager();
   if (tournamentCountDown && tournamentCountDown->IsCountDownFinished()) {
-    Prefs::SetInt(PlayerPrefKeys::isDailyTournamentEnded, 0);
+    _tournament->SetEnded(false);
     _contexts->input.isStartGameRequest(true);
     manager.StartDailyTournament();
     return;
@@ -89,9 +76,7 @@ void TournamentCountDown::OnEnable() {
 
 void TournamentCountDown::StartCountDown() {
   isVisible = true;
-  const DateTime start = StartOfCooldown();
-  const TimeSpan remaining =
-      TimeSpan::FromMinutes(tournamentRefreshTimeInMinutes) - (DateTime::Now() - start);
+  const TimeSpan remaining = _tournament->CooldownLeft(tournamentRefreshTimeInMinutes);
   remainingDays = remaining.days();
   remainingHours = remaining.hours();
   remainingMinutes = remaining.minutes();

@@ -9,6 +9,7 @@ namespace toepoke {
 
 class Contexts;
 class DailyTournamentManager;
+class DailyTournamentService;
 class TournamentCountDown;
 namespace ui {
 class Button;
@@ -22,7 +23,7 @@ class DailyTournamentButton : public Behaviour, public IAnyGameResultListener {
   Ref<DailyTournamentManager> dailyTournamentManager;
   Ref<TournamentCountDown> tournamentCountDown;
 
-  void Inject(Contexts& contexts);
+  void Inject(Contexts& contexts, DailyTournamentService& tournament);
   void OnAnyGameResult(MetaEntity&, GameResult) override {}
   void OnPlayClicked();
   void GetTicketWithRV();
@@ -35,6 +36,7 @@ class DailyTournamentButton : public Behaviour, public IAnyGameResultListener {
   DailyTournamentManager& Manager();
 
   Contexts* _contexts = nullptr;
+  DailyTournamentService* _tournament = nullptr;
   Ref<ui::Button> _button;
   Ref<Transform> _transform;
 };
@@ -55,6 +57,7 @@ class TournamentCountDown : public Behaviour {
   Ref<GameObject> rewardVideoIcon;
   Ref<GameObject> activeOverlay, inactiveOverlay;
 
+  void Inject(DailyTournamentService& tournament) { _tournament = &tournament; }
   bool IsCountDownFinished() const { return totalSeconds <= 0; }
   void StartCountDown();
   void StopCountDown() { isVisible = false; }
@@ -67,6 +70,8 @@ class TournamentCountDown : public Behaviour {
   bool Tick();
   void ShowReady();
   std::string Format() const;
+
+  DailyTournamentService* _tournament = nullptr;
 };
 
 /// Asks for the next tournament level after a won round.

@@ -1,4 +1,4 @@
-#include "competition/leaderboards/dynamic_leaderboard.h"
+#include "competition/leaderboards/dynamic_leaderboard_window.h"
 #include "competition/leagues/legacy_leagues.h"
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"

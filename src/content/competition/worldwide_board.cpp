@@ -1,4 +1,5 @@
 #include "competition/leaderboards/worldwide_leaderboard.h"
+#include "competition/leaderboards/worldwide_leaderboard_screen.h"
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "content/sound/sound_bank.h"
@@ -66,14 +67,16 @@ Template SlotTemplate() {
             AddImage(picture, "Frame", ui::Outline(20, 5), kInk).Fill(ui::Insets::All(-3));
             view._picture = picture;
             view._flagIcon = AddImage(slot, "Flag", {}, kWhite).Size({52, 39}).At(ui::kLeft, {256, -24});
-            view._playerName = AddText(slot, "Name", "", kBody).At(ui::kLeft, {310, 4});
+            // The player's name is followed by a tag; the others' names stand alone.
+            const LayoutWidget name = AddRow(slot, "NameRow", kSmallGap).At(ui::kLeft, {310, 4});
+            view._playerName = AddText(name, "Name", "", kBody);
             view._playerName->maxWidth(300);
             view._score = Toned(AddText(slot, "Score", "0", kBody), kGold).At(ui::kRight, {-28, 4});
             view._score->maxWidth(230);
             view._playerScoreColor = kWhite;
-            // A name tag under the player's picture, where the others wear their flags.
-            const Widget you = AddPanel(slot, "You", kRed, 18).Size({92, 34}).At(ui::kLeft, {197, -30});
-            AddLabel(you.Part("Face"), "LEADERBOARD_YOU", Outlined(28))->maxWidth(80);
+            const LayoutWidget you = AddPill(name, "You");
+            you->GetComponent<ui::Image>()->color = kRed.base;
+            AddLabel(you, "LEADERBOARD_YOU", kCaption);
             view._youIndicator = you;
             const auto& sparkles = ui::AddParticles(slot, "Validation", Sparkles(), ui::Icon("sparkle"));
             view._fxValidation = {sparkles.gameObject()};

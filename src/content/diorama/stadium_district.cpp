@@ -10,6 +10,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/scene_helpers/ui_images.h"
 #include "model/layers.h"
 
 // A football ground that a town grows around: a building site, wooden bleachers, a stand across the pitch,
@@ -187,6 +188,10 @@ void AddCostCanvas(GameObject& segment, DioramaSegment& view, Vec3 at) {
   const LayoutWidget pill = AddPill(canvas, "Cost");
   AddIcon(pill, "brick", 110);
   view.costLabel = AddText(pill, "Amount", "0", theme::kTitle);
+  // The menu may move the price off its segment, over the island, which must not hide it.
+  for (const Ref<ui::Graphic>& graphic : canvas.GetComponentsInChildren<ui::Graphic>(Inactive::Include)) {
+    WorldUiExtensions::SetOnTop(*graphic, DepthComparison::Always);
+  }
 }
 
 struct SegmentLook {

@@ -6,6 +6,9 @@
 #include "content/ui/navigation.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/ui/scene_views.h"
+#include "framework/remote_config/progression.h"
+#include "framework/remote_config/remote.h"
+#include "framework/windows/canvas_group_animation.h"
 #include "progression/coin_flows/coin_flow.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
@@ -167,9 +170,20 @@ void AddAchievementPages(WindowWidget missions, Ref<CoinFlowManager> flow) {
   missions->Opened().Add(&dots, &PageDotsIndicator::OnClick);
 }
 
+const std::shared_ptr<CanvasGroupAnimation>& PageFade() {
+  static const std::shared_ptr<CanvasGroupAnimation> fade = [] {
+    auto quick = std::make_shared<CanvasGroupFadeAnimation>();
+    quick->duration = 0.15f;
+    return quick;
+  }();
+  return fade;
+}
+
 /// A page of the panel, and its tab: a button while another page shows, a lit plate while its own does.
 WindowWidget AddPage(Widget pages, Widget tabs, const std::string& name, const std::string& titleCode) {
   const WindowWidget page = AddWindow(pages, name);
+  // The pages share their place, so only the one that comes fades; the one that goes is gone at once.
+  page.Add<AnimateWindowOpenClose>().animationOpen = PageFade();
   const Widget tab = AddBox(tabs, name + "Tab").Size(kTab);
   const Widget lit = AddPanel(tab, "Lit", kGold, 40);
   AddLabel(lit.Part("Face"), titleCode, kCaption)->maxWidth(kTab.x - kGap);
@@ -244,6 +258,10 @@ void AddMissionsPanel(GameUi& ui) {
   AddAchievementPages(missions, flow);
   AddTrophyShelf(trophies);
   AddChampionShelf(champions);
+  // Seeing the trophies here is seeing them: the bubble on the trophy room's button goes.
+  if (const Ref<GameObject> button = ui.screen(GameState::MainMenu).object().FindChild("TrophyRoomButton")) {
+    trophies.Add<CloseGameObjectWhenSelfOpened>().objectToClose = button->FindChild("Bubble");
+  }
   AddMissionsDot(ui, panel);
   AddAchievementRoomButton(ui);
 }
@@ -267,7 +285,12 @@ void AddAchievementPopup(GameUi& ui) {
 
 void AddAchievementNotice(GameUi& ui) {
   const Widget holder = AddBox(ui.screen(GameState::MainMenu), "AchievementNotice").Size({0, 260});
-  holder.At(ui::kRight, {0, 330});
+  // The upgrade panels fill the menu's upper half, so with them it waits over the title, under the top bar.
+  if (Remote<MetaUpgradesConfig>().isEnabled) {
+    holder.At(ui::kTopRight, {0, -kTopBarHeight - kSmallGap});
+  } else {
+    holder.At(ui::kRight, {0, 330});
+  }
   const Widget container = AddBox(holder, "Container").Size(Vec2(0));
   auto& view = holder.Add<AchivementNotificationView>();
   view.container = container->transform();

@@ -2,6 +2,7 @@
 
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/main_menu.h"
 #include "content/ui/wallet_hud.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scene_views.h"
@@ -144,20 +145,13 @@ BonusLevelGameOverPanel_Diorama& AddDioramaHaul(Widget bonus, float delay) {
 void AddDioramaScreens(GameUi& ui) {
   AddUpgradeWindow(ui);
   AddRewardWindow(ui);
-  // Under the zone's progress, in the stadium panel's header.
-  const Widget header = ui.screen(GameState::MainMenu)
-                            .Part("MainMenu")
-                            .Part("Panels")
-                            .Part("StadiumPanel")
-                            .Part("Stadium")
-                            .Part("BelowTopBar")
-                            .Part("Header");
-  const Widget holder = AddGroup(header, "DioramaWallet").Size({280, 110});
-  const Counter bricks = AddBricks(holder, "DioramaBricks");
+  const Widget holder = AddMenuReadout(ui, "DioramaWallet", {240, 110}).With<ui::CanvasGroup>();
+  const Counter bricks = AddCounter(holder, "DioramaBricks", "brick", holder.rect().size().x);
   auto& currency = holder.Add<DioramaCurrencyView>();
   currency.canvasGroup = holder;
   currency.label = bricks.amount;
-  header.Add<DioramaABTestObjectSelector>().dioramaObjects = {holder};
+  ui.screen(GameState::MainMenu).Part("Readouts").Add<DioramaABTestObjectSelector>().dioramaObjects = {
+      holder};
 }
 
 }  // namespace toepoke

@@ -1,5 +1,6 @@
 #include "content/ui/game_ui.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/scene.h"
 #include "framework/managers/screen_behaviours.h"
@@ -44,7 +45,9 @@ GameUi::GameUi(Scene& scene)
       cover(AddBox(canvas, "Cover")),
       coins(AddCounter(topBar, "Coins", "coin", 360)),
       gems(AddCounter(topBar, "Gems", "gem", 300)),
-      keys(AddKeySlots(topBar, "Keys")) {}
+      keys(AddKeySlots(topBar, "Keys")) {
+  Module<ui::TypeFloor>().smallestSize = kSmallestType;
+}
 
 WindowWidget GameUi::screen(GameState state) {
   if (const auto found = _windows.find(state); found != _windows.end()) return found->second;

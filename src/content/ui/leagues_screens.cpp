@@ -1,5 +1,6 @@
 #include "content/ui/leagues_screens.h"
 
+#include "competition/leagues/leagues_service.h"
 #include "competition/leagues/leagues_views.h"
 #include "competition/leagues/leagues_widget.h"
 #include "competition/leagues/leagues_window.h"
@@ -12,6 +13,7 @@
 #include "framework/windows/window_buttons.h"
 #include "progression/resources/resource_views.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/effects/view_edges.h"
 #include "ui/windows/window_animation.h"
 
 namespace toepoke {
@@ -25,6 +27,8 @@ constexpr float kLadderMargin = 1000;
 /// How far inside the window the ladder's ends come to rest.
 constexpr float kLadderEnd = 190;
 const Vec2 kBadgeSize{190, 190};
+/// Narrow enough to share the main menu's row of readouts with the bricks and the skip tickets.
+const Vec2 kLeaguesWidget{520, 150};
 
 /// A node on the bar with its experience to the left and, for a reward, the purse to the right.
 Template StepMarkerTemplate() {
@@ -87,6 +91,7 @@ void AddPlayerMarker(Widget ladder, LeaguesProgressView& progress) {
   view.targetProgress = progress;
   const Widget pill =
       AddPanel(marker, "Pill", kGold, ui::kFullyRound).Size({250, 96}).At(ui::kRight, {-66, 0});
+  pill.Add<LeaguesPlayerPill>().ladder = progress;
   const LayoutWidget text = AddRow(pill.Part("Face"), "Text", kSmallGap);
   AddLabel(text, "LEAGUES_YOU", kCaption);
   view.experienceLabel = AddText(text, "Experience", "0", kBody);
@@ -203,6 +208,7 @@ void AddLeaguesWindow(GameUi& ui) {
   progress.rankTemplate = RankBadgeTemplate();
   progress.coinsAnimEndRect = ui.coins.icon.rect();
   AddPlayerMarker(content, progress);
+  view.Add<HideCutAtViewEdges>().containers = {progress.stepContainer, progress.rankContainer};
 
   auto& leagues = window.Add<LeaguesWindow>();
   leagues.backButton = back;
@@ -213,7 +219,7 @@ void AddLeaguesWindow(GameUi& ui) {
 
 /// The badge, the bar towards the next rank and the experience, on a pill.
 WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& name, bool isButton) {
-  const ButtonWidget button = AddBareButton(parent, name, {560, 150});
+  const ButtonWidget button = AddBareButton(parent, name, kLeaguesWidget);
   auto& view = button.Add<LeaguesWidgetView>();
   view.isButtonWidget = isButton;
   const Widget body = button.Part("Body");
@@ -236,7 +242,8 @@ WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& n
 
 /// The experience widget that flies in during play whenever experience is earned.
 void AddLeaguesHud(GameUi& ui) {
-  const Widget hud = AddBox(ui.overlay, "LeaguesHud").Size({560, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
+  const Widget hud =
+      AddBox(ui.overlay, "LeaguesHud").Size({kLeaguesWidget.x, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
   hud.With<ui::CanvasGroup>();
   auto& controller = hud.Add<LeaguesWidgetController>();
   controller.view = AddLeaguesWidget(hud, "LeaguesHudWidget", false);
@@ -251,9 +258,10 @@ void AddLeaguesScreens(GameUi& ui) {
 
   const ButtonWidget open = AddRoomButton(ui, "LeaguesButton", "trophy", "LEAGUES_BUTTON");
   open.With<ShowLeagueWindowButton>();
+  // Without the leagues its holder goes too, so that the side buttons close up.
+  if (!LeaguesOn()) open->transform().parent()->gameObject().SetActive(false);
 
-  const Widget header = ui.screen(GameState::MainMenu).Part("Header");
-  const Widget holder = AddBox(header, "LeaguesHolder").Size({560, 160}).With<PopIn>(0.3f);
+  const Widget holder = AddMenuReadout(ui, "LeaguesHolder", {kLeaguesWidget.x, 160}).With<PopIn>(0.3f);
   const WidgetOf<LeaguesWidgetView> widget = AddLeaguesWidget(holder, "LeaguesWidget", true);
   holder.Add<LeaguesWidgetMainMenuController>().view = widget;
   AddLeaguesHud(ui);

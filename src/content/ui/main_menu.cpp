@@ -6,7 +6,9 @@
 #include "framework/managers/screen_behaviours.h"
 #include "framework/remote_config/features.h"
 #include "gameplay/views/state_views.h"
+#include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_views.h"
+#include "progression/upgrades/meta_upgrades.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/menu/menu_layout.h"
@@ -110,15 +112,17 @@ void AddPlayControls(Widget panel) {
   ShowWhen<MainMenuV3HideOldPlayButtonABTestActivator>(play, false);
 
   const Widget rooms = AddBox(strip, "RoomButtons").Size(kSideButton).At(ui::kLeft).With<PopIn>(0.3f);
-  rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kGap);
+  rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kSmallGap);
 }
 
-/// The skip tickets, at one of the two places between which the remote configuration chooses.
-void AddTicketCounters(Widget panel) {
+/// The readouts under the zone's progress, side by side. The skip tickets stand at its left or right end,
+/// as the remote configuration chooses; the features that bring readouts place them in between.
+void AddReadouts(Widget header) {
+  const LayoutWidget readouts = AddRow(header, "Readouts", kSmallGap);
+  readouts->padding.top = kSmallGap;
   for (const bool secondVersion : {false, true}) {
-    const Counter tickets = AddCounter(panel, "Tickets", "ticket", 220);
+    const Counter tickets = AddCounter(readouts, "Tickets", "ticket", 200);
     tickets.amount.With<ResourceLabel>(ResourceType::SkipIt);
-    tickets.root.At(secondVersion ? ui::kRight : ui::kLeft, {secondVersion ? -kMargin : kMargin, 0});
     ShowWhen<SkipitsMainMenuV2ABTestActivator>(ShowWhen<SkipitsABTestActivator>(tickets.root), secondVersion);
   }
 }
@@ -128,11 +132,21 @@ void AddStadiumPanel(Widget panels) {
   panel.Add<MainMenuV2StateWindow>().state = MainMenuV2State::Stadium;
   const Widget content = AddBox(panel, "Stadium");
   const Widget belowTopBar = AddBox(content, "BelowTopBar").With<OverrideTopBarHeight>();
+  // Whatever the switches add to the header stands between the two columns of side buttons, clear of the
+  // middle of the pitch, from which a drag starts.
   const Widget header = AddColumn(belowTopBar, "Header", 0).At(ui::kTop, {0, kSmallGap - kTopBarHeight});
   AddLogo(header);
   AddZoneProgress(header);
-  AddTicketCounters(content);
+  AddReadouts(header);
   AddPlayControls(content);
+  // Between the side buttons, above the play buttons and the prompt, and below the header, which the
+  // upgrades make taller.
+  const float besideSideButtons = kMargin + kSideButton.x + kSmallGap;
+  const Widget prices =
+      AddBox(content, "PriceArea")
+          .Dock(ui::kBottom, 660, {.left = besideSideButtons, .bottom = 280, .right = besideSideButtons})
+          .With<DioramaPriceArea>();
+  prices.Add<RectHeightChangerInMetaUpgradesABTest>().targetHeight = 360;
 }
 
 }  // namespace
@@ -155,6 +169,14 @@ ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::strin
                            const std::string& code) {
   const Widget holder = AddBox(ui.screen(GameState::MainMenu).Part("RoomButtons"), name + "Holder");
   return AddSideButton(holder, name, icon, code, kPurple);
+}
+
+Widget AddMenuReadout(GameUi& ui, const std::string& name, Vec2 size) {
+  const Widget readouts = ui.screen(GameState::MainMenu).Part("Readouts");
+  const Widget readout = AddBox(readouts, name).Size(size);
+  // Before the skip tickets of the right end.
+  readout.object().transform().SetSiblingIndex(readouts.object().transform().childCount() - 2);
+  return readout;
 }
 
 }  // namespace toepoke

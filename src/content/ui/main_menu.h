@@ -11,4 +11,7 @@ void AddMainMenu(GameUi& ui);
 ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::string& icon,
                            const std::string& code);
 
+/// Adds a readout to the row under the zone's progress, which shows those that are active side by side.
+Widget AddMenuReadout(GameUi& ui, const std::string& name, Vec2 size);
+
 }  // namespace toepoke

@@ -47,7 +47,9 @@ inline const ui::TextStyle kHeadline = Outlined(156);
 inline const ui::TextStyle kTitle = Outlined(96);
 inline const ui::TextStyle kHeading = Outlined(68);
 inline const ui::TextStyle kBody = Outlined(52);
-inline const ui::TextStyle kCaption = Outlined(40);
+/// The smallest type: no words that the player must read are drawn smaller, shrunk to fit or not.
+inline constexpr float kSmallestType = 40;
+inline const ui::TextStyle kCaption = Outlined(kSmallestType);
 /// Plain ink, for paper.
 inline const ui::TextStyle kInkHeading{.size = 58};
 inline const ui::TextStyle kInkBody{.size = 44, .weight = ui::FontWeight::Bold};

@@ -9,22 +9,23 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kPanel{430, 300};
-/// Above the room buttons and clear of the pitch's middle, from which a drag starts the game.
-constexpr float kUpgradesAbove = 820;
+/// Narrow enough to stand between the main menu's two columns of side buttons.
+const Vec2 kPanel{640, 140};
+const Vec2 kBuyButton{240, 108};
 
 template <class Panel>
-Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& icon, const std::string& title,
-                       const Tone& tone) {
-  const ButtonWidget whole = AddBareButton(row, name, kPanel);
+Panel& AddUpgradePanel(Widget column, const std::string& name, const std::string& icon,
+                       const std::string& title, const Tone& tone) {
+  const ButtonWidget whole = AddBareButton(column, name, kPanel);
   auto& panel = whole.Add<Panel>();
   panel.wholePanelButton = whole;
-  const Widget card = AddPanel(whole.Part("Body"), "Card", tone, kCardRadius);
+  const Widget card = AddPanel(whole.Part("Body"), "Card", tone, kRadius);
   const Widget face = card.Part("Face");
-  const LayoutWidget heading = AddRow(face, "Heading", kSmallGap).At(ui::kTop, {0, -24});
+  const LayoutWidget heading = AddRow(face, "Heading", kSmallGap).At(ui::kLeft, {kGap, 0});
   AddIcon(heading, icon, 84);
   const LayoutWidget words = AddColumn(heading, "Words", 0);
-  AddLabel(words, title, kBody)->maxWidth(250);
+  words->alignment = ui::kLeft;
+  AddLabel(words, title, kBody)->maxWidth(kPanel.x - kBuyButton.x - 180);
   const LayoutWidget level = AddRow(words, "Level", 8);
   AddLabel(level, "UPGRADE_LEVEL", kCaption);
   panel.levelLabel = AddText(level, "Value", "1", kCaption);
@@ -32,12 +33,12 @@ Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& i
     panel.incomeMultiplierLabel = Toned(AddText(level, "Multiplier", "", kCaption), kGold);
   }
 
-  const Widget buttons = AddBox(face, "Buttons").Size({370, 120}).At(ui::kBottom, {0, 30});
-  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = {370, 120}});
-  panel.priceLabel = AddText(buy.Part("Content"), "Price", "", Outlined(52));
+  const Widget buttons = AddBox(face, "Buttons").Size(kBuyButton).At(ui::kRight, {-kSmallGap, 0});
+  const ButtonWidget buy = AddButton(buttons, name + "Buy", {.tone = kGreen, .size = kBuyButton});
+  panel.priceLabel = AddText(buy.Part("Content"), "Price", "", kBody);
   panel.upgradeButton = buy;
   const ButtonWidget video = AddButton(
-      buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = {370, 120}, .video = true});
+      buttons, name + "Video", {.label = "SHOP_FREE", .tone = kGold, .size = kBuyButton, .video = true});
   panel.rvUpgradeButton = video;
   video.object().SetActive(false);
   // The inner buttons stand for the panel, which does the buying.
@@ -52,11 +53,12 @@ Panel& AddUpgradePanel(Widget row, const std::string& name, const std::string& i
 
 void AddUpgradePanels(GameUi& ui) {
   if (!Remote<MetaUpgradesConfig>().isEnabled) return;
-  const Widget stadium = ui.screen(GameState::MainMenu).Part("Stadium");
-  const LayoutWidget row = AddRow(stadium, "Upgrades", kGap).At(ui::kBottom, {0, kUpgradesAbove});
-  row.With<PopIn>(0.35f);
-  AddUpgradePanel<BallUpgradePanel>(row, "BallUpgrade", "steel_ball", "UPGRADE_BALL", kPurple);
-  AddUpgradePanel<IncomeUpgradePanel>(row, "IncomeUpgrade", "coins", "UPGRADE_INCOME", kBlue);
+  // At the foot of the header, under the readouts.
+  const Widget header = ui.screen(GameState::MainMenu).Part("Header");
+  const LayoutWidget column = AddColumn(header, "Upgrades", kSmallGap).With<PopIn>(0.35f);
+  column->padding.top = kSmallGap;
+  AddUpgradePanel<BallUpgradePanel>(column, "BallUpgrade", "steel_ball", "UPGRADE_BALL", kPurple);
+  AddUpgradePanel<IncomeUpgradePanel>(column, "IncomeUpgrade", "coins", "UPGRADE_INCOME", kBlue);
 
   const TextWidget news =
       Toned(AddText(ui.overlay, "UpgradeDone", "", kTitle), kGold).At(ui::kCenter, {0, 330});

@@ -2,6 +2,7 @@
 
 #include "content/sound/game_sounds.h"
 #include "framework/localization/localize_label.h"
+#include "framework/windows/covering_layer.h"
 #include "framework/windows/window_buttons.h"
 #include "progression/resources/resource_service.h"
 #include "services/ads/wait_for_rewarded_widget.h"
@@ -79,6 +80,7 @@ ImageWidget AddIcon(Widget parent, const std::string& icon, float size, Color ti
 ImageWidget AddDim(Widget parent, Color color) {
   const ImageWidget dim = AddImage(parent, "Dim", {}, color).Fill(ui::Insets::All(-kOverscan));
   dim->raycastTarget = true;
+  dim.Add<CoveringLayer>();
   return dim;
 }
 

@@ -35,7 +35,8 @@ LayoutWidget AddColumn(Widget parent, std::string name, float spacing = theme::k
 
 ImageWidget AddImage(Widget parent, std::string name, ui::Picture picture, Color color = kWhite);
 ImageWidget AddIcon(Widget parent, const std::string& icon, float size, Color tint = kWhite);
-/// Darkens the whole screen, whatever its parent's size, and stops touches.
+/// Darkens the whole screen, whatever its parent's size, and stops touches. Its parent becomes a layer that
+/// hides, while it shows, the layers that came up before it (`CoveringLayer`).
 ImageWidget AddDim(Widget parent, Color color = theme::kDim);
 /// A slowly turning sunburst, to go behind a prize.
 ImageWidget AddRays(Widget parent, float size, Color color = theme::kGold.light);

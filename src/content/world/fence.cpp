@@ -6,6 +6,7 @@
 #include "content/world/level_settings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
+#include "gameplay/cameras/camera_targets.h"
 #include "model/layers.h"
 
 namespace toepoke {
@@ -77,6 +78,7 @@ void BuildFence(GameObject& object, const Json& settings) {
   const float net = settings.Has("net") ? ReadSize(settings, "net", 1.f) : 0;
   const float height = std::max(net, kBoardHeight + kLip);
   object.layer(Layers::kObstacles).AddComponent<SeeThrough>();
+  if (net > kBoardHeight) object.AddComponent<CameraFence>();
   object.AddComponent<BoxCollider>(Vec3(kThickness, height, length))
       .center(kUp * (height / 2))
       .material(Padding(net > 0));

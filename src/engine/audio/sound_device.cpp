@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,7 +37,10 @@ struct Order {
 class Speaker {
  public:
   Speaker() : _device(alcOpenDevice(nullptr)) {
-    if (_device) _context = alcCreateContext(_device, nullptr);
+    // The game sends no voice through an effect, and each send keeps buffers for every voice that the device
+    // can play at once.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    if (_device) _context = alcCreateContext(_device, attributes);
     if (_context) alcMakeContextCurrent(_context);
   }
   Speaker(const Speaker&) = delete;

@@ -55,7 +55,7 @@ void MeshRenderer::Submit(DrawList& list) {
   if (!mesh) return;
   const Bounds box = bounds();
   const Mat4& world = transform().localToWorld();
-  if (list.view().Sees(box)) {
+  if (!shadowsOnly && list.view().Sees(box)) {
     list.AddMesh(list.TakesCoarse(*mesh, box) ? *mesh->coarse : *mesh, currentMaterial(), world,
                  box.center());
   }
@@ -118,7 +118,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   const bool coarse = seen && list.TakesCoarse(*mesh, box);
   if (seen) {
     Mesh& posed = coarse ? Skin(mesh->coarse, _coarse) : Skin(mesh, _body);
-    list.AddMesh(posed, currentMaterial(), Mat4(1), box.center());
+    if (!shadowsOnly) list.AddMesh(posed, currentMaterial(), Mat4(1), box.center());
     // The posed mesh is in world space, and its lowest point is where the body touches the ground.
     if (castShadows && list.blobShadows()) list.AddBlobShadow(posed.bounds);
   }

@@ -44,6 +44,8 @@ class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> mesh;
   bool castShadows = true;
+  /// Draws no colour, only its shadow or the disc that stands for it: a body taken out of a picture.
+  bool shadowsOnly = false;
 
   explicit MeshRenderer(std::shared_ptr<Mesh> mesh = nullptr, std::shared_ptr<Material> material = nullptr);
   Bounds bounds() const override;
@@ -65,6 +67,8 @@ class SkinnedMeshRenderer : public Renderer {
   /// 0..100.
   float blendShapeWeight = 0;
   bool castShadows = true;
+  /// Draws no colour, only its shadow or the disc that stands for it.
+  bool shadowsOnly = false;
 
   /// The skeleton must stand in the pose in which `mesh` was modelled. Its first bone becomes the root.
   void Bind(std::shared_ptr<Mesh> mesh, std::vector<Ref<Transform>> skeleton);

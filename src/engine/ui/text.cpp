@@ -112,6 +112,7 @@ Text& Text::maxWidth(float width) {
 
 Text& Text::Invalidate() {
   _layout.reset();
+  _naturalWidth = -1;
   if (isActiveAndEnabled()) MarkLayoutDirty();
   return *this;
 }
@@ -120,11 +121,24 @@ void Text::OnEnable() {
   Module<LayoutPass>().Add(*this, [this] { Resize(); });
 }
 
+float Text::WrapWidth() {
+  if (_fit == TextFit::Wrap) return rectTransform().size().x;
+  const float floor = FindModule<TypeFloor>() ? FindModule<TypeFloor>()->smallestSize : 0;
+  if (floor <= 0 || _text.empty()) return 0;
+  const RectTransform& rect = rectTransform();
+  const bool sized = _fit == TextFit::Shrink || rect.anchorMin().x != rect.anchorMax().x;
+  const float room = sized ? rect.size().x : _maxWidth;
+  const float least = std::min(1.f, floor / _style.size);
+  if (_naturalWidth < 0) _naturalWidth = TextLayout(_text, LetterStyle(), 0).size.x;
+  return _naturalWidth * least > room + 0.1f && room > 0 ? room / least : 0;
+}
+
 const TextLayout& Text::Layout() {
-  const float wrapWidth = _fit == TextFit::Wrap ? rectTransform().size().x : 0;
+  const float wrapWidth = WrapWidth();
   // A material's outline may have widened since.
   const TextStyle style = LetterStyle();
   if (!_layout || _layout->wrapWidth != wrapWidth || _laidOutline != style.outline) {
+    if (_laidOutline != style.outline) _naturalWidth = -1;
     _layout = std::make_unique<TextLayout>(_text, style, wrapWidth);
     _laidOutline = style.outline;
   }
@@ -133,10 +147,23 @@ const TextLayout& Text::Layout() {
 
 Vec2 Text::preferredSize() { return Layout().size; }
 
+float Text::drawnSize() {
+  const Placement placement = Place();
+  float smallest = 0;
+  for (const Letter& letter : placement.layout.letters) {
+    if (letter.codePoint == ' ' || letter.codePoint == '\n') continue;
+    smallest = smallest > 0 ? std::min(smallest, letter.size) : letter.size;
+  }
+  return smallest * placement.scale;
+}
+
 void Text::Resize() {
   if (_fit == TextFit::Shrink) return;
   RectTransform& rect = rectTransform();
-  const Vec2 wanted(std::min(Layout().size.x, _maxWidth), Layout().size.y);
+  const Vec2 natural = Layout().size;
+  const float width = std::min(natural.x, _maxWidth);
+  // A shrunk label is only as tall as its shrunk lines.
+  const Vec2 wanted(width, natural.x > 0 ? natural.y * std::min(1.f, width / natural.x) : natural.y);
   Vec2 delta = rect.sizeDelta();
   if (rect.anchorMin().x == rect.anchorMax().x && _fit == TextFit::Resize) delta.x = wanted.x;
   if (rect.anchorMin().y == rect.anchorMax().y) delta.y = wanted.y;

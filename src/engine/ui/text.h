@@ -45,9 +45,16 @@ struct FontMaterial {
 /// A material with the outline, drop and colour of a style.
 std::shared_ptr<FontMaterial> MakeFontMaterial(const TextStyle& style, Color face = kWhite);
 
+/// How far labels may shrink to fit: set once by whoever owns the look.
+struct TypeFloor {
+  /// The smallest letters that shrinking may give; a label breaks into lines instead. Zero lets them shrink
+  /// freely. A label whose style is smaller still is never shrunk.
+  float smallestSize = 0;
+};
+
 enum class TextFit {
   Resize,  ///< The rectangle takes the size of the text.
-  Shrink,  ///< The text gets smaller when it is wider than the rectangle.
+  Shrink,  ///< The text gets smaller when it is wider than the rectangle, down to the type floor.
   Wrap,    ///< Lines break at the rectangle's width, and it takes their height unless it is stretched.
 };
 
@@ -69,13 +76,15 @@ class Text : public Graphic {
   Text& fontMaterial(std::shared_ptr<FontMaterial> material);
   TextFit fit() const { return _fit; }
   Text& fit(TextFit fit);
-  /// With `TextFit::Resize`, the width beyond which the text shrinks.
+  /// With `TextFit::Resize`, the width beyond which the text shrinks, and then breaks into lines.
   Text& maxWidth(float width);
 
   Vec2 alignment = kCenter;
 
   /// The size of the text before any shrinking.
   Vec2 preferredSize();
+  /// Its smallest letters as they are drawn, shrinking included, in its own units.
+  float drawnSize();
   /// The id of the link under a point of the screen.
   std::optional<std::string> LinkAt(Vec2 pixel);
 
@@ -90,6 +99,8 @@ class Text : public Graphic {
   const TextLayout& Layout();
   Placement Place();
   void Resize();
+  /// Zero, unless shrinking to the width that it has would take the letters under the type floor.
+  float WrapWidth();
   /// The style, with the material's outline and drop.
   TextStyle LetterStyle() const;
 
@@ -98,6 +109,7 @@ class Text : public Graphic {
   TextFit _fit = TextFit::Resize;
   float _maxWidth = 1e6f;
   std::unique_ptr<TextLayout> _layout;
+  float _naturalWidth = -1;  // on one line, or as its breaks say
   std::shared_ptr<FontMaterial> _material;
   float _laidOutline = 0;  // the outline that the layout made room for
 };

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/controls.h"
 #include "framework/common/open_url.h"
+#include "framework/windows/covering_layer.h"
 
 namespace toepoke {
 namespace {
@@ -33,7 +34,7 @@ void HardwareButton::Update() {
 
 void HardwareButton::LateUpdate() {
   bool& pressed = Module<HardwareKeys>().pressed;
-  if (!pressed || (_window && !_window->IsActive())) return;
+  if (!pressed || (_window && !_window->IsActive()) || IsCovered(gameObject())) return;
   pressed = false;
   Clicked();
 }

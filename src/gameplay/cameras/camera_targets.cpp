@@ -1,16 +1,46 @@
 #include "gameplay/cameras/camera_targets.h"
 
+#include "engine/physics/physics.h"
 #include "framework/remote_config/levels.h"
 #include "framework/remote_config/remote.h"
 #include "gameplay/flow/match_queries.h"
 #include "model/actor.h"
 #include "model/contexts.h"
+#include "model/layers.h"
 
 namespace toepoke {
 namespace {
 
 Vec3 Behind(Vec3 ball, Vec3 aim, float distance, float height) {
   return ball - Normalized(WithY(aim - ball, 0)) * distance + kUp * height;
+}
+
+/// Room left between the camera and a net.
+constexpr float kFenceMargin = 0.6f;
+
+/// The first net on the line from the ball to the foot of the eye, at the ball's height, past any other
+/// obstacle: the eye looks over a net, but from beyond it.
+std::optional<RaycastHit> FenceBetween(Vec3 ball, Vec3 eye) {
+  Vec3 from = ball;
+  const Vec3 to(eye.x, ball.y, eye.z);
+  for (int obstacle = 0; obstacle < 8; ++obstacle) {
+    const std::optional<RaycastHit> hit =
+        Physics::Linecast(from, to, MaskOf(Layers::kObstacles), QueryTriggers::Ignore);
+    if (!hit || hit->collider->GetComponent<CameraFence>()) return hit;
+    from = hit->point + Normalized(to - from) * 0.01f;  // a ray does not hit the collider that it starts in
+  }
+  return std::nullopt;
+}
+
+/// Slides the eye along each net between it and the ball, to the ball's side; a corner takes two.
+Vec3 InsideFences(Vec3 ball, Vec3 eye) {
+  for (int fence = 0; fence < 3; ++fence) {
+    const std::optional<RaycastHit> hit = FenceBetween(ball, eye);
+    const Vec3 across = hit ? Normalized(WithY(hit->normal, 0)) : Vec3(0);
+    if (across == Vec3(0)) break;
+    eye += across * (Dot(hit->point - eye, across) + kFenceMargin);
+  }
+  return eye;
 }
 
 }  // namespace
@@ -26,7 +56,8 @@ void DribbleCameraPosition::LateUpdate() {
   const Ref<Transform> ball = TransformOf(_contexts->game.ballEntity()), goal = TransformOf(goalEntity);
   if (!ball || !goal || StateIs(_contexts->meta, GameState::GameOver)) return;
   const Vec3 aim = goalEntity->position().value - goal->forward() * lookBehingGoalAmount + Vec3(0, 0, 2);
-  transform().position(Behind(ball->position(), aim, cameraDistance, cameraHeight));
+  transform().position(
+      InsideFences(ball->position(), Behind(ball->position(), aim, cameraDistance, cameraHeight)));
 }
 
 void AimCameraPosition::Update() {

@@ -20,7 +20,12 @@ class DribbleCameraLookAt : public CameraTarget {
   void LateUpdate() override;
 };
 
-/// Behind the ball on the line to a point beyond the goal, until the game is over.
+/// Marks a net round a pitch. The camera that chases the ball stays on the ball's side of it, or a ball that
+/// rebounds wide would be filmed through the netting and the posts. Boards low enough to look over need none.
+class CameraFence : public Component {};
+
+/// Behind the ball on the line to a point beyond the goal, until the game is over. A net between them, seen
+/// from above, moves it along the net to the ball's side.
 class DribbleCameraPosition : public CameraTarget {
  public:
   float cameraDistance = 13;

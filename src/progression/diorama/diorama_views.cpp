@@ -1,6 +1,7 @@
 #include "progression/diorama/diorama_views.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -289,6 +290,43 @@ void BonusLevelGameOverPanel_Diorama::OnWatchADClicked() {
   BonusLevelGameOverPanel::OnWatchADClicked();
   collectDioramasGroup->CollectResources(RoundPurse(_contexts->meta)[ResourceType::Diorama] *
                                          Remote<BonusLevelGameOverConfig>().rvMultiplier);
+}
+
+void DioramaPriceArea::LateUpdate() {
+  MetaContext& meta = _contexts->meta;
+  if (!meta.hasDioramaCamera()) return;
+  const Ref<Camera> camera = meta.dioramaCamera().value->cam;
+  if (!camera || !camera->isActiveAndEnabled()) return;
+  const ui::Rect area = ui::RectOf(gameObject()).screenBounds();
+  if (!_diorama) _diorama = FindObjectOfType<Diorama>();
+  if (!_diorama) return;
+  for (const Ref<DioramaSegment>& segment : _diorama->segments) {
+    const Ref<GameObject> canvas = segment ? segment->costCanvas : Ref<GameObject>();
+    if (!canvas || !canvas->activeInHierarchy() || canvas->transform().childCount() == 0) continue;
+    Transform& place = canvas->transform();
+    place.localPosition(Vec3(0));
+    const ui::RectTransform& price = ui::RectOf(place.GetChild(0).gameObject());
+    // The price is drawn turned towards the camera.
+    const Transform& eye = camera->transform();
+    const Vec3 middle = price.WorldPoint(ui::kCenter);
+    const Vec2 half = price.rect().size() * Vec2(price.transform().lossyScale()) / 2.f;
+    ui::Rect shown = ui::Rect::Around(camera->WorldToScreenPoint(middle), Vec2(0));
+    for (const float x : {-half.x, half.x}) {
+      for (const float y : {-half.y, half.y}) {
+        const Vec2 point = camera->WorldToScreenPoint(middle + eye.right() * x + eye.up() * y);
+        shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
+      }
+    }
+    Vec2 move(0);
+    for (const int axis : {0, 1}) {
+      const float low = area.min[axis] - shown.min[axis], high = area.max[axis] - shown.max[axis];
+      // A price larger than the area keeps its middle there.
+      move[axis] = low <= high ? std::clamp(0.f, low, high) : (low + high) / 2;
+    }
+    if (move == Vec2(0)) continue;
+    const Vec3 from = camera->WorldToScreenPoint(place.position());
+    place.position(camera->ScreenToWorldPoint(Vec3(Vec2(from) + move, from.z)));
+  }
 }
 
 void DioramaABTestObjectSelector::Start() {

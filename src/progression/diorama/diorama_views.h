@@ -10,6 +10,7 @@
 // What shows the diorama and its currency. None of these changes the diorama's progress.
 namespace toepoke {
 
+class Contexts;
 class Diorama;
 class DioramaController;
 class GameStateService;
@@ -155,6 +156,19 @@ class BonusLevelGameOverPanel_Diorama : public BonusLevelGameOverPanel {
 
   void OnOpen() override;
   void OnWatchADClicked() override;
+};
+
+/// A rectangle of the menu that nothing else covers. The floating prices of the diorama's segments stay where
+/// they float while that is inside it, and are moved the shortest way into it when it is not.
+class DioramaPriceArea : public Behaviour {
+ public:
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  void LateUpdate() override;
+
+  Contexts* _contexts = nullptr;
+  Ref<Diorama> _diorama;  ///< the one shown, found when it first is
 };
 
 /// Shows one set of objects with the diorama and the other without it.

@@ -24,7 +24,8 @@ namespace ui {
 class Button;
 }
 
-/// Asks for the free ticket when the main menu opens, once enough real time has passed since start.
+/// Asks for the free ticket when the main menu opens, once enough real time has passed since start, but not
+/// in an interlude.
 class GiveFreeSkipitSystem final : public MetaReactiveSystem {
  public:
   explicit GiveFreeSkipitSystem(Contexts& contexts);

@@ -303,9 +303,9 @@ void CheatMenuHidePlayer::Apply() {
        object.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
     sprite->enabled(_playerHidden);
   }
-  // The renderer has no shadows-only mode, so a hidden ball takes its shadow with it.
   for (const Ref<MeshRenderer>& mesh : object.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
-    mesh->enabled(!_playerHidden);
+    mesh->enabled(!_playerHidden || !_shadowHidden);
+    mesh->shadowsOnly = _playerHidden;
     mesh->castShadows = !_shadowHidden;
   }
 }

@@ -32,6 +32,13 @@ void SetActive(const Ref<GameObject>& object, bool isActive) {
   if (object) object->SetActive(isActive);
 }
 
+/// Hides a model at once and lets it go.
+void Let(Ref<GameObject>& model) {
+  SetActive(model, false);
+  if (model) Destroy(model);
+  model = {};
+}
+
 }  // namespace
 
 void ChampionView::Start() {
@@ -42,31 +49,24 @@ void ChampionView::Start() {
 }
 
 void ChampionView::Initialise() {
-  const auto place = [this](const Template& model) {
-    const Ref<GameObject> copy = SpawnModel(model, *_spawnPivot);
-    if (copy) {
-      copy->transform()
-          .localPosition({_config->offset.x, _config->offset.y, 0})
-          .localEulerAngles(_config->uiRotation)
-          .localScale(_config->uiScale);
-    }
-    return copy;
-  };
-  _championAchieved = place(_config->normalGraphics);
-  _championLocked = place(_config->lockedGraphic);
   _description->text(fmt::format("Zone {}", std::int64_t{_config->UnlockAfterZone} + 1));
 }
 
+// The model is made when the shelf opens and goes when it closes: the shelves hold some twenty footballers
+// and cups, which would otherwise take memory from the launch on.
 void ChampionView::RefreshView() {
-  const bool isUnlocked = _config->GetIsUnlocked();
-  SetActive(_championAchieved, isUnlocked);
-  SetActive(_championLocked, !isUnlocked);
+  DisableView();
+  _shown =
+      SpawnModel(_config->GetIsUnlocked() ? _config->normalGraphics : _config->lockedGraphic, *_spawnPivot);
+  if (!_shown) return;
+  _shown->transform()
+      .localPosition({_config->offset.x, _config->offset.y, 0})
+      .localEulerAngles(_config->uiRotation)
+      .localScale(_config->uiScale);
+  _shown->SetActive(true);
 }
 
-void ChampionView::DisableView() {
-  SetActive(_championAchieved, false);
-  SetActive(_championLocked, false);
-}
+void ChampionView::DisableView() { Let(_shown); }
 
 void TrophyView::Start() {
   _window = GetComponentInParent<GUI::Window>();
@@ -77,21 +77,18 @@ void TrophyView::Start() {
 
 void TrophyView::Initialise() {
   _trophyRoomManager->ApplyRemoteZones();
-  _trophyAchieved = SpawnModel(_config->TrophyAchievedModel, *_spawnPivot, _config->V2UnlockedMaterial);
-  _trophyLocked = SpawnModel(_config->TrophyLockedModel, *_spawnPivot, _config->V2LockedMaterial);
   _description->text(fmt::format("Zone {}", std::int64_t{_config->unlockAfterZone} + 1));
 }
 
 void TrophyView::RefreshView() {
+  DisableView();
   const bool isUnlocked = _trophyRoomManager->IsTrophyUnlocked(*_config);
-  SetActive(_trophyAchieved, isUnlocked);
-  SetActive(_trophyLocked, !isUnlocked);
+  _shown = SpawnModel(isUnlocked ? _config->TrophyAchievedModel : _config->TrophyLockedModel, *_spawnPivot,
+                      isUnlocked ? _config->V2UnlockedMaterial : _config->V2LockedMaterial);
+  SetActive(_shown, true);
 }
 
-void TrophyView::DisableView() {
-  SetActive(_trophyAchieved, false);
-  SetActive(_trophyLocked, false);
-}
+void TrophyView::DisableView() { Let(_shown); }
 
 void MissionItemView::Inject(AchievementsTaskConfigDatabase& database, AchievementManager& manager) {
   _achievementsTaskConfigDatabase = &database;

@@ -35,8 +35,7 @@ class ChampionView : public Behaviour {
   void Start() override;
   void Initialise();
 
-  Ref<GameObject> _championAchieved;
-  Ref<GameObject> _championLocked;
+  Ref<GameObject> _shown;
   Ref<GUI::Window> _window;
 };
 
@@ -56,8 +55,7 @@ class TrophyView : public Behaviour {
   void Initialise();
 
   TrophyRoomManager* _trophyRoomManager = nullptr;
-  Ref<GameObject> _trophyAchieved;
-  Ref<GameObject> _trophyLocked;
+  Ref<GameObject> _shown;
   Ref<GUI::Window> _window;
 };
 

@@ -57,6 +57,7 @@ void ScrollRectSwipe::Forward(void (ui::IDragHandler::*hook)(ui::PointerEvent&),
 }
 
 void ScrollRectSwipe::OnPotentialDrag(ui::PointerEvent& event) {
+  _pressTime = Time::unscaledTime();
   Forward(&ui::IDragHandler::OnPotentialDrag, event);
   ScrollRect::OnPotentialDrag(event);
 }
@@ -68,12 +69,17 @@ void ScrollRectSwipe::OnBeginDrag(ui::PointerEvent& event) {
   if (!m_Swipe) return;
   _currentItemPositionIndex = InPages(content->anchoredPosition());
   _previousTimePositions.clear();
+  // The finger crossed the drag threshold before the content began to follow it, perhaps several frames ago:
+  // the first sample is where the content would have stood at the press.
+  const Vec2 sincePress =
+      rectTransform().ScreenToLocal(event.position) - rectTransform().ScreenToLocal(event.pressPosition);
+  _previousTimePositions.push_back({content->anchoredPosition() - sincePress, _pressTime});
 }
 
 void ScrollRectSwipe::OnDrag(ui::PointerEvent& event) {
   _routeToParent ? Forward(&ui::IDragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
   if (!m_Swipe) return;
-  _previousTimePositions.push_back({content->anchoredPosition(), Time::time()});
+  _previousTimePositions.push_back({content->anchoredPosition(), Time::unscaledTime()});
   if (std::ssize(_previousTimePositions) > m_QueueSize) _previousTimePositions.pop_front();
 }
 
@@ -110,14 +116,11 @@ float ScrollRectSwipe::PredictEnd() const {
   float end = content->anchoredPosition().x;
   if (samples.size() < 2) return end;
 
-  float speed = 0;
-  for (size_t i = 1; i < samples.size(); ++i) {
-    const float seconds = samples[i].time - samples[i - 1].time;
-    if (seconds > 0) {
-      speed += (samples[i].position.x - samples[i - 1].position.x) / seconds / (samples.size() - 1);
-    }
-  }
+  // The mean speed over the samples, each pair weighted by its time, so that frames of any length count
+  // alike.
   const float span = samples.back().time - samples.front().time;
+  if (span <= 0) return end;
+  float speed = (samples.back().position.x - samples.front().position.x) / span;
   const auto coast = [&] {
     speed *= std::pow(decelerationRate, span);
     if (std::abs(speed) < kRestingSpeed) speed = 0;

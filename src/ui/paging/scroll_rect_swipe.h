@@ -72,6 +72,7 @@ class ScrollRectSwipe : public ui::ScrollRect {
 
   bool _routeToParent = false;
   Vec2 _currentItemPositionIndex{0};
+  float _pressTime = 0;
   std::deque<Sample> _previousTimePositions;
   std::vector<Ref<ScrollRectSwipe>> m_ScrollRectSwipeChilds;
   int _pages = 0;

@@ -80,23 +80,6 @@ TEST_F(PlatformTest, DatesFollowTheEngineClock) {
   }
 }
 
-/// A time zone for as long as it lives, as the device would set it.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) _old = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> _old;
-};
-
 TEST_F(PlatformTest, LocalTimeCarriesTheZonesOffsetOfThatDayAndGoesBackToTheSameSecond) {
   const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
   const DateTimeOffset now = TimeTools::GetCurrentLocalTime();

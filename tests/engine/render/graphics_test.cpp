@@ -286,6 +286,24 @@ TEST_F(PictureTest, BelowTheTopQualitySoftDiscsStandForTheShadowsOfBodiesOnTheGr
   }
 }
 
+TEST_F(PictureTest, ABodyThatDrawsOnlyItsShadowCastsItOrItsDiscAtEveryQuality) {
+  camera->clear = ClearMode::Sky;
+  camera->transform().position({0, 12, -12}).LookAt({0, 0, 0});
+  Module<Lighting>().sunDirection = {0.5f, -1, 0};
+  Cube({0, -1, 0}).transform().localScale({20, 1, 20});
+  MeshRenderer& body = Cube({0, 1, 0}, {.color = kRed, .glow = 1});
+  body.shadowsOnly = true;
+  for (int level = 0; level < Graphics::kQualityLevels; ++level) {
+    graphics.quality(level);
+    const Color top = Seen({0, 2, 0});
+    EXPECT_LT(top.r - top.g, 0.05f) << "no red where the body stands, quality " << level;
+    body.castShadows = false;
+    const float bare = Seen({1.3f, 0, 0}).r;
+    body.castShadows = true;
+    EXPECT_GT(bare - Seen({1.3f, 0, 0}).r, 0.05f) << "quality " << level;
+  }
+}
+
 TEST_F(PictureTest, EachKindOfFogThickensAsItsFormulaSays) {
   camera->clear = ClearMode::Sky;
   Cube({0, 0, 11}, {.color = kBlack, .glow = 1});  // its face is 20 m away

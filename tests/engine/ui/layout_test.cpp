@@ -106,5 +106,33 @@ TEST_F(LayoutTest, WrappingBreaksAtSpacesAndLinksAreFoundUnderTheFinger) {
   EXPECT_EQ(text.LinkAt(kMiddle + Vec2(0, 16)), std::nullopt);
 }
 
+TEST_F(LayoutTest, ALabelShrinksToTheTypeFloorAndThenBreaksIntoLines) {
+  const std::string words = "Start the game two times";
+  const float natural = TextLayout(words, {.size = 48}, 0).size.x;
+  Text& fitted = Add<Text>(root, "Fitted", {}, {}, words, TextStyle{.size = 48});
+  fitted.maxWidth(natural * 0.9f);
+  Text& squeezed = Add<Text>(root, "Squeezed", {}, {}, words, TextStyle{.size = 48});
+  squeezed.maxWidth(natural * 0.5f);
+  Text& boxed = Add<Text>(root, "Boxed", {}, {natural * 0.5f, 200}, words, TextStyle{.size = 48});
+  boxed.fit(TextFit::Shrink);
+  Text& small = Add<Text>(root, "Small", {}, {}, words, TextStyle{.size = 30});
+  small.maxWidth(natural * 0.5f);
+  RunFrames();
+  EXPECT_NEAR(squeezed.drawnSize(), 48 * 0.5f, 0.1f) << "with no floor, text shrinks as far as it must";
+
+  Module<TypeFloor>().smallestSize = 40;
+  for (Text* text : {&fitted, &squeezed, &boxed, &small}) text->text(words + " ").text(words);
+  RunFrames();
+  EXPECT_NEAR(fitted.drawnSize(), 48 * 0.9f, 0.1f) << "a shrink that stays above the floor is kept";
+  EXPECT_NEAR(fitted.rectTransform().size().y, 48 * 0.9f * fitted.style().lineSpacing, 0.5f);
+  for (Text* text : {&squeezed, &boxed}) {
+    EXPECT_GE(text->drawnSize(), 40 - 0.01f) << text->name();
+    EXPECT_LE(text->preferredSize().x * text->drawnSize() / 48, natural * 0.5f + 0.1f) << text->name();
+    EXPECT_GT(text->preferredSize().y, 48 * 1.5f) << text->name() << " breaks into lines";
+  }
+  EXPECT_GT(squeezed.rectTransform().size().y, 40 * 2) << "and is as tall as its lines";
+  EXPECT_NEAR(small.drawnSize(), 30, 0.01f) << "what is smaller than the floor is never shrunk";
+}
+
 }  // namespace
 }  // namespace toepoke::ui

@@ -230,4 +230,21 @@ bool Course::HasShot(Vec3 from, Vec3 target) const {
   return true;
 }
 
+bool Course::Clears(Vec3 start, Vec3 velocity, float seconds) const {
+  const auto at = [&](float time) {
+    return start + velocity * time + Physics::gravity() * (time * time / 2);
+  };
+  const Vec3 end = at(seconds);
+  for (float time = 0; time < seconds; time += 0.02f) {
+    const Vec3 middle = at(time);
+    if (Length(Flat(middle - start)) < 1) continue;
+    if (Length(Flat(end - middle)) < 2) break;
+    const Cell& cell = At(middle);
+    const float bottom = middle.y - kBallRadius;
+    // The flight is exact, so it needs no margin.
+    if (cell.top > bottom) return false;
+  }
+  return true;
+}
+
 }  // namespace toepoke::bot

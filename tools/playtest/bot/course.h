@@ -74,6 +74,9 @@ class Course {
   std::vector<Jump> FindJumps() const;
   /// Whether a full flick from a spot on the ground clears everything and enters the goal at `target`.
   bool HasShot(Vec3 from, Vec3 target) const;
+  /// Whether a ball whose middle starts so and flies freely clears everything, for so long, from its first
+  /// metre to its last two: those are under the crossbar, or where it comes down.
+  bool Clears(Vec3 start, Vec3 velocity, float seconds) const;
 
  private:
   void Survey(Cell& cell) const;

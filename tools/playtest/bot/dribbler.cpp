@@ -96,12 +96,13 @@ void Dribbler::Play() {
     _lastProgress = now;
     _bestCost = Route::kUnreachable;
     _watchUntil = now + 0.5f;
-    return _thumb.Shoot(_ball, _velocity, _ball + Euler(0, _random.Range(0.f, 360.f), 0) * kForward * 20.f);
+    return _thumb.Shoot(_ball, _velocity, _ball + Euler(0, _random.Range(0.f, 360.f), 0) * kForward * 20.f,
+                        &_course);
   }
   if (_shot && now >= _shotTime) {
     _watchUntil = now + 0.9f;
     _lastProgress = now;
-    return _thumb.Shoot(_ball, _velocity, *std::exchange(_shot, std::nullopt));
+    return _thumb.Shoot(_ball, _velocity, *std::exchange(_shot, std::nullopt), &_course);
   }
   if (_shot) return _thumb.Bend(0);
 
@@ -137,7 +138,7 @@ void Dribbler::TakeSetPiece(bool toScore) {
   _watchUntil = Time::time() + 2.5f;
   // On the grass close by, because an aimed kick needs something to aim at.
   const Vec3 wide = _ball - _goal.forward * 5.f + Cross(kUp, _goal.forward) * 3.5f - kUp * 2.f;
-  _thumb.Shoot(_ball, _velocity, toScore ? ChooseShot(100, -100).value_or(_goal.corners[0]) : wide);
+  _thumb.Shoot(_ball, _velocity, toScore ? ChooseShot(100, -100).value_or(_goal.corners[0]) : wide, &_course);
 }
 
 void Dribbler::Fly() {

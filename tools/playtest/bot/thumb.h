@@ -16,6 +16,8 @@ struct AimError {
   float strength = 0;
 };
 
+class Course;
+
 /// Turns wishes about the ball into movements of the finger. Every call but `Lift` takes at least a frame.
 class Thumb {
  public:
@@ -34,8 +36,9 @@ class Thumb {
   void Steer(Vec3 pull);
   /// Adds so many metres a second to a flying ball, towards the camera's right.
   void Bend(float speed);
-  /// A full flick that sends the ball at `target`.
-  void Shoot(Vec3 ball, Vec3 velocity, Vec3 target);
+  /// A full flick that sends the ball at `target`. An aimed kick is lifted over what the course has in its
+  /// way; without a course it is aimed over the target on the goal.
+  void Shoot(Vec3 ball, Vec3 velocity, Vec3 target, const Course* course = nullptr);
   /// Lets go without kicking.
   void Lift();
 
