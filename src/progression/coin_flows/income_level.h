@@ -8,9 +8,9 @@
 
 namespace toepoke {
 
-/// A level as stored. Levels begin at 1 and only rise, so a damaged store gives no lower one.
+/// A level as stored, where 0 means nothing bought at all. A damaged store gives no lower one.
 inline int StoredUpgradeLevel(const IStorageService& storage, std::string_view key) {
-  return std::max(storage.GetInt(key, 1), 1);
+  return std::max(storage.GetInt(key, 1), 0);
 }
 
 /// Loads the income level, by which the coin tally multiplies.
