@@ -58,6 +58,7 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
 
   ASSERT_TRUE(RunUntil([this] { return CanTap("WheelWatch"); }, 2));
   ExpectToFitEveryScreen(*this, "MultiplierWheel");
+  EXPECT_EQ(TextOf("WheelNoThanks"), "NO THANKS");
   const FinishRVMultiplier& wheel = *FindObjectOfType<FinishRVMultiplier>();
   const int before = Coins();
   Watch("WheelWatch");
@@ -65,6 +66,7 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_EQ(shown, 40 * wheel.multiplier) << "the band read and the band paid are one";
   RunSeconds(3);
   ExpectCoins(before + shown);
+  EXPECT_EQ(TextOf("WheelNoThanks"), "CONTINUE") << "once the wheel has paid, the way past it leads on";
   TapWhenShown("WheelNoThanks");
   TapWhenShown("LeaderboardContinue");
   ASSERT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
