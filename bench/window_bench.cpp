@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "app/game.h"
@@ -13,6 +14,7 @@
 #include "gameplay/flow/match_queries.h"
 #include "measurement.h"
 #include "model/contexts.h"
+#include "services/kit/analytics/analytics_manager.h"
 #include "timing.h"
 #include "ui/windows/transition_effect_view.h"
 #include "watched_game.h"
@@ -53,10 +55,7 @@ Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames
   return *figures;
 }
 
-bool MenuTakesInput() {
-  MetaContext& meta = Contexts::sharedInstance().meta;
-  return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
-}
+bool MenuTakesInput() { return toepoke::MenuTakesInput(Contexts::sharedInstance().meta); }
 
 /// What a player sees: the menu that takes input, with the loading cover opening over it.
 bool MenuIsSeen() {
@@ -69,13 +68,37 @@ bool IsCoverGone() {
   return cover && cover->globalCanvas->alpha == 0;
 }
 
+/// The processor time of the main thread since the launch, which other programs on the machine hardly change.
+/// Shaders are compiled there.
+double MainThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Also when the game's own `game_interactable` event came, which the bench hears only after its own look in
+/// that frame.
 Figures Launch(std::string_view prefs = "") {
-  std::optional<double> seen;
+  std::optional<double> seen, uncovered, interactable, mainThread;
+  bool firstFrame = true;
+  const Object watcher;
   return RunInWindow(
       [&]() -> std::optional<Figures> {
-        if (!seen && MenuIsSeen()) seen = SecondsSinceLaunch();
-        if (!seen || !IsCoverGone()) return {};
-        return Figures{{{"ready_s", *seen}, {"uncovered_s", SecondsSinceLaunch()}}};
+        if (std::exchange(firstFrame, false)) {
+          AnalyticsManager::Instance().OnLoadingTimeEvent.Add(watcher, [&](const std::string& step, int64_t) {
+            if (step == "game_interactable") interactable = SecondsSinceLaunch();
+          });
+        }
+        if (!seen && MenuIsSeen()) {
+          seen = SecondsSinceLaunch();
+          mainThread = MainThreadSeconds();
+        }
+        if (seen && !uncovered && IsCoverGone()) uncovered = SecondsSinceLaunch();
+        if (!seen || !uncovered || !interactable) return {};
+        return Figures{{{"ready_s", *seen},
+                        {"uncovered_s", *uncovered},
+                        {"interactable_s", *interactable},
+                        {"main_thread_s", *mainThread}}};
       },
       prefs);
 }

@@ -89,6 +89,29 @@ TEST_F(BallControlTest, AStraightFlickScoresFromTenToThirtyMetresAndTheNextLevel
   }
 }
 
+TEST_F(BallControlTest, AFingerHeldThroughAGoalIsLetGoOfAndTheNextLevelWaitsForAFreshTouch) {
+  BootIntoPlay();
+  Press(kThumb);
+  Move(Inches(0, 0.3f), 0.2);
+  Touch(TriggerType::Goal);
+  AwaitLoad();
+  ASSERT_EQ(State().level, 1);
+  ASSERT_EQ(State().state, GameState::Dribble);
+  const Vec3 start = body().position();
+  Move(Inches(0.2f, 0.6f), 0.5);
+  RunSeconds(0.5);
+  EXPECT_LT(Distance(body().position(), start), 0.05f) << "the held finger steers nothing";
+  Move(Inches(0.2f, 1.6f), 0.08);
+  Release();
+  RunSeconds(1);
+  EXPECT_LT(Distance(body().position(), start), 0.05f) << "nor does its lifting kick";
+
+  Press(kThumb);
+  Move(Inches(0, 0.3f), 0.2);
+  RunSeconds(0.5);
+  EXPECT_GT(body().position().z, start.z + 1) << "a fresh touch dribbles";
+}
+
 TEST_F(BallControlTest, ABallThatComesToRestOnAWallCanBeDribbledOffIt) {
   SetLevel("a", R"({"template": "Wall", "at": [0, 0, 10], "size": [11, 2.4, 1]})");
   BootIntoPlay();

@@ -92,6 +92,28 @@ TEST_F(ChestRoomTest, ANewPlayerSpendsThreeKeysRefillsThemAndWearsTheBallInTheNe
   EXPECT_EQ(Wallet(ResourceType::Gem), shown[ResourceType::Gem]);
 }
 
+TEST_F(ChestRoomTest, TheBallShopsChestPageLeadsIntoTheRoomAndBackToTheMenu) {
+  BootHoldingKeys();
+  RunSeconds(1);
+  Tap("BallShopTab");
+  RunSeconds(1);
+  Tap("BallShopChestRoom");
+  RunSeconds(2);
+  ASSERT_EQ(State().state, GameState::ChestSelection);
+  for (int number = 1; number <= 3; ++number) Open(number);
+  EXPECT_EQ(Wallet(ResourceType::Key), 0);
+
+  TapWhenShown("ChestExit");
+  RunSeconds(1);
+  EXPECT_EQ(State().state, GameState::MainMenu) << "no level was decided, so the way out is the menu";
+  EXPECT_EQ(State().zone, 1);
+  EXPECT_EQ(meta().mainMenuV2State().value, MainMenuV2State::Stadium);
+  // Three chests opened are an achievement, whose popup greets the menu.
+  TapWhenShown("AchievementPopupClose");
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("Play"));
+}
+
 TEST_F(ChestRoomTest, WithEveryChestBallOwnedAndNoVideoTheRoomPaysCoinsAndOffersTheWayOn) {
   SetAsset("config/MarletSettings.json", R"({"Ads": {"enableFakeRewardedVideoAds": false}})");
   BootHoldingKeys(5);

@@ -253,6 +253,28 @@ TEST_F(DefenderLooksTest, TheBossHasAPipForEachFallThatHeTakes) {
       std::ranges::count(boss->hpBehaviour->hps, true, [](const auto& pip) { return pip->activeSelf(); }), 4);
 }
 
+TEST_F(DefenderLooksTest, NoTwoOpponentsOfALevelShareANameWhileTheListHoldsEnough) {
+  SetAsset("config/nicknames.json", R"({"nicknames": ["Ada", "Bo", "Cy", "Di"]})");
+  BootInZone(0, std::string(kThreeDefenders) + R"(, {"template": "Goalkeeper", "at": [0, 0, 36]})");
+  const auto names = [] {
+    std::vector<std::string> names;
+    for (const auto& name : FindObjectsOfType<NicknameBehaviour>()) names.push_back(name->label->text());
+    std::ranges::sort(names);
+    return names;
+  };
+  for (int level = 0; level < 6; ++level, Skip()) {
+    EXPECT_THAT(names(), ElementsAre("Ada", "Bo", "Cy", "Di")) << "level " << level;
+  }
+  // One more than there are names: every one of them is still given, and nobody goes without.
+  SetAsset("config/nicknames.json", R"({"nicknames": ["Ada", "Bo"]})");
+  Restart();
+  RunSeconds(1);
+  std::vector<std::string> given = names();
+  ASSERT_EQ(given.size(), 4u);
+  given.erase(std::unique(given.begin(), given.end()), given.end());
+  EXPECT_THAT(given, ElementsAre("Ada", "Bo"));
+}
+
 TEST_F(DefenderLooksTest, WithoutNicknamesTheLabelsAreHidden) {
   SetAsset("config/nicknames.json", R"({"nicknames": []})");
   BootInZone(0, kOneDefender);

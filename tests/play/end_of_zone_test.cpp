@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "competition/tournament/daily_tournament.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
@@ -56,6 +58,7 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
 
   ASSERT_TRUE(RunUntil([this] { return CanTap("WheelWatch"); }, 2));
   ExpectToFitEveryScreen(*this, "MultiplierWheel");
+  EXPECT_EQ(TextOf("WheelNoThanks"), "NO THANKS");
   const FinishRVMultiplier& wheel = *FindObjectOfType<FinishRVMultiplier>();
   const int before = Coins();
   Watch("WheelWatch");
@@ -63,6 +66,7 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_EQ(shown, 40 * wheel.multiplier) << "the band read and the band paid are one";
   RunSeconds(3);
   ExpectCoins(before + shown);
+  EXPECT_EQ(TextOf("WheelNoThanks"), "CONTINUE") << "once the wheel has paid, the way past it leads on";
   TapWhenShown("WheelNoThanks");
   TapWhenShown("LeaderboardContinue");
   ASSERT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
@@ -88,6 +92,18 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_NE(skins.GetCurrent(SkinTarget::Ball), worn) << "the video gives a ball, worn at once";
   TapWhenShown("SkinPopupContinue");
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
+}
+
+TEST_F(EndOfZoneTest, HoweverLongTheRemoteNumbersMakeTheCupItHandsOnWithinSeconds) {
+  SetRemoteConfig(R"({"PiggyBankConfig": {"isEnabled": true, "sliderAnimationDuration": 3e38,
+                                          "delayAfterCompletion": 3e38}})");
+  Prefs::SetFloat(BallCupController::kValueKey, 95);  // the bar fills, and the delay after it counts too
+  Prefs::SetInt("vq.stage", 2);
+  Boot();
+  WinZoneWithCoins(0);
+  ASSERT_TRUE(Shows("BallCup"));
+  EXPECT_TRUE(RunUntil([] { return !Shows("BallCup"); }, 25));
+  EXPECT_EQ(CupValue(), 0);
 }
 
 TEST_F(EndOfZoneTest, AWonGameOverInTheTournamentStartsNoChainAndItsWindowsHandNothingOn) {
@@ -155,6 +171,16 @@ TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
   bubble.Completed(true);
   RunSeconds(4);
   ExpectCoins(100);
+}
+
+TEST_F(EndOfZoneTest, TheBubbleShowsAfterALastAppearanceThatADamagedStoreSetFarBack) {
+  Prefs::SetInt("vq.stage", 1);
+  Prefs::SetInt(RandomRewardBubbleController::kIsActiveKey, 1);
+  Prefs::SetInt(RandomRewardBubbleController::kLastAppearLevelKey, std::numeric_limits<int>::min());
+  Boot();
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  EXPECT_TRUE(FindObjectOfType<FloatingRewardBubble>(Inactive::Include)->gameObject().activeSelf());
 }
 
 TEST_F(EndOfZoneTest, TheBubbleScalesWithTheZoneAndTheIncome) {

@@ -68,6 +68,42 @@ TEST_F(OfferShopTest, BundlesGiveTicketsAndCoinsAndARowOfThreeUsesTheThirdTempla
   EXPECT_EQ(Tickets(), 10);
 }
 
+TEST_F(OfferShopTest, TheBadgeMarksTheCheapestTicketsOfEachTabAndThePopupCountsThoseHeld) {
+  Prefs::SetInt("vq.currency.SkipIt", 2);
+  Launch(4000);
+  EXPECT_EQ(TextOf("HeldTickets"), "2");
+  for (const auto& toggle : FindObjectsOfType<InGameShopTabButton>()) {
+    toggle->GetComponent<ui::Toggle>()->isOn(true);
+    RunFrames(2);
+    // Coins that come back are taken off the price.
+    const auto perTicket = [](const InGameOfferDescriptor& offer) {
+      double coins = static_cast<const CurrencyPrice&>(*offer._priceData._price).Amount;
+      int tickets = 0;
+      for (const RewardData& reward : offer._rewards) {
+        if (std::dynamic_pointer_cast<SkipItReward>(reward.reward)) {
+          tickets += reward.value;
+        } else {
+          coins -= reward.value;
+        }
+      }
+      return coins / tickets;
+    };
+    std::vector<Ref<InGameShopOfferButton>> shown;
+    for (const auto& button : FindObjectsOfType<InGameShopOfferButton>()) {
+      if (button->gameObject().activeInHierarchy()) shown.push_back(button);
+    }
+    ASSERT_GT(shown.size(), 1u);
+    const auto cheapest = std::ranges::min_element(
+        shown, {}, [&](const auto& button) { return perTicket(*button->descriptor()); });
+    for (const auto& button : shown) {
+      EXPECT_EQ(button->_bestOfferStamp->activeSelf(), button == *cheapest) << button->_offerNameTxt->text();
+    }
+  }
+  Find("Huge")->_button->Submit();
+  RunFrames(2);
+  EXPECT_EQ(TextOf("HeldTickets"), "32");
+}
+
 TEST_F(OfferShopTest, RowsTakeTheirOwnOrTheGlobalHeightAndBadEntriesAreLeftOut) {
   Launch(0);
   auto& rows = *FindObjectOfType<InGameShopTabView>(Inactive::Include);

@@ -356,6 +356,28 @@ TEST_F(ResultScreensTest, TheBonusIsMultipliedOnlyAfterAFinishedVideo) {
   }
 }
 
+TEST_F(ResultScreensTest, TheBrickLineOfABonusLevelTellsWhatItBroughtInAndIsGoneWhenThatIsNothing) {
+  Prefs::SetInt("vq.currency.Diorama", 2);
+  Launch(R"("DioramaRemoteConfig": {"isEnabled": true})");
+  Skip(2);
+  End(TriggerType::Goal);
+  EXPECT_FALSE(FindObject("BrickHaul", Inactive::Include)->activeSelf()) << "no bricks were picked up";
+
+  Launch(R"("DioramaRemoteConfig": {"isEnabled": true})");
+  Skip(2);
+  const int before = Balance(ResourceType::Diorama);
+  const Ref<GameEntity> pickup = contexts().game.CreateEntity();
+  pickup->AddResource({ResourceType::Diorama, 3});
+  pickup->isCollected(true);
+  RunFrames(2);
+  const int haul = Balance(ResourceType::Diorama) - before;
+  ASSERT_GT(haul, 0);
+  End(TriggerType::Goal);
+  ASSERT_TRUE(FindObject("BrickHaul")->activeInHierarchy());
+  EXPECT_EQ(FindObject("BonusBricksLeft")->GetComponent<AnimatedCounter>()->amount(), haul);
+  EXPECT_EQ(FindObject("BonusBricksTotal")->GetComponent<AnimatedCounter>()->amount(), before);
+}
+
 TEST_F(ResultScreensTest, ABonusLevelOfGemsShowsThemAndOffersNoVideo) {
   SetLevel("bonus", R"({"template": "Gem", "at": [0, 0, 8]})");
   Launch();

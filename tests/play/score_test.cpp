@@ -54,6 +54,23 @@ TEST_F(ScoreTest, PointsGatherOverAZoneAndPopUp) {
   EXPECT_THAT(TextsOf("ScoreLabel"), ElementsAre("0"));
 }
 
+TEST_F(ScoreTest, AZoneRestartedFromItsFailScreenCountsFromNothing) {
+  Boot();
+  StartPlay();
+  Touch(TriggerType::Goal);
+  AwaitLoad();
+  ASSERT_EQ(State().level, 1);
+  ASSERT_GT(State().score, 0);
+  Touch(TriggerType::Out);
+  TapWhenShown("Restart");
+  AwaitLoad();
+  RunFrames();
+  EXPECT_EQ(State().level, 0);
+  EXPECT_EQ(State().state, GameState::Dribble) << "the restart passes the menu by";
+  EXPECT_EQ(State().score, 0);
+  EXPECT_THAT(TextsOf("ScoreLabel"), ElementsAre("0"));
+}
+
 TEST_F(ScoreTest, TheStreakIsAnnouncedAndCanRunOverAZone) {
   SetRemoteConfig(
       R"({"KillingEnemiesJuiceConfig": {"useKillStreakTexts": true, "showEnemyIconsBelowText": true,

@@ -55,7 +55,9 @@ TEST_F(SkinShopTest, CoinsDrawABallThatIsWornAtOnceAndDoubleThePrice) {
   EXPECT_EQ(drawn->type, Common);
   EXPECT_TRUE(skins().IsUnlocked(SkinTarget::Ball, drawn));
   EXPECT_TRUE(BallWears(drawn));
-  EXPECT_EQ(TextOf("BallShopCommonDraw"), "500");
+  // 50 coins are short of it, so the price is shown greyed.
+  EXPECT_EQ(FindObject("BallShopCommonPay")->GetComponent<ResourceShopButton>()->shortOfPriceLabel->text(),
+            "500");
 
   // Tapping the first slot puts the old ball back on.
   Tap("BallShopCommon0");
@@ -75,8 +77,12 @@ TEST_F(SkinShopTest, GemsDressTheDefendersAndTooFewChangeNothing) {
   EXPECT_NE(kit, skins().GetDefaultSkin(SkinTarget::Defender));
   EXPECT_EQ(wallet().GetAmount(ResourceType::Gem), 5);
 
-  // 5 gems do not cover 40: the button stays, but pays for nothing.
-  FindObject("DefenderShopCommonPay")->GetComponent<ResourceShopButton>()->Click();
+  // 5 gems do not cover 40: a greyed price stands in the button's place, and pays for nothing.
+  const Ref<GameObject> pay = FindObject("DefenderShopCommonPay");
+  EXPECT_FALSE(CanTap("DefenderShopCommonDraw"));
+  ASSERT_TRUE(pay->FindChild("ShortOf")->activeInHierarchy());
+  EXPECT_EQ(pay->GetComponent<ResourceShopButton>()->shortOfPriceLabel->text(), "40");
+  pay->GetComponent<ResourceShopButton>()->Click();
   AwaitDraw();
   EXPECT_EQ(wallet().GetAmount(ResourceType::Gem), 5);
   EXPECT_EQ(skins().LockedSkinCount(SkinTarget::Defender, Common), 3);
@@ -98,6 +104,22 @@ TEST_F(SkinShopTest, AVideoStartsTheWaitOfTheTypeItDrewWhicheverPageIsShownAtThe
   RunSeconds(1);
   EXPECT_FALSE(CanTap("BallShopCommonWatch"));
   EXPECT_THAT(TextOf("Countdown"), testing::StartsWith("14:"));
+}
+
+// A clock that was set back, or a damaged store, leaves the end of the wait in the future.
+TEST_F(SkinShopTest, AWaitStoredFarAheadLastsNoLongerThanTheWholeWait) {
+  Launch();
+  for (const DateTime end : {DateTime::From(9999, 12, 31), DateTime::Now().AddMinutes(60)}) {
+    Resolve<IStorageService>().SetDate("vq.skin.rvDelay.Common", end);
+    Open("BallShopTab");
+    EXPECT_FALSE(CanTap("BallShopCommonWatch"));
+    EXPECT_THAT(TextOf("Countdown"), testing::StartsWith("14:5")) << end.ToIso();
+    clock.Advance(15 * 60);
+    RunSeconds(1);
+    EXPECT_TRUE(CanTap("BallShopCommonWatch")) << end.ToIso();
+    Restart();
+    RunSeconds(1.5);
+  }
 }
 
 TEST_F(SkinShopTest, OnceEveryBallOfAPageIsOwnedNeitherCoinsNorAVideoBuyAnything) {
@@ -140,6 +162,18 @@ TEST_F(SkinShopTest, TheShopOpensOnTheChestPageWithThreeKeysElseOnTheFirstItCanP
   EXPECT_EQ(reopen(2, 300), 5);
   EXPECT_TRUE(FindObject("BallShopPanel")->GetComponent<SelectShopPage>()->IsAnyCoinPurchaseAvailable() ==
               false);
+}
+
+TEST_F(SkinShopTest, APageTemplateIsAddedOnWakingAndAScalerSizesItsObjectOnStarting) {
+  Launch();
+  const Ref<GameObject> holder = Instantiate(Template("Holder", [](GameObject& object) {
+    object.AddComponent<SkinPageAdder>().skinRemakeSkinPage = Template("RemadePage", [](GameObject&) {});
+    object.AddComponent<SkinRemakeScaler>().newScaleValue = 0.8f;
+  }));
+  EXPECT_TRUE(holder->FindChild("RemadePage")) << "made as it woke";
+  RunFrames();
+  EXPECT_EQ(holder->transform().localScale(), Vec3(0.8f));
+  EXPECT_EQ(holder->transform().childCount(), 1);
 }
 
 TEST_F(SkinShopTest, TheFooterTakesAPageIndexBeyondEitherEnd) {

@@ -15,6 +15,8 @@
 #include "framework/remote_config/levels.h"
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
+#include "gameplay/flow/match_queries.h"
+#include "services/kit/analytics/analytics_manager.h"
 #include "support/play_test.h"
 
 namespace toepoke {
@@ -88,6 +90,24 @@ TEST_F(StartTest, PausingPutsUnsavedProgressOnTheDisk) {
   engine().Pause(true);
   const Json saved = Json::Parse(ReadDataFile("prefs.json").value());
   EXPECT_TRUE(saved.Has("unsaved") && saved.Has("unboxed"));
+}
+
+TEST_F(StartTest, TheWaitForTheGameEndsWhenTheMenuFirstTakesATap) {
+  std::vector<bool> couldTapWhenReported;
+  const Object watcher;
+  AnalyticsManager::Instance().OnLoadingTimeEvent.Add(watcher, [&](const std::string& step, int64_t) {
+    if (step == "game_interactable") couldTapWhenReported.push_back(MenuTakesInput(contexts().meta));
+  });
+  Boot();
+  ASSERT_TRUE(RunUntil([&] { return MenuTakesInput(contexts().meta); }));
+  RunFrames(1);
+  EXPECT_THAT(couldTapWhenReported, ElementsAre(true));
+
+  RunCommand("LoadLevel 1 2");
+  ASSERT_TRUE(RunUntil(
+      [&] { return contexts().meta.currentLevel().value == 1 && !contexts().meta.hasLevelLoading(); }));
+  RunSeconds(1);
+  EXPECT_EQ(couldTapWhenReported.size(), 1u) << "only the launch is timed";
 }
 
 /// The real program, which makes progress without asking for a save and is then told to end.

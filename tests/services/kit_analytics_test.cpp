@@ -182,9 +182,11 @@ TEST_F(KitTest, TheLaunchIsTimedWithoutItsPauses) {
     engine->Pause(isPaused);
   }
   clock.Advance(0.5);
-  MarletPennon::OnGameStarted();
-  MarletPennon::OnGameStarted();
+  AnalyticsManager::TrackGameInteractable();
+  clock.Advance(0.5);
+  AnalyticsManager::TrackGameInteractable();
   EXPECT_EQ(log.Count(R"("game_interactable","duration":1500})"), 1);
+  EXPECT_EQ(log.Count("game_interactable"), 1);
 }
 
 TEST_F(KitTest, TheTrackingDialogueHasTimesOnlyOnceItIsShown) {

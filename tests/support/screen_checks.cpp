@@ -104,6 +104,7 @@ void ExpectToFitEveryScreen(Playtest& game, std::string_view name, float reserve
                         size - Vec2(0, notch + reserved * scale)};
     ExpectApartWithin(MeasureWords(name), room);
     ExpectApartWithin(MeasureButtons(), room);
+    ExpectReadable(name);
   }
 }
 

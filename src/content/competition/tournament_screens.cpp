@@ -443,7 +443,7 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   countDown.activeOverlay = AddPanel(body, "Ready", kGold);
   countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
   AddIcon(body, "trophy", 96).At(ui::kCenter, {0, 24});
-  AddLabel(body, "TOURNAMENT_BUTTON", Outlined(36)).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kGap);
+  AddLabel(body, "TOURNAMENT_BUTTON", kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
   const LayoutWidget wait = AddPill(button, "Wait").At(ui::kBottom, {0, -64}).Hidden();
   wait->padding = {kSmallGap, 6, kSmallGap, 6};
   AddVideoBadge(wait, 52);

@@ -11,7 +11,7 @@ constexpr float kWidth = kCardWidth - 2 * kLargeGap;
 const Vec2 kSwitchSize{190, 104};
 /// A switch can be touched over the whole of it.
 constexpr float kSwitchRowHeight = 152;
-const ui::TextStyle kSmallPrint{.size = 32, .weight = ui::FontWeight::Bold};
+const ui::TextStyle kSmallPrint{.size = kSmallestType, .weight = ui::FontWeight::Bold};
 
 /// One look of a switch: a track with its knob at one end.
 Widget AddSwitchFace(Widget toggle, std::string name, const Tone& tone, Vec2 knobSide) {

@@ -9,6 +9,7 @@
 #include "progression/piggy_bank/piggy_bank.h"
 #include "ui/counters/counters.h"
 #include "ui/effects/looping_motion.h"
+#include "ui/game_over/ways_on.h"
 
 namespace toepoke {
 namespace {
@@ -120,8 +121,11 @@ GameObject& AddMultiplierWindow(GameUi& ui, Widget window) {
   button.bonusCoeffText = Toned(AddText(readout, "BonusMultiplier", "x5", kTitle), kGold);
   button.bonusCoinText = AddText(readout, "BonusCoins", "", kInkHeading);
   button.coinStringText = "coins";
-  AddTextButton(column, "WheelNoThanks", "WHEEL_NO_THANKS")
-      ->onClick.Add(&activator, &FinishRVActivator::CloseWindow);
+  const ButtonWidget leave = AddTextButton(column, "WheelNoThanks", "WHEEL_NO_THANKS");
+  leave->onClick.Add(&activator, &FinishRVActivator::CloseWindow);
+  auto& label = leave.Add<DeclineOrContinueLabel>();
+  label.offer = button;
+  label.declineCode = "WHEEL_NO_THANKS";
 
   // The coins fly to the top bar's counter, whose number counts up as they land.
   const Widget target = AddBox(ui.coins.amount, "CoinTarget").Size(Vec2(0));

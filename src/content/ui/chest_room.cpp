@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scene_views.h"
+#include "gameplay/flow/flow_buttons.h"
 #include "gameplay/views/state_views.h"
 #include "model/layers.h"
 #include "progression/chests/chest_prizes.h"
@@ -151,9 +152,10 @@ KeyPanelView& AddKeyPanel(Widget footer) {
   return panel;
 }
 
-/// Leaves the room for the next level.
+/// Leaves the room for the next level or, when it was entered from the menu, back for the menu.
 void MakeLeaveButton(Widget button) {
   button.Add<LeaveChestRoomButton>();
+  button.Add<MainMenuButton>();
   button.Add<DisableChestRoomCamera>();
 }
 
@@ -232,11 +234,13 @@ void AddChestRoom(GameUi& ui) {
   controller.newBallUnlockedWindow = AddNewBallPopup(ui);
 }
 
+void OpenChestRoomOnClick(Widget button) { button.Add<GameStateButton>(GameState::ChestSelection); }
+
 Widget AddChestRoomOffer(Widget column, float delay) {
   const LayoutWidget card =
       AddOfferCard(column, "ChestRoomOffer", "chest", "CHEST_OFFER", "CHEST_OFFER_TEXT", delay);
-  AddButton(card, "OpenChests", {.label = "CHEST_OFFER_OPEN", .icon = "key", .tone = kGold})
-      .With<GameStateButton>(GameState::ChestSelection);
+  OpenChestRoomOnClick(
+      AddButton(card, "OpenChests", {.label = "CHEST_OFFER_OPEN", .icon = "key", .tone = kGold}));
   return card;
 }
 

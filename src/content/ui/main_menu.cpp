@@ -44,17 +44,21 @@ Widget AddStopFace(Widget stop, const std::string& name, const Tone& tone, float
 }
 
 ZoneTrailView::Stop AddStop(Widget row) {
+  constexpr float kFace = 78;
+  constexpr float kCurrentFace = 104;
   const Widget stop = AddBox(row, "Stop").Size(Vec2(76));
-  const Widget done = AddStopFace(stop, "Done", kGreen, 78);
-  const Widget current = AddStopFace(stop, "Current", kGold, 104).With<UIScalingAnimation>(1.08f, 0.7f);
-  const Widget ahead = AddStopFace(stop, "Ahead", kSlate, 78);
+  const Widget done = AddStopFace(stop, "Done", kGreen, kFace);
+  const Widget current =
+      AddStopFace(stop, "Current", kGold, kCurrentFace).With<UIScalingAnimation>(1.08f, 0.7f);
+  const Widget ahead = AddStopFace(stop, "Ahead", kSlate, kFace);
   AddIcon(done.Part("Face"), "tick", 44);
-  const auto number = [](Widget face, const ui::TextStyle& style) -> Ref<ui::Text> {
+  // A number has the whole face inside its rim.
+  const auto number = [](Widget face, float size, const ui::TextStyle& style) -> Ref<ui::Text> {
     return AddText(face.Part("Face"), "Number", "", style)
         .At(ui::kCenter, {0, -3})
-        ->maxWidth(style.size * 1.4f);
+        ->maxWidth(size - 2 * kRim);
   };
-  return {done, current, ahead, {number(current, kBody), number(ahead, Outlined(36))}};
+  return {done, current, ahead, {number(current, kCurrentFace, kBody), number(ahead, kFace, kCaption)}};
 }
 
 void AddZoneProgress(Widget header) {
@@ -87,7 +91,8 @@ ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::st
                            const std::string& code, const Tone& tone) {
   const ButtonWidget button = AddButton(parent, name, {.tone = tone, .size = kSideButton});
   AddIcon(button.Part("Body"), icon, 88).At(ui::kCenter, {0, 26});
-  AddLabel(button.Part("Body"), code, Outlined(36)).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x - kGap);
+  // A one-word caption cannot break, so the longest may reach a little past the button's sides.
+  AddLabel(button.Part("Body"), code, kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
   return button;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/ui/layout.h"
 #include "progression/offer_shop/offer_shop.h"
+#include "progression/resources/resource_views.h"
 
 namespace toepoke {
 namespace {
@@ -15,6 +16,7 @@ using namespace theme;
 
 constexpr float kRowWidth = 880;
 constexpr float kRowHeight = 400;
+constexpr float kHeldHeight = 100 + kGap;
 
 std::shared_ptr<InGameOfferDescriptor> Offer(std::string name, std::string icon, int price, int tickets,
                                              int coins, bool best = false) {
@@ -49,12 +51,12 @@ std::shared_ptr<InGameOfferConfiguration> Offers() {
   configuration->_tabs = {
       {"Tickets",
        "ticket",
-       {Row({Offer("One ticket", "ticket", 150, 1, 0), Offer("Three tickets", "ticket", 400, 3, 0, true)}),
-        Row({Offer("Ten tickets", "ticket", 1200, 10, 0)})}},
+       {Row({Offer("One ticket", "ticket", 150, 1, 0), Offer("Three tickets", "ticket", 400, 3, 0)}),
+        Row({Offer("Ten tickets", "ticket", 1200, 10, 0, true)})}},
       {"Bundles",
        "present",
-       {Row({Offer("Small", "present", 500, 3, 50), Offer("Big", "present", 1500, 10, 250, true),
-             Offer("Huge", "present", 4000, 30, 1000)})}},
+       {Row({Offer("Small", "present", 500, 3, 50), Offer("Big", "present", 1500, 10, 250),
+             Offer("Huge", "present", 4000, 30, 1000, true)})}},
   };
   return configuration;
 }
@@ -136,11 +138,18 @@ Template ShopView() {
         const Widget shown = AddBox(root, "Shown");
         view._rootGameobject = shown;
         AddDim(shown);
-        const Widget card = AddPanel(shown, "Card", kNavy, kCardRadius).Size({kRowWidth + 2 * kGap, 1280});
+        const Widget card =
+            AddPanel(shown, "Card", kNavy, kCardRadius).Size({kRowWidth + 2 * kGap, 1280 + kHeldHeight});
         AddRibbon(card, "Title", "OFFER_TITLE", kGold).At(ui::kTop, {0, 70});
         view._exitButton = AddIconButton(card, "OfferShopClose", "close", kRed).At(ui::kTopRight, {40, 40});
-        view._shopViewContentParent =
-            AddBox(card.Part("Face"), "Content").Fill({kGap, kGap, kGap, 150}).object().transform();
+        view._shopViewContentParent = AddBox(card.Part("Face"), "Content")
+                                          .Fill({kGap, kGap + kHeldHeight, kGap, 150})
+                                          .object()
+                                          .transform();
+        // What the tickets on offer add to.
+        const LayoutWidget held = AddRow(card.Part("Face"), "Held", kSmallGap).At(ui::kBottom, {0, kGap});
+        AddLabel(held, "OFFER_HELD");
+        AddCounter(held, "HeldTickets", "ticket", 260).amount.With<ResourceLabel>(ResourceType::SkipIt);
         view._tabsViewPrefab = TabsView();
         view._tabsListPrefab = TabView();
       }};

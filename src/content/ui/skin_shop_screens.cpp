@@ -6,6 +6,7 @@
 #include "content/skins/skins.h"
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/chest_room.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/navigation.h"
 #include "engine/animation/animator.h"
@@ -210,15 +211,23 @@ Widget AddBuyButtons(Widget footer, const ShopLook& look, SkinType type, Ref<Scr
   const LayoutWidget pair = AddRow(footer, prefix + "Buy", kGap).At(ui::kCenter, {0, 14});
 
   const Widget paid = AddBox(pair, prefix + "Pay").Size({420, 170});
-  const ButtonWidget pay = AddButton(
-      paid, prefix + "Draw",
-      {.icon = look.currency == ResourceType::Coin ? "coin" : "gem", .tone = kGreen, .size = {420, 170}});
+  const std::string currencyIcon = look.currency == ResourceType::Coin ? "coin" : "gem";
+  const ButtonWidget pay =
+      AddButton(paid, prefix + "Draw", {.icon = currencyIcon, .tone = kGreen, .size = {420, 170}});
   auto& payView = paid.Add<ResourceShopButton>();
   payView.target = look.target;
   payView.resourceType = look.currency;
   payView.container = pager;
   payView.purchaseSound = purchaseSound;
   payView.priceLabel = AddText(pay.Part("Content"), "Price", "", Outlined(72));
+  // Greyed like the video's wait, so that a price beyond the wallet is not taken for a button.
+  const Widget shortOf = AddPanel(paid, "ShortOf", kSlate, 40);
+  const LayoutWidget owed = AddRow(shortOf.Part("Face"), "Row", kSmallGap);
+  AddIcon(owed, currencyIcon, 84, WithAlpha(kWhite, 0.6f));
+  payView.shortOfPriceLabel = AddText(owed, "Price", "", Outlined(72));
+  payView.active = pay;
+  payView.shortOf = shortOf;
+  shortOf.object().SetActive(false);
 
   const Widget video = AddBox(pair, prefix + "Video").Size({300, 170});
   auto& videoView = video.Add<RVShopButton>();
@@ -295,7 +304,7 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
       chestView.noKeys = AddParagraph(AddPill(chest, "NoKeys"), "SHOP_CHEST_KEYS", 760, kBody);
       const ButtonWidget room = AddButton(chest, look.name + "ChestRoom",
                                           {.label = "SHOP_CHEST_ROOM", .icon = "chest", .tone = kGold});
-      room.Add<ChangeMainMenuV2StateButton>().state = MainMenuV2State::ChestRoom;
+      OpenChestRoomOnClick(room);
       chestView.chestRoomButton = room;
       footerView.buttons.push_back({type, chest});
     } else if (type == Achievement) {

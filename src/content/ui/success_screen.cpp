@@ -132,7 +132,9 @@ void AddSuccessScreen(GameUi& ui, Widget window, StageFinishedLabelView& headlin
   const LayoutWidget column =
       AddResultColumn(window, "SuccessScreen", Wins(), Rgb(0x0c2fb0, 0.72f), kPause - 0.1f);
   column->spacing = kSmallGap;
-  const Widget header = AddBox(column, "Header").Size({900, 460});
+  // The stars and the headline give up their room first, so that the fullest screen keeps its words whole.
+  const Widget header =
+      AddBox(AddBox(column, "Header").Size({900, 460}).With<ui::GiveWay>(), "Award").Size({900, 460});
   AddStars(header);
   AddHeadlines(header, headlines);
   CueSound(header, Sfx::Pop, kPause);

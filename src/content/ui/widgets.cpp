@@ -224,7 +224,8 @@ ButtonWidget AddButton(Widget parent, std::string name, const ButtonLook& look) 
   if (!look.icon.empty()) AddIcon(content, look.icon, iconSize);
   room -= (look.video + !look.icon.empty()) * (iconSize + content->spacing);
   if (!look.label.empty()) {
-    AddLabel(content, look.label, Outlined(std::round(height * 0.44f)))->maxWidth(room);
+    AddLabel(content, look.label, Outlined(std::max(kSmallestType, std::round(height * 0.44f))))
+        ->maxWidth(room);
   }
   if (look.video) {
     AddShine(panel, radius);

@@ -77,8 +77,9 @@ void AddGlow(GameObject& goal) {
     });
     return floor.Build();
   };
-  glow.AddComponent<BiomeMesh>("goal/glow", build,
-                               MakeMaterial({.glow = 1, .transparent = true, .order = -2}));
+  glow.AddComponent<BiomeMesh>(
+      "goal/glow", build,
+      MakeMaterial({.texture = PlainNetTexture(), .glow = 1, .transparent = true, .order = -2}));
   glow.AddComponent<FadeGoalVolumeAnimation>();
 }
 

@@ -19,16 +19,22 @@ constexpr PhysicsMaterial kNetting{.friction = 1,
                                    .frictionCombine = MaterialCombine::Maximum,
                                    .bounceCombine = MaterialCombine::Multiply};
 
+constexpr int kNetTextureSize = 32;
+constexpr TextureOptions kNetTextureOptions{.mipmaps = true, .repeat = true};
+
 struct NetTexture {
   std::shared_ptr<Texture> cords = std::make_shared<Texture>(
       [] {
-        return Image::Paint(32, 32, [](Vec2 uv) {
+        return Image::Paint(kNetTextureSize, kNetTextureSize, [](Vec2 uv) {
           const float fromCord = std::min(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
           // Dark between the cords, so that the goal's mouth stands out against the crowd.
           return Lerp(Rgb(0x4a66a8, 0.34f), kWhite, (0.085f - fromCord) * 32);
         });
       },
-      TextureOptions{.mipmaps = true, .repeat = true});
+      kNetTextureOptions);
+  std::shared_ptr<Texture> plain = std::make_shared<Texture>(
+      [] { return Image::Paint(kNetTextureSize, kNetTextureSize, [](Vec2) { return kWhite; }); },
+      kNetTextureOptions);
 };
 
 std::shared_ptr<Mesh> NetMesh() {
@@ -103,6 +109,8 @@ void AddPanel(GameObject& net, Vec3 centre, Vec3 size, float pitch = 0) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> PlainNetTexture() { return Module<NetTexture>().plain; }
 
 void AddNet(GameObject& goal) {
   GameObject& net = goal.AddChild("Net").layer(Layers::kObstacles);

@@ -125,6 +125,23 @@ void ShrinkToFit::Arrange() {
   transform().localScale(height > room && room > 0 ? room / height : 1);
 }
 
+void GiveWay::Arrange() {
+  const Ref<Transform> column = transform().parent();
+  const Ref<Transform> room = column ? column->parent() : nullptr;
+  const std::vector<RectTransform*> held = ArrangedChildren(transform());
+  if (!room || held.empty()) return;
+  Vec2 natural(0);
+  for (const RectTransform* child : held) natural = glm::max(natural, child->size());
+  if (natural.y <= 0) return;
+  const float others = RectOf(column->gameObject()).size().y - rectTransform().size().y;
+  const float fits = (RectOf(room->gameObject()).size().y - others) / natural.y;
+  const float scale = std::clamp(fits, std::min(least, 1.f), 1.f);
+  FitTo(rectTransform(), natural * scale);
+  for (RectTransform* child : held) {
+    if (child->transform().localScale() != Vec3(scale)) child->transform().localScale(scale);
+  }
+}
+
 void SafeArea::Arrange() {
   const ScreenInsets pixels = Screen::safeInsets();
   const float scale = Canvas::scaleFactor();

@@ -77,6 +77,15 @@ class ShrinkToFit final : public LayoutController {
   void Arrange() override;
 };
 
+/// In a column that shrinks to fit, gives up as much of its height as the column is too tall for its parent,
+/// down to `least` of it, and scales what it holds to match: the rest of the column keeps its size.
+class GiveWay final : public LayoutController {
+ public:
+  float least = 0.4f;
+
+  void Arrange() override;
+};
+
 /// Stretches over its parent, less what a notch or rounded corner may hide.
 class SafeArea final : public LayoutController {
  public:

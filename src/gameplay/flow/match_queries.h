@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/transform.h"
+#include "engine/ui/pointer.h"
 #include "model/actor.h"
 #include "model/contexts.h"
 
@@ -29,6 +30,11 @@ inline bool IsInPlay(const MetaContext& meta) {
 }
 
 inline bool IsNormalPlay(const MetaContext& meta) { return IsInPlay(meta) && ModeIs(meta, GameMode::Normal); }
+
+/// The menu's level has loaded and a button of the menu takes a tap: the moment at which the player can act.
+inline bool MenuTakesInput(const MetaContext& meta) {
+  return StateIs(meta, GameState::MainMenu) && !meta.hasLevelLoading() && !ui::TappableButtons().empty();
+}
 
 /// Empty without an entity, or once its object has gone with its level.
 inline Ref<Transform> TransformOf(Ref<GameEntity> entity) {

@@ -20,6 +20,7 @@ bool IsTooWeakForSetPiece(float pixels) {
 void DirectionInputDetector::Init(Contexts& contexts, InputConfig& inputConfig) {
   _contexts = &contexts;
   _inputConfig = &inputConfig;
+  contexts.meta.CreateEntity(*this)->AddAnyLevelLoadingListener(*this);
 }
 
 void DirectionInputDetector::OnPointerDown(ui::PointerEvent& event) {
@@ -39,7 +40,9 @@ void DirectionInputDetector::OnDrag(ui::PointerEvent& event) {
   _contexts->input.ReplaceDirectionInput(direction * deflection);
 }
 
-void DirectionInputDetector::OnPointerUp(ui::PointerEvent&) {
+void DirectionInputDetector::OnPointerUp(ui::PointerEvent&) { Lift(); }
+
+void DirectionInputDetector::Lift() {
   if (_contexts->input.hasDirectionInput()) _contexts->input.RemoveDirectionInput();
 }
 

@@ -41,7 +41,16 @@ void InputBuffer::Sample() {
 
 void FlickDetector::Inject(Contexts& contexts) {
   _contexts = &contexts;
-  contexts.meta.CreateEntity(*this)->AddAnyMainMenuFullscreenViewVisibleListener(*this);
+  const Ref<MetaEntity> listener = contexts.meta.CreateEntity(*this);
+  listener->AddAnyMainMenuFullscreenViewVisibleListener(*this);
+  listener->AddAnyLevelLoadingListener(*this);
+}
+
+void FlickDetector::OnAnyLevelLoading(MetaEntity&, const Task<>&) {
+  if (!_isTouching) return;
+  SetTouching(false);
+  _swipeV2Positions.clear();
+  if (_lineRenderer) _lineRenderer->positions.clear();
 }
 
 void FlickDetector::Start() {

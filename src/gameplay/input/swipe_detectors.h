@@ -35,8 +35,11 @@ class InputBuffer {
 };
 
 /// Takes a finger that lifts while it moves fast for a kick: a plain one, or with `SwipeConfig.swipeV3` one
-/// that is aimed at what lies under the finger. A line renderer on the same object may draw the swipe.
-class FlickDetector : public Behaviour, public IAnyMainMenuFullscreenViewVisibleListener {
+/// that is aimed at what lies under the finger. A line renderer on the same object may draw the swipe. A
+/// touch held through a level's load ends there, so its lifting kicks nothing in the next level.
+class FlickDetector : public Behaviour,
+                      public IAnyMainMenuFullscreenViewVisibleListener,
+                      public IAnyLevelLoadingListener {
  public:
   /// Places the drawn line; the main camera when left empty.
   Ref<Camera> swipeLineCamera;
@@ -44,6 +47,7 @@ class FlickDetector : public Behaviour, public IAnyMainMenuFullscreenViewVisible
   void Inject(Contexts& contexts);
   void Start() override;
   void OnAnyMainMenuFullscreenViewVisible(MetaEntity&) override { _inputBuffer.Clear(); }
+  void OnAnyLevelLoading(MetaEntity&, const Task<>&) override;
 
   void SetTouching(bool touching);
   void KickBallCurved(const RaycastHit& hit);

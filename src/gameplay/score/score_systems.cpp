@@ -4,6 +4,7 @@
 #include "framework/remote_config/levels.h"
 #include "gameplay/flow/match_queries.h"
 #include "gameplay/modes/interlude_managers.h"
+#include "model/context_systems.h"
 
 namespace toepoke {
 namespace {
@@ -25,6 +26,12 @@ class ResetScoreSystem : public EnterGameStateSystem {
     if (_contexts.meta.currentLevel().value == 0 && !ActiveInterlude()) _contexts.meta.ReplaceRoundScore(0);
   }
 };
+
+void ResetRoundScore(Contexts& contexts) { contexts.meta.ReplaceRoundScore(0); }
+
+/// A zone begun again counts from nothing, also when the restart passes its menu by.
+using ResetScoreOnZoneRestartSystem =
+    WhenAdded<InputReactiveSystem, InputMatcher::RestartZoneRequest, ResetRoundScore>;
 
 /// Scores each defender that gains `kBeaten` without having touched the ball.
 template <const ecs::Matcher<GameEntity>& kBeaten>
@@ -65,6 +72,7 @@ class GoalScoreSystem : public MetaReactiveSystem {
 
 ScoreSystems::ScoreSystems(Contexts& contexts) {
   Add<ResetScoreSystem>(contexts);
+  Add<ResetScoreOnZoneRestartSystem>(contexts);
   Add<TackleScoreSystem>(contexts);
   Add<GoalScoreSystem>(contexts);
   Add<AvoidedScoreSystem>(contexts);

@@ -1,5 +1,8 @@
 #include "opponents/emotes/nicknames.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "framework/remote_config/opponents.h"
@@ -10,8 +13,25 @@ std::string NicknamesDatabase::GetRandomNickname() const {
   return nicknames.empty() ? "" : Random::Pick(nicknames);
 }
 
-void AddNicknameComponent::OnEntityCreated(Contexts&, GameEntity& entity) {
-  entity.AddNickname(useRandom ? _nicknamesDatabase->GetRandomNickname() : value);
+std::string NicknamesDatabase::GetRandomNickname(const std::vector<std::string>& taken) const {
+  std::vector<std::string> free;
+  std::ranges::copy_if(nicknames, std::back_inserter(free), [&](const std::string& name) {
+    return std::ranges::find(taken, name) == taken.end();
+  });
+  return free.empty() ? GetRandomNickname() : Random::Pick(free);
+}
+
+void AddNicknameComponent::OnEntityCreated(Contexts& contexts, GameEntity& entity) {
+  if (!useRandom) {
+    entity.AddNickname(value);
+    return;
+  }
+  // The game context holds this level's opponents only.
+  std::vector<std::string> taken;
+  for (const GameEntity* other : contexts.game.GetGroup(GameMatcher::Nickname)) {
+    taken.push_back(other->nickname().value);
+  }
+  entity.AddNickname(_nicknamesDatabase->GetRandomNickname(taken));
 }
 
 void NicknameBehaviour::OnEntityCreated(Contexts&, GameEntity& entity) {

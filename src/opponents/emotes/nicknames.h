@@ -18,8 +18,11 @@ struct NicknamesDatabase {
 
   /// Empty when there are none.
   std::string GetRandomNickname() const;
+  /// One of those not `taken`, or of all once every one is.
+  std::string GetRandomNickname(const std::vector<std::string>& taken) const;
 };
 
+/// Names an opponent, with a name that nobody else on the pitch has while the list holds enough.
 class AddNicknameComponent : public Component, public IGameObjectEntityProcessor {
  public:
   bool useRandom = true;

@@ -280,10 +280,6 @@ void LeaveChestRoomButton::Awake() {
   GetComponent<ui::Button>()->onClick.Add(this, &LeaveChestRoomButton::Click);
 }
 
-void LeaveChestRoomButton::Click() {
-  // Play starts from the stadium panel only, so the room's panel must not outlive it.
-  _contexts->meta.ReplaceMainMenuV2State(MainMenuV2State::Stadium);
-  _contexts->input.isStartGameRequest(true);
-}
+void LeaveChestRoomButton::Click() { _contexts->meta.ReplaceMainMenuV2State(MainMenuV2State::Stadium); }
 
 }  // namespace toepoke

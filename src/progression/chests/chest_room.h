@@ -162,7 +162,7 @@ class DisableChestRoomCamera : public Behaviour {
   MarletAdService* _ads = nullptr;
 };
 
-/// On a leave button: on to the next level, which starts from the stadium panel.
+/// On a leave button: the room's panel gives way to the stadium's, the only one that play starts from.
 class LeaveChestRoomButton : public Behaviour {
  public:
   void Inject(Contexts& contexts) { _contexts = &contexts; }

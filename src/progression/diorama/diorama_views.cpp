@@ -284,12 +284,16 @@ void BonusLevelGameOverPanel_Diorama::OnOpen() {
   const int round = RoundPurse(_contexts->meta)[ResourceType::Diorama];
   const int wallet = _contexts->meta.storedResources().values[ResourceType::Diorama];
   globalDioramasCounter->SetImmediate(wallet - round);
+  // The line tells what the level brought in, so it has nothing to tell when that is nothing.
+  collectDioramasGroup->roundCounter->SetImmediate(round);
+  collectDioramasGroup->gameObject().SetActive(round > 0);
 }
 
 void BonusLevelGameOverPanel_Diorama::OnWatchADClicked() {
   BonusLevelGameOverPanel::OnWatchADClicked();
-  collectDioramasGroup->CollectResources(RoundPurse(_contexts->meta)[ResourceType::Diorama] *
-                                         Remote<BonusLevelGameOverConfig>().rvMultiplier);
+  const int round = RoundPurse(_contexts->meta)[ResourceType::Diorama];
+  if (round > 0)
+    collectDioramasGroup->CollectResources(round * Remote<BonusLevelGameOverConfig>().rvMultiplier);
 }
 
 void DioramaPriceArea::LateUpdate() {

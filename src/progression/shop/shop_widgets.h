@@ -185,6 +185,7 @@ class SkinPageAdder : public Behaviour {
   void Awake() override;
 };
 
+/// Brings a remade skin's graphics to the size of the others when it starts.
 class SkinRemakeScaler : public Behaviour {
  public:
   float newScaleValue = 1;

@@ -422,9 +422,16 @@ void ResourceShopButton::Click() {
 void ResourceShopButton::Refresh() {
   if (!_skinService || !Page()) return;
   const int cost = _skinService->GetSkinCost(target, GetSkinType());
-  if (_button) _button->interactable = _resources->HasAmount(resourceType, cost);
+  const bool affordable = _resources->HasAmount(resourceType, cost);
+  if (_button) _button->interactable = affordable;
+  if (active && shortOf) {
+    active->SetActive(affordable);
+    shortOf->SetActive(!affordable);
+  }
   gameObject().SetActive(IsAnySkinToBuy());
-  if (priceLabel) priceLabel->text(std::to_string(cost));
+  for (const Ref<ui::Text>& label : {priceLabel, shortOfPriceLabel}) {
+    if (label) label->text(std::to_string(cost));
+  }
 }
 
 void RVShopButton::Inject(SkinService& skinService, MarletAdService& ads) {

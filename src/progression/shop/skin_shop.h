@@ -278,11 +278,16 @@ class ShopPurchaseButton : public Behaviour {
   SkinType _drawnType = SkinType::Common;
 };
 
-/// Pays for a draw with the wallet.
+/// Pays for a draw with the wallet. While the wallet can't pay, a greyed price stands in the button's place,
+/// as the wait stands in the video button's.
 class ResourceShopButton : public ShopPurchaseButton {
  public:
   ResourceType resourceType = ResourceType::Coin;
   Ref<ui::Text> priceLabel;
+  /// Optional: the clickable part, and the greyed price with its label that replace it.
+  Ref<GameObject> active;
+  Ref<GameObject> shortOf;
+  Ref<ui::Text> shortOfPriceLabel;
 
   void Inject(SkinService& skinService, ResourceService& resources);
   void Click() override;

@@ -2,9 +2,11 @@
 
 #include "engine/core/saturating.h"
 #include "engine/di/container.h"
+#include "gameplay/flow/match_queries.h"
 #include "gameplay/levels/level_service.h"
 #include "model/contexts.h"
 #include "services/kit/analytics/analytics_backends.h"
+#include "services/kit/analytics/analytics_manager.h"
 #include "services/kit/marlet_pennon.h"
 
 namespace toepoke {
@@ -22,6 +24,12 @@ class MarletAnalyticsManager : public Object,
     const Ref<MetaEntity> self = contexts.meta.CreateEntity(*this);
     self->AddAnyGameResultListener(*this);
     self->AddAnyCurrentLevelListener(*this);
+    // A level starts loading long before it can be played: the wait ends when the menu takes a tap.
+    OnPhase(Phase::Input).Add(this, [this] {
+      if (!MenuTakesInput(_contexts->meta)) return;
+      AnalyticsManager::TrackGameInteractable();
+      OnPhase(Phase::Input).Remove(this);
+    });
   }
 
   void OnAnyCurrentLevel(MetaEntity&, int level, const std::string&) override { SendGameStartedEvent(level); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
+#include "framework/localization/localize_label.h"
 #include "framework/remote_config/menus.h"
 #include "services/ads/marlet_ad_service.h"
 
@@ -71,6 +72,15 @@ void ReviveRVTimedView::RVCompleted(bool result) {
 
 void SkipRVTimedView::RVCompleted(bool result) {
   if (result) RequestSkip(*_contexts);
+}
+
+void DeclineOrContinueLabel::Awake() {
+  if (offer) offer->onRewarded.Add(this, [this] { Show(continueCode); });
+}
+
+void DeclineOrContinueLabel::Show(const std::string& code) {
+  if (const auto label = GetComponentInChildren<LocalizeLabel>(Inactive::Include))
+    label->SetLocalizedText(code);
 }
 
 }  // namespace toepoke

@@ -71,4 +71,17 @@ class SkipRVTimedView : public RVTimedView {
   void RVCompleted(bool result) override;
 };
 
+/// On the way past a paid offer: it turns the offer down until the offer is taken, and leads on after.
+class DeclineOrContinueLabel : public Behaviour {
+ public:
+  Ref<WatchRVButton> offer;
+  std::string declineCode = "RESULT_NO_THANKS";
+  std::string continueCode = "RESULT_CONTINUE";
+
+ private:
+  void Awake() override;
+  void OnEnable() override { Show(declineCode); }
+  void Show(const std::string& code);
+};
+
 }  // namespace toepoke

@@ -106,6 +106,25 @@ TEST_F(LayoutTest, WrappingBreaksAtSpacesAndLinksAreFoundUnderTheFinger) {
   EXPECT_EQ(text.LinkAt(kMiddle + Vec2(0, 16)), std::nullopt);
 }
 
+TEST_F(LayoutTest, AColumnTooTallForItsRoomTakesHeightFromWhatGivesWayBeforeItShrinks) {
+  RectTransform& room = AddRect(root, "Room").size({600, 1000});
+  LayoutGroup& column = Add<LayoutGroup>(room.gameObject(), "Column", {}, {}, Axis::Vertical);
+  column.gameObject().AddComponent<ShrinkToFit>();
+  GiveWay& header = Add<GiveWay>(column.gameObject(), "Header", {}, {400, 400});
+  RectTransform& art = AddRect(header.gameObject(), "Art").size({400, 400});
+  AddRect(column.gameObject(), "Card").size({500, 800});
+
+  for (const auto& [height, artScale, columnScale] :
+       {std::tuple{1400.f, 1.f, 1.f}, {1000.f, 0.5f, 1.f}, {700.f, 0.4f, 700.f / 960}}) {
+    room.size({600, height});
+    RunFrames();
+    SCOPED_TRACE(height);
+    EXPECT_NEAR(art.transform().localScale().y, artScale, 1e-3f);
+    EXPECT_NEAR(RectOf(header).size().y, 400 * artScale, 0.1f) << "the header takes only what its art shows";
+    EXPECT_NEAR(column.transform().localScale().y, columnScale, 1e-3f) << "and the rest keeps its size";
+  }
+}
+
 TEST_F(LayoutTest, ALabelShrinksToTheTypeFloorAndThenBreaksIntoLines) {
   const std::string words = "Start the game two times";
   const float natural = TextLayout(words, {.size = 48}, 0).size.x;

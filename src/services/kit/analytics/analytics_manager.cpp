@@ -46,7 +46,6 @@ void AnalyticsManager::TrackGameStarted(const GameStartedParameters& parameters)
   storage.ResetRvUsed();
   Instance().HasGameStarted = true;
   Instance().OnGameStartedEvent.Invoke(parameters);
-  TrackGameInteractable();
 }
 
 void AnalyticsManager::TrackGameFinished(const GameFinishedParameters& parameters) {

@@ -67,7 +67,8 @@ class AnalyticsManager : public Object {
                                const Json& contextVariables = {});
   /// Starts the session and reports the launch, with the install if it is the first.
   static void TrackApplicationLaunch();
-  /// Reports how long the player waited for the game; only the first call counts.
+  /// Reports how long the player waited for the game, called once the menu first takes a tap; only the first
+  /// call counts.
   static void TrackGameInteractable();
   /// The first record that an attribution provider has, or null.
   static Json GetAttributionData();
