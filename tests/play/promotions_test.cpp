@@ -60,6 +60,17 @@ TEST_F(CrossPromoTest, OpensInTheMenuAfterTwoGamesOnceARunAndAgainAnHourLater) {
   EXPECT_TRUE(IsPopupOpen());
 }
 
+TEST_F(CrossPromoTest, ShownOnStartItWaitsForAMenuThatStaysRatherThanCoverThePlay) {
+  SetRemoteConfig(R"({"DunmoreCrossPromoConfig": {"isEnabled": true, "showPopupOnStart": true},
+                      "SkipFirstMainMenuConfig": {"isEnabled": true}})");
+  Boot();
+  RunSeconds(1);
+  ASSERT_EQ(State().state, GameState::Dribble) << "a new player goes straight into play";
+  EXPECT_FALSE(IsPopupOpen());
+  Enter(GameState::MainMenu);
+  EXPECT_TRUE(IsPopupOpen());
+}
+
 TEST_F(CrossPromoTest, AStoredTimeThatIsNoNumberCountsAsNeverShownAndTheSwitchOffShowsNothing) {
   Prefs::SetString("vq.ShowDunmoreCrossPromoEvent.LastTriggerTime", "yesterday");
   Boot();
