@@ -99,6 +99,27 @@ TEST_F(MatchRulesTest, WithFailureOnGroundAnOutBallIsJudgedWhenItLands) {
   EXPECT_TRUE(body().useGravity() && !body().isKinematic());
 }
 
+TEST_F(MatchRulesTest, BoundsThatPutTheBallOutAtOnceStillLeaveTheMenuAndAWayOn) {
+  SetRemoteConfig(R"({"LevelBoundsConfig": {"killZTop": 0, "killZBottom": 3e38},
+                      "FailureOnGroundConfig": {"isEnabled": true}})");
+  SetLevel("a");
+  Boot();
+  RunSeconds(2);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().result, GameResult::InProgress) << "nothing is lost before play starts";
+
+  for (const char* wayOn : {"Play", "Restart", "Restart"}) {
+    TapWhenShown(wayOn);
+    RunSeconds(3);
+    if (CanTap("StrengthOfferClose")) {
+      Tap("StrengthOfferClose");
+      RunSeconds(3);
+    }
+    EXPECT_EQ(State().result, GameResult::Out) << "after " << wayOn;
+    EXPECT_THAT(State().buttons, testing::Contains("Restart")) << "after " << wayOn;
+  }
+}
+
 TEST_F(MatchRulesTest, AnInterludeGivesASecondChanceAndNeverCountsAsLost) {
   Begin();
   PenaltyManager& penalty = *GameManager::Instance().penaltyManager;

@@ -96,7 +96,9 @@ void KillZBallSystem::Execute() {
 
 void FailureOnGroundHitSystem::Execute() {
   const auto ball = _contexts.game.ballEntity();
-  if (!ball || !FeatureManager::Config().FailureOnGround || !IsUndecided(_contexts.meta)) return;
+  // Only play can lose a level: the ball may rest anywhere behind the menus, whatever the bounds say.
+  if (!ball || !StateIs(_contexts.meta, GameState::Dribble)) return;
+  if (!FeatureManager::Config().FailureOnGround || !IsUndecided(_contexts.meta)) return;
   const bool hasLandedOut =
       ball->hasOnOut() && ball->position().value.y <= Remote<FailureOnGroundConfig>().groundY;
   if (!hasLandedOut && !IsBeyondLevelBounds(*ball)) return;
