@@ -6,8 +6,9 @@
 
 namespace toepoke {
 
-/// Writes a unique meta kind to storage in the step after it changes. A pause or the quit may come before
-/// that step does, so it writes then too.
+/// Writes a unique meta kind to storage in the step after it changes, and asks for the flush that puts it on
+/// the disk as soon as anything else of that frame. A pause or the quit may come before that step does, so
+/// it writes then too.
 class ProgressSaver : public MetaReactiveSystem {
  public:
   void Inject(IStorageService& storage) { _storage = &storage; }
@@ -27,6 +28,7 @@ class ProgressSaver : public MetaReactiveSystem {
  private:
   void Execute(const Entities& entities) final {
     for (const MetaEntity* entity : entities) Write(*entity, *_storage);
+    _contexts.meta.flagSaveRequest(true);
   }
 
   IStorageService* _storage = nullptr;

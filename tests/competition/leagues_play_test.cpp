@@ -251,6 +251,30 @@ TEST_F(LeaguesSwitchesTest, TheMenuOpensTheWindowByItselfOnlyForARankUp) {
   EXPECT_TRUE(WindowOpen());
 }
 
+TEST_F(LeaguesSwitchesTest, OfTheRankUpAndAGiftTheNewerIsSeenWholeAndAlone) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "autoShowWindowWhenRewardAvailable": true},
+                      "FreeSkipitConfig": {"isEnabled": true, "giveAfterSeconds": 0}})");
+  Prefs::SetInt("vq.stage", 1);
+  Prefs::SetInt("vq.leagueExperience", 400);
+  Boot();
+  // The gift and the ladder come up with the menu, and the ladder opens its rank-up over both.
+  ASSERT_TRUE(RunUntil([this] { return CanTap("LeagueUpContinue"); }, 5));
+  EXPECT_FALSE(ui::IsShown(*FindObject("FreeSkipit")));
+
+  const auto gift = FindObject("FreeSkipit")->GetComponent<GUI::Window>();
+  gift->Close();
+  RunSeconds(1);
+  gift->Open();
+  RunSeconds(1);
+  for (const char* name : {"LeagueUpOverlay", "LeagueUpContinue", "LeaguesWindow", "LeaguesBack"}) {
+    EXPECT_FALSE(ui::IsShown(*FindObject(name))) << name;
+  }
+  EXPECT_TRUE(CanTap("FreeSkipitClose"));
+  Tap("FreeSkipitClose");
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("LeagueUpContinue"));
+}
+
 TEST_F(LeaguesSwitchesTest, ExperienceShownOnTheEndScreenWaitsThereAndTheMenuDropsIt) {
   SetZones(R"([{"scenes": ["a"]}, {"scenes": ["b"]}])");
   SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "showTotalExpOnEndScreen": true}})");

@@ -12,6 +12,7 @@
 #include "framework/storage/save_keys.h"
 #include "progression/skins/skin_service.h"
 #include "support/play_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   TapWhenShown("TournamentUnlock");
   RunSeconds(6);
   EXPECT_TRUE(IsShown(cup.ballUnlocked));
+  EXPECT_THAT(WordsOn("BallUnlocked"), testing::ElementsAre("NEW BALL!"));
   const Skin worn = Resolve<SkinService>().GetCurrent(SkinTarget::Ball);
   EXPECT_THAT((std::vector<std::string>{"Golden", "Diamond", "Galaxy", "Disco"}),
               testing::Contains(worn->name));
@@ -123,6 +125,21 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   }
   EXPECT_EQ(cup.opponents.size(), 8u);
   EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
+}
+
+TEST_F(TournamentTest, AChampionWhoOwnsEveryPrizeBallIsToldOfTheCoinsPaidInstead) {
+  BootInThirdZone();
+  EnterTournament();
+  WinTournament();
+  TapWhenShown("TournamentContinue");
+  RunSeconds(1);
+  for (const Skin& prize : manager().skinsToBeUnlocked)
+    Resolve<SkinService>().UnlockSkin(SkinTarget::Ball, prize, false);
+  const int coins = State().coins;
+  TapWhenShown("TournamentUnlock");
+  RunSeconds(6);
+  EXPECT_EQ(State().coins, coins + 500);
+  EXPECT_THAT(WordsOn("BallUnlocked"), testing::ElementsAre("500", "COINS!"));
 }
 
 TEST_F(TournamentTest, AWonCupCountsOnceForItsMission) {

@@ -5,7 +5,10 @@
 
 #include "competition/leaderboards/worldwide_leaderboard.h"
 #include "competition/leaderboards/worldwide_leaderboard_screen.h"
+#include "content/ui/theme.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "gameplay/levels/levels_database.h"
@@ -287,6 +290,32 @@ TEST_F(WorldwideBoardTest, WithTheZonesExperienceOnTheBoardEachZoneIsCreditedOnc
   RunFrames(2);
   const std::string next = FindObjectOfType<WorldwideLeaderboardScreen>()->leagueExpLabel->text();
   EXPECT_EQ(next, "League exp: " + std::to_string(experience() - before));
+}
+
+TEST_F(WorldwideBoardTest, TheLeaguesPopUpFindsTheBoardMovedOutOfItsWayAtEveryShape) {
+  SetRemoteConfig(R"({"LeaguesConfig": {"isEnabled": true, "showTotalExpOnEndScreen": true},
+                      "GlobalLeaderboardConfig": {"showDoubleRVButton": true}})");
+  Boot();
+  WinZone(250);
+  GameObject& popUp = *FindObject("LeaguesHudWidget", Inactive::Include);
+  ASSERT_TRUE(RunUntil([&] { return popUp.activeSelf(); }, 1)) << "the board's experience flies it in";
+  RunSeconds(0.8);
+  const Transform& column = *FindObjectOfType<WorldwideLeaderboardScreen>()->mainPanel;
+  for (const auto& [width, height] : {std::pair{540, 960}, {450, 1000}, {768, 1024}, {420, 980}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Resize(width, height);
+    RunFrames(2);
+    // Where the pop-up comes to rest.
+    const ui::Rect rest = FindObject("LeaguesHud")->GetComponent<ui::RectTransform>()->screenBounds();
+    for (const Transform* part : column.children()) {
+      if (!ui::IsShown(part->gameObject())) continue;
+      const ui::Rect box = part->gameObject().GetComponent<ui::RectTransform>()->screenBounds();
+      const Vec2 shared = glm::min(rest.max, box.max) - glm::max(rest.min, box.min);
+      EXPECT_LT(std::min(shared.x, shared.y), 0) << "the pop-up covers " << part->gameObject().name();
+      EXPECT_GE(box.min.y, theme::kBannerHeight * ui::Canvas::scaleFactor()) << part->gameObject().name();
+    }
+  }
+  Screen::Resize(540, 960);
 }
 
 }  // namespace

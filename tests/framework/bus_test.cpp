@@ -37,6 +37,29 @@ TEST_F(BusTest, ARaiseCallsTheListAsItStoodExceptForTheDestroyed) {
   EXPECT_EQ(heard, "a(nested)bz");
 }
 
+TEST_F(BusTest, ARemovalTakesTheLatestSubscriptionOfTheHandlerAndTheOwnersEndTakesAllOfThem) {
+  struct Counter : Object {
+    std::string heard;
+    void Gold(int amount) { heard += std::to_string(amount); }
+    void Other() { heard += "o"; }
+  } counter;
+  const auto raise = [&] { return counter.heard.clear(), BusSystem::CallOnAddGold(1), counter.heard; };
+  BusSystem::OnAddGold().Add(&counter, &Counter::Gold);
+  BusSystem::OnAddGold().Add(&counter, &Counter::Other);
+  BusSystem::OnAddGold().Add(&counter, &Counter::Gold);
+  EXPECT_EQ(raise(), "1o1");
+
+  BusSystem::OnAddGold().Remove(&counter, &Counter::Gold);
+  EXPECT_EQ(raise(), "1o");
+  BusSystem::OnAddGold().Remove(&counter, &Counter::Gold);
+  BusSystem::OnAddGold().Remove(&counter, &Counter::Gold);  // none is left: nothing happens
+  EXPECT_EQ(raise(), "o");
+
+  BusSystem::OnAddGold().Add(&counter, &Counter::Gold);
+  BusSystem::OnAddGold().Remove(counter);
+  EXPECT_EQ(raise(), "");
+}
+
 TEST_F(BusTest, AnErrorEndsTheRaiseAndReachesTheRaiser) {
   Object owner;
   BusSystem::OnZoneCompleted().Add(owner, [] { throw std::runtime_error("offside"); });

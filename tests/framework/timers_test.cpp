@@ -24,6 +24,34 @@ TEST_F(TimersTest, AnEventPassReachesLatecomersAndSkipsNobody) {
   EXPECT_EQ(heard, "abc");
 }
 
+TEST_F(TimersTest, ARemovalTakesTheEarliestEqualCallbackAndTheOwnersEndTakesAllOfIt) {
+  struct Listener : Object {
+    std::string* heard = nullptr;
+    void A() { *heard += "a"; }
+    void B() { *heard += "b"; }
+  } one, two;
+  std::string heard;
+  one.heard = two.heard = &heard;
+  BetterEvent<> event;
+  event.Add(&one, &Listener::A);
+  event.Add(&one, &Listener::B);
+  event.Add(&two, &Listener::A);
+  event.Add(&one, &Listener::A);
+  const auto pass = [&] { return heard.clear(), event.Invoke(), heard; };
+  EXPECT_EQ(pass(), "abaa");
+
+  event.Remove(&one, &Listener::A);
+  EXPECT_EQ(pass(), "baa");
+  EXPECT_TRUE(event.Contains(&one, &Listener::A));
+  event.Remove(&two, &Listener::B);  // never added: nothing changes
+  EXPECT_EQ(pass(), "baa");
+
+  event.Remove(one);
+  EXPECT_EQ(pass(), "a");
+  EXPECT_FALSE(event.Contains(&one, &Listener::A));
+  EXPECT_TRUE(event.Contains(&two, &Listener::A));
+}
+
 TEST_F(TimersTest, UpdatesRunNewestFirstAndSurviveRemovals) {
   struct Listener : Object, IUpdateable {
     std::function<void()> update;

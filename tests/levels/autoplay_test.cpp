@@ -1,6 +1,7 @@
 #include "playtest/autoplay.h"
 
 #include "gameplay/flow/match_queries.h"
+#include "playtest/bot/course.h"
 #include "support/match_test.h"
 
 namespace toepoke {
@@ -46,6 +47,20 @@ TEST_F(AutoplayTest, ItScoresInEachInterludeAndComesOutOfIt) {
     Play("autoplay 1");
     EXPECT_EQ(State().scene, "d");
     EXPECT_GT(log.Count(fmt::format("{} after", score)), 0) << config;
+  }
+}
+
+TEST_F(AutoplayTest, ItSeesAFastLowShotMeetAThinBoard) {
+  // An aimed kick at the goal can leave at well over 100 m/s: between two looks at a fixed time it would pass
+  // a board that it in fact hits, and the bot would shoot into it again and again.
+  SetLevel("a", R"({"template": "Wall", "at": [0, 0, 25], "size": [20, 1.5, 0.3]})");
+  Boot();
+  StartPlay();
+  const bot::Course course;
+  for (float z = 10; z < 13; z += 0.25f) {
+    const Vec3 start(0, 0.45f, z);
+    EXPECT_FALSE(course.Clears(start, {0, 4, 150}, 0.12f)) << "from z " << z;
+    EXPECT_TRUE(course.Clears(start, {0, 30, 150}, 0.12f)) << "from z " << z;
   }
 }
 

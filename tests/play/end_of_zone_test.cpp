@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "competition/tournament/daily_tournament.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
@@ -92,6 +94,18 @@ TEST_F(EndOfZoneTest, TheCupFillsAndEmptiesAndTheWheelPaysWhatItShowed) {
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
+TEST_F(EndOfZoneTest, HoweverLongTheRemoteNumbersMakeTheCupItHandsOnWithinSeconds) {
+  SetRemoteConfig(R"({"PiggyBankConfig": {"isEnabled": true, "sliderAnimationDuration": 3e38,
+                                          "delayAfterCompletion": 3e38}})");
+  Prefs::SetFloat(BallCupController::kValueKey, 95);  // the bar fills, and the delay after it counts too
+  Prefs::SetInt("vq.stage", 2);
+  Boot();
+  WinZoneWithCoins(0);
+  ASSERT_TRUE(Shows("BallCup"));
+  EXPECT_TRUE(RunUntil([] { return !Shows("BallCup"); }, 25));
+  EXPECT_EQ(CupValue(), 0);
+}
+
 TEST_F(EndOfZoneTest, AWonGameOverInTheTournamentStartsNoChainAndItsWindowsHandNothingOn) {
   Boot();
   GameObject& listener = CreateObject("Listener");
@@ -157,6 +171,16 @@ TEST_F(EndOfZoneTest, TheBubbleShowsFromTheThirdLevelAndEachPopPaysOnce) {
   bubble.Completed(true);
   RunSeconds(4);
   ExpectCoins(100);
+}
+
+TEST_F(EndOfZoneTest, TheBubbleShowsAfterALastAppearanceThatADamagedStoreSetFarBack) {
+  Prefs::SetInt("vq.stage", 1);
+  Prefs::SetInt(RandomRewardBubbleController::kIsActiveKey, 1);
+  Prefs::SetInt(RandomRewardBubbleController::kLastAppearLevelKey, std::numeric_limits<int>::min());
+  Boot();
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(1);
+  EXPECT_TRUE(FindObjectOfType<FloatingRewardBubble>(Inactive::Include)->gameObject().activeSelf());
 }
 
 TEST_F(EndOfZoneTest, TheBubbleScalesWithTheZoneAndTheIncome) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
+#include "framework/windows/window.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "model/layers.h"
@@ -264,6 +265,30 @@ TEST_F(InterludeTest, AGiftThatFallsDueWaitsForAMenuThatStays) {
   ASSERT_EQ(State().scene, "e");
   Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
   TapWhenShown("FreeSkipitClaim");
+}
+
+bool IsActive(const std::string& window) {
+  return FindObject(window)->GetComponent<GUI::Window>()->IsActive();
+}
+
+TEST_F(InterludeTest, TheLeaguesWindowWaitsForAMenuThatStaysToShowARankUp) {
+  BootWith(kPenalty, R"(, "LeaguesConfig": {"isEnabled": true, "autoShowWindowWhenRewardAvailable": true})");
+  ASSERT_EQ(Skip(3), "bcd");
+  StartPlay();
+  Play("console AddLeaguesExp 400");
+  Touch(TriggerType::Goal);
+  AwaitInterlude(kPenalty);
+  EXPECT_FALSE(IsActive("LeaguesWindow")) << "over the first shot";
+
+  Shoot(9);
+  Await(GameState::PenaltyTryAgain);
+  TapWhenShown("PenaltySkip");
+  TapWhenShown("PenaltyContinue");
+  AwaitLoad();
+  ASSERT_EQ(State().scene, "e");
+  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  RunSeconds(0.2);
+  EXPECT_TRUE(IsActive("LeaguesWindow"));
 }
 
 }  // namespace

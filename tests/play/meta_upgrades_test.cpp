@@ -84,6 +84,28 @@ TEST_F(MetaUpgradesTest, TheIncomeLabelPrintsAsAFloatDoes) {
   }
 }
 
+class DamagedUpgradeLevelTest : public MetaUpgradesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedUpgradeLevelTest, ALevelBelowNoneIsReadAsNoneAndAPurchaseAppliesTheFirstEntry) {
+  Prefs::SetInt("vq.ballUpgradeLevel", GetParam());
+  Prefs::SetInt("vq.incomeUpgradeLevel", GetParam());
+  Launch();
+  EXPECT_EQ(BallLevel(), 0);
+  EXPECT_EQ(meta().incomeUpgradeLevel().value, 0);
+  EXPECT_EQ(TextOf("Multiplier"), "x1");
+  EXPECT_FALSE(Weapon());
+
+  Tap("BallUpgradeBuy");
+  RunFrames(3);
+  EXPECT_EQ(BallLevel(), 1);
+  EXPECT_EQ(Coins(), 920);
+  ASSERT_TRUE(Weapon());
+  EXPECT_FLOAT_EQ(Weapon()->rotatingSpeed().value, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedUpgradeLevelTest,
+                         testing::Values(-1, std::numeric_limits<int>::min()));
+
 TEST_F(MetaUpgradesTest, IncreasesWithoutAWeaponAreDroppedAndASecondWeaponReusesTheFirst) {
   Launch();
   const auto request = [&](std::shared_ptr<BallMetaUpgrade> upgrade) {

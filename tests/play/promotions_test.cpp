@@ -60,6 +60,17 @@ TEST_F(CrossPromoTest, OpensInTheMenuAfterTwoGamesOnceARunAndAgainAnHourLater) {
   EXPECT_TRUE(IsPopupOpen());
 }
 
+TEST_F(CrossPromoTest, ShownOnStartItWaitsForAMenuThatStaysRatherThanCoverThePlay) {
+  SetRemoteConfig(R"({"DunmoreCrossPromoConfig": {"isEnabled": true, "showPopupOnStart": true},
+                      "SkipFirstMainMenuConfig": {"isEnabled": true}})");
+  Boot();
+  RunSeconds(1);
+  ASSERT_EQ(State().state, GameState::Dribble) << "a new player goes straight into play";
+  EXPECT_FALSE(IsPopupOpen());
+  Enter(GameState::MainMenu);
+  EXPECT_TRUE(IsPopupOpen());
+}
+
 TEST_F(CrossPromoTest, AStoredTimeThatIsNoNumberCountsAsNeverShownAndTheSwitchOffShowsNothing) {
   Prefs::SetString("vq.ShowDunmoreCrossPromoEvent.LastTriggerTime", "yesterday");
   Boot();
@@ -85,6 +96,15 @@ TEST_F(CrossPromoTest, HiddenContentLetsTouchesThrough) {
 class BrowserPromotionTest : public MatchTest {
  protected:
   int coins() { return Resolve<ResourceService>().GetAmount(ResourceType::Coin); }
+  /// Whether the popup's line of the bonus would show its heading, its amount and its coin.
+  static std::vector<bool> BonusLine() {
+    std::vector<bool> shown;
+    const Ref<GameObject> line = FindObject("BrowserReward", Inactive::Include);
+    for (int i = 0; i < line->transform().childCount(); ++i) {
+      shown.push_back(line->transform().GetChild(i).gameObject().activeSelf());
+    }
+    return shown;
+  }
 };
 
 TEST_F(BrowserPromotionTest, TheGrantPaysOnceARunAndOnlyAPositiveAmount) {
@@ -95,12 +115,14 @@ TEST_F(BrowserPromotionTest, TheGrantPaysOnceARunAndOnlyAPositiveAmount) {
   GoogleChromePromotionManager::OnChromePromoRewardGranted().Invoke();
   RunFrames();
   EXPECT_EQ(coins(), before + 150);
+  EXPECT_EQ(BonusLine(), (std::vector<bool>{true, true, true}));
 
   SetRemoteConfig("{}");
   Restart();
   GoogleChromePromotionManager::OnChromePromoRewardGranted().Invoke();
   RunFrames();
   EXPECT_EQ(coins(), before + 150) << "the kit's -1 means no amount";
+  EXPECT_EQ(BonusLine(), (std::vector<bool>{false, false, false})) << "no heading stands alone";
 }
 
 }  // namespace

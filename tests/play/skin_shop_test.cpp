@@ -106,6 +106,22 @@ TEST_F(SkinShopTest, AVideoStartsTheWaitOfTheTypeItDrewWhicheverPageIsShownAtThe
   EXPECT_THAT(TextOf("Countdown"), testing::StartsWith("14:"));
 }
 
+// A clock that was set back, or a damaged store, leaves the end of the wait in the future.
+TEST_F(SkinShopTest, AWaitStoredFarAheadLastsNoLongerThanTheWholeWait) {
+  Launch();
+  for (const DateTime end : {DateTime::From(9999, 12, 31), DateTime::Now().AddMinutes(60)}) {
+    Resolve<IStorageService>().SetDate("vq.skin.rvDelay.Common", end);
+    Open("BallShopTab");
+    EXPECT_FALSE(CanTap("BallShopCommonWatch"));
+    EXPECT_THAT(TextOf("Countdown"), testing::StartsWith("14:5")) << end.ToIso();
+    clock.Advance(15 * 60);
+    RunSeconds(1);
+    EXPECT_TRUE(CanTap("BallShopCommonWatch")) << end.ToIso();
+    Restart();
+    RunSeconds(1.5);
+  }
+}
+
 TEST_F(SkinShopTest, OnceEveryBallOfAPageIsOwnedNeitherCoinsNorAVideoBuyAnything) {
   Prefs::SetInt("vq.currency.Coin", 10'000);
   Prefs::SetInt("vq.currency.SkipIt", 3);

@@ -3,7 +3,10 @@
 #include "content/opponents/footballer_figure.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/console.h"
+#include "engine/platform/files.h"
+#include "engine/platform/system_clock.h"
 #include "engine/render/renderer.h"
+#include "framework/bus/bus_system.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "play/wallet_fixture.h"
 #include "progression/collectibles/offers_view.h"
@@ -74,6 +77,24 @@ TEST_F(WalletTest, WalletAndSkinsSurviveAQuitThatComesBeforeTheNextStep) {
   EXPECT_EQ(Prefs::GetInt("vq.currency.Key"), 1);
   EXPECT_EQ(BallLooks().GetChild(0).gameObject().name(), "Panda");
   EXPECT_TRUE(FindObject("Defender")->FindChild("Knight"));
+}
+
+// A kill right after the counter has shown the coins must not take them back.
+TEST_F(WalletTest, ARewardIsOnTheDiskAFewFramesAfterTheWalletShowsIt) {
+  Boot();
+  RunSeconds(1);
+  BusSystem::CallOnZoneRewardCollected(4818);
+  ASSERT_TRUE(RunUntil([&] { return Coins() == 4818; }, 5));
+  const auto onDisk = [] {
+    return Json::Parse(ReadDataFile("prefs.json").value_or("{}")).Get("vq.currency.Coin", 0);
+  };
+  // The write runs beside the frames, so give it a moment of real time too.
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        SystemClock::Sleep(0.005);
+        return onDisk() == 4818;
+      },
+      1));
 }
 
 TEST_F(WalletTest, ASavedSkinThatNoLongerExistsGivesTheDefault) {

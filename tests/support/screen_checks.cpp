@@ -87,8 +87,7 @@ void ExpectReadable(std::string_view name) {
   for (const Ref<ui::Text>& text : ShownTexts(name)) {
     const float scale = Length(Vec3(text->transform().localToWorld()[1])) / ui::Canvas::scaleFactor();
     if (scale < 1e-3f) continue;  // not drawn yet
-    const float least = std::min(text->fontSize(), theme::kSmallestType);
-    EXPECT_GE(text->drawnSize() * scale, least - 0.5f)
+    EXPECT_GE(text->drawnSize() * scale, theme::kSmallestType - 0.5f)
         << text->text() << " in " << text->gameObject().Describe();
   }
 }

@@ -14,8 +14,8 @@ std::string TextOf(std::string_view name);
 /// Every text that is showing on or under the object of that name.
 std::vector<std::string> WordsOn(std::string_view name);
 
-/// No words under the object of that name are drawn smaller than the smallest type, shrunk to fit or scaled
-/// with what holds them, nor smaller than their own style where that is smaller still.
+/// No words under the object of that name are drawn smaller than the smallest type, whatever their style, and
+/// whether shrunk to fit or scaled with what holds them.
 void ExpectReadable(std::string_view name);
 
 /// On tall, wide and notched screens, the words under the object of that name and every button that can be

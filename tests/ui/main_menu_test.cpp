@@ -93,7 +93,9 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
       const bool on = (mix >> i & 1) != (std::string_view(kSwitches[i].config) == "MainMenuV2Config");
       fields[kSwitches[i].config].push_back(fmt::format(R"("{}": {})", kSwitches[i].field, on));
     }
-    std::vector<std::string> configs;
+    // A cooldown long enough that the cup's countdown shows hours.
+    std::vector<std::string> configs = {
+        R"("DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 600})"};
     for (const auto& [config, values] : fields) {
       configs.push_back(fmt::format(R"("{}": {{{}}})", config, fmt::join(values, ", ")));
     }
@@ -121,6 +123,11 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
         EXPECT_TRUE(BoundsOf("PriceArea").Contains(seen)) << segment->gameObject().name() << "'s price";
       }
       EXPECT_EQ(prices, remote.find(R"("DioramaRemoteConfig": {"isEnabled": true})") != std::string::npos);
+      const Ref<GameObject> countdown = FindObject("Wait");
+      ASSERT_TRUE(countdown && ui::IsShown(*countdown)) << "the cup counts down";
+      const ui::Rect pill = BoundsOf("Wait");
+      EXPECT_TRUE(room.Contains(pill.min) && room.Contains(pill.max))
+          << "the cup's countdown sticks out: " << TextOf("Wait");
       const auto controls = ShownControls();
       for (auto one = controls.begin(); one != controls.end(); ++one) {
         const auto& [name, box] = *one;

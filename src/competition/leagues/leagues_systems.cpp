@@ -6,6 +6,7 @@
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "gameplay/flow/state_systems.h"
+#include "gameplay/flow/staying_menu.h"
 #include "model/context_systems.h"
 
 namespace toepoke {
@@ -174,16 +175,22 @@ class AutoShowLeagueWindowInMainMenuSystem : public EnterGameStateSystem {
  public:
   explicit AutoShowLeagueWindowInMainMenuSystem(Contexts& contexts)
       : EnterGameStateSystem(contexts, GameState::MainMenu) {}
-  void Inject(LeaguesService& leagues) { _leagues = &leagues; }
+  void Inject(LeaguesService& leagues, IStorageService& storage) {
+    _leagues = &leagues;
+    _storage = &storage;
+  }
 
  private:
   void OnEnter(GameState) override {
+    // In a menu that gives way to play at once, the window would cover the shot; the next menu opens it.
+    if (!IsStayingMenu(_contexts.meta, *_storage)) return;
     if (_leagues->IsPendingCompletedRankStep() && Remote<LeaguesConfig>().autoShowWindowWhenRewardAvailable) {
       _contexts.meta.isShowLeagueWindowRequest(true);
     }
   }
 
   LeaguesService* _leagues = nullptr;
+  IStorageService* _storage = nullptr;
 };
 
 class ResetZoneLeagueExpCollectedSystem : public MetaReactiveSystem {

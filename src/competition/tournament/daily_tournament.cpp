@@ -288,6 +288,8 @@ void DailyTournamentManager::PurchaseMade(bool success) {
   SetLockedSkins();
   const ChampionPrize prize = _tournament->AwardChampion(lockedSkins);
   Template model = coinModel;
+  SetShown(newBallCaption, prize.skin != nullptr);
+  SetShown(coinsCaption, prize.skin == nullptr);
   if (const auto& skin = prize.skin) {
     if (coinAmountText) coinAmountText->gameObject().SetActive(false);
     model = skin->previewGraphics ? skin->previewGraphics : skin->graphics();

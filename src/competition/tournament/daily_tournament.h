@@ -70,6 +70,8 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   /// Shown in place of a skin when the champion owns them all.
   Template coinModel;
   Ref<ui::Text> coinAmountText;
+  /// The words beside the prize: one for a ball, the other for the coins paid when every ball is owned.
+  Ref<GameObject> newBallCaption, coinsCaption;
   Ref<AnimatedCoins> animatedCoins;
   Ref<ui::Text> quarterFinalRewardText1, quarterFinalRewardText2, semiFinalRewardText, finalRewardText;
   Ref<GameObject> goalUINextButton, goalUIContinueButton;

@@ -336,8 +336,9 @@ void AddChampionScreen(DailyTournamentManager& manager, Widget layer) {
   root.AddComponent<Rotate>().amount = {0, 70, 0};
   manager.unlockedBallRoot = root.transform();
   const LayoutWidget note = AddRow(unlocked, "CoinNote", kSmallGap).At(ui::kBottom);
-  AddLabel(note, "TOURNAMENT_NEW_BALL", kHeading);
+  manager.newBallCaption = AddLabel(note, "TOURNAMENT_NEW_BALL", kHeading);
   manager.coinAmountText = Toned(AddText(note, "CoinAmount", "", kHeading), kGold).Hidden();
+  manager.coinsCaption = AddLabel(note, "TOURNAMENT_COINS", kHeading).Hidden();
   manager.ballUnlocked = unlocked;
 
   const Widget buttons = AddBox(column, "Buttons").Size({kLargeButton.x, kLargeButton.y + kGap + 100});
@@ -444,7 +445,8 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
   AddIcon(body, "trophy", 96).At(ui::kCenter, {0, 24});
   AddLabel(body, "TOURNAMENT_BUTTON", kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
-  const LayoutWidget wait = AddPill(button, "Wait").At(ui::kBottom, {0, -64}).Hidden();
+  // The button stands at the screen's right edge, so a countdown that shows hours grows to the left.
+  const LayoutWidget wait = AddPill(button, "Wait").At(ui::kBottomRight, {0, -64}).Hidden();
   wait->padding = {kSmallGap, 6, kSmallGap, 6};
   AddVideoBadge(wait, 52);
   countDown.countDownText = AddText(wait, "CountDown", "", Outlined(40));

@@ -1,5 +1,6 @@
 #include "competition/leaderboards/worldwide_leaderboard.h"
 #include "competition/leaderboards/worldwide_leaderboard_screen.h"
+#include "competition/leagues/leagues_widget.h"
 #include "content/competition/competition.h"
 #include "content/competition/competition_tables.h"
 #include "content/sound/sound_bank.h"
@@ -19,10 +20,13 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kSlot{860, 94};
+constexpr Vec2 kSlot{860, 84};
 constexpr float kSpacing = 8;
 constexpr int kSlotCount = 9;
-constexpr float kStep = 94 + kSpacing;
+constexpr float kStep = kSlot.y + kSpacing;
+/// Where the board's middle goes while the leagues pop-up shows the experience above it: low enough to clear
+/// the pop-up under the top bar on a 9:16 screen, and high enough to clear the banner.
+constexpr float kBelowTheLeaguesPopUp = -180;
 
 std::shared_ptr<LeaderboardRankData> WorldwideRanks() {
   auto data = std::make_shared<LeaderboardRankData>();
@@ -94,6 +98,7 @@ GameObject& AddWorldwideLeaderboardWindow(Widget window, Ref<CoinsSummaryPanel> 
   screen.background = AddDim(holder, kBoardBackdrop).With<FadeIn>();
   const LayoutWidget column = AddColumn(holder, "Column", kSmallGap).With<PopIn>(0.1f);
   screen.mainPanel = column->transform();
+  column.Add<SetYPosIfLeaguesExpAddOnEndscreen>().yPosition = kBelowTheLeaguesPopUp;
   AddRibbon(column, "Ribbon", "LEADERBOARD_WORLDWIDE", kBlue).With<PopIn>(0.15f);
 
   // The board: its canvas holds the column of slots behind a mask. One slot of the column is always out of

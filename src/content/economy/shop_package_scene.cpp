@@ -26,8 +26,8 @@ constexpr float kFooterHeight = 200;
 constexpr float kDotsHeight = 56;
 constexpr float kSectionWidth = 1016;
 const Vec2 kPicker{136, 132};
-/// Wide enough for the video icon beside its word.
-const Vec2 kVideoPicker{160, 132};
+/// Its icon stands over its word, so that the word keeps the smallest type and the card holds both pickers.
+const Vec2 kVideoPicker{150, 132};
 const Vec2 kTab{300, 96};
 
 /// A button that shows one way to pay. The picker sits on an object of its own, which takes the name of the
@@ -41,10 +41,16 @@ Ref<PaymentPicker> AddPicker(Widget parent, const std::string& name, PaymentType
   const ButtonWidget button = AddButton(holder, name, {.tone = tone, .size = size});
   picker.buttonPicker = button;
   const Widget content = button.Part("Content");
-  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * 0.38f));
-  // A video's word shares the button with its icon.
-  const float letters = type == PaymentType::RV ? 0.25f : 0.32f;
-  picker.paymentValue = AddText(content, "Value", "", Outlined(std::round(size.y * letters)));
+  // A price is short and sits beside its icon; a video's word is longer, so it goes under the icon.
+  const bool isVideo = type == PaymentType::RV;
+  if (isVideo) {
+    auto& column = *content.object().GetComponent<ui::LayoutGroup>();
+    column.axis = ui::Axis::Vertical;
+    column.spacing = 0;
+  }
+  picker.paymentIcon = AddIcon(content, "ticket", std::round(size.y * (isVideo ? 0.32f : 0.38f)));
+  const float letters = isVideo ? kSmallestType : std::round(size.y * 0.32f);
+  picker.paymentValue = AddText(content, "Value", "", Outlined(letters));
   picker.paymentValue->maxWidth(size.x - 2 * kSmallGap);
   return picker;
 }

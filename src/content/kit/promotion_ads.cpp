@@ -9,6 +9,7 @@
 #include "services/ads/immersive_ads.h"
 #include "services/ads/in_world_ads.h"
 #include "services/kit/audio_ads.h"
+#include "services/kit/marlet_pennon.h"
 #include "ui/activators/switch_activators.h"
 #include "ui/effects/looping_motion.h"
 
@@ -18,6 +19,15 @@ namespace {
 using namespace theme;
 
 constexpr float kPosterWidth = kCardWidth - 2 * kLargeGap;
+
+/// Shows its object only while the browser promotion pays a bonus, so that its heading never stands alone.
+class BrowserBonusActivator final : public GOActivator {
+ public:
+  bool ShouldEnable() const override {
+    return (MarletPennon::GetItemOrDefault<GoogleChromePromotionConfig>().currencyRewardAmount > 0) ==
+           activate;
+  }
+};
 
 /// The small "AD" mark of every promotion.
 void AddPromoTag(Widget parent) {
@@ -43,7 +53,7 @@ void AddCrossPromoPopup(GameUi& ui) {
   play.Add<CloseWindowButton>().window = window;
 
   const LayoutWidget chrome = AddRow(card, "BrowserReward");
-  AddLabel(chrome, "PROMO_BROWSER", kInkBody);
+  ShowWhen<BrowserBonusActivator>(AddLabel(chrome, "PROMO_BROWSER", kInkBody));
   auto& reward = chrome.Add<AdditionalCurrencyRewardForChrome>();
   reward.currencyAmountText = AddText(chrome, "BrowserCoins", "", kInkHeading);
   reward.coinsIcon = AddIcon(chrome, "coin", 72);

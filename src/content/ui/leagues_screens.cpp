@@ -123,8 +123,8 @@ void AddScenery(Widget backdrop) {
   }
 }
 
-Ref<LeagueUpOverlayPopup> AddRankUpOverlay(GameUi& ui) {
-  const WindowWidget window = AddWindow(ui.popups, "LeagueUpOverlay");
+Ref<LeagueUpOverlayPopup> AddRankUpOverlay(Widget parent) {
+  const WindowWidget window = AddWindow(parent, "LeagueUpOverlay");
   window.Add<WindowAnimation>().background = AddDim(window, kDim).With<ui::CanvasGroup>();
   auto& overlay = window.Add<LeagueUpOverlayPopup>();
 
@@ -166,7 +166,8 @@ void AddLeaguesWindow(GameUi& ui) {
   window.Add<WindowAnimation>();
   window.With<ShowWindowOnShowLeagueRequest>();
 
-  Toned(AddImage(window, "Sky", {}), kBlue).Fill({-2500, -2500, -2500, -2500});
+  // The sky is the window's layer, which hides what else is up beneath it; the rank-up is a part of it.
+  Toned(AddDim(window, kBlue.base), kBlue);
   const Widget sky = AddBox(window, "Room");
   AddScenery(sky);
 
@@ -214,7 +215,7 @@ void AddLeaguesWindow(GameUi& ui) {
   leagues.backButton = back;
   leagues.scrollView = scroll;
   leagues.progressView = progress;
-  leagues.overlay = AddRankUpOverlay(ui);
+  leagues.overlay = AddRankUpOverlay(window);
 }
 
 /// The badge, the bar towards the next rank and the experience, on a pill.
@@ -242,8 +243,9 @@ WidgetOf<LeaguesWidgetView> AddLeaguesWidget(Widget parent, const std::string& n
 
 /// The experience widget that flies in during play whenever experience is earned.
 void AddLeaguesHud(GameUi& ui) {
-  const Widget hud =
-      AddBox(ui.overlay, "LeaguesHud").Size({kLeaguesWidget.x, 160}).At(ui::kTop, {0, -kTopBarHeight - 40});
+  const Widget hud = AddBox(ui.overlay, "LeaguesHud")
+                         .Size({kLeaguesWidget.x, 160})
+                         .At(ui::kTop, {0, -kTopBarHeight - kSmallGap});
   hud.With<ui::CanvasGroup>();
   auto& controller = hud.Add<LeaguesWidgetController>();
   controller.view = AddLeaguesWidget(hud, "LeaguesHudWidget", false);

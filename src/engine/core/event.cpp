@@ -11,6 +11,7 @@ struct EventBase::Subscribers {
   struct Entry {
     Owner owner;
     Callback callback;
+    std::string identity;
   };
   std::deque<Entry> entries;  // Growing a deque does not move a callback that is running.
   int dispatching = 0;
@@ -27,10 +28,26 @@ struct EventBase::Subscribers {
   }
 };
 
-void EventBase::Subscribe(Owner owner, Callback callback) {
+void EventBase::Subscribe(Owner owner, Callback callback, std::string identity) {
   if (!_subscribers) _subscribers = std::make_shared<Subscribers>();
   _subscribers->Prune();
-  _subscribers->entries.push_back({owner, std::move(callback)});
+  _subscribers->entries.push_back({owner, std::move(callback), std::move(identity)});
+}
+
+void EventBase::RemoveFirst(std::string_view identity) {
+  if (!_subscribers) return;
+  for (Subscribers::Entry& entry : _subscribers->entries) {
+    if (entry.owner.alive() && entry.identity == identity) {
+      entry.owner = {};
+      return _subscribers->Prune();
+    }
+  }
+}
+
+bool EventBase::Has(std::string_view identity) const {
+  return _subscribers && std::ranges::any_of(_subscribers->entries, [&](const Subscribers::Entry& entry) {
+           return entry.owner.alive() && entry.identity == identity;
+         });
 }
 
 void EventBase::Dispatch(void* payload, bool reachLatecomers) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -15,6 +18,15 @@ concept FreeFunction = !MemberFunction<F>;
 
 namespace detail {
 
+/// The same method of the same object gives the same text, and any other pair another.
+template <class T, MemberFunction Method>
+std::string CallbackIdentity(const T* target, Method method) {
+  std::string identity(sizeof target + sizeof method, '\0');
+  std::memcpy(identity.data(), &target, sizeof target);
+  std::memcpy(identity.data() + sizeof target, &method, sizeof method);
+  return identity;
+}
+
 /// The part of `Event` that does not depend on its payload, compiled once.
 class EventBase {
  public:
@@ -25,13 +37,17 @@ class EventBase {
   EventBase(EventBase&&) noexcept = default;
   EventBase& operator=(EventBase&&) noexcept = default;
 
-  /// Removes every subscription of `owner`.
+  /// Removes every subscription of `owner`, as its lifetime ends.
   void Remove(Owner owner);
   void Clear();
 
  protected:
   using Callback = std::function<void(void* payload)>;
-  void Subscribe(Owner owner, Callback callback);
+  /// `identity` names the method that a subscription calls; a plain function has none.
+  void Subscribe(Owner owner, Callback callback, std::string identity = {});
+  /// Of the earliest subscription of that identity alone.
+  void RemoveFirst(std::string_view identity);
+  bool Has(std::string_view identity) const;
   /// With `reachLatecomers`, subscribers added during the pass are called in it too.
   void Dispatch(void* payload, bool reachLatecomers = false) const;
 
@@ -51,26 +67,46 @@ class Event : public detail::EventBase {
   /// `callback` takes the whole payload or nothing.
   template <FreeFunction F>
   void Add(Owner owner, F callback) {
-    Subscribe(owner, [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
-      if constexpr (std::is_invocable_v<F&, Args&...>) {
-        std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
-      } else {
-        callback();
-      }
-    });
+    Subscribe(owner, Wrap(std::move(callback)));
   }
+  /// The same method of the same object may be added more than once, and is then called as often.
   template <class T, MemberFunction Method>
   void Add(T* owner, Method method) {
+    std::string identity = detail::CallbackIdentity(owner, method);
     if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
-      Add(Owner(owner), [owner, method](Args&... args) { (owner->*method)(args...); });
+      Subscribe(Owner(owner), Wrap([owner, method](Args&... args) { (owner->*method)(args...); }),
+                std::move(identity));
     } else {
-      Add(Owner(owner), [owner, method] { (owner->*method)(); });
+      Subscribe(Owner(owner), Wrap([owner, method] { (owner->*method)(); }), std::move(identity));
     }
+  }
+
+  using detail::EventBase::Remove;
+  /// Takes away the earliest subscription of that method of that object, and leaves its others.
+  template <class T, MemberFunction Method>
+  void Remove(T* owner, Method method) {
+    RemoveFirst(detail::CallbackIdentity(owner, method));
+  }
+  template <class T, MemberFunction Method>
+  bool Contains(T* owner, Method method) const {
+    return Has(detail::CallbackIdentity(owner, method));
   }
 
   void Invoke(Args... args) const {
     std::tuple<Args&...> payload(args...);
     Dispatch(&payload);
+  }
+
+ private:
+  template <FreeFunction F>
+  static Callback Wrap(F callback) {
+    return [callback = std::move(callback)]([[maybe_unused]] void* payload) mutable {
+      if constexpr (std::is_invocable_v<F&, Args&...>) {
+        std::apply(callback, *static_cast<std::tuple<Args&...>*>(payload));
+      } else {
+        callback();
+      }
+    };
   }
 };
 

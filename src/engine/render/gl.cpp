@@ -72,6 +72,18 @@ struct KeptProgram {
 
 int keptProgramsLoaded = 0;
 
+/// The cache folder that has been rid of the drafts of killed games, once in each engine.
+struct SweptProgramCache {
+  std::string folder;
+};
+
+void SweepOnce(const std::string& folder) {
+  std::string& swept = Module<SweptProgramCache>().folder;
+  if (folder.empty() || swept == folder) return;
+  Disk::RemoveAbandonedDrafts(folder);
+  swept = folder;
+}
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -122,6 +134,7 @@ void Program::Use() {
     };
     const std::string vertex = sourceOf(vertexPath), fragment = sourceOf(fragmentPath);
     const std::string& folder = Module<Graphics>().programCache;
+    SweepOnce(folder);
     const auto driverText = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
     const std::string text = folder.empty() ? ""
                                             : fmt::format("{}\n{}\n{}\n{}", driverText(GL_RENDERER),

@@ -52,7 +52,7 @@ class CoveringLayers : public Object {
 
   /// Later up, or up together and drawn later.
   static bool IsAbove(const CoveringLayer& a, const CoveringLayer& b) {
-    if (a._raised != b._raised) return a._raised > b._raised;
+    if (a._standing != b._standing) return a._standing > b._standing;
     return DrawPath(LayerOf(a)) > DrawPath(LayerOf(b));
   }
 
@@ -66,6 +66,15 @@ class CoveringLayers : public Object {
       if (isShowing) showing.push_back(layer.get());
     }
     ++_frame;
+    // A layer stands as high as the latest of the layers that are part of it: a popup that a screen opens
+    // over itself brings the whole screen up.
+    for (CoveringLayer* layer : showing) layer->_standing = layer->_raised;
+    for (CoveringLayer* inner : showing) {
+      for (CoveringLayer* outer : showing) {
+        if (inner != outer && LayerOf(*inner).IsChildOf(LayerOf(*outer)))
+          outer->_standing = std::max(outer->_standing, inner->_raised);
+      }
+    }
     for (const Ref<CoveringLayer>& layer : _layers) {
       const auto covers = [&](const CoveringLayer* other) {
         return other != layer.get() && &other->_switch->rootCanvas() == &layer->_switch->rootCanvas() &&

@@ -12,6 +12,7 @@
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/flow/match_queries.h"
+#include "gameplay/flow/staying_menu.h"
 #include "gameplay/levels/level_service.h"
 #include "gameplay/modes/interlude_managers.h"
 #include "gameplay/modes/tournament_keys.h"
@@ -316,8 +317,7 @@ void SkipFirstMainMenuSystem::Inject(IStorageService& storageService, GameStateS
 }
 
 void SkipFirstMainMenuSystem::OnEnter(GameState) {
-  if (!Remote<SkipFirstMainMenuConfig>().isEnabled || _contexts.meta.currentStage().value != 0) return;
-  if (_storageService->GetBool(SaveKeys::firstMainMenuSkipped)) return;
+  if (!WillSkipFirstMainMenu(_contexts.meta, *_storageService)) return;
   _gameStateService->ChangeGameState(GameState::Dribble);
   _storageService->SetBool(SaveKeys::firstMainMenuSkipped, true);
   _contexts.meta.flagSaveRequest(true);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <algorithm>
+
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "model/context_systems.h"
 
 namespace toepoke {
+
+/// A level as stored, where 0 means nothing bought at all. A damaged store gives no lower one.
+inline int StoredUpgradeLevel(const IStorageService& storage, std::string_view key) {
+  return std::max(storage.GetInt(key, 1), 0);
+}
 
 /// Loads the income level, by which the coin tally multiplies.
 class InitIncomeUpgradeLevelSystem : public ContextSystem {
@@ -13,7 +20,7 @@ class InitIncomeUpgradeLevelSystem : public ContextSystem {
   void Inject(IStorageService& storage) { _storage = &storage; }
 
   void Initialize() override {
-    _contexts.meta.ReplaceIncomeUpgradeLevel(_storage->GetInt(SaveKeys::incomeUpgradeLevel, 1));
+    _contexts.meta.ReplaceIncomeUpgradeLevel(StoredUpgradeLevel(*_storage, SaveKeys::incomeUpgradeLevel));
   }
 
  private:

@@ -26,6 +26,9 @@ namespace {
 /// The counter's number for a value of the cup, which a damaged store may have made huge.
 int Shown(float value) { return static_cast<int>(std::clamp(value, -2e9f, 2e9f)); }
 
+/// The cup stands between the player and the next zone, so no remote number may hold it up for longer.
+float BoundedWait(float seconds) { return std::clamp(seconds, 0.f, 10.f); }
+
 }  // namespace
 
 void BallCupController::Inject(Contexts& contexts, SkinService& skinService) {
@@ -60,7 +63,7 @@ void BallCupController::OnEnable() {
   const auto& config = Remote<PiggyBankConfig>();
   ballCupRewardTreshold = config.ballCupRewardTreshold;
   ballCupIncreaseValue = config.ballCupIncreaseValue;
-  sliderAnimationDuration = config.sliderAnimationDuration;
+  sliderAnimationDuration = BoundedWait(config.sliderAnimationDuration);
   _isShown = true;
   if (sliderAnimation) sliderAnimation->tween().Restart();
   if (gameOverSuccesUI) gameOverSuccesUI->SetActive(false);
@@ -84,7 +87,8 @@ Routine BallCupController::Fill(float newValue) {
   co_await TweenValue(*this, ballCupValue, newValue, sliderAnimationDuration,
                       [this](float value) { ShowOnBar(value); });
   ballCupValue = newValue;
-  if (ballCupValue >= ballCupRewardTreshold) co_await Seconds(Remote<PiggyBankConfig>().delayAfterCompletion);
+  if (ballCupValue >= ballCupRewardTreshold)
+    co_await Seconds(BoundedWait(Remote<PiggyBankConfig>().delayAfterCompletion));
   SavePiggyBankValue();
   CheckBallCupValue();
   DisableBallCupWindow();

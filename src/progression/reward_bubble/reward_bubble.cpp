@@ -1,9 +1,11 @@
 #include "progression/reward_bubble/reward_bubble.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "competition/tournament/daily_tournament.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/prefs.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
@@ -199,8 +201,11 @@ void RandomRewardBubbleController::TryShow(int level) {
 }
 
 bool RandomRewardBubbleController::CanShow(int level) {
-  if (Prefs::GetInt(kIsActiveKey) == 1)
-    return level - Prefs::GetInt(kLastAppearLevelKey) >= AppearLevelInterval;
+  if (Prefs::GetInt(kIsActiveKey) == 1) {
+    // Levels count from 0, whatever a damaged store holds.
+    const int lastAppearLevel = std::max(Prefs::GetInt(kLastAppearLevelKey), 0);
+    return SaturatedDifference(level, lastAppearLevel) >= AppearLevelInterval;
+  }
   if (level < FirstTimeAppearLevel) return false;
   Prefs::SetInt(kIsActiveKey, 1);
   Save();
@@ -260,7 +265,7 @@ Routine RandomRewardBubbleController::Credit(int amount) {
   if (const Ref<GameObject> counter = FindWithTag(Tags::kCoinInMainMenu)) {
     if (const auto animated = counter->GetComponent<AnimatedCounter>()) {
       animated->SetImmediate(balance);
-      animated->Set(balance + amount, 1);
+      animated->Set(SaturatedSum(balance, amount), 1);
     }
   }
   _resourceService->Add(ResourceType::Coin, amount);

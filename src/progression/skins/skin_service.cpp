@@ -146,7 +146,13 @@ void SkinService::SetRVDelay(SkinTarget target, SkinType skinType) {
 }
 
 DateTime SkinService::GetRVDelay(SkinTarget target, SkinType skinType) const {
-  return _storage->GetDate(DelayKey(target, skinType));
+  const std::string key = DelayKey(target, skinType);
+  const DateTime stored = _storage->GetDate(key);
+  const DateTime end =
+      CappedEndOfWait(stored, TimeSpan::FromMinutes(GetStruct(target).skinRVDelayMinutes), DateTime::Now());
+  // Kept, or the wait would start again at every look.
+  if (end != stored) _storage->SetDate(key, end);
+  return end;
 }
 
 SkinCommands::SkinCommands(SkinDatabase& database, SkinService& skinService) : _skinService(skinService) {

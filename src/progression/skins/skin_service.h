@@ -47,7 +47,7 @@ class SkinService {
 
   /// Starts the wait for the next draw paid by a video.
   void SetRVDelay(SkinTarget target, SkinType skinType);
-  /// When that wait ends, in local time.
+  /// When that wait ends, in local time. An end further off than the whole wait is brought forward, for good.
   DateTime GetRVDelay(SkinTarget target, SkinType skinType) const;
 
  private:

@@ -8,7 +8,7 @@
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "framework/windows/window.h"
-#include "gameplay/modes/interlude_managers.h"
+#include "gameplay/flow/staying_menu.h"
 #include "progression/resources/resource_service.h"
 #include "services/currencies/currencies.h"
 #include "services/kit/marlet_pennon.h"
@@ -22,9 +22,7 @@ void GiveFreeSkipitSystem::Execute(const Entities&) {
   const FreeSkipitConfig& config = Remote<FreeSkipitConfig>();
   const MetaContext& meta = _contexts.meta;
   if (!config.isEnabled || _storage->GetBool(SaveKeys::freeSkipitGiven)) return;
-  if (!meta.hasGameState() || meta.gameState().current != GameState::MainMenu) return;
-  // An interlude's menu gives way to its first shot at once, which the gift would cover.
-  if (ActiveInterlude()) return;
+  if (!IsStayingMenu(meta, *_storage)) return;
   if (Time::realtimeSinceStartup() < config.giveAfterSeconds) return;
   _contexts.meta.CreateEntity()->isGiveFreeSkipitRequest(true);
 }

@@ -24,8 +24,7 @@ namespace ui {
 class Button;
 }
 
-/// Asks for the free ticket when the main menu opens, once enough real time has passed since start, but not
-/// in an interlude.
+/// Asks for the free ticket in a main menu that stays, once enough real time has passed since start.
 class GiveFreeSkipitSystem final : public MetaReactiveSystem {
  public:
   explicit GiveFreeSkipitSystem(Contexts& contexts);

@@ -66,7 +66,7 @@ MetaUpgradesSystem::MetaUpgradesSystem(Contexts& contexts) : InjectableFeature("
 }
 
 void InitBallUpgradeLevelSystem::Initialize() {
-  _contexts.meta.ReplaceBallUpgradeLevel(_storage->GetInt(SaveKeys::ballUpgradeLevel, 1));
+  _contexts.meta.ReplaceBallUpgradeLevel(StoredUpgradeLevel(*_storage, SaveKeys::ballUpgradeLevel));
 }
 
 ApplyBallUpgradesSystemOnBallSpawn::ApplyBallUpgradesSystemOnBallSpawn(Contexts& contexts)
@@ -95,7 +95,7 @@ void ApplyBallUpgradesOnUpgradeLevelIncreasedSystem::Execute(const Entities&) {
   const int level = _contexts.meta.ballUpgradeLevel().value;
   const auto& upgrades = UpgradesOf(_contexts.meta);
   const int applied = ball->hasBallLastAppliedUpgrade() ? ball->ballLastAppliedUpgrade().value : 0;
-  for (int i = applied; i < level && i < static_cast<int>(upgrades.size()); ++i) {
+  for (int i = std::max(applied, 0); i < level && i < static_cast<int>(upgrades.size()); ++i) {
     Request(_contexts.game, upgrades[i]);
     _contexts.meta.CreateEntity()->AddBallUpgradedInfo(upgrades[i]);
   }

@@ -10,6 +10,7 @@
 #include "framework/storage/save_keys.h"
 #include "framework/storage/storage.h"
 #include "framework/windows/window.h"
+#include "gameplay/flow/staying_menu.h"
 #include "progression/resources/resource_service.h"
 #include "services/kit/marlet_pennon.h"
 
@@ -39,7 +40,8 @@ class AddCoinsForGoogleChromeSystem : public ecs::System {
 }  // namespace
 
 void ShowDunmoreCrossPromoSystem::OnEnter(GameState) {
-  if (!ShouldShow()) return;
+  // A menu that gives way to play at once would leave the popup over the pitch; the next one shows it.
+  if (!IsStayingMenu(_contexts.meta, *_storageService) || !ShouldShow()) return;
   _contexts.meta.CreateEntity()->isShowDunmoreCrossPromoRequest(true);
   UpdateLastTriggerDate(DateTime::Now());
   UpdateLastTriggerSession(SessionCount());

@@ -20,8 +20,8 @@ class CanvasGroup;
 class Text;
 }  // namespace ui
 
-/// Asks for the cross-promotion popup on entering the main menu, when the remote rules on sessions, games
-/// and hours allow it, and at most once a run.
+/// Asks for the cross-promotion popup on entering a main menu that stays, when the remote rules on sessions,
+/// games and hours allow it, and at most once a run.
 class ShowDunmoreCrossPromoSystem : public EnterGameStateSystem {
  public:
   explicit ShowDunmoreCrossPromoSystem(Contexts& contexts)

@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/enum_names.h"
@@ -347,6 +350,12 @@ TEST_F(PictureTest, ThePictureIsTheSameInANewContext) {
 TEST_F(PictureTest, AKeptProgramDrawsAsACompiledOneAndOneThatTheDriverRefusesIsCompiledAgain) {
   const TemporaryFolder folder;
   graphics.programCache = folder.path() + "/programs";
+  // What a game that was killed while keeping a program left behind goes at the first compile.
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::string draft = fmt::format("{}/0123456789abcdef.bin.{}.tmp", graphics.programCache, killed);
+  ASSERT_TRUE(CreateFolder(graphics.programCache) && Disk().Write(draft, "half a program"));
   // Both surface programs and the sprites' one.
   const auto blue = [] { return Image::Paint(4, 4, [](Vec2) { return kBlue; }); };
   Cube({0, 3, 0}, {.color = kRed});
@@ -356,6 +365,7 @@ TEST_F(PictureTest, AKeptProgramDrawsAsACompiledOneAndOneThatTheDriverRefusesIsC
     screen.AddChild("Label").AddComponent<ui::Text>("Goal", ui::TextStyle{.size = 300});
   });
   const Image compiled = graphics.CaptureFrame();
+  EXPECT_FALSE(FileExists(draft));
   const auto kept = [&] {
     std::vector<std::string> files;
     for (const auto& file : std::filesystem::directory_iterator(graphics.programCache))

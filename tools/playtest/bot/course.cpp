@@ -20,6 +20,10 @@ constexpr float kHeadroom = 14;
 constexpr float kHighestStep = 0.6f;
 constexpr float kRunUp = 4;
 constexpr float kAllowedMiss = 0.9f;
+/// A flight is looked at this often, and at least every quarter of a cell, so that no board slips between two
+/// looks.
+constexpr float kLongestLookSeconds = 0.02f;
+constexpr float kLookMetres = 0.25f;
 
 /// A rough copy of the ball's physics, good enough to tell where a jump ends.
 struct GhostBall {
@@ -235,7 +239,11 @@ bool Course::Clears(Vec3 start, Vec3 velocity, float seconds) const {
     return start + velocity * time + Physics::gravity() * (time * time / 2);
   };
   const Vec3 end = at(seconds);
-  for (float time = 0; time < seconds; time += 0.02f) {
+  // A fast shot crosses a thin board between two looks a fixed time apart: look every so far instead.
+  const float flatSpeed = Length(Flat(velocity));
+  const float step =
+      flatSpeed > 0 ? std::min(kLongestLookSeconds, kLookMetres / flatSpeed) : kLongestLookSeconds;
+  for (float time = 0; time < seconds; time += step) {
     const Vec3 middle = at(time);
     if (Length(Flat(middle - start)) < 1) continue;
     if (Length(Flat(end - middle)) < 2) break;
