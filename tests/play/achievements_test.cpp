@@ -29,7 +29,10 @@ class AchievementsTest : public WalletFixture {
     RunSeconds(1);
   }
   static bool IsPopupOpen() { return FindObjectOfType<AchivementUnlockedPopup>()->window->IsActive(); }
-  static MissionItemView& Item(AchivementType type) {
+  /// The missions page builds its rows when it first opens.
+  MissionItemView& Item(AchivementType type) {
+    const Ref<GUI::Window> page = FindObject("MissionsPage", Inactive::Include)->GetComponent<GUI::Window>();
+    if (page->BuildNow()) RunFrames(1);
     for (const Ref<MissionItemView>& item : FindObjectsOfType<MissionItemView>(Inactive::Include)) {
       if (item->achivementType == type) return *item;
     }

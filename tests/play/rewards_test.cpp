@@ -194,10 +194,14 @@ TEST_F(RewardsTest, TheMissionsPanelsPagesShelveTheCupsAndTheLooksWon) {
   Prefs::SetInt("vq.stage", 4);
   Prefs::SetInt(Cosmetics()[0]->enemyCosmeticName, 1);
   Boot();
-  EXPECT_EQ(ModelsMade<TrophyView>() + ModelsMade<ChampionView>(), 0)
-      << "a shelf makes its models when opened";
+  EXPECT_EQ(FindObjectsOfType<TrophyView>(Inactive::Include).size() +
+                FindObjectsOfType<MissionItemView>(Inactive::Include).size(),
+            0)
+      << "a page builds its rows and shelves when first opened";
   TapWhenShown("MissionsTab");
   RunSeconds(1);
+  EXPECT_EQ(FindObjectsOfType<MissionItemView>(Inactive::Include).size(), 6);
+  EXPECT_TRUE(FindObjectsOfType<TrophyView>(Inactive::Include).empty()) << "its other pages wait";
   TapWhenShown("TrophiesPageButton");
   RunSeconds(1);
   EXPECT_EQ(Shelf<TrophyView>(), std::make_tuple(9, 9, 3)) << "the cups of zones 1, 2 and 4 are won";
@@ -234,13 +238,16 @@ TEST_F(RewardsTest, TheMenusShelvesShowTheRemoteZonesAndTheRightModel) {
   };
   TrophyView* trophy = nullptr;
   ChampionView* champion = nullptr;
-  addView(trophy, "Trophy");
-  trophy->_config = Resolve<TrophyRoomManager>().trophies()[1];
-  addView(champion, "Champion");
-  champion->_config = std::make_shared<Kestwin::EnemyCosmeticConfig>();
-  champion->_config->enemyCosmeticName = "Test Champion";
-  champion->_config->UnlockAfterZone = 4;
-  champion->_config->normalGraphics = Template("Won", [](GameObject&) {});
+  // A view wakes with its fields set, as the menu builds it.
+  BuildInPlace([&] {
+    addView(trophy, "Trophy");
+    trophy->_config = Resolve<TrophyRoomManager>().trophies()[1];
+    addView(champion, "Champion");
+    champion->_config = std::make_shared<Kestwin::EnemyCosmeticConfig>();
+    champion->_config->enemyCosmeticName = "Test Champion";
+    champion->_config->UnlockAfterZone = 4;
+    champion->_config->normalGraphics = Template("Won", [](GameObject&) {});
+  });
   RunFrames(2);
   EXPECT_EQ(trophy->_description->text(), "Zone 6");
   EXPECT_EQ(champion->_description->text(), "Zone 5");

@@ -246,18 +246,24 @@ void AddMissionsPanel(GameUi& ui) {
   champions.Add<CloseSelfWhenOtherOpened>().OthersToReact = {missions, trophies};
   missions->SetActive(true);
 
+  // Each page's rows and shelves are built when it first opens: many players never open them.
   const Ref<CoinFlowManager> flow = AddCoinFlow(ui, "MissionsFlow");
-  const LayoutWidget items = AddColumn(missions, "Items", kSmallGap).At(ui::kTop);
-  ShowWhen<MainMenuV2Activator>(items);
-  float delay = 0.1f;
-  for (const AchivementType type : kRows) {
-    AddMissionItem(items, type, flow);
-    items->transform().GetChild(items->transform().childCount() - 1).gameObject().AddComponent<PopIn>(delay);
-    delay += 0.05f;
-  }
-  AddAchievementPages(missions, flow);
-  AddTrophyShelf(trophies);
-  AddChampionShelf(champions);
+  missions->BuildOnFirstOpening([missions, flow] {
+    const LayoutWidget items = AddColumn(missions, "Items", kSmallGap).At(ui::kTop);
+    ShowWhen<MainMenuV2Activator>(items);
+    float delay = 0.1f;
+    for (const AchivementType type : kRows) {
+      AddMissionItem(items, type, flow);
+      items->transform()
+          .GetChild(items->transform().childCount() - 1)
+          .gameObject()
+          .AddComponent<PopIn>(delay);
+      delay += 0.05f;
+    }
+    AddAchievementPages(missions, flow);
+  });
+  trophies->BuildOnFirstOpening([trophies] { AddTrophyShelf(trophies); });
+  champions->BuildOnFirstOpening([champions] { AddChampionShelf(champions); });
   // Seeing the trophies here is seeing them: the bubble on the trophy room's button goes.
   if (const Ref<GameObject> button = ui.screen(GameState::MainMenu).object().FindChild("TrophyRoomButton")) {
     trophies.Add<CloseGameObjectWhenSelfOpened>().objectToClose = button->FindChild("Bubble");

@@ -171,6 +171,8 @@ Ref<GameObject> Instantiate(const Template& recipe, Vec3 position, Quat rotation
                                [&](Transform& made) { made.SetPositionAndRotation(position, rotation); });
 }
 
+void BuildInPlace(const std::function<void()>& build) { Module<World>().BuildInPlace(build); }
+
 Ref<GameObject> Clone(const GameObject& original, Ref<Transform> parent) {
   if (!original.source())
     throw std::logic_error(original.Describe() + " cannot be cloned: no template built it");

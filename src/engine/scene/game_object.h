@@ -181,6 +181,9 @@ GameObject& CreateObject(std::string name);
 Ref<GameObject> Instantiate(const Template& recipe, Ref<Transform> parent = {});
 /// The same at a world pose, which it has by the time it wakes.
 Ref<GameObject> Instantiate(const Template& recipe, Vec3 position, Quat rotation, Ref<Transform> parent = {});
+/// Runs `build`, which may add objects under any parents, and then injects and wakes all that it made at
+/// once, as a template's objects are: no hook runs before the build has set every field.
+void BuildInPlace(const std::function<void()>& build);
 /// Runs the template that built `original` again and copies the local pose. Throws if no template built it.
 Ref<GameObject> Clone(const GameObject& original, Ref<Transform> parent = {});
 

@@ -18,6 +18,8 @@ class World : public Object {
   /// `place` runs after the template and before any hook.
   Ref<GameObject> Build(const Template& recipe, Transform* parent, Scene* scene,
                         const std::function<void(Transform&)>& place = {});
+  /// Runs `build` with the objects that it makes dormant, then injects and wakes them together.
+  void BuildInPlace(const std::function<void()>& build) { Wake(Assemble(build)); }
   static void Inject(GameObject& object);
   void Destroy(GameObject& object);
   void Destroy(Component& component);

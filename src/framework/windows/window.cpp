@@ -1,5 +1,7 @@
 #include "framework/windows/window.h"
 
+#include <utility>
+
 namespace toepoke {
 
 void CanvasGroupExtensions::SetActive(ui::CanvasGroup& canvasGroup, bool isActive) {
@@ -22,8 +24,15 @@ void Window::Init(UpdateManager* updateManager) {
 }
 
 void Window::Open() {
+  BuildNow();
   SetActive(true);
   _openedEvent.Invoke(*this);
+}
+
+bool Window::BuildNow() {
+  const std::function<void()> build = std::exchange(_build, {});
+  if (build) BuildInPlace(build);
+  return static_cast<bool>(build);
 }
 
 void Window::Close() {

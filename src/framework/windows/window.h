@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -29,6 +30,12 @@ class Window final : public Behaviour, public IUpdateable {
 
   /// Raises `Opened` even when it was open already.
   void Open();
+  /// Runs `build` at the first `Open`, before the window shows and raises `Opened`, so that what it builds
+  /// wakes closed and hears that opening as if it had been there all along. A screen that a player may never
+  /// open costs nothing until then.
+  void BuildOnFirstOpening(std::function<void()> build) { _build = std::move(build); }
+  /// Runs what waits for the first opening now, if anything does, and says whether something did.
+  bool BuildNow();
   /// Does nothing unless it is open.
   void Close();
   bool IsActive() const { return CanvasExtensions::IsVisible(canvasGroup()); }
@@ -51,6 +58,7 @@ class Window final : public Behaviour, public IUpdateable {
   UpdateList _updateListeners;
   BetterEvent<Window&> _openedEvent;
   BetterEvent<Window&> _closedEvent;
+  std::function<void()> _build;
   bool _initialized = false;
 };
 

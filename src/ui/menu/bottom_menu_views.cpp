@@ -41,7 +41,8 @@ void Let(Ref<GameObject>& model) {
 
 }  // namespace
 
-void ChampionView::Start() {
+// On waking, so that a shelf built as its page opens hears that opening.
+void ChampionView::Awake() {
   _window = GetComponentInParent<GUI::Window>();
   _window->Opened().Add(this, &ChampionView::RefreshView);
   _window->Closed().Add(this, &ChampionView::DisableView);
@@ -68,7 +69,8 @@ void ChampionView::RefreshView() {
 
 void ChampionView::DisableView() { Let(_shown); }
 
-void TrophyView::Start() {
+// On waking, so that a shelf built as its page opens hears that opening.
+void TrophyView::Awake() {
   _window = GetComponentInParent<GUI::Window>();
   _window->Opened().Add(this, &TrophyView::RefreshView);
   _window->Closed().Add(this, &TrophyView::DisableView);

@@ -32,7 +32,7 @@ class ChampionView : public Behaviour {
   void DisableView();
 
  private:
-  void Start() override;
+  void Awake() override;
   void Initialise();
 
   Ref<GameObject> _shown;
@@ -51,7 +51,7 @@ class TrophyView : public Behaviour {
   void DisableView();
 
  private:
-  void Start() override;
+  void Awake() override;
   void Initialise();
 
   TrophyRoomManager* _trophyRoomManager = nullptr;
