@@ -69,6 +69,17 @@ class InterludeTest : public DribblingTest {
     RunSeconds(0.5);
   }
 
+  /// Misses the penalty, skips it, and enters the next level's menu, which stays.
+  void MissSkipAndReachTheNextMenu() {
+    Shoot(9);
+    Await(GameState::PenaltyTryAgain);
+    TapWhenShown("PenaltySkip");
+    TapWhenShown("PenaltyContinue");
+    AwaitLoad();
+    ASSERT_EQ(State().scene, "e");
+    Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  }
+
   /// From behind everybody's back, and through the target, which is a second goal volume.
   void PutInTheNet() { body().position({3.7f, 2.7f, goalLine() - 1.5f}).velocity({0, 0, 45}); }
 
@@ -257,13 +268,7 @@ TEST_F(InterludeTest, AGiftThatFallsDueWaitsForAMenuThatStays) {
   EXPECT_FALSE(CanTap("FreeSkipitClose"));
   Score(kPenalty);
 
-  Shoot(9);
-  Await(GameState::PenaltyTryAgain);
-  TapWhenShown("PenaltySkip");
-  TapWhenShown("PenaltyContinue");
-  AwaitLoad();
-  ASSERT_EQ(State().scene, "e");
-  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  MissSkipAndReachTheNextMenu();
   TapWhenShown("FreeSkipitClaim");
 }
 
@@ -280,13 +285,7 @@ TEST_F(InterludeTest, TheLeaguesWindowWaitsForAMenuThatStaysToShowARankUp) {
   AwaitInterlude(kPenalty);
   EXPECT_FALSE(IsActive("LeaguesWindow")) << "over the first shot";
 
-  Shoot(9);
-  Await(GameState::PenaltyTryAgain);
-  TapWhenShown("PenaltySkip");
-  TapWhenShown("PenaltyContinue");
-  AwaitLoad();
-  ASSERT_EQ(State().scene, "e");
-  Resolve<GameStateService>().ChangeGameState(GameState::MainMenu);
+  MissSkipAndReachTheNextMenu();
   RunSeconds(0.2);
   EXPECT_TRUE(IsActive("LeaguesWindow"));
 }
