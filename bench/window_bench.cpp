@@ -23,6 +23,11 @@ namespace toepoke {
 namespace {
 
 constexpr double kGiveUpSeconds = 60;
+/// Under a profiler, which slows the game many times, TOEPOKE_BENCH_GIVE_UP_S gives it longer.
+double GiveUpSeconds() {
+  const char* seconds = std::getenv("TOEPOKE_BENCH_GIVE_UP_S");
+  return seconds ? std::atof(seconds) : kGiveUpSeconds;
+}
 /// The level with the most footballers in view.
 constexpr std::string_view kHeaviestLevel = "the_team/derby";
 
@@ -47,7 +52,7 @@ Figures RunInWindow(const std::function<std::optional<Figures>()>& betweenFrames
         figures->note =
             fmt::format("{}{}x{}, {} threads", place, Screen::width(), Screen::height(), RasteriserThreads());
       }
-      if (figures || Time::realtimeSinceStartup() > kGiveUpSeconds) Engine::Current().RequestQuit();
+      if (figures || Time::realtimeSinceStartup() > GiveUpSeconds()) Engine::Current().RequestQuit();
     });
     StartGame();
   });
