@@ -41,13 +41,12 @@ add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 # The optimised programs lay out their functions in the order of cmake/code_order.txt (scripts/code-order): first
 # those that a launch runs, then those of play. The system maps 64 KiB of a program around each page that it runs,
 # so code that runs together keeps fewer pages resident. Gold reads such an order, mold does not; its read-only
-# data stays out of the executable pages. The programs load at a fixed address, so that the loader need not read
-# and apply a relocation for each pointer in their data (0.9 MB of them).
+# data stays out of the executable pages.
 set(CODE_ORDER ${CMAKE_SOURCE_DIR}/cmake/code_order.txt)
 if(EXISTS ${CODE_ORDER})
   check_linker_flag(CXX -fuse-ld=gold HAVE_GOLD)
 endif()
 if(HAVE_GOLD AND CMAKE_BUILD_TYPE STREQUAL Release)
   set(HAVE_CODE_ORDER ON)
-  set(CODE_ORDER_OPTIONS -fuse-ld=gold -Wl,--section-ordering-file,${CODE_ORDER} -Wl,--rosegment -no-pie)
+  set(CODE_ORDER_OPTIONS -fuse-ld=gold -Wl,--section-ordering-file,${CODE_ORDER} -Wl,--rosegment)
 endif()
