@@ -28,6 +28,11 @@ class Handle {
 
   unsigned Create(Kind kind);
   void Reset();
+  void Swap(Handle& other) noexcept {
+    std::swap(_kind, other._kind);
+    std::swap(_id, other._id);
+    std::swap(_context, other._context);
+  }
   unsigned id() const { return _context.expired() ? 0 : _id; }
   explicit operator bool() const { return id() != 0; }
 

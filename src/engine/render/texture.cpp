@@ -16,9 +16,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A row at a time, so that a large texture needs no second copy in memory.
-void ClearBoundTexture(int width, int height) {
+void ClearBoundTexture(int width, int height, int fromRow = 0) {
   const Image row(width, 1);
-  for (int y = 0; y < height; ++y) {
+  for (int y = fromRow; y < height; ++y) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.rgba.data());
   }
 }
@@ -130,6 +130,30 @@ void Texture::Clear() {
   Resolve();
   _pending.clear();
   _needsClearing = true;
+}
+
+void Texture::GrowTo(int height) {
+  const int before = _height;
+  if (height <= before) return;
+  _height = height;
+  // Off the GPU, it is made this tall when first bound, with its patches where they were.
+  if (!_texture) return;
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  gl::Handle grown, source;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, grown.Create(gl::Handle::Kind::Texture));
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _width, height);
+  const GLint wrap = _options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Create(gl::Handle::Kind::Framebuffer));
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.id(), 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, before);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  ClearBoundTexture(_width, height, before);
+  _texture.Swap(grown);
 }
 
 void Texture::Bind() {

@@ -60,6 +60,9 @@ class Texture {
   void Update(int x, int y, const Image& pixels);
   /// Makes it transparent again.
   void Clear();
+  /// Adds transparent rows at the bottom of one without mipmaps. What it holds stays, copied on the GPU if
+  /// it is there.
+  void GrowTo(int height);
   void Bind();
   /// Its context has gone, and with it whatever `Update` had written.
   bool isLost() const { return _wasBound && !_texture; }

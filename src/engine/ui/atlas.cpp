@@ -10,6 +10,9 @@ constexpr int kLargestPicture = 512;
 /// Clear pixels between neighbours.
 constexpr int kGap = 2;
 constexpr int kColumnWidth = 4;
+/// The rows that it starts with, in 32nds of its columns: the heaviest level and its menu fill less than 640
+/// of 1000. Neither side may be a power of two, which would take the rasteriser another shader.
+constexpr int kFirstRows = 22;
 
 int Quarters(float pixels) { return Clamp(RoundToInt(pixels * 4), 0, 1023); }
 
@@ -20,9 +23,15 @@ Region Atlas::Find(Kind kind, uint32_t what, int size, int detail, Make make) {
   if (_texture->isLost()) Reset();
   const uint64_t key =
       static_cast<uint64_t>(kind) << 60 | uint64_t{what} << 32 | uint64_t(size) << 22 | detail;
-  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+  if (const auto found = _regions.find(key); found != _regions.end()) return InTexture(found->second);
   const Region region = Pack(make());
-  return _regions[key] = region;
+  return InTexture(_regions[key] = region);
+}
+
+Region Atlas::InTexture(Region inPixels) const {
+  const Vec2 size(_size);
+  inPixels.uv = {inPixels.uv.min / size, inPixels.uv.max / size};
+  return inPixels;
 }
 
 Region Atlas::White() {
@@ -71,16 +80,23 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
   const Bitmap& pixels = bitmap.pixels;
   const int columns = (pixels.width + kGap + kColumnWidth - 1) / kColumnWidth;
   const int height = pixels.height + kGap;
-  if (pixels.rgba.empty() || columns > std::ssize(_skyline) || height + kGap > _side) return {};
+  if (pixels.rgba.empty() || columns > std::ssize(_skyline) || height + kGap > _size.x) return {};
 
   auto place = _skyline.begin();
-  int y = _side;
+  int y = _size.y;
   for (auto first = _skyline.begin(); first <= _skyline.end() - columns; ++first) {
     const int top = *std::max_element(first, first + columns);
     if (top < y) std::tie(place, y) = std::pair(first, top);
   }
-  if (y + height > _side) {
-    Reset(/*grow=*/true);
+  if (y + height > _size.y) {
+    if (_size.y < _size.x) {
+      // Copied on the GPU: what it holds stays where it is, but every region's place in it changes.
+      _size.y = _size.x;
+      _texture->GrowTo(_size.y);
+      ++_generation;
+    } else {
+      Reset(/*grow=*/true);
+    }
     return Pack(bitmap);
   }
   std::fill_n(place, columns, y + height);
@@ -88,26 +104,27 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
   _texture->Update(x, y, pixels);
   const Vec2 corner(x, y);
   const Vec2 size(pixels.width, pixels.height);
-  const float side = static_cast<float>(_side);
-  return {{(corner + Vec2(0, size.y)) / side, (corner + Vec2(size.x, 0)) / side}, size, bitmap.topLeft};
+  return {{corner + Vec2(0, size.y), corner + Vec2(size.x, 0)}, size, bitmap.topLeft};
 }
 
 void Atlas::Reset(bool grow) {
   // Most screens fill less than half of the largest side, so it starts smaller and grows once it has filled.
   const int largest = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
   const int smallest = largest * 25 / 32;
-  _side = Clamp(grow ? largest : _side, smallest, largest);
+  const int side = Clamp(grow ? largest : _size.x, smallest, largest);
+  _size = {side, side == smallest ? side * kFirstRows / 32 : side};
   // Twice in one frame means that the frame needs more than one texture holds, so the full one is kept.
   const bool isAgain = std::exchange(_resetFrame, Time::frameCount()) == Time::frameCount();
-  if (_texture && _texture->width() == _side && !_texture->isLost() && !isAgain) {
+  if (_texture && _texture->width() == _size.x && _texture->height() == _size.y && !_texture->isLost() &&
+      !isAgain) {
     _texture->Clear();
     ++_generation;
   } else {
     // What was painted this frame went into the old texture, and is painted again in the new one.
     if (_texture && !isAgain) ++_generation;
-    _texture = std::make_shared<Texture>(_side, _side);
+    _texture = std::make_shared<Texture>(_size.x, _size.y);
   }
-  _skyline.assign((_side - kGap) / kColumnWidth, kGap);
+  _skyline.assign((_size.x - kGap) / kColumnWidth, kGap);
   _regions.clear();
 }
 

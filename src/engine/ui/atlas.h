@@ -15,14 +15,15 @@ struct Region {
 };
 
 /// The one texture that holds every glyph, icon and shape in use, each at the size at which it is shown, so
-/// that a whole screen is one draw with a trivial shader. When it is full it starts afresh.
+/// that a whole screen is one draw with a trivial shader. It starts with fewer rows than columns; when they
+/// fill it grows to a square, keeping what it holds, and when that fills it starts afresh.
 class Atlas {
  public:
   Atlas() { Reset(); }
 
   /// It can change with any call below: read it after the region.
   const std::shared_ptr<Texture>& texture() const { return _texture; }
-  /// Counts the fresh starts. What was painted before one has to be painted again.
+  /// Counts the fresh starts and the growths. What was painted before one has to be painted again.
   int generation() const { return _generation; }
 
   Region White();
@@ -44,14 +45,15 @@ class Atlas {
   Region Find(Kind kind, uint32_t what, int size, int detail, Make make);
   const IconInfo& Info(const std::string& name);
   Region Pack(const GlyphBitmap& bitmap);
+  Region InTexture(Region inPixels) const;
   void Reset(bool grow = false);
 
   int _generation = 0;
   int64_t _resetFrame = -1;
-  int _side = 0;
+  glm::ivec2 _size{0};
   std::shared_ptr<Texture> _texture;
-  std::vector<int> _skyline;  // for each narrow column, the first free row
-  std::unordered_map<uint64_t, Region> _regions;
+  std::vector<int> _skyline;                      // for each narrow column, the first free row
+  std::unordered_map<uint64_t, Region> _regions;  // their corners in pixels
   std::unordered_map<std::string, IconInfo> _icons;
 };
 

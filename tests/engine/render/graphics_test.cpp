@@ -412,6 +412,22 @@ TEST_F(PictureTest, ATextureThatDropsWhenUnusedIsPaintedAgainWhenNextDrawn) {
   EXPECT_EQ(paints, 3);
 }
 
+TEST_F(PictureTest, ATextureGrownOnTheGpuKeepsWhatItHeldAndTakesNewRowsBelow) {
+  const auto texture = std::make_shared<Texture>(8, 4);
+  texture->Update(0, 0, Image::Paint(8, 4, [](Vec2) { return kRed; }));
+  auto& sprite = CreateObject("Sprite").AddComponent<SpriteRenderer>();
+  sprite.sprite.texture = texture;
+  sprite.size = Vec2(4);
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+
+  texture->GrowTo(8);
+  texture->Update(0, 4, Image::Paint(8, 2, [](Vec2) { return kBlue; }));
+  EXPECT_EQ(texture->height(), 8);
+  EXPECT_PRED2(Near, Seen({0, 1, 0}), kRed);
+  EXPECT_PRED2(Near, Seen({0, -0.5f, 0}), kBlue);
+  EXPECT_PRED2(Near, Seen({0, -1.7f, 0}), Color(0, 0, 0, 1)) << "the new rows are clear";
+}
+
 TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {
   Cube({0, 3, 0}, {.color = kBlue, .glow = 1});
   camera->target = std::make_shared<RenderTarget>(32, 32);

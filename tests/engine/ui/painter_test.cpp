@@ -52,14 +52,20 @@ TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
   Image& icon = Add<Image>(root, "Icon", {}, {90, 90}, Icon("coin"));
   Add<Text>(root, "Text", {}, {}, "+5 <sprite name=\"gem\"> 😀", TextStyle{.outline = 0.1f});
   const std::shared_ptr<Texture> first = Paint().batches().at(0).texture;
+  const int firstRows = first->height();
+  EXPECT_LT(firstRows, first->width()) << "it starts with fewer rows than columns";
   std::shared_ptr<Texture> grown;
   for (float side = 700; side < 1030; side += 32) {
     icon.rectTransform().size(Vec2(side));
     const Painter& overflowing = Paint();
     const auto vertices = overflowing.vertices();
     ASSERT_EQ(overflowing.batches().size(), 1u);
-    // The first overflow moves to a larger texture, and every later one starts that afresh.
-    if (overflowing.batches()[0].texture != first && !grown) grown = overflowing.batches()[0].texture;
+    // The first overflow adds rows to the texture, the next moves to a larger one, and every later one
+    // starts that afresh.
+    if (overflowing.batches()[0].texture != first && !grown) {
+      grown = overflowing.batches()[0].texture;
+      EXPECT_EQ(first->height(), first->width());
+    }
     if (grown) {
       EXPECT_EQ(overflowing.batches()[0].texture, grown);
     }
