@@ -77,6 +77,8 @@ class TournamentTest : public PlayTest {
 
 TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackToTheZoneLeft) {
   BootInThirdZone();
+  EXPECT_FALSE(FindObject("TournamentBracket", Inactive::Include)) << "built when the cup is first entered";
+  EXPECT_FALSE(FindObject("TournamentPayout")->FindChild("Tally")->activeSelf()) << "no tally over the menu";
   const int coins = State().coins;
   const std::string left = State().scene;
   TapWhenShown("TournamentButton");

@@ -164,6 +164,22 @@ TEST_F(SkinShopTest, TheShopOpensOnTheChestPageWithThreeKeysElseOnTheFirstItCanP
               false);
 }
 
+TEST_F(SkinShopTest, EachShopBuildsItsPagesAtItsFirstOpeningAndItsTabsBadgeNeedsThemNot) {
+  Launch();
+  for (const char* slot : {"BallShopCommon0", "DefenderShopCommon0"}) EXPECT_FALSE(FindObject(slot)) << slot;
+  const Ref<GameObject> badge = FindObject("BallShopTab")
+                                    ->GetComponentInChildren<CustomizationButtonIndicator>(Inactive::Include)
+                                    ->gameObject();
+  EXPECT_FALSE(badge->activeSelf()) << "no coins yet";
+  wallet().Add(ResourceType::Coin, 10'000);
+  RunFrames();
+  EXPECT_TRUE(badge->activeSelf()) << "coins pay for a draw in the shop not yet built";
+  Open("BallShopTab");
+  EXPECT_TRUE(CanTap("BallShopCommon0"));
+  EXPECT_EQ(Pager("BallShopPanel").PageCount(), 6);
+  EXPECT_FALSE(FindObject("DefenderShopCommon0"));
+}
+
 TEST_F(SkinShopTest, APageTemplateIsAddedOnWakingAndAScalerSizesItsObjectOnStarting) {
   Launch();
   const Ref<GameObject> holder = Instantiate(Template("Holder", [](GameObject& object) {

@@ -46,9 +46,21 @@ void DailyTournamentManager::Inject(Contexts& contexts, MarletAdService& adServi
 
 void DailyTournamentManager::Awake() {
   if (!FeatureManager::Config().Tournament) gameObject().SetActive(false);
+  HideEveryScreen();
+}
+
+void DailyTournamentManager::HideEveryScreen() {
   for (const Ref<GameObject>& screen :
        {goalUI, UI, tournamentSuccessUI, failUI, freeTicketWithRVUI, cupConfetti})
     SetShown(screen, false);
+}
+
+bool DailyTournamentManager::BuildScreensNow() {
+  const std::function<void()> build = std::exchange(_buildScreens, {});
+  if (!build) return false;
+  BuildInPlace(build);
+  HideEveryScreen();
+  return true;
 }
 
 void DailyTournamentManager::OnEnable() {
@@ -68,6 +80,7 @@ void DailyTournamentManager::OnAnyGameResult(MetaEntity&, GameResult value) {
 }
 
 void DailyTournamentManager::StartDailyTournament() {
+  BuildScreensNow();
   SetShown(doubleButton ? Ref<GameObject>(doubleButton->gameObject()) : nullptr, false);
   SetShown(noThanks ? Ref<GameObject>(noThanks->gameObject()) : nullptr, false);
   ResetCup();
@@ -154,11 +167,13 @@ void DailyTournamentManager::HandleLevelStart() {
 
 void DailyTournamentManager::HandleMainMenu(GameState state) {
   if (state != GameState::MainMenu || !IsTournament()) return;
+  BuildScreensNow();
   if (!_tournament->IsEnded() && !goalUI->activeSelf()) SetShown(UI, true);
 }
 
 void DailyTournamentManager::HandleLevelSuccess(GameResult) {
   if (!IsTournament() || _isRoundDecided) return;
+  BuildScreensNow();
   _isRoundDecided = true;
   isProgressMadeInThisTurn = true;
   for (const Ref<GameObject>& screen : {goalUI, UI, tournamentSuccessUI}) SetShown(screen, false);
@@ -314,6 +329,7 @@ void DailyTournamentManager::SetLayerRecursively(GameObject& object, int newLaye
 
 void DailyTournamentManager::HandleLevelFail() {
   if (!IsTournament() || _isRoundDecided) return;
+  BuildScreensNow();
   _isRoundDecided = true;
   SetShown(failUI, true);
 }
@@ -342,6 +358,7 @@ void DailyTournamentManager::DailyTournamentFailed() { _tournament->SetEnded(tru
 void DailyTournamentManager::HandleTournamentCountDownFinished() { _tournament->SetEnded(false); }
 
 void DailyTournamentManager::ShowFreeTicketWithRVUI() {
+  BuildScreensNow();
   GameManager::Instance().BlockInput(true);
   isUIActive = true;
   SetShown(freeTicketWithRVUI, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,11 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
               GameStateService& gameStateService, DailyTournamentService& tournament);
   void OnAnyGameResult(MetaEntity& entity, GameResult value) override;
 
+  /// Runs `build` when the tournament is first entered, before anything shows: many players never enter it.
+  /// Until then the fields that name its screens are empty.
+  void BuildScreensOnFirstEntry(std::function<void()> build) { _buildScreens = std::move(build); }
+  /// Runs what waits for the first entry now, if anything does, and says whether something did.
+  bool BuildScreensNow();
   void StartDailyTournament();
   void ShowFreeTicketWithRVUI();
   void CloseFreeTicketWithRVUI();
@@ -132,6 +138,7 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   void HideScreens();
   bool IsTournament() const;
 
+  void HideEveryScreen();
   Routine Co_ActivateTournamentUI();
   Routine ImmediatePageChange(Ref<Transform> target);
   Routine LerpToPage(Ref<Transform> target);
@@ -145,6 +152,7 @@ class DailyTournamentManager : public Behaviour, public IAnyGameResultListener {
   LevelService* levelService = nullptr;
   GameStateService* _gameStateService = nullptr;
   DailyTournamentService* _tournament = nullptr;
+  std::function<void()> _buildScreens;
   /// From a won round to the start of the next: later goals, outs and time-outs of the same level count for
   /// nothing.
   bool _isRoundDecided = false;

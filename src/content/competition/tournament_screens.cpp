@@ -39,14 +39,14 @@ constexpr float kColumnGap = 520;
 constexpr float kRowGap = 124;
 const Vec2 kSideButton{168, 168};
 
-/// Keeps `follower` shown exactly while `leader` is.
+/// Keeps `follower` shown exactly while `leader` is, and hidden while there is no leader yet.
 class ShownWith : public Behaviour {
  public:
   Ref<GameObject> leader, follower;
 
  private:
   void LateUpdate() override {
-    if (leader && follower) follower->SetActive(leader->activeInHierarchy());
+    if (follower) follower->SetActive(leader && leader->activeInHierarchy());
   }
 };
 
@@ -385,12 +385,12 @@ void AddTicketPopup(DailyTournamentManager& manager, Widget layer) {
 }
 
 /// Coins that burst from the middle and fly into a tally at the top: the top bar is away during a tournament.
-void AddPayout(DailyTournamentManager& manager, GameUi& ui) {
+/// Returns what shows the tally with the round-won screen, which it follows once that is built.
+ShownWith& AddPayout(DailyTournamentManager& manager, GameUi& ui) {
   const Widget payout = AddBox(ui.flights, "TournamentPayout");
   auto& coins = payout.Add<AnimatedCoins>();
   const LayoutWidget tally = AddPill(payout, "Tally").At(ui::kTop, {0, -230});
   auto& follow = payout.Add<ShownWith>();
-  follow.leader = manager.goalUI;
   follow.follower = tally;
   AddIcon(tally, "coin", 84);
   const TextWidget total = AddText(tally, "Total", "0", kHeading);
@@ -408,6 +408,7 @@ void AddPayout(DailyTournamentManager& manager, GameUi& ui) {
     flier.Hidden();
   }
   manager.animatedCoins = coins;
+  return follow;
 }
 
 void AddRoundSign(DailyTournamentManager& manager, GameUi& ui) {
@@ -480,12 +481,16 @@ void AddDailyTournament(GameUi& ui) {
   manager.gameEndWindow = ui.screen(GameState::GameOver);
   manager.TopBar = ui.topBar.object().transform().parent()->parent()->gameObject();
 
-  AddBracketScreen(manager, layer);
-  AddRoundWonScreen(manager, layer);
-  AddRoundLostScreen(manager, layer);
-  AddChampionScreen(manager, layer);
-  AddTicketPopup(manager, layer);
-  AddPayout(manager, ui);
+  const Ref<ShownWith> tally = AddPayout(manager, ui);
+  // Its screens are built when it is first entered: many players never enter it.
+  manager.BuildScreensOnFirstEntry([cup = Ref<DailyTournamentManager>(manager), layer, tally] {
+    AddBracketScreen(*cup, layer);
+    AddRoundWonScreen(*cup, layer);
+    AddRoundLostScreen(*cup, layer);
+    AddChampionScreen(*cup, layer);
+    AddTicketPopup(*cup, layer);
+    tally->leader = cup->goalUI;
+  });
   AddRoundSign(manager, ui);
   AddMenuButton(manager, ui);
 }

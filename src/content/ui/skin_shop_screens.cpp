@@ -248,34 +248,8 @@ Widget AddBuyButtons(Widget footer, const ShopLook& look, SkinType type, Ref<Scr
   return pair;
 }
 
-void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
-  const WindowWidget panel = AddWindow(panels, look.name + "Panel");
-  panel.Add<MainMenuV2StateWindow>().state = look.state;
-  const Widget shop = AddBox(panel, look.name);
-  AddImage(shop, "Backdrop", {}, WithAlpha(kNavy.base, 0.55f))
-      .Fill({.bottom = -kBannerHeight - 400, .top = -400});
-  const Widget content = AddBox(shop.With<OverrideTopBarHeight>(), "Content").Fill({.top = kTopBarHeight});
-
-  const Widget header = AddBox(content, "Header").Dock(ui::kTop, kHeaderHeight).With<PopIn>(0.05f);
-  const Widget worn =
-      AddPanel(header, "Worn", kNavy, ui::kFullyRound).Size(Vec2(250)).At(ui::kLeft, {kMargin, 0});
-  const Ref<Transform> wornPivot = AddStage(worn.Part("Face"), look.target, 30);
-  if (look.target == SkinTarget::Ball) {
-    auto& preview = worn.Add<CurrentSkinPreview>();
-    preview.pivot = wornPivot->gameObject();
-    preview.skinTarget = look.target;
-  } else {
-    // The mannequin wears the skin on its own skeleton.
-    auto& preview = worn.Add<CurrentDefenderSkinPreview>();
-    GameObject& figure = wornPivot->gameObject().AddChild("Mannequin", {0, -1.5f, 0});
-    preview.pivot = AddMannequin(figure);
-    preview.skinHierarchy = preview.pivot->GetComponent<SkinnedMeshRenderer>();
-  }
-  const LayoutWidget titles = AddColumn(header, "Titles", 4).At(ui::kLeft, {kMargin + 250 + kGap, 0});
-  titles->alignment = ui::kLeft;
-  AddLabel(titles, look.title, kTitle)->maxWidth(620);
-  AddLabel(titles, "SHOP_HINT", kCaption)->maxWidth(620);
-
+/// The pages with their dots and the footer under them, which the opener and the page selector then serve.
+void AddPages(Widget content, const ShopLook& look, SelectShopPage& select, TempBallShopInitializer& opener) {
   const Widget window =
       AddBox(content, "Pager").Fill({.bottom = kFooterHeight + kDotsHeight, .top = kHeaderHeight});
   auto& pager = window.Add<ScrollRectSwipe>();
@@ -317,15 +291,52 @@ void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
     page->gameObject().GetComponent<UnlockRandomSkinAnimator>()->panelButtons = slots;
   }
 
-  panel.Add<ShopStagesSwitch>();
-  auto& select = panel.Add<SelectShopPage>();
   select.container = pager;
-  select.skinTarget = look.target;
-  auto& opener = panel.Add<TempBallShopInitializer>();
-  opener.selectShopPage = select;
   opener.shopFooter = footerView;
   opener.scrollRectSwipe = pager;
   opener.pageDotsIndicator = dotsView;
+}
+
+void AddShop(Widget panels, const ShopLook& look, SkinShops& shops) {
+  const WindowWidget panel = AddWindow(panels, look.name + "Panel");
+  panel.Add<MainMenuV2StateWindow>().state = look.state;
+  const Widget shop = AddBox(panel, look.name);
+  AddImage(shop, "Backdrop", {}, WithAlpha(kNavy.base, 0.55f))
+      .Fill({.bottom = -kBannerHeight - 400, .top = -400});
+  const Widget content = AddBox(shop.With<OverrideTopBarHeight>(), "Content").Fill({.top = kTopBarHeight});
+
+  const Widget header = AddBox(content, "Header").Dock(ui::kTop, kHeaderHeight).With<PopIn>(0.05f);
+  const Widget worn =
+      AddPanel(header, "Worn", kNavy, ui::kFullyRound).Size(Vec2(250)).At(ui::kLeft, {kMargin, 0});
+  const Ref<Transform> wornPivot = AddStage(worn.Part("Face"), look.target, 30);
+  if (look.target == SkinTarget::Ball) {
+    auto& preview = worn.Add<CurrentSkinPreview>();
+    preview.pivot = wornPivot->gameObject();
+    preview.skinTarget = look.target;
+  } else {
+    // The mannequin wears the skin on its own skeleton.
+    auto& preview = worn.Add<CurrentDefenderSkinPreview>();
+    GameObject& figure = wornPivot->gameObject().AddChild("Mannequin", {0, -1.5f, 0});
+    preview.pivot = AddMannequin(figure);
+    preview.skinHierarchy = preview.pivot->GetComponent<SkinnedMeshRenderer>();
+  }
+  const LayoutWidget titles = AddColumn(header, "Titles", 4).At(ui::kLeft, {kMargin + 250 + kGap, 0});
+  titles->alignment = ui::kLeft;
+  AddLabel(titles, look.title, kTitle)->maxWidth(620);
+  AddLabel(titles, "SHOP_HINT", kCaption)->maxWidth(620);
+
+  panel.Add<ShopStagesSwitch>();
+  auto& select = panel.Add<SelectShopPage>();
+  select.skinTarget = look.target;
+  for (const auto& [type, title] : look.pages) select.pages.push_back(type);
+  auto& opener = panel.Add<TempBallShopInitializer>();
+  opener.selectShopPage = select;
+  // Its pages are built when it first opens: many players never open it. The badge on its tab reads the
+  // page types from the selector, which knows them without the pages.
+  panel->BuildOnFirstOpening(
+      [content, look, select = Ref<SelectShopPage>(select), opener = Ref<TempBallShopInitializer>(opener)] {
+        AddPages(content, look, *select, *opener);
+      });
   (look.target == SkinTarget::Ball ? shops.balls : shops.defenders) = select;
 }
 

@@ -105,13 +105,16 @@ void SelectShopPage::Inject(ResourceService& resources, SkinService& skinService
 
 void SelectShopPage::Awake() {
   if (skinShopS4) container->content = skinShopS4->GetComponent<ui::RectTransform>();
-  const Transform& content = container->content->transform();
-  int index = 0;
-  for (int i = 0; i < content.childCount(); ++i) {
-    const GameObject& child = content.GetChild(i).gameObject();
-    if (!child.activeSelf()) continue;
-    if (const auto page = child.GetComponent<ShopPageView>()) pageIndxes[page->skinType] = index;
-    ++index;
+  for (int index = 0; index < std::ssize(pages); ++index) pageIndxes[pages[index]] = index;
+  if (pages.empty()) {
+    const Transform& content = container->content->transform();
+    int index = 0;
+    for (int i = 0; i < content.childCount(); ++i) {
+      const GameObject& child = content.GetChild(i).gameObject();
+      if (!child.activeSelf()) continue;
+      if (const auto page = child.GetComponent<ShopPageView>()) pageIndxes[page->skinType] = index;
+      ++index;
+    }
   }
   OnEveryOpening(*this, this, [this] { OnWindowOpened(); });
 }
@@ -153,7 +156,6 @@ void TempBallShopInitializer::Awake() {
 }
 
 void ShopStagesSwitch::Awake() {
-  for (const auto& view : GetComponentsInChildren<ui::ModelView>(Inactive::Include)) _views.push_back(view);
   GUI::Window& window = *GetComponent<GUI::Window>();
   window.Opened().Add(this, [this] { Enable(true); });
   window.Closed().Add(this, [this] { Enable(false); });
@@ -161,9 +163,8 @@ void ShopStagesSwitch::Awake() {
 }
 
 void ShopStagesSwitch::Enable(bool enabled) {
-  for (const Ref<Component>& view : _views) {
-    if (view) view->enabled(enabled);
-  }
+  // Looked up each time: pages built on the first opening bring stages of their own.
+  for (const auto& view : GetComponentsInChildren<ui::ModelView>(Inactive::Include)) view->enabled(enabled);
 }
 
 void CustomizationButtonIndicator::Start() {

@@ -89,6 +89,9 @@ class SelectShopPage : public Behaviour {
   SkinTarget skinTarget = SkinTarget::Ball;
   /// Becomes the scroll view's content.
   Ref<GameObject> skinShopS4;
+  /// The types of the shop's pages in their order, for a shop whose pages are built when it first opens.
+  /// Left empty, they are read from the scroll view's content when it wakes.
+  std::vector<SkinType> pages;
 
   void Inject(ResourceService& resources, SkinService& skinService);
   /// Whether coins would pay for a draw on the common, epic or first new page.
@@ -123,8 +126,6 @@ class ShopStagesSwitch : public Behaviour {
  private:
   void Awake() override;
   void Enable(bool enabled);
-
-  std::vector<Ref<Component>> _views;
 };
 
 /// A badge on the way into the shop while some draw can be paid.

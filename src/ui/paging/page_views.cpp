@@ -4,6 +4,11 @@
 
 namespace toepoke {
 
+void HorizontalPageLayot::OnEnable() {
+  LayOutNow();
+  StartRoutine(LayOut());
+}
+
 Routine HorizontalPageLayot::LayOut() {
   co_await NextFrame();
   LayOutNow();

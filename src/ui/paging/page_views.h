@@ -15,10 +15,11 @@ class IShopPageView {
   virtual ~IShopPageView() = default;
 };
 
-/// Lays its children side by side, each as wide as the canvas, a frame after it is enabled, and again when
-/// the canvas changes width, after which the pager above stands on its page.
+/// Lays its children side by side, each as wide as the canvas, when it is enabled and again a frame later,
+/// and again when the canvas changes width, after which the pager above stands on its page. Pages built as
+/// their window opens are so in place before it shows.
 class HorizontalPageLayot : public ui::Element {
-  void OnEnable() override { StartRoutine(LayOut()); }
+  void OnEnable() override;
   void LateUpdate() override;
   Routine LayOut();
   float CanvasWidth() const;
