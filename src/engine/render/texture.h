@@ -75,6 +75,8 @@ class Texture {
     Image pixels;
   };
   void Resolve();
+  /// Level 0 from what is pending, and each level below made from the one above.
+  void UploadWithMipmaps();
 
   int _width = 0;
   int _height = 0;
