@@ -55,6 +55,7 @@ class Texture {
   /// For a texture that is painted on demand these paint it.
   int width();
   int height();
+  const TextureOptions& options() const { return _options; }
 
   /// Overwrites a region, (x, y) being its top left. Works without a context.
   void Update(int x, int y, const Image& pixels);
