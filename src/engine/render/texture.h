@@ -34,6 +34,8 @@ struct Image {
 };
 
 struct TextureOptions {
+  /// Made from the painted picture when it reaches the GPU, each level from the one above; such a texture is
+  /// painted whole, and `Update` may write into it only before its first draw.
   bool mipmaps = false;
   bool repeat = false;
   /// For a painted texture of which a screen shows a few out of many, as the countries' flags: its GPU copy
