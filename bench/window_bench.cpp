@@ -201,6 +201,8 @@ const Measurement cold(
     "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
 const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
 const Measurement windowFrames("WindowFrames", WindowFrames);
+/// The same on a first launch, whose compiles and builds come before and during play.
+const Measurement coldWindowFrames("WindowFrames/cold", WindowFrames, ShaderCache::Cold);
 const Measurement windowLevelLoads("WindowLevelLoads", WindowLevelLoads);
 
 }  // namespace

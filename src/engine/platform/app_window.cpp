@@ -13,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/quiet_libraries.h"
 #include "engine/platform/screen.h"
+#include "engine/render/compile_ahead.h"
 #include "engine/render/graphics.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -68,6 +69,30 @@ Vec2 PositionOf(const SDL_TouchFingerEvent& finger) { return Vec2(finger.x, 1 - 
 /// Never 0, which is the mouse.
 int IdOf(const SDL_TouchFingerEvent& finger) { return static_cast<int>(finger.fingerId & 0xffffff) + 1; }
 
+/// A context of the window's that shares the current one's objects, for another thread to draw with.
+class SharingContext : public SideContext {
+ public:
+  static std::unique_ptr<SideContext> Make(SDL_Window* window) {
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(window);  // which makes it current here
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, current);
+    if (!context) return nullptr;
+    return std::make_unique<SharingContext>(window, context);
+  }
+
+  SharingContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+  ~SharingContext() override { SDL_GL_DeleteContext(_context); }
+
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+ private:
+  SDL_Window* _window;
+  SDL_GLContext _context;
+};
+
 }  // namespace
 
 struct AppWindow::Video {
@@ -122,6 +147,7 @@ AppWindow::AppWindow(const std::string& title) {
 
   MeasureScreen();
   Module<Graphics>().programCache = ProgramCacheFolder();
+  Module<Graphics>().sideContexts = [window = _video->window] { return SharingContext::Make(window); };
   Module<Graphics>().Attach();
   _console = std::make_unique<ConsolePanel>();
 }
@@ -136,6 +162,7 @@ AppWindow::AppWindow(Offscreen) : _isOffscreen(true) {
 AppWindow::~AppWindow() {
   _console.reset();
   Module<Graphics>().Detach();
+  Module<Graphics>().sideContexts = nullptr;
 }
 
 void AppWindow::PumpEvents() {

@@ -36,6 +36,9 @@ class DrawList {
     Vec2 uv;
     Color color;  ///< Premultiplied.
   };
+  static constexpr gl::Attribute kEffectLayout[] = {{3, offsetof(EffectVertex, position)},
+                                                    {2, offsetof(EffectVertex, uv)},
+                                                    {4, offsetof(EffectVertex, color)}};
   /// One draw of the transparent pass: a mesh batch, a custom renderer, or a stretch of the effect indices.
   struct Layer {
     int order = 0;

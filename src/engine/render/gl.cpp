@@ -20,7 +20,7 @@ constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
 /// Compiles and attaches; the shader goes with the program.
-void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& source) {
+void AttachShader(GLuint program, GLenum stage, std::string_view path, const std::string& source) {
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -124,35 +124,53 @@ void Handle::Reset() {
   _id = 0;
 }
 
+void CompileAndLink(unsigned program, const std::string& name, const std::string& vertex,
+                    const std::string& fragment) {
+  AttachShader(program, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), vertex);
+  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), fragment);
+  glLinkProgram(program);
+  GLint linked = 0;
+  char log[1024] = {};
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  if (!linked) throw std::runtime_error(fmt::format("shaders/{}: {}", name, log));
+}
+
+std::pair<std::string, std::string> Program::Sources() const {
+  const auto sourceOf = [&](std::string_view stage) {
+    return fmt::format("{}{}\n#line 1\n{}", kPreamble, _defines,
+                       ReadAsset(fmt::format("shaders/{}.{}", _name, stage)));
+  };
+  return {sourceOf("vert"), sourceOf("frag")};
+}
+
+std::string Program::KeptText(const std::string& vertex, const std::string& fragment) {
+  const auto driverText = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+  return fmt::format("{}\n{}\n{}\n{}", driverText(GL_RENDERER), driverText(GL_VERSION), vertex, fragment);
+}
+
+bool Program::IsKept() const {
+  const std::string& folder = Module<Graphics>().programCache;
+  if (folder.empty()) return false;
+  const auto [vertex, fragment] = Sources();
+  // The file's name is a hash of the text, which names the driver.
+  return FileExists(KeptProgram::PathFor(folder, KeptText(vertex, fragment)));
+}
+
 void Program::Use() {
   if (!_program) {
     _locations.clear();
-    const std::string vertexPath = fmt::format("shaders/{}.vert", _name);
-    const std::string fragmentPath = fmt::format("shaders/{}.frag", _name);
-    const auto sourceOf = [&](const std::string& path) {
-      return fmt::format("{}{}\n#line 1\n{}", kPreamble, _defines, ReadAsset(path));
-    };
-    const std::string vertex = sourceOf(vertexPath), fragment = sourceOf(fragmentPath);
+    const auto [vertex, fragment] = Sources();
     const std::string& folder = Module<Graphics>().programCache;
     SweepOnce(folder);
-    const auto driverText = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
-    const std::string text = folder.empty() ? ""
-                                            : fmt::format("{}\n{}\n{}\n{}", driverText(GL_RENDERER),
-                                                          driverText(GL_VERSION), vertex, fragment);
+    const std::string text = folder.empty() ? "" : KeptText(vertex, fragment);
     const std::string path = folder.empty() ? "" : KeptProgram::PathFor(folder, text);
     if (!path.empty() && LoadKept(path, text)) {
       ++keptProgramsLoaded;
     } else {
       const GLuint id = _program.Create(Handle::Kind::Program);
-      AttachShader(id, GL_VERTEX_SHADER, vertexPath, vertex);
-      AttachShader(id, GL_FRAGMENT_SHADER, fragmentPath, fragment);
       if (!path.empty()) glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-      glLinkProgram(id);
-      GLint linked = 0;
-      char log[1024] = {};
-      glGetProgramiv(id, GL_LINK_STATUS, &linked);
-      glGetProgramInfoLog(id, sizeof log, nullptr, log);
-      if (!linked) throw std::runtime_error(fmt::format("shaders/{}: {}", _name, log));
+      CompileAndLink(id, _name, vertex, fragment);
       if (!path.empty()) KeptProgram::Write(path, text, id);
     }
   }
@@ -190,8 +208,28 @@ void Program::Set(std::string_view uniform, const Mat4& value) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
+int SetLayout(std::span<const Attribute> layout, size_t stride) {
+  int location = 0;
+  for (const Attribute& attribute : layout) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.components, attribute.bytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                          attribute.bytes, stride, Offset(attribute.offset));
+  }
+  return location;
+}
+
+void SetInstanceLayout(int firstLocation, int vectorsEach) {
+  for (int i = 0; i < vectorsEach; ++i) {
+    const int location = firstLocation + i;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, vectorsEach * sizeof(Vec4),
+                          Offset(i * sizeof(Vec4)));
+    glVertexAttribDivisor(location, 1);
+  }
+}
+
 void VertexBuffer::Upload(std::span<const std::byte> vertices, size_t stride,
-                          std::span<const uint32_t> indices, std::initializer_list<Attribute> layout) {
+                          std::span<const uint32_t> indices, std::span<const Attribute> layout) {
   const GLenum usage = uploaded() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   if (!uploaded()) {
     _array.Create(Handle::Kind::VertexArray);
@@ -204,13 +242,7 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, size_t stride,
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
   _indexCount = indices.size();
-  _attributeCount = 0;
-  for (const Attribute& attribute : layout) {
-    glEnableVertexAttribArray(_attributeCount);
-    glVertexAttribPointer(_attributeCount++, attribute.components,
-                          attribute.bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, attribute.bytes, stride,
-                          Offset(attribute.offset));
-  }
+  _attributeCount = SetLayout(layout, stride);
 }
 
 void VertexBuffer::Replace(std::span<const std::byte> vertices) {
@@ -229,13 +261,7 @@ void VertexBuffer::DrawInstanced(std::span<const Vec4> instances, int vectorsEac
   const bool first = !_instances;
   glBindBuffer(GL_ARRAY_BUFFER, first ? _instances.Create(Handle::Kind::Buffer) : _instances.id());
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
-  for (int i = 0; first && i < vectorsEach; ++i) {
-    const int location = _attributeCount + i;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, vectorsEach * sizeof(Vec4),
-                          Offset(i * sizeof(Vec4)));
-    glVertexAttribDivisor(location, 1);
-  }
+  if (first) SetInstanceLayout(_attributeCount, vectorsEach);
   const size_t count = instances.size() / vectorsEach;
   glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
   Module<Graphics>().CountDraw(_indexCount / 3 * count);

@@ -56,6 +56,12 @@ class Program {
   /// Programs taken from that folder, in all.
   static int loadedCount();
 
+  /// The texts of the two shaders, as `Use` compiles them. Reads the assets.
+  std::pair<std::string, std::string> Sources() const;
+  /// Whether that folder holds this program as the attached driver built it, for `Use` to take. Reads the
+  /// assets.
+  bool IsKept() const;
+
   /// These need the program in use. A uniform that the shaders lack is ignored.
   void Set(std::string_view uniform, int value);
   void Set(std::string_view uniform, float value);
@@ -66,6 +72,8 @@ class Program {
 
  private:
   int Location(std::string_view uniform);
+  /// What a kept program is kept under: the driver and the sources.
+  static std::string KeptText(const std::string& vertex, const std::string& fragment);
   /// False if there is no kept program for `text` that the driver takes.
   bool LoadKept(const std::string& path, const std::string& text);
 
@@ -75,6 +83,11 @@ class Program {
   std::vector<std::pair<std::string, int>> _locations;
 };
 
+/// Compiles both shaders into `program` and links it. Throws with the compiler's log, naming `name`. Any
+/// thread with a context current may call it.
+void CompileAndLink(unsigned program, const std::string& name, const std::string& vertex,
+                    const std::string& fragment);
+
 /// One input of a vertex shader; its location is its place in the layout.
 struct Attribute {
   int components;
@@ -82,16 +95,26 @@ struct Attribute {
   bool bytes = false;  ///< Unsigned bytes read as 0..1, in place of floats.
 };
 
+/// Points the inputs from location 0 on at the bound array buffer; returns how many.
+int SetLayout(std::span<const Attribute> layout, size_t stride);
+/// Then `vectorsEach` vectors of an instance, from the bound array buffer, each instance's in turn.
+void SetInstanceLayout(int firstLocation, int vectorsEach);
+
 /// Indexed triangles. Uploading again every frame is cheap.
 class VertexBuffer {
  public:
   template <class V>
   void Upload(const std::vector<V>& vertices, std::span<const uint32_t> indices,
               std::initializer_list<Attribute> layout) {
+    Upload(std::as_bytes(std::span(vertices)), sizeof(V), indices, std::span(layout.begin(), layout.size()));
+  }
+  template <class V>
+  void Upload(const std::vector<V>& vertices, std::span<const uint32_t> indices,
+              std::span<const Attribute> layout) {
     Upload(std::as_bytes(std::span(vertices)), sizeof(V), indices, layout);
   }
   void Upload(std::span<const std::byte> vertices, size_t stride, std::span<const uint32_t> indices,
-              std::initializer_list<Attribute> layout);
+              std::span<const Attribute> layout);
   bool uploaded() const { return static_cast<bool>(_array); }
   /// New vertices of the same layout, after an `Upload`; the indices stay.
   template <class V>

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
+#include "engine/render/compile_ahead.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
@@ -49,8 +50,17 @@ void Graphics::Attach() {
 }
 
 void Graphics::Detach() {
+  _ahead.clear();
   _painter.reset();
   _context.reset();
+}
+
+void Graphics::CompileAhead(const std::vector<DrawKind>& kinds) {
+  if (!attached() || !_isSoftware || !sideContexts) return;
+  const std::vector<DrawKind> unkept = toepoke::CompileAhead::Unkept(kinds);
+  if (unkept.empty()) return;
+  if (std::unique_ptr<SideContext> context = sideContexts())
+    _ahead.push_back(std::make_unique<toepoke::CompileAhead>(std::move(context), unkept, preset().samples));
 }
 
 void Graphics::quality(int level) { _quality = Clamp(level, 0, kQualityLevels - 1); }
@@ -92,6 +102,10 @@ void Graphics::DrawToTarget(const Camera& camera) {
 
 void Graphics::DrawFrame() {
   if (!attached()) return;
+  std::erase_if(_ahead, [](const std::unique_ptr<toepoke::CompileAhead>& ahead) {
+    if (ahead->done() && !ahead->error().empty()) Log::Warning("Drawing ahead: {}", ahead->error());
+    return ahead->done();
+  });
   _stats = {};
   onBeforeDraw.Invoke();
   const std::vector<Camera*> cameras = CamerasInOrder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,12 @@
 namespace toepoke {
 
 class Camera;
+class CompileAhead;
 class DrawList;
 class Painter;
 class Renderer;
+class SideContext;
+struct DrawKind;
 
 struct FrameStats {
   int draws = 0;
@@ -50,6 +54,14 @@ class Graphics : public Object {
   std::string programCache;
   /// While above 0, the screen's cameras rest and their last picture is shown again under the overlays.
   int stillBackdrops = 0;
+  /// Set by the window where it can make a context that shares the attached one's objects.
+  std::function<std::unique_ptr<SideContext>()> sideContexts;
+  /// With a software rasteriser, draws those of these kinds whose programs are not kept yet out of sight, on
+  /// a thread of their own, so that the main context's first draw of each finds its code built
+  /// (`CompileAhead`). Each call has a thread and a context of its own, for as long as it draws. Elsewhere,
+  /// and once every program is kept, it does nothing.
+  void CompileAhead(const std::vector<DrawKind>& kinds);
+
   /// Raised before any camera draws, and only for frames that are drawn.
   Event<> onBeforeDraw;
   /// Raised after the world, with the screen bound and no depth buffer.
@@ -86,6 +98,7 @@ class Graphics : public Object {
   std::shared_ptr<void> _context;
   std::unique_ptr<DrawList> _list;
   std::unique_ptr<Painter> _painter;
+  std::vector<std::unique_ptr<toepoke::CompileAhead>> _ahead;
   FrameStats _stats;
   int _quality = 3;
   bool _isSoftware = false;

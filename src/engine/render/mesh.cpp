@@ -37,13 +37,7 @@ void Mesh::Refit() {
 gl::VertexBuffer& Mesh::Upload() {
   const bool moved = std::exchange(_verticesStale, false);
   if (std::exchange(_stale, false) || !_buffer.uploaded()) {
-    _buffer.Upload(vertices, indices,
-                   {{3, offsetof(Vertex, position)},
-                    {3, offsetof(Vertex, normal)},
-                    {2, offsetof(Vertex, uv)},
-                    {4, offsetof(Vertex, color)},
-                    {1, offsetof(Vertex, glow)},
-                    {4, offsetof(Vertex, sway)}});
+    _buffer.Upload(vertices, indices, kVertexLayout);
   } else if (moved) {
     _buffer.Replace(vertices);
   }

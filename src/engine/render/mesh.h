@@ -25,6 +25,11 @@ struct Vertex {
   float secondWeight = 0;
 };
 
+/// What the surface program reads of a `Vertex`.
+inline constexpr gl::Attribute kVertexLayout[] = {
+    {3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)}, {2, offsetof(Vertex, uv)},
+    {4, offsetof(Vertex, color)},    {1, offsetof(Vertex, glow)},   {4, offsetof(Vertex, sway)}};
+
 /// Indexed triangles, clockwise seen from outside. They reach the GPU when first drawn.
 class Mesh {
  public:

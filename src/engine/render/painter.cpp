@@ -15,8 +15,8 @@ using Kind = gl::Handle::Kind;
 constexpr int kShadowUnit = 1;
 constexpr size_t kTrianglesPerFlush = 4000;
 
-struct SpriteProgram {
-  gl::Program program{"sprite"};
+struct SharedSpriteProgram {
+  gl::Program program = SpriteProgram();
 };
 
 void Clear(GLbitfield buffers, Color color = kBlack) {
@@ -165,11 +165,8 @@ gl::Program& Painter::UseSurfaceProgram(const DrawList& list, const Material& ma
   const int taps = list._shadows && material.receiveShadows && !material.blended() ? _preset.shadowTaps : 0;
   const std::pair key(taps, material.texture != nullptr);
   auto found = _surfaceShaders.find(key);
-  if (found == _surfaceShaders.end()) {
-    const std::string defines =
-        fmt::format("#define SHADOW_TAPS {}\n#define TEXTURED {:d}\n", taps, key.second);
-    found = _surfaceShaders.emplace(key, Shader{gl::Program("surface", defines)}).first;
-  }
+  if (found == _surfaceShaders.end())
+    found = _surfaceShaders.emplace(key, Shader{SurfaceProgram(taps, key.second)}).first;
   Shader& shader = found->second;
   shader.program.Use();
   if (std::exchange(shader.pass, _pass) != _pass) SetEnvironment(shader.program, list);
@@ -228,13 +225,8 @@ void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) 
 }
 
 void Painter::DrawLayers(const DrawList& list) {
-  using EffectVertex = DrawList::EffectVertex;
-  if (!list._effectIndices.empty()) {
-    _effects.Upload(list._effectVertices, list._effectIndices,
-                    {{3, offsetof(EffectVertex, position)},
-                     {2, offsetof(EffectVertex, uv)},
-                     {4, offsetof(EffectVertex, color)}});
-  }
+  if (!list._effectIndices.empty())
+    _effects.Upload(list._effectVertices, list._effectIndices, DrawList::kEffectLayout);
   for (const DrawList::Layer& layer : list._layers) {
     if (layer.batch.mesh) {
       DrawBatch(list, layer.batch);
@@ -250,8 +242,15 @@ void Painter::DrawLayers(const DrawList& list) {
   }
 }
 
+gl::Program SurfaceProgram(int shadowTaps, bool textured) {
+  return gl::Program("surface",
+                     fmt::format("#define SHADOW_TAPS {}\n#define TEXTURED {:d}\n", shadowTaps, textured));
+}
+
+gl::Program SpriteProgram() { return gl::Program("sprite"); }
+
 void UseSpriteProgram(const Mat4& toClip, bool straightAlpha) {
-  gl::Program& program = Module<SpriteProgram>().program;
+  gl::Program& program = Module<SharedSpriteProgram>().program;
   program.Use();
   program.Set("toClip", toClip);
   program.Set("straightAlpha", straightAlpha ? 1.f : 0.f);

@@ -60,6 +60,13 @@ class Painter {
   gl::VertexBuffer _effects;
 };
 
+/// The program of lit surfaces, with `shadowTaps` taps of the shadow map (0 for none), reading a texture or
+/// not.
+gl::Program SurfaceProgram(int shadowTaps, bool textured);
+
+/// The one program for unlit pictures (`UseSpriteProgram`).
+gl::Program SpriteProgram();
+
 /// Starts to use the one program for unlit pictures, which particles, trails and canvases share so that it is
 /// compiled once. A vertex is a position, texture coordinates and a premultiplied colour.
 void UseSpriteProgram(const Mat4& toClip, bool straightAlpha);

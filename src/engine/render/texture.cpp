@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <cmath>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/engine.h"
@@ -21,6 +23,53 @@ void ClearBoundTexture(int width, int height, int fromRow = 0) {
   for (int y = fromRow; y < height; ++y) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.rgba.data());
   }
+}
+
+/// Where a texel of a smaller level samples the larger one along a side: the two texels and the second's
+/// weight in 256ths, as the driver's linear filter takes them.
+struct Tap {
+  int first, second, weight;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps;
+  for (int i = 0; i < to; ++i) {
+    if (from == to) {
+      taps.push_back({i, i, 0});
+      continue;
+    }
+    const int at = static_cast<int>(std::floor(((i + 0.5) * from / to - 0.5) * 256 + 0.5));
+    taps.push_back({at >> 8, std::min((at >> 8) + 1, from - 1), at & 255});
+  }
+  return taps;
+}
+
+int Mix(int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); }
+
+/// The next level down of a mipmapped texture, each side halved (an odd side rounded down, a side of 1 kept).
+/// Its texels are the larger level filtered as the driver's own halving filters it, byte for byte, but
+/// without a drawing of the driver's, which it would compile code for.
+Image HalfSize(const Image& image) {
+  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  const std::vector<Tap> across = Taps(image.width, half.width), down = Taps(image.height, half.height);
+  const auto texel = [&](int x, int y, int channel) {
+    return image.rgba[size_t{4} * (y * image.width + x) + channel];
+  };
+  for (int y = 0; y < half.height; ++y) {
+    const Tap& row = down[y];
+    for (int x = 0; x < half.width; ++x) {
+      const Tap& column = across[x];
+      for (int channel = 0; channel < 4; ++channel) {
+        const int top = Mix(texel(column.first, row.first, channel), texel(column.second, row.first, channel),
+                            column.weight);
+        const int bottom = Mix(texel(column.first, row.second, channel),
+                               texel(column.second, row.second, channel), column.weight);
+        half.rgba[size_t{4} * (y * half.width + x) + channel] =
+            static_cast<uint8_t>(Mix(top, bottom, row.weight));
+      }
+    }
+  }
+  return half;
 }
 
 /// Those that drop when unused and are on the GPU now.
@@ -177,11 +226,32 @@ void Texture::Bind() {
   }
   if (std::exchange(_needsClearing, false)) ClearBoundTexture(_width, _height);
   if (_pending.empty()) return;
+  if (_options.mipmaps) return UploadWithMipmaps();
   for (const auto& [x, y, pixels] : std::exchange(_pending, {})) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.rgba.data());
   }
-  if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UploadWithMipmaps() {
+  std::vector<Patch> pending = std::exchange(_pending, {});
+  Image level = std::move(pending[0].pixels);
+  if (pending[0].x != 0 || pending[0].y != 0 || level.width != _width || level.height != _height) {
+    throw std::logic_error("A mipmapped texture is written whole, by its paint");
+  }
+  for (size_t i = 1; i < pending.size(); ++i) {
+    const auto& [x, y, pixels] = pending[i];
+    for (int row = 0; row < pixels.height; ++row) {
+      std::copy_n(pixels.rgba.begin() + ptrdiff_t{4} * pixels.width * row, size_t{4} * pixels.width,
+                  level.rgba.begin() + ptrdiff_t{4} * (level.width * (y + row) + x));
+    }
+  }
+  for (int index = 0;; ++index) {
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.rgba.data());
+    if (level.width == 1 && level.height == 1) break;
+    level = HalfSize(level);
+  }
 }
 
 unsigned RenderTarget::framebuffer() {

@@ -34,6 +34,8 @@ struct Image {
 };
 
 struct TextureOptions {
+  /// Made from the painted picture when it reaches the GPU, each level from the one above; such a texture is
+  /// painted whole, and `Update` may write into it only before its first draw.
   bool mipmaps = false;
   bool repeat = false;
   /// For a painted texture of which a screen shows a few out of many, as the countries' flags: its GPU copy
@@ -55,6 +57,7 @@ class Texture {
   /// For a texture that is painted on demand these paint it.
   int width();
   int height();
+  const TextureOptions& options() const { return _options; }
 
   /// Overwrites a region, (x, y) being its top left. Works without a context.
   void Update(int x, int y, const Image& pixels);
@@ -78,6 +81,8 @@ class Texture {
     Image pixels;
   };
   void Resolve();
+  /// Level 0 from what is pending, and each level below made from the one above.
+  void UploadWithMipmaps();
 
   int _width = 0;
   int _height = 0;

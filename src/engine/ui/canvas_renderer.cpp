@@ -70,11 +70,8 @@ void CanvasRenderer::DrawWorldCanvas(Canvas& canvas, const View& view) {
 }
 
 void CanvasRenderer::Submit(const Mat4& toClip, bool depthTest) {
-  using Vertex = Painter::Vertex;
   if (_painter.batches().empty()) return;
-  _buffer.Upload(
-      _painter.vertices(), _painter.indices(),
-      {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color), true}});
+  _buffer.Upload(_painter.vertices(), _painter.indices(), Painter::kLayout);
   for (const Painter::Batch& batch : _painter.batches()) {
     gl::RenderState{.depthTest = depthTest}.Apply();
     UseSpriteProgram(batch.onTop ? InFrontOfAll(toClip) : toClip, batch.straightAlpha);

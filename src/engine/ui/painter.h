@@ -20,6 +20,8 @@ class Painter {
     Vec2 uv;
     uint8_t color[4];  ///< Premultiplied.
   };
+  static constexpr gl::Attribute kLayout[] = {
+      {3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color), true}};
   struct Batch {
     std::shared_ptr<Texture> texture;
     bool straightAlpha = false;

@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/compile_ahead.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/ribbons.h"
@@ -388,6 +389,31 @@ TEST_F(PictureTest, AKeptProgramDrawsAsACompiledOneAndOneThatTheDriverRefusesIsC
   window.emplace(AppWindow::Offscreen{});
   EXPECT_TRUE(graphics.CaptureFrame().rgba == compiled.rgba);
   EXPECT_EQ(gl::Program::loadedCount(), loaded + static_cast<int>(kept().size()));
+}
+
+TEST_F(PictureTest, OnlyTheKindsWhoseProgramsAreNotKeptYetAreDrawnAhead) {
+  const TemporaryFolder folder;
+  graphics.programCache = folder.path() + "/programs";
+  const auto plain =
+      std::make_shared<Texture>([] { return Image::Paint(4, 4, [](Vec2) { return kWhite; }); });
+  const std::vector<DrawKind> kinds = {{.program = DrawKind::Program::Interface, .texture = plain},
+                                       {.program = DrawKind::Program::Sprite, .texture = plain},
+                                       {.blended = true, .texture = plain}};
+  EXPECT_EQ(CompileAhead::Unkept(kinds).size(), 3u);
+
+  // The sprites' program, kept by the first frame that draws a label.
+  Spawn("Screen", [](GameObject& screen) {
+    screen.AddComponent<ui::Canvas>();
+    screen.AddChild("Label").AddComponent<ui::Text>("Goal", ui::TextStyle{.size = 300});
+  });
+  graphics.CaptureFrame();
+  const std::vector<DrawKind> unkept = CompileAhead::Unkept(kinds);
+  ASSERT_EQ(unkept.size(), 1u);
+  EXPECT_TRUE(unkept[0].blended);
+
+  Cube({0, 0, 0}, {.color = WithAlpha(kRed, 0.5f), .texture = plain});
+  graphics.CaptureFrame();
+  EXPECT_TRUE(CompileAhead::Unkept(kinds).empty());
 }
 
 TEST_F(PictureTest, ATextureThatDropsWhenUnusedIsPaintedAgainWhenNextDrawn) {
