@@ -86,7 +86,11 @@ class SharingContext : public SideContext {
   ~SharingContext() override { SDL_GL_DeleteContext(_context); }
 
   bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
-  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+  void Release() override {
+    SDL_GL_MakeCurrent(_window, nullptr);
+    // The thread is none of SDL's, which frees what it keeps for its own threads only.
+    SDL_TLSCleanup();
+  }
 
  private:
   SDL_Window* _window;

@@ -198,8 +198,8 @@ CompileAhead::CompileAhead(std::unique_ptr<SideContext> context, const std::vect
       } catch (const std::exception& error) {
         _error = error.what();
       }
-      _context->Release();
     }
+    _context->Release();
     _done = true;
   });
 }

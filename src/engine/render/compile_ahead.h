@@ -34,6 +34,8 @@ class SideContext {
   virtual ~SideContext() = default;
   /// On the thread that is to draw with it.
   virtual bool MakeCurrent() = 0;
+  /// On that thread once it is done, whether or not it could be made current: lets go of it, and of whatever
+  /// the window library keeps for the thread.
   virtual void Release() = 0;
 };
 
