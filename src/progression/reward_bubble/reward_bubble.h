@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "model/listeners.h"
@@ -56,9 +54,6 @@ class FloatingRewardBubble : public Behaviour {
   void Update() override;
   Routine Wobble();
   Routine Burst();
-  /// The middle and half the size of `rect`, in the space of the bubble's parent, where it moves: `rect` may
-  /// hang from another parent and be anchored otherwise.
-  std::pair<Vec2, Vec2> MiddleAndHalf(const ui::RectTransform& rect) const;
 
   MarletAdService* _adService = nullptr;
   Ref<ui::RectTransform> _rectTransform;
