@@ -32,11 +32,13 @@ std::string_view Reason(const std::exception& error) {
 
 /// Builds a document from the parser's events. A repeated key keeps its first place and its last value; past
 /// a few members, keys are found through a hash, so that a large object takes time in proportion to its size.
+/// A quiet builder stops at a fault and keeps its reason instead of throwing it: a missing or empty file is
+/// common, and each throw maps the program's unwinding tables.
 class DocumentBuilder {
  public:
   using Value = nlohmann::ordered_json;
 
-  explicit DocumentBuilder(std::string_view source) : _source(source) {}
+  DocumentBuilder(std::string_view source, bool quiet) : _source(source), _quiet(quiet) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
@@ -54,10 +56,12 @@ class DocumentBuilder {
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-    throw JsonError(fmt::format("{}: {:.200}", _source, Reason(error)));
+    return Fail(fmt::format("{}: {:.200}", _source, Reason(error)));
   }
 
   Value Take() { return std::move(_root); }
+  /// Why a quiet builder stopped; empty while it has not.
+  const std::string& fault() const { return _fault; }
 
  private:
   static constexpr size_t kMembersToScan = 16;
@@ -69,7 +73,7 @@ class DocumentBuilder {
   };
 
   bool Open(Value empty) {
-    if (std::ssize(_open) >= kDeepestNesting) throw JsonError(fmt::format("{}: nested too deeply", _source));
+    if (std::ssize(_open) >= kDeepestNesting) return Fail(fmt::format("{}: nested too deeply", _source));
     _open.push_back({std::move(empty), {}, {}});
     return true;
   }
@@ -114,10 +118,29 @@ class DocumentBuilder {
     return found == parent.positions.end() ? members.end() : members.begin() + found->second;
   }
 
+  bool Fail(std::string reason) {
+    if (!_quiet) throw JsonError(reason);
+    _fault = std::move(reason);
+    return false;
+  }
+
   std::string_view _source;
+  bool _quiet;
+  std::string _fault;
   Value _root;
   std::vector<Container> _open;
 };
+
+/// Runs the parser over `text`; false when a quiet builder stopped at a fault.
+bool Build(std::string_view text, std::string_view source, DocumentBuilder& builder) {
+  try {
+    return DocumentBuilder::Value::sax_parse(text, &builder, nlohmann::json::input_format_t::json,
+                                             /*strict=*/true,
+                                             /*ignore_comments=*/true);
+  } catch (const DocumentBuilder::Value::exception& error) {
+    throw JsonError(fmt::format("{}: {:.200}", source, Reason(error)));
+  }
+}
 
 }  // namespace
 
@@ -144,24 +167,23 @@ Json Json::FromColor(glm::vec4 color) {
 }
 
 Json Json::Parse(std::string_view text, std::string_view source) {
-  DocumentBuilder builder(source);
-  try {
-    Value::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
-                     /*ignore_comments=*/true);
-  } catch (const Value::exception& error) {
-    throw JsonError(fmt::format("{}: {:.200}", source, Reason(error)));
-  }
+  DocumentBuilder builder(source, /*quiet=*/false);
+  Build(text, source, builder);
   Json json = Holding(builder.Take());
   json._source = std::make_shared<std::string>(source);
   return json;
 }
 
 std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {
+  DocumentBuilder builder(source, /*quiet=*/true);
   try {
-    return Parse(text, source);
+    if (!Build(text, source, builder)) return std::nullopt;
   } catch (const JsonError&) {
     return std::nullopt;
   }
+  Json json = Holding(builder.Take());
+  json._source = std::make_shared<std::string>(source);
+  return json;
 }
 
 bool Json::IsNull() const { return value().is_null(); }

@@ -48,6 +48,16 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
   }
 }
 
+TEST(Json, TryParseGivesNothingForWhatParseRejects) {
+  for (const std::string& text : {std::string(), std::string("  \n"), std::string("{\"a\": }"),
+                                  std::string(100'000, '['), std::string("[1, 2")}) {
+    EXPECT_FALSE(Json::TryParse(text, "c.json").has_value()) << text.substr(0, 20);
+  }
+  const std::optional<Json> json = Json::TryParse(R"({"a": [1, {"b": 2}]})", "c.json");
+  ASSERT_TRUE(json.has_value());
+  EXPECT_EQ((*json)["a"][1].Get<int>("b"), 2);
+}
+
 TEST(Json, WritesInOrderAndLeavesCopiesAlone) {
   Json json = Json::Object().Set("z", 0.1f).Set("a", std::vector{1, 2});
   const Json before = json;
