@@ -197,6 +197,7 @@ TEST_F(MainMenuTest, SoundAndHapticsStartOnAndStayOffAfterARestart) {
 
   BootToMenu();
   EXPECT_EQ(Loudness::Listener(), 0);
+  EXPECT_FALSE(FindObject("Sound", Inactive::Include)) << "built when the settings first open";
   Play("tap Settings\nwait 0.5");
   EXPECT_FALSE(ShowsOn("Sound") || ShowsOn("Haptics"));
   Play("tap Sound");
