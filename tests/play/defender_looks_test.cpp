@@ -84,6 +84,8 @@ TEST_F(DefenderLooksTest, InTheFourthZoneTheMarkedDefendersFallWinsHisLookForGoo
   Restart();
   RunSeconds(1);
   EXPECT_THAT(Worn(), IsEmpty());
+  EXPECT_FALSE(FindObjectOfType<EnemyCosmeticItemView>(Inactive::Include))
+      << "built when the room first opens";
   Tap("CosmeticRoomButton");
   const auto slots = FindObjectsOfType<EnemyCosmeticItemView>();
   ASSERT_EQ(slots.size(), 9u);

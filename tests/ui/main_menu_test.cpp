@@ -196,9 +196,11 @@ TEST_F(MainMenuTest, SoundAndHapticsStartOnAndStayOffAfterARestart) {
   EXPECT_EQ(Prefs::GetInt("vq.hapticFeedback"), 1);
 
   BootToMenu();
-  EXPECT_FALSE(ShowsOn("Sound") || ShowsOn("Haptics"));
   EXPECT_EQ(Loudness::Listener(), 0);
-  Play("tap Settings\nwait 0.5\ntap Sound");
+  EXPECT_FALSE(FindObject("Sound", Inactive::Include)) << "built when the settings first open";
+  Play("tap Settings\nwait 0.5");
+  EXPECT_FALSE(ShowsOn("Sound") || ShowsOn("Haptics"));
+  Play("tap Sound");
   EXPECT_EQ(Loudness::Listener(), 1);
 }
 

@@ -61,7 +61,10 @@ WindowWidget AddRoom(Widget parent) {
   auto& view = page.Add<SelectEnemyCosmeticPage>();
   view.shelf = shelf;
   view.container = shelf;
-  for (const Cosmetic& cosmetic : Cosmetics()) AddSlot(shelf, cosmetic);
+  // Its slots, each with a stage of its own, are built when it first opens: many players never open it.
+  room.window->BuildOnFirstOpening([shelf] {
+    for (const Cosmetic& cosmetic : Cosmetics()) AddSlot(shelf, cosmetic);
+  });
   AddParagraph(room.body, "COSMETIC_HINT", page.rect().size().x);
   return room.window;
 }

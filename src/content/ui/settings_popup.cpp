@@ -43,12 +43,8 @@ SwitchRow AddSwitchRow(Widget card, const std::string& name, const std::string& 
   return {button, AddSwitchLook(body, icon, true), AddSwitchLook(body, icon + "_off", false)};
 }
 
-}  // namespace
-
-WindowWidget AddSettingsPopup(GameUi& ui) {
-  const auto [window, card] = AddPopup(ui.popups, "SettingsWindow", "MENU_SETTINGS");
-  window.With<CloseWindowOnLevelLoad>();
-
+/// The two switches and the privacy buttons.
+void AddRows(WindowWidget window, Widget card) {
   const SwitchRow soundRow = AddSwitchRow(card, "Sound", "SETTINGS_SOUND", "sound");
   auto& sound = soundRow.button.Add<ToggleSoundButtonNewMenu>();
   sound.OnStateObject = soundRow.on;
@@ -65,6 +61,16 @@ WindowWidget AddSettingsPopup(GameUi& ui) {
       .Add<CloseWindowButton>()
       .window = window;
   AddTextButton(card, "PrivacyPolicy", "SETTINGS_PRIVACY_POLICY", kInkBody).With<PrivacyPolicyButton>();
+}
+
+}  // namespace
+
+WindowWidget AddSettingsPopup(GameUi& ui) {
+  const auto [window, card] = AddPopup(ui.popups, "SettingsWindow", "MENU_SETTINGS");
+  window.With<CloseWindowOnLevelLoad>();
+  // Its rows are built when it first opens: many players never open it. None of them applies a setting
+  // before it is clicked.
+  window->BuildOnFirstOpening([window, card] { AddRows(window, card); });
   return window;
 }
 
