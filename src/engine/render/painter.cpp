@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/painter.h"
 
 namespace toepoke {
 namespace {
@@ -30,6 +31,19 @@ void AttachStorage(gl::Handle& buffer, GLenum attachment, GLenum format, glm::iv
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(Kind::Renderbuffer));
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+}
+
+/// A canvas without samples keeps its colour in a texture, which `Painter::Copy` draws onto the destination
+/// with a program that the interface compiles anyway: the driver's own copy would build code of its own.
+void AttachTexture(gl::Handle& texture, GLenum format, glm::ivec2 size) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture.Create(Kind::Texture));
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
 }
 
 /// The weights of distance, of its square and of 1 in the fog's depth, and whether that is an exponent.
@@ -86,7 +100,11 @@ bool Painter::BindCanvas() {
     });
     Canvas& canvas = _canvases.emplace_front(Canvas{size, _preset.samples, format, forScreen});
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer.Create(Kind::Framebuffer));
-    AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, size, canvas.samples);
+    if (canvas.samples > 0) {
+      AttachStorage(canvas.color, GL_COLOR_ATTACHMENT0, format, size, canvas.samples);
+    } else {
+      AttachTexture(canvas.color, format, size);
+    }
     if (screen != _canvases.end()) {
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screen->depth.id());
       canvas.borrowsDepth = true;
@@ -102,7 +120,10 @@ bool Painter::BindCanvas() {
 void Painter::End() {
   gl::NoScissor();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _destination);
-  if (_drawn) {
+  if (_drawn && _canvases.front().samples == 0) {
+    Copy(_canvases.front());
+  } else if (_drawn) {
+    // Samples are resolved only by the driver's copy.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvases.front().framebuffer.id());
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   } else {
@@ -116,6 +137,29 @@ void Painter::End() {
   // by with none of them, their canvas (as large as four pictures of that size) is of no use.
   std::erase_if(_canvases, [&](const Canvas& canvas) { return !canvas.forScreen && canvas.frame != _frame; });
   ++_frame;
+}
+
+void Painter::Copy(const Canvas& canvas) {
+  // One triangle over the destination, whose pixel centres fall on the texels' centres of the canvas's corner
+  // that was drawn. Nearest texels, a white tint and no blending leave each pixel as it was.
+  const Vec2 corner = 2.f * Vec2(_size) / Vec2(canvas.size);
+  const std::vector<ui::Painter::Vertex> vertices = {{{-1, -1, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                     {{-1, 3, 0}, {0, corner.y}, {255, 255, 255, 255}},
+                                                     {{3, -1, 0}, {corner.x, 0}, {255, 255, 255, 255}}};
+  const bool first = !_copyArray;
+  glBindVertexArray(first ? _copyArray.Create(Kind::VertexArray) : _copyArray.id());
+  glBindBuffer(GL_ARRAY_BUFFER, first ? _copyVertices.Create(Kind::Buffer) : _copyVertices.id());
+  glBufferData(GL_ARRAY_BUFFER, sizeof(ui::Painter::Vertex) * vertices.size(), vertices.data(),
+               first ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+  if (first) gl::SetLayout(ui::Painter::kLayout, sizeof(ui::Painter::Vertex));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, _destination);
+  glViewport(0, 0, _size.x, _size.y);
+  gl::RenderState{gl::Blend::Off}.Apply();
+  UseSpriteProgram(Mat4(1), /*straightAlpha=*/false);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, canvas.color.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void Painter::Draw(const Camera& camera, const DrawList& list) {

@@ -20,7 +20,8 @@ class Painter {
   void End();
 
  private:
-  /// Colour and depth to draw into, multisampled if the quality says so.
+  /// Colour and depth to draw into, multisampled if the quality says so. Without samples its colour is a
+  /// texture.
   struct Canvas {
     glm::ivec2 size{0};
     int samples = 0;
@@ -37,6 +38,8 @@ class Painter {
 
   /// Whether it has been used before.
   bool BindCanvas();
+  /// Draws the picture of a canvas without samples onto the destination.
+  void Copy(const Canvas& canvas);
   void BindShadowMap();
   void DrawShadows(const DrawList& list);
   void DrawOpaque(const DrawList& list);
@@ -58,6 +61,7 @@ class Painter {
   std::map<std::pair<int, bool>, Shader> _surfaceShaders;  // by shadow taps and whether textured
   gl::Program _shadowProgram{"shadow"};
   gl::VertexBuffer _effects;
+  gl::Handle _copyArray, _copyVertices;  // the triangle that `Copy` draws
 };
 
 /// The program of lit surfaces, with `shadowTaps` taps of the shadow map (0 for none), reading a texture or

@@ -464,5 +464,23 @@ TEST_F(PictureTest, ACameraDrawsIntoItsTargetOnATransparentGround) {
   EXPECT_PRED2(Near, picture.at(16, 25), kClear);
 }
 
+TEST_F(PictureTest, APictureWithoutSamplesReachesTheScreenAndATargetPixelForPixelAtAnOddSize) {
+  // Edges at every slant, so that a row or column out of place shows.
+  Cube({0, 0, 0}, {.color = kRed, .glow = 1}).transform().rotation(Euler(20, 30, 10));
+  Cube({1.5f, 1, 2}, {.color = kBlue, .glow = 1}).transform().rotation(Euler(-35, 10, 50));
+  Screen::Resize(33, 17);
+  graphics.quality(0);
+  const Image screen = graphics.CaptureFrame();
+
+  // A larger target before it leaves the canvas that targets share larger than this picture.
+  Ref<Camera> larger = Spawn<Camera>();
+  larger->target = std::make_shared<RenderTarget>(64, 48);
+  camera->target = std::make_shared<RenderTarget>(33, 17);
+  larger->Render();
+  camera->Render();
+  EXPECT_TRUE(camera->target->Read().rgba == screen.rgba);
+  EXPECT_PRED2(Near, screen.at(16, 8), kRed);
+}
+
 }  // namespace
 }  // namespace toepoke
