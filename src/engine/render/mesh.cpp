@@ -68,12 +68,16 @@ std::shared_ptr<Mesh> Coarsened(const Mesh& mesh, float cell) {
       cluster.index = static_cast<uint32_t>(coarse->vertices.size());
       coarse->vertices.push_back(vertex);
       coarse->vertices.back().normal = Vec3(0);
+      if (!mesh.skin.empty()) coarse->skin.push_back(mesh.skinOf(i));
     }
     // The first vertex lends its bones; the others add to the place, the normal and the muscles.
     Vertex& merged = coarse->vertices[cluster.index];
     const float weight = 1.f / static_cast<float>(++cluster.members);
     merged.position += (vertex.position - merged.position) * weight;
-    merged.blendOffset += (vertex.blendOffset - merged.blendOffset) * weight;
+    if (!mesh.skin.empty()) {
+      Vec3& offset = coarse->skin[cluster.index].blendOffset;
+      offset += (mesh.skinOf(i).blendOffset - offset) * weight;
+    }
     merged.normal += vertex.normal;
     into[i] = cluster.index;
   }

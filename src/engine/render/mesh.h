@@ -11,6 +11,7 @@
 
 namespace toepoke {
 
+/// The GPU takes the array of these as it is: the surface program reads every field.
 struct Vertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
@@ -18,7 +19,10 @@ struct Vertex {
   Color color{1, 1, 1, 1};
   float glow = 0;  ///< How far the colour ignores the light, 0..1.
   Vec4 sway{0};    ///< Reach of an endless swing in xyz, and its phase in w.
+};
 
+/// How a vertex follows the bones and the blend shape, which only skinned meshes have.
+struct VertexSkin {
   Vec3 blendOffset{0};  ///< Movement under the blend shape at full weight.
   uint16_t bone = 0;
   uint16_t secondBone = 0;
@@ -34,6 +38,9 @@ inline constexpr gl::Attribute kVertexLayout[] = {
 class Mesh {
  public:
   std::vector<Vertex> vertices;
+  /// One for each vertex, or empty: then every vertex keeps to the first bone, and the blend shape moves
+  /// none.
+  std::vector<VertexSkin> skin;
   std::vector<uint32_t> indices;
   Bounds bounds;
   /// A coarser stand-in for the shadow pass, with the same bones.
@@ -46,6 +53,8 @@ class Mesh {
   /// The same, when only the vertices moved: the indices stay where they are on the GPU.
   void Moved();
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+  /// What `skin` says of vertex `i`.
+  VertexSkin skinOf(size_t i) const { return i < skin.size() ? skin[i] : VertexSkin{}; }
 
   /// The GPU copy, brought up to date. Needs a context.
   gl::VertexBuffer& Upload();

@@ -72,6 +72,7 @@ Quat Upright(Vec3 direction) {
 
 void MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
   _mesh.vertices.push_back({.position = position, .normal = normal, .uv = uv});
+  if (!_mesh.skin.empty()) _mesh.skin.emplace_back();
 }
 
 void MeshBuilder::AddTriangle(size_t a, size_t b, size_t c) {
@@ -325,6 +326,11 @@ Part MeshBuilder::Surface(int columns, int rows, const std::function<Vec3(float,
 Part MeshBuilder::Add(const Mesh& mesh) {
   Part part(_mesh);
   _mesh.vertices.insert(_mesh.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+  if (!_mesh.skin.empty() || !mesh.skin.empty()) {
+    _mesh.skin.resize(part._vertex);
+    _mesh.skin.insert(_mesh.skin.end(), mesh.skin.begin(), mesh.skin.end());
+    _mesh.skin.resize(_mesh.vertices.size());
+  }
   for (uint32_t index : mesh.indices) _mesh.indices.push_back(static_cast<uint32_t>(part._vertex + index));
   return part;
 }

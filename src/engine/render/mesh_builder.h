@@ -62,8 +62,13 @@ class MeshBuilder {
     friend class MeshBuilder;
     explicit Part(Mesh& mesh) : _mesh(mesh), _vertex(mesh.vertices.size()), _index(mesh.indices.size()) {}
     Part& Apply(const glm::mat3& linear);
+    /// Edits the bones of the part's vertices, which it gives the whole mesh first if it has none.
+    Part& SetSkin(const std::function<void(VertexSkin&)>& edit);
+    /// The same where the mesh has bones; else there is nothing to edit.
+    Part& EditSkin(const std::function<void(VertexSkin&)>& edit);
     void Unweld();
-    void Duplicate(const std::function<void(Vertex&)>& reflect);
+    /// `mirrored` reflects the blend shape across x = 0 as well.
+    void Duplicate(const std::function<void(Vertex&)>& reflect, bool mirrored);
 
     Mesh& _mesh;
     size_t _vertex;

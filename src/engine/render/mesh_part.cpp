@@ -25,6 +25,17 @@ Part& Part::Edit(const std::function<void(Vertex&)>& edit) {
   return *this;
 }
 
+Part& Part::EditSkin(const std::function<void(VertexSkin&)>& edit) {
+  for (size_t i = _vertex; i < _mesh.skin.size(); ++i) edit(_mesh.skin[i]);
+  return *this;
+}
+
+Part& Part::SetSkin(const std::function<void(VertexSkin&)>& edit) {
+  // The mesh takes bones from its first skinned part on; until then its vertices have none to keep.
+  _mesh.skin.resize(_mesh.vertices.size());
+  return EditSkin(edit);
+}
+
 Part& Part::At(Vec3 offset) {
   return Edit([&](Vertex& v) { v.position += offset; });
 }
@@ -46,11 +57,11 @@ Part& Part::Apply(const glm::mat3& linear) {
       std::swap(_mesh.indices[i], _mesh.indices[i + 1]);
   }
   return Edit([&](Vertex& v) {
-    v.position = linear * v.position;
-    v.normal = UnitOrUp(cofactors * (mirrors ? -v.normal : v.normal));
-    v.blendOffset = linear * v.blendOffset;
-    v.sway = Vec4(linear * Vec3(v.sway), v.sway.w);
-  });
+           v.position = linear * v.position;
+           v.normal = UnitOrUp(cofactors * (mirrors ? -v.normal : v.normal));
+           v.sway = Vec4(linear * Vec3(v.sway), v.sway.w);
+         })
+      .EditSkin([&](VertexSkin& skin) { skin.blendOffset = linear * skin.blendOffset; });
 }
 
 Part& Part::Warp(const std::function<Vec3(Vec3)>& move) {
@@ -111,19 +122,28 @@ Part& Part::Faceted() {
 
 void Part::Unweld() {
   const std::vector<Vertex> shared(_mesh.vertices.begin() + _vertex, _mesh.vertices.end());
+  const bool skinned = !_mesh.skin.empty();
+  const std::vector<VertexSkin> sharedSkin(_mesh.skin.begin() + (skinned ? _vertex : 0), _mesh.skin.end());
   _mesh.vertices.resize(_vertex);
+  if (skinned) _mesh.skin.resize(_vertex);
   for (size_t i = _index; i < _mesh.indices.size(); ++i) {
     _mesh.vertices.push_back(shared[_mesh.indices[i] - _vertex]);
+    if (skinned) _mesh.skin.push_back(sharedSkin[_mesh.indices[i] - _vertex]);
     _mesh.indices[i] = static_cast<uint32_t>(_mesh.vertices.size() - 1);
   }
 }
 
-void Part::Duplicate(const std::function<void(Vertex&)>& reflect) {
+void Part::Duplicate(const std::function<void(Vertex&)>& reflect, bool mirrored) {
   const size_t vertexEnd = _mesh.vertices.size(), indexEnd = _mesh.indices.size();
   for (size_t i = _vertex; i < vertexEnd; ++i) {
     Vertex copy = _mesh.vertices[i];
     reflect(copy);
     _mesh.vertices.push_back(copy);
+  }
+  for (size_t i = _vertex; i < vertexEnd && !_mesh.skin.empty(); ++i) {
+    VertexSkin copy = _mesh.skin[i];
+    if (mirrored) copy.blendOffset.x = -copy.blendOffset.x;
+    _mesh.skin.push_back(copy);
   }
   const auto shift = static_cast<uint32_t>(vertexEnd - _vertex);
   for (size_t i = _index; i < indexEnd; i += 3) {
@@ -132,14 +152,16 @@ void Part::Duplicate(const std::function<void(Vertex&)>& reflect) {
 }
 
 Part& Part::MirrorX() {
-  Duplicate([](Vertex& v) {
-    for (float* x : {&v.position.x, &v.normal.x, &v.blendOffset.x, &v.sway.x}) *x = -*x;
-  });
+  Duplicate(
+      [](Vertex& v) {
+        for (float* x : {&v.position.x, &v.normal.x, &v.sway.x}) *x = -*x;
+      },
+      true);
   return *this;
 }
 
 Part& Part::TwoSided() {
-  Duplicate([](Vertex& v) { v.normal = -v.normal; });
+  Duplicate([](Vertex& v) { v.normal = -v.normal; }, false);
   return *this;
 }
 
@@ -148,15 +170,20 @@ Part& Part::Bone(int index) {
 }
 
 Part& Part::Bones(int first, int second, const std::function<float(Vec3)>& share) {
-  return Edit([&](Vertex& v) {
-    v.bone = static_cast<uint16_t>(first);
-    v.secondBone = static_cast<uint16_t>(second);
-    v.secondWeight = std::clamp(share(v.position), 0.f, 1.f);
+  size_t i = _vertex;
+  return SetSkin([&](VertexSkin& skin) {
+    skin.bone = static_cast<uint16_t>(first);
+    skin.secondBone = static_cast<uint16_t>(second);
+    skin.secondWeight = std::clamp(share(_mesh.vertices[i++].position), 0.f, 1.f);
   });
 }
 
 Part& Part::BlendShape(const std::function<Vec3(Vec3)>& target) {
-  return Edit([&](Vertex& v) { v.blendOffset = target(v.position) - v.position; });
+  size_t i = _vertex;
+  return SetSkin([&](VertexSkin& skin) {
+    const Vec3 position = _mesh.vertices[i++].position;
+    skin.blendOffset = target(position) - position;
+  });
 }
 
 }  // namespace toepoke

@@ -89,7 +89,12 @@ const Mesh& SkinnedMeshRenderer::Bake() { return mesh ? Skin(mesh, _body) : _bod
 
 Mesh& SkinnedMeshRenderer::Skin(const std::shared_ptr<Mesh>& source, Posed& posed) const {
   if (posed.source != source || posed.mesh.vertices.size() != source->vertices.size()) {
-    posed.mesh = *source;
+    // Posed, it needs no bones of its own.
+    posed.mesh = Mesh();
+    posed.mesh.vertices = source->vertices;
+    posed.mesh.indices = source->indices;
+    posed.mesh.shadowProxy = source->shadowProxy;
+    posed.mesh.coarse = source->coarse;
     posed.source = source;
   }
   const size_t count = std::min(bones.size(), bindPoses.size());
@@ -99,13 +104,15 @@ Mesh& SkinnedMeshRenderer::Skin(const std::shared_ptr<Mesh>& source, Posed& pose
   }
   const float blend = blendShapeWeight / 100;
   Vertex* out = posed.mesh.vertices.data();
-  for (const Vertex& in : source->vertices) {
-    Mat4 m = palette[std::min<size_t>(in.bone, count)];
-    if (in.secondWeight > 0) m += (palette[std::min<size_t>(in.secondBone, count)] - m) * in.secondWeight;
-    const Vec3 p = in.position + in.blendOffset * blend;
+  for (size_t i = 0; i < source->vertices.size(); ++i, ++out) {
+    const Vertex& in = source->vertices[i];
+    const VertexSkin skin = source->skinOf(i);
+    Mat4 m = palette[std::min<size_t>(skin.bone, count)];
+    if (skin.secondWeight > 0)
+      m += (palette[std::min<size_t>(skin.secondBone, count)] - m) * skin.secondWeight;
+    const Vec3 p = in.position + skin.blendOffset * blend;
     out->position = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
     out->normal = m[0] * in.normal.x + m[1] * in.normal.y + m[2] * in.normal.z;
-    ++out;
   }
   posed.mesh.Moved();
   return posed.mesh;

@@ -89,11 +89,12 @@ TEST_F(RenderTest, AFarMeshTakesItsCoarseCopyOnlyAtTheQualitiesThatSaveTriangles
   EXPECT_LT(coarse.triangleCount(), mesh->triangleCount() / 2);
   EXPECT_GT(coarse.triangleCount(), 20);
   EXPECT_LT(Distance(coarse.bounds.center(), mesh->bounds.center()), 0.3f);
+  ASSERT_EQ(coarse.skin.size(), coarse.vertices.size());
   for (const Color& color : {kRed, kBlue}) {
-    const auto painted = [&](const Vertex& v) {
-      return v.color == color && v.bone == (color == kRed ? 3 : 4);
-    };
-    EXPECT_TRUE(std::ranges::any_of(coarse.vertices, painted));
+    bool painted = false;
+    for (size_t i = 0; i < coarse.vertices.size(); ++i)
+      painted |= coarse.vertices[i].color == color && coarse.skin[i].bone == (color == kRed ? 3 : 4);
+    EXPECT_TRUE(painted);
   }
 
   auto& ball = CreateObject("Ball").AddComponent<MeshRenderer>(mesh);

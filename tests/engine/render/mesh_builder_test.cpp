@@ -103,11 +103,47 @@ TEST(MeshBuilder, APartChangesOnlyItself) {
   const auto mesh = builder.Build();
   EXPECT_NEAR(mesh->bounds.min.x, -1, 1e-4f);
   EXPECT_NEAR(mesh->bounds.max.x, 13, 1e-4f);
-  for (const Vertex& vertex : mesh->vertices) {
-    const bool second = vertex.position.x > 2;
-    EXPECT_EQ(vertex.color, second ? kBlack : kWhite);
-    EXPECT_EQ(vertex.bone, second ? 4 : 0);
+  ASSERT_EQ(mesh->skin.size(), mesh->vertices.size());
+  for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const bool second = mesh->vertices[i].position.x > 2;
+    EXPECT_EQ(mesh->vertices[i].color, second ? kBlack : kWhite);
+    EXPECT_EQ(mesh->skin[i].bone, second ? 4 : 0);
   }
+}
+
+TEST(MeshBuilder, BonesAndBlendShapeStayWithTheirVerticesThroughEveryEdit) {
+  MeshBuilder head;
+  head.Sphere(0.3f, 6).At({0, 3, 0});
+  MeshBuilder builder;
+  builder.Box(Vec3(1));
+  builder.Box(Vec3(1)).At({2, 0, 0}).Bone(2).BlendShape([](Vec3 p) { return p + Vec3(1, 0, 0); }).Faceted();
+  builder.Box(Vec3(1)).At({0, 0, 4}).Bones(5, 6, [](Vec3) { return 0.25f; }).MirrorX().TwoSided().Scale(2);
+  builder.Add(head).Bone(7);
+  builder.Box(Vec3(1)).At({0, -5, 0});
+  const auto mesh = builder.Build();
+
+  ASSERT_EQ(mesh->skin.size(), mesh->vertices.size());
+  for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const Vec3 p = mesh->vertices[i].position;
+    const VertexSkin& skin = mesh->skin[i];
+    // Which box or head each vertex belongs to, told by where it lies.
+    const int bone = p.y > 2 ? 7 : p.y < -3 ? 0 : std::abs(p.z) > 5 ? 5 : p.x > 1 ? 2 : 0;
+    EXPECT_EQ(skin.bone, bone) << "at " << p.x << ", " << p.y << ", " << p.z;
+    EXPECT_EQ(skin.secondBone, bone == 5 ? 6 : bone);
+    EXPECT_EQ(skin.secondWeight, bone == 5 ? 0.25f : 0);
+    EXPECT_EQ(skin.blendOffset, bone == 2 ? Vec3(1, 0, 0) : Vec3(0));
+  }
+
+  MeshBuilder mirrored;
+  mirrored.Box(Vec3(1)).At({2, 0, 0}).BlendShape([](Vec3 p) { return p * 2.f; }).MirrorX();
+  const auto twins = mirrored.Build();
+  ASSERT_EQ(twins->skin.size(), twins->vertices.size());
+  for (size_t i = 0; i < twins->vertices.size(); ++i)
+    EXPECT_EQ(twins->skin[i].blendOffset, twins->vertices[i].position) << "mirrored with its vertex " << i;
+
+  MeshBuilder plain;
+  plain.Box(Vec3(1)).Scale(-1).MirrorX();
+  EXPECT_TRUE(plain.Build()->skin.empty()) << "a mesh without bones carries none";
 }
 
 }  // namespace
