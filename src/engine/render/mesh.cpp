@@ -86,6 +86,10 @@ std::shared_ptr<Mesh> Coarsened(const Mesh& mesh, float cell) {
     const uint32_t a = into[mesh.indices[i]], b = into[mesh.indices[i + 1]], c = into[mesh.indices[i + 2]];
     if (a != b && b != c && c != a) coarse->indices.insert(coarse->indices.end(), {a, b, c});
   }
+  // Kept for as long as the mesh: without the room that the arrays grew into, a quarter less on average.
+  coarse->vertices.shrink_to_fit();
+  coarse->skin.shrink_to_fit();
+  coarse->indices.shrink_to_fit();
   coarse->Changed();
   return coarse;
 }
