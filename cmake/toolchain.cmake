@@ -70,8 +70,10 @@ if(HAVE_LLD)
   set(CODE_ORDER_FILE ${CMAKE_BINARY_DIR}/code_order_symbols.txt)
   file(CONFIGURE OUTPUT ${CODE_ORDER_FILE} CONTENT "${symbols}\n" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CODE_ORDER})
-  # A symbol that a program lacks (the order serves all of them) is passed over without a word.
-  set(CODE_ORDER_OPTIONS ${LLD_OPTIONS} -Wl,--symbol-ordering-file,${CODE_ORDER_FILE} -Wl,--no-warn-symbol-ordering)
+  # A symbol that a program lacks (the order serves all of them) is passed over without a word. The start-up code
+  # and the cold parts lie apart from the rest, so that neither shares pages with the code of play.
+  set(CODE_ORDER_OPTIONS ${LLD_OPTIONS} -Wl,--symbol-ordering-file,${CODE_ORDER_FILE} -Wl,--no-warn-symbol-ordering
+      -Wl,-z,keep-text-section-prefix)
 elseif(HAVE_GOLD)
   set(CODE_ORDER_FILE ${CODE_ORDER})
   set(CODE_ORDER_OPTIONS -fuse-ld=gold -Wl,--section-ordering-file,${CODE_ORDER} -Wl,--rosegment)
