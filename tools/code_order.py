@@ -6,7 +6,8 @@ those that play runs, so that the pages that the game touches lie together and t
 
 Each profile is the output of `valgrind --tool=callgrind --demangle=no` or of `perf record` of a program built in
 BUILD_DIR (see scripts/code-order): callgrind sees every function that runs, but slowly, and perf samples
-the ones that take time in a stretch of play at full speed. OUT lists input sections, one a line, as the linker's `--section-ordering-file` takes them.
+the ones that take time in a stretch of play at full speed. OUT lists input sections, one a line, as gold's
+`--section-ordering-file` takes them (cmake/toolchain.cmake gives lld their symbols).
 """
 
 import glob
