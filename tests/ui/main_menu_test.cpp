@@ -156,6 +156,35 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
   }
 }
 
+TEST_F(MainMenuTest, TheRewardBubbleDriftsClearOfTheMenusControls) {
+  for (const bool upgrades : {false, true}) {
+    for (const Vec2& shape : {Vec2(540, 960), Vec2(450, 1000), Vec2(768, 1024)}) {
+      SCOPED_TRACE(fmt::format("upgrades {} at {}x{}", upgrades, shape.x, shape.y));
+      Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+      Prefs::SetInt("vq.stage", 12);
+      BootToMenu(fmt::format(R"({{"MetaUpgradesConfig": {{"isEnabled": {}}}}})", upgrades));
+      const Ref<GameObject> bubble = FindObject("RewardBubble");
+      ASSERT_TRUE(bubble && ui::IsShown(*bubble));
+      const auto controls = ShownControls();
+      for (int step = 0; step < 40; ++step) {
+        RunSeconds(0.25);
+        const ui::Rect box = BoundsOf("RewardBubble");
+        for (const auto& [name, control] : controls) {
+          const Vec2 shared = glm::min(box.max, control.max) - glm::max(box.min, control.min);
+          if (name == "PriceArea") {
+            // Its wobble may take its edge a little past the area's, never its middle.
+            EXPECT_TRUE(control.Contains(box.At(ui::kCenter))) << "it drifts out of its area";
+          } else {
+            EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << "it drifts over " << name;
+          }
+        }
+        if (HasFailure()) break;
+      }
+    }
+  }
+  Screen::Resize(540, 960);
+}
+
 TEST_F(MainMenuTest, EveryVariantHasAButtonOrADragThatStartsPlay) {
   BootToMenu();
   EXPECT_FALSE(CanTap("KickOff"));

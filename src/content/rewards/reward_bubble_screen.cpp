@@ -46,11 +46,12 @@ void AddRewardBubble(GameUi& ui) {
   // On the stadium panel, so that it leaves with it when another tab opens.
   const Widget layer = AddBox(ui.screen(GameState::MainMenu).Part("StadiumPanel"), "BubbleLayer");
   auto& controller = layer.Add<RandomRewardBubbleController>();
-  const Widget bounds = AddBox(layer, "BubbleBounds").Size({820, 560}).At(ui::kCenter, {0, 80});
 
   const ButtonWidget bubble = AddBareButton(layer, "RewardBubble", Vec2(kBubble)).At(ui::kCenter);
   auto& view = bubble.Add<FloatingRewardBubble>();
-  view.bounds = bounds;
+  // It drifts where the diorama's prices float, which the menu keeps clear of its controls at every shape and
+  // with every switch.
+  view.bounds = ui.screen(GameState::MainMenu).Part("PriceArea");
   view.coinPrefab = CoinBurst();
   bubble->onClick.Add(&view, &FloatingRewardBubble::TriggerRV);
   const Widget shell = AddBubbleFace(bubble.Part("Body"), view);

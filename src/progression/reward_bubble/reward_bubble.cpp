@@ -110,17 +110,31 @@ void FloatingRewardBubble::Move(Vec2 newDirection) {
   isMoving = true;
 }
 
+std::pair<Vec2, Vec2> FloatingRewardBubble::MiddleAndHalf(const ui::RectTransform& rect) const {
+  const Transform& space = *transform().parent();
+  const Vec2 low(space.InverseTransformPoint(rect.WorldPoint(ui::kBottomLeft)));
+  const Vec2 high(space.InverseTransformPoint(rect.WorldPoint(ui::kTopRight)));
+  return {(low + high) / 2.f, glm::abs(high - low) / 2.f};
+}
+
 bool FloatingRewardBubble::IsInBounds(const ui::RectTransform& rect, float radiusToKeep) const {
-  const Vec2 room = rect.size() / 2.f - Vec2(radiusToKeep);
-  const Vec2 offset = _rectTransform->anchoredPosition() - rect.anchoredPosition();
+  const auto [middle, half] = MiddleAndHalf(rect);
+  const Vec2 room = half - Vec2(radiusToKeep);
+  const Vec2 offset = Vec2(transform().localPosition()) - middle;
   return std::abs(offset.x) <= room.x && std::abs(offset.y) <= room.y;
 }
 
 Vec2 FloatingRewardBubble::GetRandomPointInBounds(const ui::RectTransform& rect, float radiusToKeep) const {
-  const Vec2 room = rect.size() - Vec2(2 * radiusToKeep);
+  const auto [middle, half] = MiddleAndHalf(rect);
+  // A rectangle narrower than the bubble keeps it on its middle line.
+  const Vec2 room = glm::max(half - Vec2(radiusToKeep), Vec2(0));
+  // One draw to a statement: the order of a call's arguments is the compiler's, and it differs between
+  // processors, so that one seed would start the bubble elsewhere on each.
   const float x = Random::Range(-0.5f, 0.5f);
   const float y = Random::Range(-0.5f, 0.5f);
-  return rect.anchoredPosition() + room * Vec2(x, y);
+  const Vec2 point = middle + 2.f * room * Vec2(x, y);
+  // As an anchored position: the two differ by where the anchors put its zero.
+  return point - Vec2(transform().localPosition()) + _rectTransform->anchoredPosition();
 }
 
 void FloatingRewardBubble::Update() {
@@ -129,7 +143,7 @@ void FloatingRewardBubble::Update() {
     if (Time::time() - movingStartTime >= movingDuration) MoveRandomly();
   } else {
     // Only a bubble that is still heading out turns: one that is on its way back keeps going.
-    const Vec2 fromCentre = _rectTransform->anchoredPosition() - bounds->anchoredPosition();
+    const Vec2 fromCentre = Vec2(transform().localPosition()) - MiddleAndHalf(*bounds).first;
     if (glm::dot(direction, fromCentre) > 0) Move(-direction);
   }
   const Vec2 heading = direction + Vec2(1, 1) * 0.5f * std::sin(3 * Time::time());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "model/listeners.h"
@@ -54,6 +56,9 @@ class FloatingRewardBubble : public Behaviour {
   void Update() override;
   Routine Wobble();
   Routine Burst();
+  /// The middle and half the size of `rect`, in the space of the bubble's parent, where it moves: `rect` may
+  /// hang from another parent and be anchored otherwise.
+  std::pair<Vec2, Vec2> MiddleAndHalf(const ui::RectTransform& rect) const;
 
   MarletAdService* _adService = nullptr;
   Ref<ui::RectTransform> _rectTransform;
