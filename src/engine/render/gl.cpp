@@ -240,7 +240,14 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, size_t stride,
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.id());
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  // Every index of a mesh of up to 65,536 vertices fits in 16 bits, and the GPU's copy takes half the room.
+  _wideIndices = vertices.size() / stride > 65536;
+  if (_wideIndices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  } else {
+    const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), usage);
+  }
   _indexCount = indices.size();
   _attributeCount = SetLayout(layout, stride);
 }
@@ -252,7 +259,8 @@ void VertexBuffer::Replace(std::span<const std::byte> vertices) {
 
 void VertexBuffer::Draw(size_t firstIndex, size_t indexCount) {
   glBindVertexArray(_array.id());
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, indexCount, _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                 Offset(firstIndex * (_wideIndices ? sizeof(uint32_t) : sizeof(uint16_t))));
   Module<Graphics>().CountDraw(indexCount / 3);
 }
 
@@ -263,7 +271,8 @@ void VertexBuffer::DrawInstanced(std::span<const Vec4> instances, int vectorsEac
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
   if (first) SetInstanceLayout(_attributeCount, vectorsEach);
   const size_t count = instances.size() / vectorsEach;
-  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, count);
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                          nullptr, count);
   Module<Graphics>().CountDraw(_indexCount / 3 * count);
 }
 

@@ -100,7 +100,8 @@ int SetLayout(std::span<const Attribute> layout, size_t stride);
 /// Then `vectorsEach` vectors of an instance, from the bound array buffer, each instance's in turn.
 void SetInstanceLayout(int firstLocation, int vectorsEach);
 
-/// Indexed triangles. Uploading again every frame is cheap.
+/// Indexed triangles. Uploading again every frame is cheap. Fewer than 65,537 vertices take 16-bit indices on
+/// the GPU.
 class VertexBuffer {
  public:
   template <class V>
@@ -130,6 +131,7 @@ class VertexBuffer {
  private:
   Handle _array, _vertices, _indices, _instances;
   size_t _indexCount = 0;
+  bool _wideIndices = true;
   int _attributeCount = 0;
 };
 

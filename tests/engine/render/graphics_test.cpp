@@ -175,6 +175,31 @@ TEST_F(PictureTest, NearThingsHideFarOnesAndGlassBlendsAtEveryQuality) {
   }
 }
 
+TEST_F(PictureTest, ASwayingMeshSwingsAndAStillOneStaysAtAnyNumberOfVertices) {
+  // Far more vertices than 16-bit indices reach, all but the cube's unused.
+  MeshBuilder builder;
+  builder.Box(Vec3(2));
+  const auto big = builder.Build();
+  const auto shift = static_cast<uint32_t>(70'000);
+  big->vertices.insert(big->vertices.begin(), shift, Vertex{});
+  for (uint32_t& index : big->indices) index += shift;
+  big->Changed();
+  for (const auto& mesh : {builder.Build(), big}) {
+    auto& cube = CreateObject("Cube").AddComponent<MeshRenderer>(
+        mesh, MakeMaterial({.color = kRed, .glow = 1, .swaySpeed = 0}));
+    EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed) << mesh->vertices.size();
+    // At an angle of 0, a phase of a quarter turn swings it by its whole reach.
+    for (Vertex& vertex : mesh->vertices) vertex.sway = {3, 0, 0, kPi / 2};
+    mesh->Moved();
+    EXPECT_PRED2(Near, Seen({0, 0, 0}), kBlack) << mesh->vertices.size();
+    EXPECT_PRED2(Near, Seen({3, 0, 0}), kRed) << mesh->vertices.size();
+    for (Vertex& vertex : mesh->vertices) vertex.sway = Vec4(0);
+    mesh->Moved();
+    EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed) << mesh->vertices.size();
+    DestroyImmediate(cube.gameObject());
+  }
+}
+
 TEST_F(PictureTest, OnlyASpriteOnTopShowsThroughWhatStandsBeforeIt) {
   Cube({0, 0, 0}, {.color = kRed, .glow = 1});
   auto& sprite = CreateObject("Sprite").AddComponent<SpriteRenderer>();
