@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 namespace toepoke {
@@ -89,9 +91,12 @@ TEST(Json, ALargeObjectParsesInTimeInProportionToItsSize) {
   std::string text = "{";
   for (int i = 0; i < 200'000; ++i) text += fmt::format("\"vq.collectible.ID.{}\": 1,", i);
   text.back() = '}';
+  // An emulated processor runs it some ten times slower.
+  const char* slowdown = std::getenv("EMULATOR_SLOWDOWN");
+  const int times = std::max(slowdown ? std::atoi(slowdown) : 1, 1);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Json::Parse(text).size(), 200'000);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5) * times);
 }
 
 }  // namespace
