@@ -1,6 +1,7 @@
 #include "app/installers.h"
 
 #include "app/game_controller.h"
+#include "app/launch_end.h"
 #include "app/step_lists.h"
 #include "competition/leagues/leagues_service.h"
 #include "competition/tournament/daily_tournament_service.h"
@@ -37,6 +38,7 @@ void CoreInstaller::InstallBindings(di::Container& container) const {
   container.Bind<FixedStepSystems>();
   container.Bind<FrameTimer>();
   container.BindInstance(*FindObjectOfType<GameController>());
+  container.Bind<LaunchEnd>().NonLazy();
   InstallFeatures(container);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/code_pages.h"
 #include "engine/platform/console.h"
 #include "engine/platform/console_panel.h"
 #include "engine/platform/files.h"
@@ -129,6 +130,8 @@ struct AppWindow::Video {
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
+    // Making it loaded the driver, whose code generator has run initialisers all over its code.
+    ReleaseCodePages();
   }
 };
 

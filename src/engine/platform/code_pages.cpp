@@ -1,0 +1,88 @@
+#include "engine/platform/code_pages.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace toepoke {
+namespace {
+
+constexpr uint64_t kPresent = uint64_t{1} << 63;
+/// Set for a page of a file, clear for one of the process's own, such as a page copied as it was written.
+constexpr uint64_t kFromFile = uint64_t{1} << 61;
+
+/// The pages of `mapping` that are resident, or nothing if one of them is the process's own. `pagemap` is
+/// /proc/self/pagemap, a word for each page of the address space.
+std::optional<int64_t> ResidentFilePages(int pagemap, const CodeMapping& mapping, size_t pageSize) {
+  constexpr size_t kWordsARead = 4096;
+  uint64_t words[kWordsARead];
+  int64_t resident = 0;
+  for (uintptr_t page = mapping.start / pageSize; page < mapping.end / pageSize;) {
+    const size_t count = std::min<size_t>(kWordsARead, mapping.end / pageSize - page);
+    const ssize_t bytes =
+        pread(pagemap, words, count * sizeof(uint64_t), static_cast<off_t>(page * sizeof(uint64_t)));
+    if (bytes <= 0 || bytes % sizeof(uint64_t) != 0) return std::nullopt;
+    for (size_t i = 0; i < static_cast<size_t>(bytes) / sizeof(uint64_t); ++i) {
+      if (!(words[i] & kPresent)) continue;
+      if (!(words[i] & kFromFile)) return std::nullopt;
+      ++resident;
+    }
+    page += static_cast<size_t>(bytes) / sizeof(uint64_t);
+  }
+  return resident;
+}
+
+}  // namespace
+
+std::vector<CodeMapping> FileCodeMappings(std::istream& maps) {
+  // "55d0c1a2e000-55d0c1a4f000 r-xp 00002000 08:01 1234   /usr/bin/thing"
+  std::vector<CodeMapping> mappings;
+  for (std::string line; std::getline(maps, line);) {
+    std::istringstream words(line);
+    std::string range, permissions, offset, device;
+    uint64_t inode = 0;
+    if (!(words >> range >> permissions >> offset >> device >> inode)) continue;
+    const size_t dash = range.find('-');
+    if (inode == 0 || permissions.size() != 4 || permissions[2] != 'x' || dash == std::string::npos) continue;
+    CodeMapping mapping;
+    try {
+      size_t used = 0;
+      mapping.start = std::stoull(range.substr(0, dash), &used, 16);
+      if (used != dash) continue;
+      mapping.end = std::stoull(range.substr(dash + 1), &used, 16);
+      if (used != range.size() - dash - 1) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (mapping.end > mapping.start) mappings.push_back(mapping);
+  }
+  return mappings;
+}
+
+int64_t ReleaseCodePages() {
+  std::ifstream maps("/proc/self/maps");
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (!maps || pagemap < 0) {
+    if (pagemap >= 0) close(pagemap);
+    return 0;
+  }
+  const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  int64_t released = 0;
+  for (const CodeMapping& mapping : FileCodeMappings(maps)) {
+    const std::optional<int64_t> resident = ResidentFilePages(pagemap, mapping, pageSize);
+    if (!resident || *resident == 0) continue;
+    if (madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED) == 0) {
+      released += *resident * static_cast<int64_t>(pageSize) / 1024;
+    }
+  }
+  close(pagemap);
+  return released;
+}
+
+}  // namespace toepoke

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <vector>
+
+// A page of code stays in the process once it has run, with the 64 KiB around it that the system maps at the
+// same fault. What only a start ran stays with it for good: above all the initialisers of the GPU driver's
+// code generator, which lie all over its 100 MB, and the building of the game's scenes.
+
+namespace toepoke {
+
+/// A stretch of the address space.
+struct CodeMapping {
+  uintptr_t start = 0;
+  uintptr_t end = 0;
+  bool operator==(const CodeMapping&) const = default;
+};
+
+/// The mappings of `maps` (the text of /proc/self/maps) that hold code read from a file.
+std::vector<CodeMapping> FileCodeMappings(std::istream& maps);
+
+/// Unmaps the resident code pages of the program and its libraries. They stay in the system's page cache: a
+/// page that runs again is mapped back at its first call, for the cost of a fault. A mapping that holds a
+/// page of the process's own, which the file does not (code relocated in place, a debugger's breakpoint),
+/// stays as it is. Returns the kibibytes unmapped, 0 where the system does not tell which pages are whose.
+int64_t ReleaseCodePages();
+
+}  // namespace toepoke

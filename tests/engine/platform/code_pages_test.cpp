@@ -1,0 +1,82 @@
+#include "engine/platform/code_pages.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace toepoke {
+namespace {
+
+TEST(CodePagesTest, OnlyCodeReadFromAFileIsReleasable) {
+  std::istringstream maps(
+      "55d0c1a00000-55d0c1a2e000 r--p 00000000 08:01 1234                       /usr/games/toepoke\n"
+      "55d0c1a2e000-55d0c1a4f000 r-xp 0002e000 08:01 1234                       /usr/games/toepoke\n"
+      "55d0c1a4f000-55d0c1a50000 rw-p 0004f000 08:01 1234                       /usr/games/toepoke\n"
+      "7f0000000000-7f0000021000 rwxp 00000000 00:00 0 \n"
+      "7f1000000000-7f1000004000 r-xs 00000000 00:01 88                         /memfd:code (deleted)\n"
+      "7ffd8b3f0000-7ffd8b3f2000 r-xp 00000000 00:00 0                          [vdso]\n"
+      "ffffffffff600000-ffffffffff601000 --xp 00000000 00:00 0                  [vsyscall]\n"
+      "55d0c1a2e000 r-xp 0002e000 08:01 1234 /no/range\n"
+      "zz-55d0c1a4f000 r-xp 0002e000 08:01 1234 /bad/start\n"
+      "Rss:                 120 kB\n");
+  EXPECT_EQ(FileCodeMappings(maps),
+            (std::vector<CodeMapping>{{0x55d0c1a2e000, 0x55d0c1a4f000}, {0x7f1000000000, 0x7f1000004000}}));
+}
+
+/// Whether each page of [start, start + size) is in the process's memory.
+bool AnyPageResident(const void* start, size_t size) {
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  bool resident = false;
+  for (uintptr_t at = reinterpret_cast<uintptr_t>(start); at < reinterpret_cast<uintptr_t>(start) + size;
+       at += page) {
+    uint64_t word = 0;
+    if (pread(pagemap, &word, sizeof word, static_cast<off_t>(at / page * sizeof word)) == sizeof word) {
+      resident |= (word >> 63) != 0;
+    }
+  }
+  close(pagemap);
+  return resident;
+}
+
+TEST(CodePagesTest, CleanCodeGoesAndAPageWrittenInPlaceStays) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const int file = memfd_create("code", MFD_CLOEXEC);
+  ASSERT_GE(file, 0);
+  const std::string text(2 * page, 'c');
+  ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+
+  // The same file twice: once only read, once with a byte changed before it was made code, as a relocation
+  // of a library's code in place would be.
+  void* clean = mmap(nullptr, text.size(), PROT_READ | PROT_EXEC, MAP_PRIVATE, file, 0);
+  void* written = mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE, file, 0);
+  ASSERT_NE(clean, MAP_FAILED);
+  ASSERT_NE(written, MAP_FAILED);
+  static_cast<char*>(written)[1] = 'w';
+  ASSERT_EQ(mprotect(written, text.size(), PROT_READ | PROT_EXEC), 0);
+  volatile char touched = static_cast<const char*>(clean)[page];
+  (void)touched;
+
+  const int64_t released = ReleaseCodePages();
+  // An emulated processor may take the request and do nothing.
+  if (!std::getenv("EMULATOR_SLOWDOWN")) {
+    EXPECT_GT(released, 0);
+    EXPECT_FALSE(AnyPageResident(clean, text.size()));
+  }
+  EXPECT_TRUE(AnyPageResident(written, text.size()));
+  EXPECT_EQ(std::string(static_cast<const char*>(written), 3), "cwc");
+  EXPECT_EQ(std::memcmp(clean, text.data(), text.size()), 0);
+
+  munmap(clean, text.size());
+  munmap(written, text.size());
+  close(file);
+}
+
+}  // namespace
+}  // namespace toepoke
