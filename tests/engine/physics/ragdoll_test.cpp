@@ -151,6 +151,31 @@ TEST_F(RagdollTest, TheSameBlowsGiveTheSameHeap) {
   EXPECT_EQ(pileUp(), first);
 }
 
+TEST_F(RagdollTest, AFastBallFarAwayLeavesAFallAsItWas) {
+  // A ball that needs the step cut into slices cuts it for itself and whatever it may meet, not for all.
+  const auto fall = [](float ballSpeed) {
+    Physics::gravity({0, -25, 0});
+    AddGround();
+    const Figure figure({0, 0, 0});
+    const ContactLog& contacts = figure.limbs[0]->gameObject().AddComponent<ContactLog>();
+    figure.limbs[0]->AddForce({30, 150, 250}, ForceMode::Impulse);
+    Rigidbody& ball = AddBall({-30, kRadius, 20});
+    std::vector<Vec3> poses;
+    for (int step = 0; step < 60; ++step) {
+      ball.velocity({ballSpeed, 0, 0});
+      Step();
+      for (const Rigidbody* limb : figure.limbs) poses.push_back(limb->position());
+    }
+    return std::pair(poses, contacts.lines);
+  };
+  const auto alone = fall(0);
+  RestartEngine();
+  const auto besideAShot = fall(40);
+  EXPECT_EQ(besideAShot.first, alone.first);
+  EXPECT_EQ(besideAShot.second, alone.second);
+  EXPECT_FALSE(alone.second.empty());
+}
+
 TEST_F(RagdollTest, AnimatedFiguresCostFarLessThanLimpOnes) {
   AddGround();
   AddBall({0, kRadius, -20});

@@ -33,6 +33,10 @@ constexpr btScalar kFastestClimb = 2;
 /// What has fallen this far is put to sleep, or it would go ever faster and cost ever more.
 constexpr float kLowestFall = -100;
 
+/// What a body's reach adds to its travel: more than the broadphase's own padding, so that two bodies that
+/// stay out of each other's reach never share an island.
+constexpr btScalar kReachMargin = 0.2;
+
 constexpr btScalar kSleepSpeed = 0.2;
 constexpr btScalar kSleepSpin = 0.5;
 
@@ -226,6 +230,10 @@ int Body::SlicesNeeded(float seconds) const {
   return Clamp(CeilToInt(travel / (kTravelPerSlice * _thickness / 2)), 1, kMostSlices);
 }
 
+bool Body::OutrunsItself(float seconds) const {
+  return isDynamic() && isAwake() && float(rigid.getLinearVelocity().length()) * seconds > _thickness;
+}
+
 void Body::BeginSlice(btScalar progress, btScalar seconds) {
   if (!_world || !settings) return;
   btVector3 velocity(0, 0, 0), spin(0, 0, 0);
@@ -277,6 +285,44 @@ void Body::Show(float blend) {
   FollowTransform();
   if (_previous.position == _pose.position && _previous.rotation == _pose.rotation) return;
   Write({Lerp(_previous.position, _pose.position, blend), Slerp(_previous.rotation, _pose.rotation, blend)});
+}
+
+void Body::Freeze() {
+  _frozen = Frozen{rigid.getActivationState(), rigid.getDeactivationTime(), rigid.getLinearVelocity(),
+                   rigid.getAngularVelocity(), rigid.getInterpolationWorldTransform()};
+  rigid.forceActivationState(ISLAND_SLEEPING);
+}
+
+void Body::Thaw() {
+  // One that the world woke after all has taken part in the step, and keeps what it got there.
+  if (rigid.getActivationState() == ISLAND_SLEEPING) {
+    rigid.forceActivationState(_frozen->activation);
+    rigid.setDeactivationTime(_frozen->deactivationTime);
+    rigid.setLinearVelocity(_frozen->velocity);
+    rigid.setAngularVelocity(_frozen->spin);
+    rigid.setInterpolationWorldTransform(_frozen->interpolated);
+  }
+  _frozen.reset();
+}
+
+void Body::Reach(btScalar seconds, btVector3& min, btVector3& max) const {
+  rigid.getAabb(min, max);
+  const btScalar radius = (max - min).length() / 2;
+  btScalar travel = 0;
+  if (isDynamic()) {
+    travel = (rigid.getLinearVelocity().length() + rigid.getAngularVelocity().length() * radius) * seconds;
+  } else if (_moving) {
+    // A point at `radius` moves 2 r sin(a / 2) as the body turns by a, and sin(a / 2) is the square root of
+    // 1 - cos²(a / 2), which the quaternions' dot product gives.
+    const btTransform target = CentreInWorld();
+    const btScalar halfCosine =
+        std::min<btScalar>(std::abs(target.getRotation().dot(_stepStart.getRotation())), 1);
+    travel = target.getOrigin().distance(_stepStart.getOrigin()) +
+             2 * radius * std::sqrt((1 - halfCosine) * (1 + halfCosine));
+  }
+  const btVector3 pad(travel + kReachMargin, travel + kReachMargin, travel + kReachMargin);
+  min -= pad;
+  max += pad;
 }
 
 void Body::Write(Pose pose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/detail/bullet.h"
@@ -37,14 +38,23 @@ class Body {
   void FinishStep();
   /// Writes the transform at `blend` between the last two steps.
   void Show(float blend);
+  /// Keeps it as it is while the world steps without it, and lets it go on from there after.
+  void Freeze();
+  void Thaw();
+  /// The box that its shapes may pass through in `seconds`, whatever it meets on the way.
+  void Reach(btScalar seconds, btVector3& min, btVector3& max) const;
 
   /// Into how many slices a step has to be cut for this body.
   int SlicesNeeded(float seconds) const;
+  /// It goes farther than its own thickness in `seconds`, so that its joints and contacts gain from slices
+  /// too, although it does not ask for them.
+  bool OutrunsItself(float seconds) const;
   /// The part that a contact point's child index names.
   Shape& ShapeAt(int childIndex) const;
 
   bool isDynamic() const { return settings && !settings->isKinematic(); }
   bool isSimulated() const { return _world != nullptr; }
+  bool isFrozen() const { return _frozen.has_value(); }
   bool isAwake() const { return _world && (isDynamic() ? rigid.isActive() : _moving); }
   Transform& transform() const { return _owner.transform(); }
   const std::vector<Shape*>& shapes() const { return _shapes; }
@@ -60,12 +70,21 @@ class Body {
   Vec3 torque{0};
   std::vector<Link*> links;  ///< The joints that hold it or that it holds.
   bool isRolling = false;    ///< It lay on scenery in the last slice.
+  bool isSliced = false;     ///< It takes the step in slices, with the fast bodies.
   int depth = 0;             ///< In the hierarchy.
 
  private:
   struct Pose {
     Vec3 position{0};
     Quat rotation = kNoRotation;
+  };
+
+  /// What the world would change in a body that it does not step.
+  struct Frozen {
+    int activation = 0;
+    btScalar deactivationTime = 0;
+    btVector3 velocity, spin;
+    btTransform interpolated;
   };
 
   void Assemble(Simulation& simulation);
@@ -80,6 +99,7 @@ class Body {
   Simulation* _world = nullptr;
   std::vector<Shape*> _shapes;
   std::unique_ptr<btCollisionShape> _composite;
+  std::optional<Frozen> _frozen;
   btTransform _centre = btTransform::getIdentity();
   btTransform _stepStart;
   Pose _pose, _previous, _shown;

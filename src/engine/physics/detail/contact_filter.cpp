@@ -94,6 +94,8 @@ void FilterContacts(btDispatcher& dispatcher, const Simulation& simulation, Cont
     if (manifold->getNumContacts() == 0) continue;
     const btCollisionObject& first = *manifold->getBody0();
     const btCollisionObject& second = *manifold->getBody1();
+    // Its contacts are told in the part of the step that moves it.
+    if (Body::Of(first).isFrozen() || Body::Of(second).isFrozen()) continue;
     // A manifold is between two single shapes, also when they are parts of larger bodies.
     const Shape& a = Body::Of(first).ShapeAt(manifold->getContactPoint(0).m_index0);
     const Shape& b = Body::Of(second).ShapeAt(manifold->getContactPoint(0).m_index1);
@@ -116,7 +118,9 @@ void FilterContacts(btDispatcher& dispatcher, const Simulation& simulation, Cont
   }
   DropSeams(sphereContacts);
   for (btPersistentManifold* manifold : ManifoldsOf(dispatcher)) {
-    if (manifold->getNumContacts() > 0) Record(*manifold, contacts);
+    if (manifold->getNumContacts() == 0) continue;
+    if (Body::Of(*manifold->getBody0()).isFrozen() || Body::Of(*manifold->getBody1()).isFrozen()) continue;
+    Record(*manifold, contacts);
   }
 }
 

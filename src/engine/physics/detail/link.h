@@ -24,6 +24,8 @@ class Link {
   void Assemble(btDynamicsWorld& world);
   void Dismantle();
 
+  /// The body at the joint's other end from `body`.
+  const Body* OtherEnd(const Body& body) const { return &body == _limb ? _base : _limb; }
   /// Where the origin of `body` belongs, if it is the limb that this joint holds.
   std::optional<Vec3> SocketFor(const Body& body) const;
 

@@ -213,17 +213,68 @@ void Simulation::Step(float seconds) {
   }
   CollectTriggers();
 
-  const btScalar sliceSeconds = btScalar(seconds) / slices;
-  _world->getSolverInfo().m_numIterations = std::max(kPassesPerStep / slices, kFewestPasses);
-  for (int slice = 1; slice <= slices; ++slice) {
-    _contacts.BeginSlice(slice);
-    for (Body* body : _bodies) body->BeginSlice(btScalar(slice) / slices, sliceSeconds);
-    _world->stepSimulation(sliceSeconds, 0);
-    FindOverlaps(slice < slices);
+  if (slices > 1 && SplitBySlices(seconds)) {
+    // What no fast body can reach takes the step whole, as it would were nothing fast, and the fast ones
+    // and all that they may meet take it in slices.
+    StepPart(false, seconds, 1);
+    StepPart(true, seconds, slices);
+  } else {
+    RunSlices(seconds, slices);
   }
   FindTriggersInTriggers();
   for (Body* body : _bodies) body->FinishStep();
   _contacts.Report();
+}
+
+bool Simulation::SplitBySlices(float seconds) {
+  _reaches.clear();
+  _spread.clear();
+  for (Body* body : _bodies) {
+    body->isSliced = false;
+    if (!body->isSimulated() || !body->settings || !(body->isDynamic() || body->isAwake())) continue;
+    body->isSliced = body->SlicesNeeded(seconds) > 1 || body->OutrunsItself(seconds);
+    if (body->isSliced) _spread.push_back(_reaches.size());
+    Reach& reach = _reaches.emplace_back(Reach{body, {}, {}});
+    body->Reach(seconds, reach.min, reach.max);
+  }
+  for (size_t next = 0; next < _spread.size(); ++next) {
+    const Reach& from = _reaches[_spread[next]];
+    for (size_t i = 0; i < _reaches.size(); ++i) {
+      Body& other = *_reaches[i].body;
+      if (other.isSliced) continue;
+      const bool isLinked =
+          std::any_of(from.body->links.begin(), from.body->links.end(),
+                      [&](const Link* link) { return link->OtherEnd(*from.body) == &other; });
+      if (isLinked || TestAabbAgainstAabb2(from.min, from.max, _reaches[i].min, _reaches[i].max)) {
+        other.isSliced = true;
+        _spread.push_back(i);
+      }
+    }
+  }
+  return _spread.size() < _reaches.size();
+}
+
+void Simulation::StepPart(bool sliced, float seconds, int slices) {
+  for (const Reach& reach : _reaches) {
+    if (reach.body->isSliced != sliced) reach.body->Freeze();
+  }
+  RunSlices(seconds, slices);
+  for (const Reach& reach : _reaches) {
+    if (reach.body->isFrozen()) reach.body->Thaw();
+  }
+}
+
+void Simulation::RunSlices(float seconds, int slices) {
+  const btScalar sliceSeconds = btScalar(seconds) / slices;
+  _world->getSolverInfo().m_numIterations = std::max(kPassesPerStep / slices, kFewestPasses);
+  for (int slice = 1; slice <= slices; ++slice) {
+    _contacts.BeginSlice(slice);
+    for (Body* body : _bodies) {
+      if (!body->isFrozen()) body->BeginSlice(btScalar(slice) / slices, sliceSeconds);
+    }
+    _world->stepSimulation(sliceSeconds, 0);
+    FindOverlaps(slice < slices);
+  }
 }
 
 void Simulation::CollectTriggers() {
@@ -243,7 +294,8 @@ void Simulation::CollectTriggers() {
 void Simulation::FindOverlaps(bool continuousOnly) {
   if (_triggers.empty()) return;
   for (const Body* body : _bodies) {
-    if (!body->settings || !body->isSimulated() || (continuousOnly && !body->settings->continuous()))
+    if (!body->settings || !body->isSimulated() || body->isFrozen() ||
+        (continuousOnly && !body->settings->continuous()))
       continue;
     for (Shape* visitor : body->shapes()) {
       visitor->Place(body->rigid.getWorldTransform() * visitor->offset);

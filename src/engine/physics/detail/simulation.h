@@ -51,6 +51,9 @@ class Simulation : public Object {
   void Regroup(Shape& shape);
   void Release(Shape& shape);
   void SortBodies();
+  bool SplitBySlices(float seconds);
+  void StepPart(bool sliced, float seconds, int slices);
+  void RunSlices(float seconds, int slices);
   void CollectTriggers();
   void FindOverlaps(bool continuousOnly);
   void FindTriggersInTriggers();
@@ -61,6 +64,12 @@ class Simulation : public Object {
   std::vector<Shape*> _shapes;
   std::vector<Body*> _bodies;  ///< Those higher in the hierarchy first.
   std::vector<Shape*> _triggers;
+  struct Reach {
+    Body* body;
+    btVector3 min, max;
+  };
+  std::vector<Reach> _reaches;  ///< Of the bodies that a step moves or may wake, when it is sliced.
+  std::vector<size_t> _spread;
   uint32_t _lastId = 0;
   bool _hasChanges = false;
   bool _bodiesInOrder = true;
