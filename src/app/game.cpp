@@ -15,8 +15,33 @@
 #include "engine/render/compile_ahead.h"
 #include "engine/render/graphics.h"
 #include "framework/boot/project_installer.h"
+#include "gameplay/flow/match_queries.h"
+#include "model/contexts.h"
 
 namespace toepoke {
+namespace {
+
+/// What a level may be the first to draw, drawn ahead on a first launch once the menu takes input: by then
+/// the quality is picked, and the launch has built what it needs. The lid that cuts a hole writes depth
+/// alone. Whether its program is kept is asked at the start, as the menu's level compiles it too.
+class LevelKindsAhead : public Object {
+ public:
+  LevelKindsAhead() {
+    if (!Module<Graphics>().attached()) return;
+    _kinds = CompileAhead::Unkept({{.depthOnly = true}});
+    if (_kinds.empty()) return;
+    OnPhase(Phase::Input).Add(this, [this] {
+      if (!MenuTakesInput(Contexts::sharedInstance().meta)) return;
+      OnPhase(Phase::Input).Remove(this);
+      Module<Graphics>().CompileAheadUnkept(_kinds);
+    });
+  }
+
+ private:
+  std::vector<DrawKind> _kinds;
+};
+
+}  // namespace
 
 void StartGame() {
   // The menu's level brings these to the screen a moment after the loading cover: the discs under bodies and
@@ -27,6 +52,7 @@ void StartGame() {
   Module<Graphics>().CompileAhead({{.program = DrawKind::Program::Interface, .texture = sprites},
                                    {.program = DrawKind::Program::Sprite, .texture = sprites},
                                    {.blended = true, .texture = PlainNetTexture()}});
+  Module<LevelKindsAhead>();
   SetUpPhysics();
   di::Container& project = Scenes::persistent().container();
   project.Install<ProjectInstaller>();
