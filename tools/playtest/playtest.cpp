@@ -142,7 +142,8 @@ void Playtest::Launch() {
   Screen::Resize(_options.width, _options.height);
   Module<Graphics>().autoDraw = _options.render;
   if (_options.keepsPrograms) Module<Graphics>().programCache = ProgramCacheFolder();
-  if (_options.render) _window = std::make_unique<AppWindow>(AppWindow::Offscreen{});
+  if (_options.render)
+    _window = std::make_unique<AppWindow>(AppWindow::Offscreen{.drawsAhead = _options.keepsPrograms});
 }
 
 void Playtest::Quit() {

@@ -31,7 +31,8 @@ struct PlaytestOptions {
   /// Whether every frame is drawn. A picture can be taken either way.
   bool render = true;
   /// Whether linked shader programs are kept where the game's window keeps them, so that the run starts as a
-  /// later launch of the game does. Off, the driver compiles them again.
+  /// later launch of the game does, or with none kept as a first launch does, drawing ahead on a thread of
+  /// its own what the window would. Off, the driver compiles them again.
   bool keepsPrograms = false;
 };
 

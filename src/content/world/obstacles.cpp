@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/world/biomes.h"
+#include "content/world/goal_net.h"
 #include "content/world/level_settings.h"
 #include "content/world/pitch.h"
 #include "content/world/reactions.h"
@@ -252,10 +253,15 @@ void BuildForcefield(GameObject& object, const Json& settings) {
   const auto arrow =
       SharedMesh(Named("pad arrow", Vec3(size, 0)), [&] { return Chevrons(width, size.x).Build(); });
   GameObject& arrows = object.AddChild("Arrows", {0, 0.09f, 0});
+  // The net's plain picture leaves the arrows' colour as it is, and they share the net's shader: the first
+  // level with a forcefield compiled one of its own as it arrived.
   for (int i = 0; i < Clamp(RoundToInt(run / (width * 0.45f)), 2, 8); ++i) {
-    arrows.AddChild("Arrow").AddComponent<MeshRenderer>(
-        arrow,
-        MakeMaterial({.color = Lerp(glow, kWhite, 0.5f), .glow = 1, .transparent = true, .order = -2}));
+    arrows.AddChild("Arrow").AddComponent<MeshRenderer>(arrow,
+                                                        MakeMaterial({.color = Lerp(glow, kWhite, 0.5f),
+                                                                      .texture = PlainNetTexture(),
+                                                                      .glow = 1,
+                                                                      .transparent = true,
+                                                                      .order = -2}));
   }
   arrows.AddComponent<RunningArrows>(run);
 }

@@ -73,29 +73,40 @@ int IdOf(const SDL_TouchFingerEvent& finger) { return static_cast<int>(finger.fi
 /// A context of the window's that shares the current one's objects, for another thread to draw with.
 class SharingContext : public SideContext {
  public:
-  static std::unique_ptr<SideContext> Make(SDL_Window* window) {
+  /// With `ownSurface` it draws on a small hidden window of its own: an offscreen window's surface may be
+  /// current on one thread only. Either way it draws into framebuffers of its own.
+  static std::unique_ptr<SideContext> Make(SDL_Window* window, bool ownSurface = false) {
+    SDL_Window* surface = window;
+    if (ownSurface) surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!surface) return nullptr;
     SDL_GLContext current = SDL_GL_GetCurrentContext();
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_GLContext context = SDL_GL_CreateContext(window);  // which makes it current here
+    SDL_GLContext context = SDL_GL_CreateContext(surface);  // which makes it current here
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window, current);
+    auto made = std::make_unique<SharingContext>(surface, context, surface != window);
     if (!context) return nullptr;
-    return std::make_unique<SharingContext>(window, context);
+    return made;
   }
 
-  SharingContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
-  ~SharingContext() override { SDL_GL_DeleteContext(_context); }
+  SharingContext(SDL_Window* surface, SDL_GLContext context, bool ownsSurface)
+      : _surface(surface), _context(context), _ownsSurface(ownsSurface) {}
+  ~SharingContext() override {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_ownsSurface) SDL_DestroyWindow(_surface);
+  }
 
-  bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(_surface, _context) == 0; }
   void Release() override {
-    SDL_GL_MakeCurrent(_window, nullptr);
+    SDL_GL_MakeCurrent(_surface, nullptr);
     // The thread is none of SDL's, which frees what it keeps for its own threads only.
     SDL_TLSCleanup();
   }
 
  private:
-  SDL_Window* _window;
+  SDL_Window* _surface;
   SDL_GLContext _context;
+  bool _ownsSurface;
 };
 
 }  // namespace
@@ -159,10 +170,14 @@ AppWindow::AppWindow(const std::string& title) {
   _console = std::make_unique<ConsolePanel>();
 }
 
-AppWindow::AppWindow(Offscreen) : _isOffscreen(true) {
+AppWindow::AppWindow(Offscreen options) : _isOffscreen(true) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   _video = std::make_unique<Video>();
   _video->Open("", Screen::width(), Screen::height(), 0);
+  if (options.drawsAhead)
+    Module<Graphics>().sideContexts = [window = _video->window] {
+      return SharingContext::Make(window, /*ownSurface=*/true);
+    };
   Module<Graphics>().Attach();
 }
 

@@ -25,12 +25,15 @@ std::string ProgramCacheFolder();
 /// constructors throw `DisplayError`.
 class AppWindow {
  public:
-  struct Offscreen {};
+  struct Offscreen {
+    /// Whether it makes contexts for drawing ahead on another thread, as the visible window does.
+    bool drawsAhead = false;
+  };
 
   /// A resizable portrait window that fits the desktop.
   explicit AppWindow(const std::string& title);
   /// A surface of the size of `Screen` that needs no display.
-  explicit AppWindow(Offscreen);
+  explicit AppWindow(Offscreen options);
   AppWindow(const AppWindow&) = delete;
   ~AppWindow();
 

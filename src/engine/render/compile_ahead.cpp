@@ -44,6 +44,7 @@ CompileAhead::Draw DrawOf(const DrawKind& kind) {
       .vertex = std::move(vertex),
       .fragment = std::move(fragment),
       .state = {blended ? gl::Blend::Premultiplied : gl::Blend::Off, !interface, !blended},
+      .writesColor = !kind.depthOnly,
       .layout = surface     ? CompileAhead::Layout::Surface
                 : interface ? CompileAhead::Layout::Interface
                             : CompileAhead::Layout::Sprite};
@@ -154,6 +155,8 @@ void DrawOnce(const CompileAhead::Draw& draw, Programs& programs, GLenum format,
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, objects.buffers[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
   draw.state.Apply();
+  const GLboolean color = draw.writesColor ? GL_TRUE : GL_FALSE;
+  glColorMask(color, color, color, color);
   if (draw.layout == CompileAhead::Layout::Surface) {
     UploadTriangle<Vertex>(objects.buffers[0]);
     const int attributes = gl::SetLayout(kVertexLayout, sizeof(Vertex));

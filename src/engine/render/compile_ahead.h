@@ -26,6 +26,8 @@ struct DrawKind {
   bool blended = false;
   /// Read as this one is, with its size, mipmaps and wrapping. None for a surface without a texture.
   std::shared_ptr<Texture> texture;
+  /// Of an opaque surface: writes depth alone (`Material::depthOnly`), which is another kind.
+  bool depthOnly = false;
 };
 
 /// A context that shares the objects of the one attached, for another thread.
@@ -63,6 +65,7 @@ class CompileAhead {
   struct Draw {
     std::string program, vertex, fragment;
     gl::RenderState state;
+    bool writesColor = true;
     Layout layout = Layout::Surface;
     int textureWidth = 0, textureHeight = 0, textureLevels = 0;
     bool repeat = false;

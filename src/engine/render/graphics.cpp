@@ -56,9 +56,11 @@ void Graphics::Detach() {
 }
 
 void Graphics::CompileAhead(const std::vector<DrawKind>& kinds) {
-  if (!attached() || !_isSoftware || !sideContexts) return;
-  const std::vector<DrawKind> unkept = toepoke::CompileAhead::Unkept(kinds);
-  if (unkept.empty()) return;
+  if (attached() && _isSoftware && sideContexts) CompileAheadUnkept(toepoke::CompileAhead::Unkept(kinds));
+}
+
+void Graphics::CompileAheadUnkept(const std::vector<DrawKind>& unkept) {
+  if (!attached() || !_isSoftware || !sideContexts || unkept.empty()) return;
   if (std::unique_ptr<SideContext> context = sideContexts())
     _ahead.push_back(std::make_unique<toepoke::CompileAhead>(std::move(context), unkept, preset().samples));
 }

@@ -61,6 +61,9 @@ class Graphics : public Object {
   /// (`CompileAhead`). Each call has a thread and a context of its own, for as long as it draws. Elsewhere,
   /// and once every program is kept, it does nothing.
   void CompileAhead(const std::vector<DrawKind>& kinds);
+  /// The same for kinds that `toepoke::CompileAhead::Unkept` gave earlier in this launch, before the main
+  /// context compiled their programs, so that they can be drawn ahead later.
+  void CompileAheadUnkept(const std::vector<DrawKind>& unkept);
 
   /// Raised before any camera draws, and only for frames that are drawn.
   Event<> onBeforeDraw;
