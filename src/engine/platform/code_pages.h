@@ -17,6 +17,15 @@ struct CodeMapping {
   bool operator==(const CodeMapping&) const = default;
 };
 
+/// Where a page of a file's mapping stands.
+enum class PageHolder {
+  None,     ///< not in memory: the next use reads it from the file
+  File,     ///< in memory, as the file has it
+  Process,  ///< the process's own, which the file may not hold: written to, or out in swap
+};
+/// Reads a page's word of /proc/self/pagemap.
+PageHolder WhosePage(uint64_t pagemapWord);
+
 /// The mappings of `maps` (the text of /proc/self/maps) that hold code read from a file.
 std::vector<CodeMapping> FileCodeMappings(std::istream& maps);
 
