@@ -32,7 +32,8 @@ std::vector<CodeMapping> FileCodeMappings(std::istream& maps);
 /// Unmaps the resident code pages of the program and its libraries. They stay in the system's page cache: a
 /// page that runs again is mapped back at its first call, for the cost of a fault. A mapping that holds a
 /// page of the process's own, which the file does not (code relocated in place, a debugger's breakpoint),
-/// stays as it is. Returns the kibibytes unmapped, 0 where the system does not tell which pages are whose.
+/// stays as it is, also while that page is out in swap. Returns the kibibytes unmapped, 0 where the system
+/// does not tell which pages are whose.
 int64_t ReleaseCodePages();
 
 }  // namespace toepoke
