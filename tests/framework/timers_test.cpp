@@ -8,6 +8,7 @@ namespace toepoke {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using TimersTest = EngineTest;
 
 TEST_F(TimersTest, AnEventPassReachesLatecomersAndSkipsNobody) {
@@ -50,6 +51,41 @@ TEST_F(TimersTest, ARemovalTakesTheEarliestEqualCallbackAndTheOwnersEndTakesAllO
   EXPECT_EQ(pass(), "a");
   EXPECT_FALSE(event.Contains(&one, &Listener::A));
   EXPECT_TRUE(event.Contains(&two, &Listener::A));
+}
+
+TEST_F(TimersTest, AThrowingCallbackEndsThePassAndItsErrorReachesTheCaller) {
+  BetterEvent<int> event;
+  Object a, b, c;
+  std::string heard;
+  bool broken = true;
+  event.Add(a, [&](int) { heard += "a"; });
+  event.Add(b, [&](int) {
+    heard += "b";
+    if (broken) throw std::runtime_error("broken");
+  });
+  event.Add(c, [&](int) { heard += "c"; });
+  EXPECT_THROW(event.Invoke(1), std::runtime_error);
+  EXPECT_EQ(heard, "ab");
+  broken = false;
+  event.Remove(a);
+  event.Invoke(2);
+  EXPECT_EQ(heard, "abbc") << "the list is as it was before the error";
+}
+
+TEST_F(TimersTest, AThrowingUpdateEndsTheFramesPassAndIsLogged) {
+  struct Listener : Object, IUpdateable {
+    std::function<void()> update;
+    void UpdateCallback() override { update(); }
+  } a, b, c;
+  auto& manager = Spawn<UpdateManager>();
+  std::string heard;
+  a.update = [&] { heard += "a"; };
+  b.update = [&] { heard += "b", throw std::runtime_error("broken"); };
+  c.update = [&] { heard += "c"; };
+  for (Listener* listener : {&a, &b, &c}) manager.Subscribe(listener);
+  RunFrames(2);
+  EXPECT_EQ(heard, "cbcb");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("broken")));
 }
 
 TEST_F(TimersTest, UpdatesRunNewestFirstAndSurviveRemovals) {

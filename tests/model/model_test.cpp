@@ -215,18 +215,38 @@ TEST_F(ModelTest, DestructionReachesAnyListenersButNotSelfListeners) {
   EXPECT_THAT(listener.heard, ElementsAre("self", "any", "any"));
 }
 
-TEST_F(ModelTest, AThrowingListenerLosesOnlyThatDelivery) {
-  Listener listener;
-  meta.CreateEntity()->AddAnyRoundScoreListener(listener);
-  listener.onScore = [] { throw std::runtime_error("broken"); };
-  meta.ReplaceRoundScore(1);
+TEST_F(ModelTest, AThrowingListenerEndsItsSystemsRunAndTheStepListLogsItAndGoesOn) {
+  struct Hearer : Object, IAnyDeadListener, IAnyGoalieListener {
+    void OnAnyDead(GameEntity& entity) override {
+      heard.push_back("dead " + std::to_string(entity.creationIndex()));
+      if (broken) throw std::runtime_error("broken");
+    }
+    void OnAnyGoalie(GameEntity&) override { heard.push_back("goalie"); }
+    bool broken = false;
+    std::vector<std::string> heard;
+  } first, second;
+  first.broken = true;
+  game.CreateEntity(first)->AddAnyDeadListener(first);
+  const auto listening = game.CreateEntity(second);
+  listening->AddAnyDeadListener(second);
+  listening->AddAnyGoalieListener(second);
+  const auto one = game.CreateEntity(), two = game.CreateEntity();
+  one->isDead(true);
+  two->isDead(true);
+  two->isGoalie(true);
   EndFrame();
+  EXPECT_THAT(first.heard, ElementsAre("dead 2"));
+  EXPECT_THAT(second.heard, ElementsAre("goalie")) << "the later systems of the list still run";
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
-  listener.onScore = nullptr;
+
+  first.broken = false;
   EndFrame();
-  meta.ReplaceRoundScore(2);
+  EXPECT_THAT(second.heard, ElementsAre("goalie")) << "what the run did not reach is not delivered later";
+  two->isDead(false);
+  two->isDead(true);
   EndFrame();
-  EXPECT_THAT(listener.heard, ElementsAre("1", "2"));
+  EXPECT_THAT(first.heard, ElementsAre("dead 2", "dead 3"));
+  EXPECT_THAT(second.heard, ElementsAre("goalie", "dead 3"));
 }
 
 TEST_F(ModelTest, CleanupDestroysRequestsAndLetsGoOfWhatTheyHeld) {

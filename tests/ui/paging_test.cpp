@@ -126,12 +126,15 @@ TEST_F(PagingTest, AWheelNotchTurnsOnePageAndTheListsKeepTheirOwnTurns) {
   EXPECT_NEAR(pager->CurrentPageGO().transform().position().x, Screen::width() / 2, 0.1f);
 }
 
-TEST_F(PagingTest, StoppedTimeIsNotDividedBy) {
+TEST_F(PagingTest, InStoppedTimeADragLandsOnTheNearestPageAndAFlickHasNoSpeed) {
   BuildPager(2);
   Time::timeScale(0);
   Swipe({0.9f, 0.5f}, {0.2f, 0.5f}, 0.2);
   RunSeconds(2);
   EXPECT_NEAR(pager->content->anchoredPosition().x, -1080, 0.1f);
+  Swipe({0.4f, 0.5f}, {0.75f, 0.5f}, 0.05);
+  RunSeconds(2);
+  EXPECT_EQ(pager->CurrentPage(), 1) << "the pager goes by the game's clock";
 }
 
 TEST_F(PagingTest, AfterTheScreenChangesShapeThePagesFillItAndThePagerStandsOnItsPage) {

@@ -50,16 +50,24 @@ bool EventBase::Has(std::string_view identity) const {
          });
 }
 
-void EventBase::Dispatch(void* payload, bool reachLatecomers) const {
+void EventBase::Dispatch(void* payload, Pass pass) const {
   const std::shared_ptr<Subscribers> list = _subscribers;
   if (!list) return;
-  ++list->dispatching;
-  for (size_t i = 0, count = list->entries.size(); i < (reachLatecomers ? list->entries.size() : count);
+  struct Dispatching {
+    Subscribers& list;
+    explicit Dispatching(Subscribers& subscribers) : list(subscribers) { ++list.dispatching; }
+    ~Dispatching() { --list.dispatching; }
+  } dispatching(*list);
+  for (size_t i = 0, count = list->entries.size(); i < (pass == Pass::Open ? list->entries.size() : count);
        ++i) {
     Subscribers::Entry& entry = list->entries[i];
-    if (entry.owner.alive()) Guarded(entry.owner, [&] { entry.callback(payload); });
+    if (!entry.owner.alive()) continue;
+    if (pass == Pass::Open) {
+      entry.callback(payload);
+    } else {
+      Guarded(entry.owner, [&] { entry.callback(payload); });
+    }
   }
-  --list->dispatching;
 }
 
 void EventBase::Remove(Owner owner) {

@@ -48,8 +48,15 @@ class EventBase {
   /// Of the earliest subscription of that identity alone.
   void RemoveFirst(std::string_view identity);
   bool Has(std::string_view identity) const;
-  /// With `reachLatecomers`, subscribers added during the pass are called in it too.
-  void Dispatch(void* payload, bool reachLatecomers = false) const;
+
+  /// How a pass treats the subscribers added during it, and an error.
+  enum class Pass {
+    /// Those added wait for the next pass; an error is logged and stops only the subscriber that raised it.
+    Shielded,
+    /// Those added are called in the same pass; an error ends the pass and goes on to the caller.
+    Open,
+  };
+  void Dispatch(void* payload, Pass pass = Pass::Shielded) const;
 
  private:
   struct Subscribers;

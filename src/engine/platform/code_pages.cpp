@@ -13,10 +13,6 @@
 namespace toepoke {
 namespace {
 
-constexpr uint64_t kPresent = uint64_t{1} << 63;
-/// Set for a page of a file, clear for one of the process's own, such as a page copied as it was written.
-constexpr uint64_t kFromFile = uint64_t{1} << 61;
-
 /// The pages of `mapping` that are resident, or nothing if one of them is the process's own. `pagemap` is
 /// /proc/self/pagemap, a word for each page of the address space.
 std::optional<int64_t> ResidentFilePages(int pagemap, const CodeMapping& mapping, size_t pageSize) {
@@ -29,9 +25,9 @@ std::optional<int64_t> ResidentFilePages(int pagemap, const CodeMapping& mapping
         pread(pagemap, words, count * sizeof(uint64_t), static_cast<off_t>(page * sizeof(uint64_t)));
     if (bytes <= 0 || bytes % sizeof(uint64_t) != 0) return std::nullopt;
     for (size_t i = 0; i < static_cast<size_t>(bytes) / sizeof(uint64_t); ++i) {
-      if (!(words[i] & kPresent)) continue;
-      if (!(words[i] & kFromFile)) return std::nullopt;
-      ++resident;
+      const PageHolder holder = WhosePage(words[i]);
+      if (holder == PageHolder::Process) return std::nullopt;
+      if (holder == PageHolder::File) ++resident;
     }
     page += static_cast<size_t>(bytes) / sizeof(uint64_t);
   }
@@ -39,6 +35,18 @@ std::optional<int64_t> ResidentFilePages(int pagemap, const CodeMapping& mapping
 }
 
 }  // namespace
+
+PageHolder WhosePage(uint64_t pagemapWord) {
+  constexpr uint64_t kPresent = uint64_t{1} << 63;
+  // Out in swap, or on its way to another place in memory: a page of the file would have been dropped
+  // rather than swapped, so this one may hold what the process wrote.
+  constexpr uint64_t kSwapped = uint64_t{1} << 62;
+  // Set for a page of a file, clear for one of the process's own, such as a page copied as it was written.
+  constexpr uint64_t kFromFile = uint64_t{1} << 61;
+  if (pagemapWord & kSwapped) return PageHolder::Process;
+  if (!(pagemapWord & kPresent)) return PageHolder::None;
+  return pagemapWord & kFromFile ? PageHolder::File : PageHolder::Process;
+}
 
 std::vector<CodeMapping> FileCodeMappings(std::istream& maps) {
   // "55d0c1a2e000-55d0c1a4f000 r-xp 00002000 08:01 1234   /usr/bin/thing"

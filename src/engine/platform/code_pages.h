@@ -17,13 +17,23 @@ struct CodeMapping {
   bool operator==(const CodeMapping&) const = default;
 };
 
+/// Where a page of a file's mapping stands.
+enum class PageHolder {
+  None,     ///< not in memory: the next use reads it from the file
+  File,     ///< in memory, as the file has it
+  Process,  ///< the process's own, which the file may not hold: written to, or out in swap
+};
+/// Reads a page's word of /proc/self/pagemap.
+PageHolder WhosePage(uint64_t pagemapWord);
+
 /// The mappings of `maps` (the text of /proc/self/maps) that hold code read from a file.
 std::vector<CodeMapping> FileCodeMappings(std::istream& maps);
 
 /// Unmaps the resident code pages of the program and its libraries. They stay in the system's page cache: a
 /// page that runs again is mapped back at its first call, for the cost of a fault. A mapping that holds a
 /// page of the process's own, which the file does not (code relocated in place, a debugger's breakpoint),
-/// stays as it is. Returns the kibibytes unmapped, 0 where the system does not tell which pages are whose.
+/// stays as it is, also while that page is out in swap. Returns the kibibytes unmapped, 0 where the system
+/// does not tell which pages are whose.
 int64_t ReleaseCodePages();
 
 }  // namespace toepoke

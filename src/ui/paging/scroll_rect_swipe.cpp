@@ -57,7 +57,7 @@ void ScrollRectSwipe::Forward(void (ui::IDragHandler::*hook)(ui::PointerEvent&),
 }
 
 void ScrollRectSwipe::OnPotentialDrag(ui::PointerEvent& event) {
-  _pressTime = Time::unscaledTime();
+  _pressTime = Time::time();
   Forward(&ui::IDragHandler::OnPotentialDrag, event);
   ScrollRect::OnPotentialDrag(event);
 }
@@ -79,7 +79,7 @@ void ScrollRectSwipe::OnBeginDrag(ui::PointerEvent& event) {
 void ScrollRectSwipe::OnDrag(ui::PointerEvent& event) {
   _routeToParent ? Forward(&ui::IDragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
   if (!m_Swipe) return;
-  _previousTimePositions.push_back({content->anchoredPosition(), Time::unscaledTime()});
+  _previousTimePositions.push_back({content->anchoredPosition(), Time::time()});
   if (std::ssize(_previousTimePositions) > m_QueueSize) _previousTimePositions.pop_front();
 }
 

@@ -29,6 +29,37 @@ TEST(CodePagesTest, OnlyCodeReadFromAFileIsReleasable) {
             (std::vector<CodeMapping>{{0x55d0c1a2e000, 0x55d0c1a4f000}, {0x7f1000000000, 0x7f1000004000}}));
 }
 
+TEST(CodePagesTest, APageOutInSwapIsTheProcesssOwn) {
+  constexpr uint64_t kPresent = uint64_t{1} << 63, kSwapped = uint64_t{1} << 62, kFile = uint64_t{1} << 61;
+  constexpr uint64_t kExclusive = uint64_t{1} << 56, kSoftDirty = uint64_t{1} << 55;
+  const struct {
+    uint64_t word;
+    PageHolder holder;
+  } pages[] = {
+      {0, PageHolder::None},
+      {kSoftDirty, PageHolder::None},
+      {kPresent | kFile | 0x1e0b5c, PageHolder::File},
+      {kPresent | kFile | kExclusive | kSoftDirty, PageHolder::File},
+      {kPresent | kExclusive | 0x1edb72, PageHolder::Process},  // copied as it was written
+      {kSwapped | 0x20, PageHolder::Process},                   // swap type 0, offset 1
+      {kSwapped | kFile | 0x3a, PageHolder::Process},           // on its way to another place in memory
+  };
+  for (const auto& [word, holder] : pages) EXPECT_EQ(WhosePage(word), holder) << std::hex << word;
+}
+
+/// The word of /proc/self/pagemap for the page at `at`.
+uint64_t PagemapWord(const void* at) {
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  uint64_t word = 0;
+  if (pread(pagemap, &word, sizeof word,
+            static_cast<off_t>(reinterpret_cast<uintptr_t>(at) / page * sizeof word)) != sizeof word) {
+    word = 0;
+  }
+  close(pagemap);
+  return word;
+}
+
 /// Whether each page of [start, start + size) is in the process's memory.
 bool AnyPageResident(const void* start, size_t size) {
   const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
@@ -75,6 +106,31 @@ TEST(CodePagesTest, CleanCodeGoesAndAPageWrittenInPlaceStays) {
 
   munmap(clean, text.size());
   munmap(written, text.size());
+  close(file);
+}
+
+TEST(CodePagesTest, AWrittenPageOutInSwapKeepsWhatWasWritten) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const int file = memfd_create("code", MFD_CLOEXEC);
+  ASSERT_GE(file, 0);
+  const std::string text(2 * page, 'c');
+  ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  auto* code = static_cast<char*>(mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE, file, 0));
+  ASSERT_NE(code, MAP_FAILED);
+  code[1] = 'w';
+  volatile char touched = code[page];  // a page as the file has it, which alone would be released
+  (void)touched;
+  ASSERT_EQ(mprotect(code, text.size(), PROT_READ | PROT_EXEC), 0);
+
+  if (madvise(code, page, MADV_PAGEOUT) != 0 || !(PagemapWord(code) >> 62 & 1)) {
+    munmap(code, text.size());
+    close(file);
+    GTEST_SKIP() << "the written page cannot be put out to swap here";
+  }
+  ReleaseCodePages();
+  EXPECT_EQ(std::string(code, 3), "cwc");
+
+  munmap(code, text.size());
   close(file);
 }
 
