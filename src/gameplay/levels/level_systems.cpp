@@ -138,6 +138,38 @@ class NextInterludeShotSystem : public InputReactiveSystem {
   GameStateService* _gameStateService = nullptr;
 };
 
+/// Home during an interlude steps out to the zone's menu over the interlude's level, and sets the shot up
+/// again with the whole of its time; Play steps back in. The interlude stands aside meanwhile, so that the
+/// menu has its top bar.
+class InterludeMenuSystem : public MetaReactiveSystem {
+ public:
+  explicit InterludeMenuSystem(Contexts& contexts) : MetaReactiveSystem(contexts, MetaMatcher::GameState) {}
+  void Inject(LevelClock& clock) { _clock = &clock; }
+
+ private:
+  void Execute(const Entities&) override {
+    MetaContext& meta = _contexts.meta;
+    const auto interlude = ActiveInterlude();
+    if (!interlude) {
+      _isAside = false;
+      return;
+    }
+    const auto [current, previous] = meta.gameState();
+    if (!_isAside && current == GameState::MainMenu && previous == GameState::Dribble) {
+      _isAside = true;
+      RestoreLevel(_contexts);
+      RefillLevelTimer(*_clock, meta);
+      interlude->mode.CallArrange(false);
+    } else if (_isAside && current == GameState::Dribble) {
+      _isAside = false;
+      interlude->mode.CallArrange(true);
+    }
+  }
+
+  LevelClock* _clock = nullptr;
+  bool _isAside = false;
+};
+
 class SkipLevelSystem : public LoadRequestSystem {
  public:
   explicit SkipLevelSystem(Contexts& contexts) : LoadRequestSystem(contexts, InputMatcher::SkipRequest) {}
@@ -304,6 +336,7 @@ LevelSystems::LevelSystems(Contexts& contexts) {
   Add<SaveLevelSystem>(contexts);
   Add<StartLevelSystem>(contexts);
   Add<NextInterludeShotSystem>(contexts);
+  Add<InterludeMenuSystem>(contexts);
   Add<RestartZoneSystem>(contexts);
   Add<SkipLevelSystem>(contexts);
   Add<ReviveSystem>(contexts);
