@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/remote_config/levels.h"
+#include "framework/remote_config/modes.h"
 #include "framework/windows/window.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/modes/interlude_managers.h"
@@ -248,6 +249,23 @@ TEST_F(InterludeTest, TheCupTakenUpFromTheMenuOfAnInterludeEndsItWithItsPay) {
   AwaitLoad();
   EXPECT_EQ(State().state, GameState::MainMenu);
   EXPECT_EQ(State().zone, 1);
+}
+
+TEST_P(EitherInterludeTest, TheWaitAfterAGoalIsTheRemoteOneButNeverEndless) {
+  const Mode& mode = GetParam();
+  Enter(mode);
+  InterludeConfig& config = mode.name == "Penalty" ? Remote<PenaltyConfig>()
+                                                   : static_cast<InterludeConfig&>(Remote<FreekickConfig>());
+  for (const auto& [delay, shortest, longest] : {std::tuple(2.5f, 2.5, 3.2), std::tuple(1e7f, 9.5, 10.7)}) {
+    config.goalReloadDelay = delay;
+    Touch(mode.name == "Penalty" ? TriggerType::PenaltyGoal : TriggerType::FreekickGoal);
+    Await(mode.score);
+    const double scored = clock.Seconds();
+    ASSERT_TRUE(RunUntil([&] { return State().state == GameState::Dribble; }, 15)) << delay;
+    EXPECT_THAT(clock.Seconds() - scored, testing::AllOf(testing::Ge(shortest), testing::Le(longest)))
+        << delay;
+    RunSeconds(0.5);
+  }
 }
 
 TEST_F(InterludeTest, PenaltiesWinWhenBothModesAreOnAndLeaveTheZonesStarsAlone) {

@@ -14,13 +14,20 @@ constexpr int kLevelsToured = 5;
 /// The game's answer to an aimed kick with no speed or no height.
 constexpr char kNoSuchKick[] = "Kick calculation failed";
 
-/// Every switch on, but the plain controls and rules, with one kind of interlude early enough for a tour.
+bool IsInterlude(const std::string& item) { return item == "PenaltyConfig" || item == "FreekickConfig"; }
+
+/// One kind of interlude, early enough for a tour.
+Json WithInterlude(const Json& items, const std::string& interlude) {
+  return With(With(items, interlude, "isEnabled", true), interlude, "activateAfterLevels",
+              std::vector{0, 2, 4});
+}
+
+/// Every switch on, but the plain controls and rules, with one kind of interlude.
 Json RichGame(const Json& defaults, const Json& allOn, const std::string& interlude) {
   Json items = allOn;
   for (const char* plain : {"SwipeConfig", "FailureOnGroundConfig", "PenaltyConfig", "FreekickConfig"})
     items.Set(plain, defaults[plain]);
-  items = With(items, interlude, "isEnabled", true);
-  return With(items, interlude, "activateAfterLevels", std::vector{0, 2, 4});
+  return WithInterlude(items, interlude);
 }
 
 Trial Toured(std::string name, Json remote, Json save = {}) {
@@ -48,7 +55,7 @@ std::vector<Json> BadNumbersFor(const Json& value) {
 class BadRemoteNumbers {
  public:
   /// Each number alone, with its feature's switches on. Those of the swipe replace the plain one, so both are
-  /// tried.
+  /// tried; those of an interlude are also tried in a game with no other switch.
   std::vector<Trial> OneByOne() const {
     std::vector<Trial> trials;
     for (const auto& [item, fields] : _defaults.Members()) {
@@ -60,6 +67,8 @@ class BadRemoteNumbers {
           const std::string name = fmt::format("{}.{} = {}", item, field, bad.Dump());
           trials.push_back(Toured(name + " (switches on)", With(rich, item, field, bad)));
           if (item == "SwipeConfig") trials.push_back(Toured(name, With({}, item, field, bad)));
+          if (IsInterlude(item))
+            trials.push_back(Toured(name, With(WithInterlude({}, item), item, field, bad)));
         }
       }
     }

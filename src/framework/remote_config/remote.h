@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace toepoke {
 template <Record Config>
 Config& Remote() {
   return Module<Config>();
+}
+
+/// A wait that a remote number sets, in seconds, where it stands between the player and the next screen:
+/// never negative, and never so long that the game seems to hang.
+inline float BoundedWait(float seconds) {
+  constexpr float kLongestWait = 10;
+  return std::clamp(seconds, 0.f, kLongestWait);
 }
 
 }  // namespace toepoke
