@@ -11,8 +11,8 @@ namespace toepoke {
 namespace {
 
 constexpr int kLevelsToured = 5;
-/// The game's answer to an aimed kick with no speed or no height.
-constexpr char kNoSuchKick[] = "Kick calculation failed";
+/// The game's answer to an aimed kick at a goal whose corrected target the levels do not have.
+constexpr char kNoSuchKick[] = "Kick calculation failed: Could not find a corrected goal target.";
 
 bool IsInterlude(const std::string& item) { return item == "PenaltyConfig" || item == "FreekickConfig"; }
 
@@ -42,8 +42,9 @@ Trial Toured(std::string name, Json remote, Json save = {}) {
           kNoSuchKick};
 }
 
-/// None for a field that holds no numbers. A list gets each as its only member.
+/// None for a field that holds neither numbers nor a name. A list gets each as its only member.
 std::vector<Json> BadNumbersFor(const Json& value) {
+  if (value.IsString()) return {"", "no such name"};
   if (value.IsInteger()) return {0, -1, INT_MIN, INT_MAX};
   if (value.IsNumber()) return {0.f, -1.f, -3e38f, 3e38f};
   if (!value.IsArray() || value.size() == 0 || !value[0].IsNumber()) return {};

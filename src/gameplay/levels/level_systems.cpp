@@ -47,9 +47,13 @@ class InitLevelsDatabaseSystem : public ContextSystem {
   void Initialize() override {
     Log::Info("Initializing levels database...");
     const FeatureConfiguration& features = FeatureManager::Config();
-    const std::string& name = features.overrideRemoteConfigLevels
-                                  ? features.overrideLevelsDatabaseName
-                                  : Remote<OverrideLevelsDatabaseConfig>().levelsDatabaseConfigName;
+    const std::string name =
+        features.overrideRemoteConfigLevels
+            ? features.overrideLevelsDatabaseName
+            : KnownVariantName(_levelsDatabaseVariantsConfig->variants,
+                               "OverrideLevelsDatabaseConfig.levelsDatabaseConfigName",
+                               Remote<OverrideLevelsDatabaseConfig>().levelsDatabaseConfigName,
+                               OverrideLevelsDatabaseConfig().levelsDatabaseConfigName);
     auto database = _levelsDatabaseVariantsConfig->GetVariant(name);
     if (!database) {
       Log::Error("Couldn't get levels database variant from variants config! Variant name: {}", name);
