@@ -209,8 +209,16 @@ TEST_P(EitherInterludeTest, HomeAndTheBackKeyLeadToTheMenuAndTheSameKicksGoOn) {
 
 TEST_P(EitherInterludeTest, HomeShowsTheZonesMenuAndPlayBringsAFreshShotWithItsWholeTime) {
   const Mode& mode = GetParam();
-  Enter(mode, R"(, "LevelTimerConfig": {"isEnabled": true},
-                 "UnlockableFeaturesProgressConfig": {"tournamentMinZone": 1})");
+  BootWith(mode, R"(, "LevelTimerConfig": {"isEnabled": true},
+                    "UnlockableFeaturesProgressConfig": {"tournamentMinZone": 1})");
+  const InterludeMode& kind = mode.name == "Penalty" ? PenaltyManager::kMode : FreekickManager::kMode;
+  int asides = 0;
+  kind.OnArrange().Add(*PenaltyManager::Registered(), [&asides](bool isOn) { asides += isOn ? 0 : 1; });
+  ASSERT_EQ(Skip(3), "bcd");
+  StartPlay();
+  Touch(TriggerType::Goal);
+  AwaitInterlude(mode);
+  EXPECT_EQ(asides, 0) << "the menu that the level opens in gives way to the first shot as it is";
   const Transform& topBar = FindObject("TopBarStrip")->transform();
   EXPECT_EQ(topBar.localScale().x, 0);
   const Vec3 spot = State().ball;
@@ -224,6 +232,7 @@ TEST_P(EitherInterludeTest, HomeShowsTheZonesMenuAndPlayBringsAFreshShotWithItsW
   EXPECT_TRUE(Shows("ZONE 2"));
   EXPECT_TRUE(CanTap("TournamentButton"));
   EXPECT_EQ(topBar.localScale().x, 1);
+  EXPECT_EQ(asides, 1);
 
   TapWhenShown("Play");
   Await(GameState::Dribble);

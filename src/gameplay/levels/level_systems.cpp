@@ -155,22 +155,24 @@ class InterludeMenuSystem : public MetaReactiveSystem {
     MetaContext& meta = _contexts.meta;
     const auto interlude = ActiveInterlude();
     if (!interlude) {
-      _isAside = false;
+      _hasBegun = _isAside = false;
       return;
     }
     const auto [current, previous] = meta.gameState();
-    if (!_isAside && current == GameState::MainMenu && previous == GameState::Dribble) {
+    if (current == GameState::Dribble) {
+      _hasBegun = true;
+      if (std::exchange(_isAside, false)) interlude->mode.CallArrange(true);
+    } else if (current == GameState::MainMenu && previous == GameState::Dribble && _hasBegun && !_isAside) {
       _isAside = true;
       RestoreLevel(_contexts);
       RefillLevelTimer(*_clock, meta);
       interlude->mode.CallArrange(false);
-    } else if (_isAside && current == GameState::Dribble) {
-      _isAside = false;
-      interlude->mode.CallArrange(true);
     }
   }
 
   LevelClock* _clock = nullptr;
+  /// Its first shot has been offered; the menu that its level opens in is not Home's.
+  bool _hasBegun = false;
   bool _isAside = false;
 };
 
