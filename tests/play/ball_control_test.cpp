@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "framework/managers/game_manager.h"
+#include "framework/remote_config/controls.h"
 #include "model/layers.h"
 #include "support/match_test.h"
 
@@ -224,6 +227,21 @@ TEST_F(BallControlTest, AnAimedKickAtTheFootOfTheGoalSkimsIn) {
   input().isPenaltyMode(true);
   Swipe(kThumb, OnScreen({-2, 0.3f, 39.6f}), 0.15);
   EXPECT_EQ(Outcome(), GameResult::Scored);
+}
+
+TEST_F(BallControlTest, AnAimedKickUnderASpeedLimitOfNoneOrLessKeepsTheDefaultWithAWarning) {
+  for (const char* limit : {"0", "-5"}) {
+    SetRemoteConfig(fmt::format(R"({{"SwipeConfig": {{"swipeV3": true, "maxShootSpeed": {}}}}})", limit));
+    Restart();
+    StartPlay();
+    RunSeconds(1.5);
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("SwipeConfig.maxShootSpeed")))
+        << limit;
+    EXPECT_EQ(Remote<SwipeConfig>().maxShootSpeed, SwipeConfig().maxShootSpeed);
+    input().isPenaltyMode(true);
+    Swipe(kThumb, OnScreen({-2, 2, 39.6f}), 0.15);
+    EXPECT_EQ(Outcome(), GameResult::Scored) << limit;
+  }
 }
 
 TEST_F(BallControlTest, AnAimedKickCurvesWithTheSwipe) {

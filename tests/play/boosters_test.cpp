@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "framework/managers/game_manager.h"
+#include "framework/remote_config/progression.h"
 #include "gameplay/ball/ball_behaviour.h"
 #include "gameplay/boosters/rotating_weapon.h"
 #include "gameplay/flow/game_state_service.h"
@@ -243,13 +244,13 @@ TEST_F(BoostersTest, AHitOnNobodyOrOnAManWithoutBonesDoesNotStopTheOthers) {
   EXPECT_TRUE(whole->isDead());
 }
 
-TEST_F(BoostersTest, AnUnknownUpgradeVariantIsReportedAndTheFirstOneServes) {
+TEST_F(BoostersTest, AnUnknownRemoteUpgradeVariantIsWarnedAboutAndTheDefaultServes) {
   SetRemoteConfig(R"({"MetaUpgradesConfig": {"ballMetaUpgradesConfigVariant": "V9"}})");
   Boot();
-  EXPECT_TRUE(meta().ballMetaUpgradesConfig().value);
+  EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("no variant \"V9\"")));
+  EXPECT_EQ(meta().ballMetaUpgradesConfig().value->name, MetaUpgradesConfig().ballMetaUpgradesConfigVariant);
   EXPECT_FALSE(BallMetaUpgradesConfigVariants().GetVariant("V9"));
-  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Variant V9 not found! Returning first variant",
-                                                     "No meta upgrades config variants found!"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("No meta upgrades config variants found!"));
 }
 
 TEST_F(BoostersTest, AWeaponWithoutProcessorsMakesItsOwnEntity) {

@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
+#include "framework/remote_config/levels.h"
+#include "framework/remote_config/modes.h"
 #include "framework/windows/window.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/modes/interlude_managers.h"
@@ -203,6 +205,76 @@ TEST_P(EitherInterludeTest, HomeAndTheBackKeyLeadToTheMenuAndTheSameKicksGoOn) {
   Shoot(9);
   Await(mode.tryAgain);
   EXPECT_FALSE(CanTap(mode.name + "Home"));
+}
+
+TEST_P(EitherInterludeTest, HomeShowsTheZonesMenuAndPlayBringsAFreshShotWithItsWholeTime) {
+  const Mode& mode = GetParam();
+  BootWith(mode, R"(, "LevelTimerConfig": {"isEnabled": true},
+                    "UnlockableFeaturesProgressConfig": {"tournamentMinZone": 1})");
+  const InterludeMode& kind = mode.name == "Penalty" ? PenaltyManager::kMode : FreekickManager::kMode;
+  int asides = 0;
+  kind.OnArrange().Add(*PenaltyManager::Registered(), [&asides](bool isOn) { asides += isOn ? 0 : 1; });
+  ASSERT_EQ(Skip(3), "bcd");
+  StartPlay();
+  Touch(TriggerType::Goal);
+  AwaitInterlude(mode);
+  EXPECT_EQ(asides, 0) << "the menu that the level opens in gives way to the first shot as it is";
+  const Transform& topBar = FindObject("TopBarStrip")->transform();
+  EXPECT_EQ(topBar.localScale().x, 0);
+  const Vec3 spot = State().ball;
+  RunSeconds(4);
+  body().velocity({0, 0, 6});
+  RunSeconds(0.3);
+  Tap(mode.name + "Home");
+  RunSeconds(3);
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  // The zone that play goes on in after the interlude, as it is anywhere else.
+  EXPECT_TRUE(Shows("ZONE 2"));
+  EXPECT_TRUE(CanTap("TournamentButton"));
+  EXPECT_EQ(topBar.localScale().x, 1);
+  EXPECT_EQ(asides, 1);
+
+  TapWhenShown("Play");
+  Await(GameState::Dribble);
+  EXPECT_GT(meta().levelTimeLeft().value, Remote<LevelTimerConfig>().timeLimit - 0.5f);
+  EXPECT_LT(Distance(State().ball, spot), 0.1);
+  EXPECT_EQ(topBar.localScale().x, 0);
+  Score(mode);
+  EXPECT_TRUE(Shows("Streak 1"));
+}
+
+TEST_F(InterludeTest, TheCupTakenUpFromTheMenuOfAnInterludeEndsItWithItsPay) {
+  Enter(kPenalty, R"(, "UnlockableFeaturesProgressConfig": {"tournamentMinZone": 1},
+                     "DailyTournamentConfig": {"dailyTournamentCoolDownTimeInMinutes": 0})");
+  const int coins = State().coins;
+  Score(kPenalty);
+  Tap("PenaltyHome");
+  TapWhenShown("TournamentButton");
+  RunSeconds(4);
+  EXPECT_EQ(State().mode, GameMode::Tournament);
+  EXPECT_FALSE(ActiveInterlude());
+  EXPECT_EQ(State().coins, coins + 50);
+  TapWhenShown("TournamentLeave");
+  AwaitLoad();
+  EXPECT_EQ(State().state, GameState::MainMenu);
+  EXPECT_EQ(State().zone, 1);
+}
+
+TEST_P(EitherInterludeTest, TheWaitAfterAGoalIsTheRemoteOneButNeverEndless) {
+  const Mode& mode = GetParam();
+  Enter(mode);
+  InterludeConfig& config = mode.name == "Penalty" ? Remote<PenaltyConfig>()
+                                                   : static_cast<InterludeConfig&>(Remote<FreekickConfig>());
+  for (const auto& [delay, shortest, longest] : {std::tuple(2.5f, 2.5, 3.2), std::tuple(1e7f, 9.5, 10.7)}) {
+    config.goalReloadDelay = delay;
+    Touch(mode.name == "Penalty" ? TriggerType::PenaltyGoal : TriggerType::FreekickGoal);
+    Await(mode.score);
+    const double scored = clock.Seconds();
+    ASSERT_TRUE(RunUntil([&] { return State().state == GameState::Dribble; }, 15)) << delay;
+    EXPECT_THAT(clock.Seconds() - scored, testing::AllOf(testing::Ge(shortest), testing::Le(longest)))
+        << delay;
+    RunSeconds(0.5);
+  }
 }
 
 TEST_F(InterludeTest, PenaltiesWinWhenBothModesAreOnAndLeaveTheZonesStarsAlone) {

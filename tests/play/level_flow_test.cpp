@@ -2,6 +2,7 @@
 #include "engine/platform/console.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
+#include "framework/remote_config/levels.h"
 #include "framework/windows/window.h"
 #include "gameplay/levels/level_service.h"
 #include "gameplay/levels/loading_window.h"
@@ -166,6 +167,14 @@ TEST_F(LevelFlowTest, ASavedZoneThatIsNoZoneIsWarnedAboutAndPlayStartsAtTheFirst
   Prefs::SetString("vq.stage", "3");
   Boot();
   EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("\"vq.stage\" is damaged")));
+  ExpectAt(0, 0, GameState::MainMenu);
+}
+
+TEST_F(LevelFlowTest, AnUnknownRemoteLevelsDatabaseIsWarnedAboutAndTheDefaultServes) {
+  SetRemoteConfig(R"({"OverrideLevelsDatabaseConfig": {"levelsDatabaseConfigName": "nope"}})");
+  Boot();
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("no variant \"nope\"")));
+  EXPECT_EQ(meta().levelsDatabase().value->name, OverrideLevelsDatabaseConfig().levelsDatabaseConfigName);
   ExpectAt(0, 0, GameState::MainMenu);
 }
 

@@ -11,16 +11,23 @@ namespace toepoke {
 namespace {
 
 constexpr int kLevelsToured = 5;
-/// The game's answer to an aimed kick with no speed or no height.
-constexpr char kNoSuchKick[] = "Kick calculation failed";
+/// The game's answer to an aimed kick at a goal whose corrected target the levels do not have.
+constexpr char kNoSuchKick[] = "Kick calculation failed: Could not find a corrected goal target.";
 
-/// Every switch on, but the plain controls and rules, with one kind of interlude early enough for a tour.
+bool IsInterlude(const std::string& item) { return item == "PenaltyConfig" || item == "FreekickConfig"; }
+
+/// One kind of interlude, early enough for a tour.
+Json WithInterlude(const Json& items, const std::string& interlude) {
+  return With(With(items, interlude, "isEnabled", true), interlude, "activateAfterLevels",
+              std::vector{0, 2, 4});
+}
+
+/// Every switch on, but the plain controls and rules, with one kind of interlude.
 Json RichGame(const Json& defaults, const Json& allOn, const std::string& interlude) {
   Json items = allOn;
   for (const char* plain : {"SwipeConfig", "FailureOnGroundConfig", "PenaltyConfig", "FreekickConfig"})
     items.Set(plain, defaults[plain]);
-  items = With(items, interlude, "isEnabled", true);
-  return With(items, interlude, "activateAfterLevels", std::vector{0, 2, 4});
+  return WithInterlude(items, interlude);
 }
 
 Trial Toured(std::string name, Json remote, Json save = {}) {
@@ -35,8 +42,9 @@ Trial Toured(std::string name, Json remote, Json save = {}) {
           kNoSuchKick};
 }
 
-/// None for a field that holds no numbers. A list gets each as its only member.
+/// None for a field that holds neither numbers nor a name. A list gets each as its only member.
 std::vector<Json> BadNumbersFor(const Json& value) {
+  if (value.IsString()) return {"", "no such name"};
   if (value.IsInteger()) return {0, -1, INT_MIN, INT_MAX};
   if (value.IsNumber()) return {0.f, -1.f, -3e38f, 3e38f};
   if (!value.IsArray() || value.size() == 0 || !value[0].IsNumber()) return {};
@@ -48,7 +56,7 @@ std::vector<Json> BadNumbersFor(const Json& value) {
 class BadRemoteNumbers {
  public:
   /// Each number alone, with its feature's switches on. Those of the swipe replace the plain one, so both are
-  /// tried.
+  /// tried; those of an interlude are also tried in a game with no other switch.
   std::vector<Trial> OneByOne() const {
     std::vector<Trial> trials;
     for (const auto& [item, fields] : _defaults.Members()) {
@@ -60,6 +68,8 @@ class BadRemoteNumbers {
           const std::string name = fmt::format("{}.{} = {}", item, field, bad.Dump());
           trials.push_back(Toured(name + " (switches on)", With(rich, item, field, bad)));
           if (item == "SwipeConfig") trials.push_back(Toured(name, With({}, item, field, bad)));
+          if (IsInterlude(item))
+            trials.push_back(Toured(name, With(WithInterlude({}, item), item, field, bad)));
         }
       }
     }

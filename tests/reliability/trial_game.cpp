@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/enum_names.h"
 #include "engine/platform/assets.h"
 #include "gameplay/flow/match_queries.h"
 #include "model/contexts.h"
@@ -57,6 +58,14 @@ void LetBotPlayUntil(Playtest& game, bool isInPlay, double seconds) {
   game.Release();
 }
 
+/// Whatever the numbers, the player is never left without a ball to play or a button to press.
+void ExpectSomethingToTouch(Playtest& game) {
+  LetBotPlayUntil(game, true, kLongestWaitSeconds);
+  if (IsBallInPlay() || game.hasQuit() || !game.State().buttons.empty()) return;
+  throw PlaytestError(fmt::format("After {} s the player has no ball to play and nothing to tap, in {}",
+                                  kLongestWaitSeconds, EnumName(game.State().state)));
+}
+
 }  // namespace
 
 TrialGame::TrialGame(const std::string& folder, const Json& remote, uint64_t seed)
@@ -86,7 +95,7 @@ std::string TrialGame::Play(const std::string& script) {
 
 void TrialGame::Tour(int levels) {
   for (int level = 0; level < levels; ++level) {
-    LetBotPlayUntil(*this, true, kLongestWaitSeconds);
+    ExpectSomethingToTouch(*this);
     if (level % 2 == 0) {
       Play("press 0.5 0.2\n move 0.5 0.26 0.1\n wait 1.5\n move 0.52 0.5 0.1\n release");
       Swipe({0.5, 0.3}, {0.6, 0.3}, 0.5);  // steers it in the air

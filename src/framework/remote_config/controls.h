@@ -37,6 +37,11 @@ struct SwipeConfig {
          fixedInMainMenu, disabledInMainMenu, swipeV2, swipeV3, swipeV3Curved, drawSwipe,
          curveForceMultiplier, maxShootSpeed, maxShootDistance, maxCurveValue, correctGoalShoot,
          maxApexHeight, shotLengthForMaxApex, minShotLengthForApex);
+
+  template <typename Report>
+  void FindUnusable(Report&& report) const {
+    if (!(maxShootSpeed > 0)) report(maxShootSpeed, "a speed limit of 0 or less would stop every aimed kick");
+  }
 };
 
 /// Steering the ball while it flies.

@@ -102,6 +102,8 @@ int LevelService::SavedStage() const {
   return Clamp(stage, 0, kHighestSavedStage);
 }
 
+int LevelService::ZoneInPlay() const { return ActiveInterlude() ? currentNormalStage : CurrentStage(); }
+
 int LevelService::CountLevelsToPlay(const LevelSet& set) const {
   return set.LevelCount() + (RequireDatabase()->bonusLevelsEnabled && !set.bonusLevel.name.empty());
 }
@@ -195,6 +197,11 @@ Task<> LevelService::LoadCustomLevel(Ostrid::Scene scene) {
 
 Task<> LevelService::LoadCustomLevelDatabase(std::shared_ptr<LevelsDatabase> lvl, int zone, int level) {
   if (!lvl) throw std::invalid_argument("The special mode has no levels database");
+  // Another mode, such as the cup, taken up from the menu of an interlude ends that interlude, with its pay.
+  if (const auto interlude = ActiveInterlude(); interlude && interlude->level != lvl) {
+    interlude->mode.CallMissed();
+    interlude->Leave();
+  }
   co_await UnloadCurrentLevel();
   _contexts.meta.isLevelOver(false);
   _overrideLevelsDatabase = lvl;

@@ -45,6 +45,8 @@ class LevelService : public Object {
   bool IsLoading() const;
   /// The zone in which a returning player starts.
   int SavedStage() const;
+  /// The zone that the player is in: during an interlude, the one that play goes on in afterwards.
+  int ZoneInPlay() const;
 
   Task<> LoadLevel(int stage, int level);
   /// What follows a decided level: an interlude, the way back from one, or the next level.

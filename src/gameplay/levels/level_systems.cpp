@@ -47,9 +47,13 @@ class InitLevelsDatabaseSystem : public ContextSystem {
   void Initialize() override {
     Log::Info("Initializing levels database...");
     const FeatureConfiguration& features = FeatureManager::Config();
-    const std::string& name = features.overrideRemoteConfigLevels
-                                  ? features.overrideLevelsDatabaseName
-                                  : Remote<OverrideLevelsDatabaseConfig>().levelsDatabaseConfigName;
+    const std::string name =
+        features.overrideRemoteConfigLevels
+            ? features.overrideLevelsDatabaseName
+            : KnownVariantName(_levelsDatabaseVariantsConfig->variants,
+                               "OverrideLevelsDatabaseConfig.levelsDatabaseConfigName",
+                               Remote<OverrideLevelsDatabaseConfig>().levelsDatabaseConfigName,
+                               OverrideLevelsDatabaseConfig().levelsDatabaseConfigName);
     auto database = _levelsDatabaseVariantsConfig->GetVariant(name);
     if (!database) {
       Log::Error("Couldn't get levels database variant from variants config! Variant name: {}", name);
@@ -136,6 +140,40 @@ class NextInterludeShotSystem : public InputReactiveSystem {
   }
 
   GameStateService* _gameStateService = nullptr;
+};
+
+/// Home during an interlude steps out to the zone's menu over the interlude's level, and sets the shot up
+/// again with the whole of its time; Play steps back in. The interlude stands aside meanwhile, so that the
+/// menu has its top bar.
+class InterludeMenuSystem : public MetaReactiveSystem {
+ public:
+  explicit InterludeMenuSystem(Contexts& contexts) : MetaReactiveSystem(contexts, MetaMatcher::GameState) {}
+  void Inject(LevelClock& clock) { _clock = &clock; }
+
+ private:
+  void Execute(const Entities&) override {
+    MetaContext& meta = _contexts.meta;
+    const auto interlude = ActiveInterlude();
+    if (!interlude) {
+      _hasBegun = _isAside = false;
+      return;
+    }
+    const auto [current, previous] = meta.gameState();
+    if (current == GameState::Dribble) {
+      _hasBegun = true;
+      if (std::exchange(_isAside, false)) interlude->mode.CallArrange(true);
+    } else if (current == GameState::MainMenu && previous == GameState::Dribble && _hasBegun && !_isAside) {
+      _isAside = true;
+      RestoreLevel(_contexts);
+      RefillLevelTimer(*_clock, meta);
+      interlude->mode.CallArrange(false);
+    }
+  }
+
+  LevelClock* _clock = nullptr;
+  /// Its first shot has been offered; the menu that its level opens in is not Home's.
+  bool _hasBegun = false;
+  bool _isAside = false;
 };
 
 class SkipLevelSystem : public LoadRequestSystem {
@@ -304,6 +342,7 @@ LevelSystems::LevelSystems(Contexts& contexts) {
   Add<SaveLevelSystem>(contexts);
   Add<StartLevelSystem>(contexts);
   Add<NextInterludeShotSystem>(contexts);
+  Add<InterludeMenuSystem>(contexts);
   Add<RestartZoneSystem>(contexts);
   Add<SkipLevelSystem>(contexts);
   Add<ReviveSystem>(contexts);

@@ -61,7 +61,7 @@ void DetectGoalSystem::ScoreInTournament(GameResult result) {
 void DetectGoalSystem::ScoreInInterlude(const InterludeManager& interlude) {
   _gameStateService->SetGameResult(interlude.mode.scoreResult);
   _gameStateService->ChangeGameState(interlude.mode.scoreState);
-  const float delay = interlude.config().goalReloadDelay;
+  const float delay = BoundedWait(interlude.config().goalReloadDelay);
   After(this, RealSeconds(delay), [this] { _contexts.input.isStartGameRequest(true); });
   interlude.mode.CallScored();
 }

@@ -26,9 +26,6 @@ namespace {
 /// The counter's number for a value of the cup, which a damaged store may have made huge.
 int Shown(float value) { return static_cast<int>(std::clamp(value, -2e9f, 2e9f)); }
 
-/// The cup stands between the player and the next zone, so no remote number may hold it up for longer.
-float BoundedWait(float seconds) { return std::clamp(seconds, 0.f, 10.f); }
-
 }  // namespace
 
 void BallCupController::Inject(Contexts& contexts, SkinService& skinService) {

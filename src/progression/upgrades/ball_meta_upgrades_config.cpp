@@ -19,8 +19,11 @@ std::shared_ptr<BallMetaUpgradesConfig> BallMetaUpgradesConfigVariants::GetVaria
 }
 
 void InitBallMetaUpgradeConfigSystem::Initialize() {
-  _contexts.meta.ReplaceBallMetaUpgradesConfig(
-      _variants->GetVariant(Remote<MetaUpgradesConfig>().ballMetaUpgradesConfigVariant));
+  const std::string name =
+      KnownVariantName(_variants->variants, "MetaUpgradesConfig.ballMetaUpgradesConfigVariant",
+                       Remote<MetaUpgradesConfig>().ballMetaUpgradesConfigVariant,
+                       MetaUpgradesConfig().ballMetaUpgradesConfigVariant);
+  _contexts.meta.ReplaceBallMetaUpgradesConfig(_variants->GetVariant(name));
 }
 
 }  // namespace toepoke

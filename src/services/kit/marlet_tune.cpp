@@ -54,7 +54,7 @@ void MarletTune::WarnAboutUnknownItems() {
   }
 }
 
-void MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fields) {
+bool MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fields) {
   const bool isFirstRead = _checkedItems.insert(name).second;
   ReadFields(GetRawItem(name), fields, [isFirstRead](const JsonError& error) {
     if (isFirstRead) Log::Warning("{}; ignored", error.what());
@@ -63,6 +63,16 @@ void MarletTune::ReadItem(const std::string& name, const std::vector<Field>& fie
     if (field.type->kind != FieldType::Kind::Float) continue;
     float& number = *static_cast<float*>(field.value);
     number = std::clamp(number, -kLargestNumber, kLargestNumber);
+  }
+  return isFirstRead;
+}
+
+void MarletTune::KeepDefault(const std::string& name, const std::vector<Field>& fields,
+                             const std::vector<Field>& defaults, const void* value, std::string_view why) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].value != value) continue;
+    fields[i].type->read(defaults[i].type->write(defaults[i].value), fields[i].value);
+    if (!why.empty()) Log::Warning("{}: {}; ignored", _items[name][fields[i].name].where(), why);
   }
 }
 

@@ -22,12 +22,20 @@ class MarletTune {
   /// Warnings name it as `source`.
   bool Apply(std::string_view text, std::string_view source);
 
+  /// A class may also name the values that it cannot work with, in a `FindUnusable(report)` that calls
+  /// `report(field, why)` for each: they too keep their defaults.
   template <Record Config>
   Config GetItemOrDefault() {
     Config item;
     const std::string name = TypeName(typeid(Config));
     _classes[name] = [] { return ToJson(Config()); };
-    ReadItem(name, FieldsOf(item));
+    const bool isFirstRead = ReadItem(name, FieldsOf(item));
+    if constexpr (requires { item.FindUnusable([](const auto&, std::string_view) {}); }) {
+      Config defaults;
+      item.FindUnusable([&](const auto& field, std::string_view why) {
+        KeepDefault(name, FieldsOf(item), FieldsOf(defaults), &field, isFirstRead ? why : "");
+      });
+    }
     return item;
   }
 
@@ -41,7 +49,11 @@ class MarletTune {
   void WarnAboutUnknownItems();
 
  private:
-  void ReadItem(const std::string& name, const std::vector<Field>& fields);
+  /// Whether it is the first read since the items were replaced.
+  bool ReadItem(const std::string& name, const std::vector<Field>& fields);
+  /// Puts back the default of the field at `value`, and warns with `why` unless it is empty.
+  void KeepDefault(const std::string& name, const std::vector<Field>& fields,
+                   const std::vector<Field>& defaults, const void* value, std::string_view why);
 
   Json _items;
   std::map<std::string, Json (*)()> _classes;

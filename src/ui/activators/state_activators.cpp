@@ -3,6 +3,7 @@
 #include "framework/remote_config/ads.h"
 #include "framework/remote_config/menus.h"
 #include "framework/remote_config/progression.h"
+#include "gameplay/levels/level_service.h"
 #include "progression/resources/resource_service.h"
 
 namespace toepoke {
@@ -41,10 +42,15 @@ bool SkipTicketActivator::HasUsableTicket() const {
   return Remote<SkipItsConfig>().isEnabled && _resourceService->HasAnyAmount(ResourceType::SkipIt);
 }
 
+void MainMenuTournamentUnlockableTestActivator::Inject(Contexts& contexts, LevelService& levelService) {
+  GOActivator::Inject(contexts);
+  _levelService = &levelService;
+}
+
 bool MainMenuTournamentUnlockableTestActivator::ShouldEnable() const {
   const auto& unlock = Remote<UnlockableFeaturesProgressConfig>();
-  const MetaContext& meta = _contexts->meta;
-  const bool reached = meta.hasCurrentStage() && meta.currentStage().value >= unlock.tournamentMinZone;
+  const bool reached =
+      _contexts->meta.hasCurrentStage() && _levelService->ZoneInPlay() >= unlock.tournamentMinZone;
   return Remote<MainMenuV3Config>().newTournamentButton == activate && (!unlock.isEnabled || reached);
 }
 

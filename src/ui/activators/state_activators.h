@@ -6,6 +6,7 @@
 // The activators that follow the state of the game.
 namespace toepoke {
 
+class LevelService;
 class ResourceService;
 
 /// Agrees while the level has a goalkeeper, whatever `activate` is.
@@ -56,11 +57,15 @@ class NotSkipitABTestOrHasNoSkipitsActivator final : public SkipTicketActivator 
 /// built until the zone next changes.
 class MainMenuTournamentUnlockableTestActivator final : public GOActivator, public IAnyCurrentStageListener {
  public:
+  void Inject(Contexts& contexts, LevelService& levelService);
+
   bool ShouldEnable() const override;
   void OnAnyCurrentStage(MetaEntity&, int, const std::shared_ptr<LevelSet>&) override { UpdateVisibility(); }
 
  private:
   void Start() override;
+
+  LevelService* _levelService = nullptr;
 };
 
 /// Agrees from the zone in which the upgrades begin, when their switch equals `activate`.

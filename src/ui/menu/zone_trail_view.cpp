@@ -1,8 +1,16 @@
 #include "ui/menu/zone_trail_view.h"
 
+#include "gameplay/levels/level_service.h"
+
 namespace toepoke {
 
-void ZoneTrailView::OnAnyCurrentStage(MetaEntity&, int stage, const std::shared_ptr<LevelSet>&) {
+void ZoneTrailView::Inject(Contexts& contexts, LevelService& levelService) {
+  _levelService = &levelService;
+  contexts.meta.CreateEntity(this)->AddAnyCurrentStageListener(this);
+}
+
+void ZoneTrailView::OnAnyCurrentStage(MetaEntity&, int, const std::shared_ptr<LevelSet>&) {
+  const int stage = _levelService->ZoneInPlay();
   const int count = static_cast<int>(stops.size());
   const int place = stage % count;
   for (int i = 0; i < count; ++i) {

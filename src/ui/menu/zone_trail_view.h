@@ -7,6 +7,8 @@
 
 namespace toepoke {
 
+class LevelService;
+
 /// A row of stops, one for each zone of the current run of zones: done, being played, or still to come.
 class ZoneTrailView : public Behaviour, public IAnyCurrentStageListener {
  public:
@@ -20,8 +22,11 @@ class ZoneTrailView : public Behaviour, public IAnyCurrentStageListener {
   /// Filled from the first stop to the current one.
   Ref<ui::Image> path;
 
-  void Inject(Contexts& contexts) { contexts.meta.CreateEntity(this)->AddAnyCurrentStageListener(this); }
-  void OnAnyCurrentStage(MetaEntity&, int stage, const std::shared_ptr<LevelSet>&) override;
+  void Inject(Contexts& contexts, LevelService& levelService);
+  void OnAnyCurrentStage(MetaEntity&, int, const std::shared_ptr<LevelSet>&) override;
+
+ private:
+  LevelService* _levelService = nullptr;  // services outlive every scene
 };
 
 }  // namespace toepoke

@@ -5,6 +5,7 @@
 #include "framework/bus/bus_system.h"
 #include "framework/localization/localization_service.h"
 #include "framework/remote_config/features.h"
+#include "gameplay/levels/level_service.h"
 #include "gameplay/levels/levels_database.h"
 
 namespace toepoke {
@@ -13,9 +14,11 @@ void StageNumberLabel::OnAnyCurrentStage(MetaEntity&, int stage, const std::shar
   GetComponent<ui::Text>()->text(std::to_string(stage + 1 + _zonesAhead));
 }
 
-void StageMainMenuLabel::Inject(Contexts& contexts, LocalizationService& localization) {
+void StageMainMenuLabel::Inject(Contexts& contexts, LocalizationService& localization,
+                                LevelService& levelService) {
   _contexts = &contexts;
   _localization = &localization;
+  _levelService = &levelService;
   contexts.meta.CreateEntity(this)->AddAnyCurrentStageListener(this);
 }
 
@@ -29,7 +32,7 @@ void StageMainMenuLabel::Write() {
   // The label holds the format until it is first written, and again whenever it has been translated.
   if (label.text().find("{0}") != std::string::npos) _text = label.text();
   if (_text.empty() || !_contexts->meta.hasCurrentStage()) return;
-  label.text(fmt::format(fmt::runtime(_text), _contexts->meta.currentStage().value + 1));
+  label.text(fmt::format(fmt::runtime(_text), int64_t{_levelService->ZoneInPlay()} + 1));
 }
 
 void LevelOfZoneLabel::Inject(Contexts& contexts) {

@@ -9,6 +9,7 @@
 // What tells the player where they are: zone numbers, level markers and the looks of a bonus level.
 namespace toepoke {
 
+class LevelService;
 class LocalizationService;
 
 /// Writes a zone's number, counted from 1, into the label of its object.
@@ -38,7 +39,7 @@ class NextStageLabelView : public StageNumberLabel {
 /// after the localization.
 class StageMainMenuLabel : public Behaviour, public IAnyCurrentStageListener {
  public:
-  void Inject(Contexts& contexts, LocalizationService& localization);
+  void Inject(Contexts& contexts, LocalizationService& localization, LevelService& levelService);
   void OnAnyCurrentStage(MetaEntity&, int, const std::shared_ptr<LevelSet>&) override { Write(); }
 
  private:
@@ -47,6 +48,7 @@ class StageMainMenuLabel : public Behaviour, public IAnyCurrentStageListener {
 
   Contexts* _contexts = nullptr;
   LocalizationService* _localization = nullptr;
+  LevelService* _levelService = nullptr;
   std::string _text;
 };
 
