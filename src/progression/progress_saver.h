@@ -8,7 +8,8 @@ namespace toepoke {
 
 /// Writes a unique meta kind to storage in the step after it changes, and asks for the flush that puts it on
 /// the disk as soon as anything else of that frame. A pause or the quit may come before that step does, so
-/// it writes then too.
+/// it writes then too; and while scaled time stands still (a video, a paused editor) no step comes at all,
+/// so it writes at the end of each such frame.
 class ProgressSaver : public MetaReactiveSystem {
  public:
   void Inject(IStorageService& storage) { _storage = &storage; }
@@ -21,6 +22,9 @@ class ProgressSaver : public MetaReactiveSystem {
     };
     Engine::Current().quitting.Add(this, catchUp);
     Engine::Current().paused.Add(this, catchUp);
+    OnPhase(Phase::LateUpdate).Add(this, [this] {
+      if (Time::deltaTime() == 0) MetaReactiveSystem::Execute();
+    });
   }
 
   virtual void Write(const MetaEntity& entity, IStorageService& storage) const = 0;

@@ -8,6 +8,7 @@
 #include "progression/skins/skin_service.h"
 #include "support/match_test.h"
 #include "support/screen_checks.h"
+#include "ui/menu/navigation_bar.h"
 
 namespace toepoke {
 namespace {
@@ -112,6 +113,13 @@ TEST_F(ChestRoomTest, TheBallShopsChestPageLeadsIntoTheRoomAndBackToTheMenu) {
   TapWhenShown("AchievementPopupClose");
   RunSeconds(1);
   EXPECT_TRUE(CanTap("Play"));
+  // The bar marks the stadium that shows, so that the tab of the shop that led here opens it again.
+  const auto activeTab = [] { return FindObjectOfType<NavigationBar>()->activeTab()->gameObject().name(); };
+  EXPECT_EQ(activeTab(), "StadiumTab");
+  Tap("BallShopTab");
+  RunSeconds(1);
+  EXPECT_EQ(meta().mainMenuV2State().value, MainMenuV2State::Skins);
+  EXPECT_EQ(activeTab(), "BallShopTab");
 }
 
 TEST_F(ChestRoomTest, WithEveryChestBallOwnedAndNoVideoTheRoomPaysCoinsAndOffersTheWayOn) {

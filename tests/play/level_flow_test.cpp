@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/console.h"
+#include "engine/render/renderer.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/game_manager.h"
 #include "framework/remote_config/levels.h"
@@ -272,6 +273,24 @@ TEST_F(LevelFlowTest, ATournamentLevelLeavesTheSavedPlaceAlone) {
   AwaitLoad();
   EXPECT_EQ(State().scene, "e");
   EXPECT_FALSE(Scenes::Find("T"));
+}
+
+TEST_F(LevelFlowTest, AChestBoardFadesOnAPlainGoalAndTheNextLevelsStandsWholeThroughAPerfectOne) {
+  for (const char* level : {"a", "b"}) SetLevel(level, R"({"template": "ChestBoard", "at": [0, 0, 44.5]})");
+  Boot();
+  StartPlay();
+  const auto alpha = [] { return FindObject("ChestBoard")->GetComponent<Renderer>()->material()->color.a; };
+  EXPECT_EQ(alpha(), 1);
+  Touch(TriggerType::Goal);
+  RunSeconds(0.4);
+  EXPECT_EQ(alpha(), 0);
+
+  AwaitLoad();
+  ASSERT_EQ(State().scene, "b");
+  EXPECT_EQ(alpha(), 1);
+  Touch(TriggerType::Perfect);
+  RunSeconds(0.4);
+  EXPECT_EQ(alpha(), 1);
 }
 
 TEST_F(LevelFlowTest, ANewPlayerSkipsTheFirstMenuOnce) {

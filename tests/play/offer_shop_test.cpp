@@ -1,8 +1,11 @@
 #include "progression/offer_shop/offer_shop.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "play/wallet_fixture.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -25,6 +28,19 @@ class OfferShopTest : public WalletFixture {
     return {};
   }
   int Tickets() const { return wallet().GetAmount(ResourceType::SkipIt); }
+  void OpenTab(std::string_view title) {
+    for (const auto& toggle : FindObjectsOfType<InGameShopTabButton>()) {
+      if (toggle->_title->text() == title) toggle->GetComponent<ui::Toggle>()->isOn(true);
+    }
+    RunFrames(2);
+  }
+  /// Whether the offer can be tapped, and shows its price as such, or else the greyed one in its place.
+  bool LooksAffordable(std::string_view name) const {
+    const InGameShopOfferButton& offer = *Find(name);
+    EXPECT_NE(offer._pricePanel->activeSelf(), offer._shortOfPricePanel->activeSelf()) << name;
+    EXPECT_EQ(offer._button->interactable, offer._pricePanel->activeSelf()) << name;
+    return offer._pricePanel->activeSelf();
+  }
 };
 
 TEST_F(OfferShopTest, AnOfferTakesItsCoinsAndGivesItsRewardsAndTooFewCoinsChangeNothing) {
@@ -51,6 +67,53 @@ TEST_F(OfferShopTest, AnOfferTakesItsCoinsAndGivesItsRewardsAndTooFewCoinsChange
   RunFrames(2);
   EXPECT_FALSE(meta().isMainMenuFullscreenViewVisible());
   EXPECT_FALSE(Find("One ticket"));
+}
+
+TEST_F(OfferShopTest, AnOfferBeyondTheWalletShowsItsPriceGreyedUntilTheCoinsAreThere) {
+  Launch(600);
+  EXPECT_TRUE(LooksAffordable("One ticket"));
+  EXPECT_TRUE(LooksAffordable("Three tickets"));
+  EXPECT_FALSE(LooksAffordable("Ten tickets"));
+  EXPECT_EQ(TextOf("ShortOf"), "1200");
+
+  Find("Three tickets")->_button->Submit();
+  RunFrames(2);
+  EXPECT_TRUE(LooksAffordable("One ticket"));
+  EXPECT_FALSE(LooksAffordable("Three tickets"));
+  wallet().Add(ResourceType::Coin, 1000);
+  RunFrames(2);
+  EXPECT_TRUE(LooksAffordable("Ten tickets"));
+  OpenTab("Bundles");
+  EXPECT_TRUE(LooksAffordable("Small"));
+  EXPECT_FALSE(LooksAffordable("Big"));
+}
+
+TEST_F(OfferShopTest, EachTabFitsEveryScreenWithEveryIconBesideItsNumberAndClearOfThePrice) {
+  Launch(600);
+  for (const std::string_view tab : {"Tickets", "Bundles"}) {
+    OpenTab(tab);
+    ExpectToFitEveryScreen(*this, "OfferShop");
+  }
+  for (const auto& [width, height] : {std::pair(540, 960), {450, 1000}, {768, 1024}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Resize(width, height);
+    OpenTab("Tickets");
+    const auto box = [](const auto& part) { return part->rectTransform().screenBounds(); };
+    const float line = box(Find("One ticket")->_offerDisplayDescription).height();
+    OpenTab("Bundles");
+    for (const std::string_view name : {"Small", "Big", "Huge"}) {
+      const InGameShopOfferButton& offer = *Find(name);
+      // A line more than its breaks ask for would part an icon from its number.
+      const std::string& words = offer._offerDisplayDescription->text();
+      int lines = 1;
+      for (size_t at = words.find("<br>"); at != std::string::npos; at = words.find("<br>", at + 1)) ++lines;
+      EXPECT_LT(box(offer._offerDisplayDescription).height(), (lines + 0.5f) * line) << name;
+      EXPECT_GE(box(offer._offerDisplayDescription).min.y,
+                ui::RectOf(*offer._pricePanel).screenBounds().max.y)
+          << name;
+    }
+  }
+  Screen::Resize(540, 960);
 }
 
 TEST_F(OfferShopTest, BundlesGiveTicketsAndCoinsAndARowOfThreeUsesTheThirdTemplate) {

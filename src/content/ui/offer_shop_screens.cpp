@@ -16,6 +16,8 @@ using namespace theme;
 
 constexpr float kRowWidth = 880;
 constexpr float kRowHeight = 400;
+/// A bundle has a line for its tickets and one for its coins.
+constexpr float kBundleRowHeight = 460;
 constexpr float kHeldHeight = 100 + kGap;
 
 std::shared_ptr<InGameOfferDescriptor> Offer(std::string name, std::string icon, int price, int tickets,
@@ -33,15 +35,17 @@ std::shared_ptr<InGameOfferDescriptor> Offer(std::string name, std::string icon,
   if (tickets > 0) offer->_rewards.push_back({ticketReward, "", tickets});
   if (coins > 0) offer->_rewards.push_back({coinReward, "", coins});
   offer->_displayDescription =
-      coins > 0 ? fmt::format(R"({} <sprite name="ticket"> + {} <sprite name="coin">)", tickets, coins)
+      // A line each, so that no icon is parted from its number.
+      coins > 0 ? fmt::format(R"({} <sprite name="ticket"><br>+{} <sprite name="coin">)", tickets, coins)
                 : fmt::format("{} skip ticket{}", tickets, tickets > 1 ? "s" : "");
   offer->useBestOfferIcon = best;
   return offer;
 }
 
-std::shared_ptr<InGameOfferList> Row(std::vector<std::shared_ptr<InGameOfferDescriptor>> offers) {
+std::shared_ptr<InGameOfferList> Row(std::vector<std::shared_ptr<InGameOfferDescriptor>> offers,
+                                     float height = kRowHeight) {
   auto row = std::make_shared<InGameOfferList>();
-  row->_gridHeight = kRowHeight;
+  row->_gridHeight = height;
   row->_offerDescriptors = std::move(offers);
   return row;
 }
@@ -56,37 +60,43 @@ std::shared_ptr<InGameOfferConfiguration> Offers() {
       {"Bundles",
        "present",
        {Row({Offer("Small", "present", 500, 3, 50), Offer("Big", "present", 1500, 10, 250),
-             Offer("Huge", "present", 4000, 30, 1000, true)})}},
+             Offer("Huge", "present", 4000, 30, 1000, true)},
+            kBundleRowHeight)}},
   };
   return configuration;
 }
 
-/// An offer button as wide as a row's share.
+/// An offer button as wide as a row's share, and as tall as the row.
 Template OfferButton(int perRow) {
   const float width = (kRowWidth - (perRow - 1) * kSmallGap) / perRow;
-  return {
-      fmt::format("Offer{}", perRow), [width](GameObject& root) {
-        const ButtonWidget button = AddBareButton(root, "Offer", {width, kRowHeight - kSmallGap});
-        button.rect().Anchor(ui::kCenter).ignoreLayout = false;
-        auto& view = root.AddComponent<InGameShopOfferButton>();
-        view._button = button;
-        ui::RectOf(root).size({width, kRowHeight - kSmallGap});
-        const Widget card = AddPanel(button.Part("Body"), "Card", kPaper, kRadius);
-        const LayoutWidget column = AddColumn(card.Part("Face"), "Column", 6).At(ui::kTop, {0, -18});
-        view._offerIcon = AddIcon(column, "ticket", 96);
-        view._offerNameTxt = AddText(column, "Name", "", kInkHeading);
-        view._offerNameTxt->maxWidth(width - kGap);
-        view._offerDisplayDescription = AddText(column, "About", "", kInkBody);
-        view._offerDisplayDescription->maxWidth(width - kGap);
-        const Widget price = AddPanel(card.Part("Face"), "Price", kGreen, 32).Size({width - 2 * kGap, 76});
-        price.At(ui::kBottom, {0, 20});
-        view._offerPriceTxt = AddText(price.Part("Face"), "Amount", "", Outlined(44));
-        const Widget best =
-            AddPanel(card, "Best", kRed, ui::kFullyRound).Size({150, 64}).At(ui::kTopRight, {16, 16});
-        AddLabel(best.Part("Face"), "OFFER_BEST", kCaption);
-        best.Tilt(-12);
-        view._bestOfferStamp = best;
-      }};
+  return {fmt::format("Offer{}", perRow), [width](GameObject& root) {
+            const ButtonWidget button = AddBareButton(root, "Offer", {width, kRowHeight - kSmallGap});
+            button.Fill({.bottom = kSmallGap / 2, .top = kSmallGap / 2});
+            auto& view = root.AddComponent<InGameShopOfferButton>();
+            view._button = button;
+            ui::RectOf(root).size({width, kRowHeight});
+            const Widget card = AddPanel(button.Part("Body"), "Card", kPaper, kRadius);
+            const LayoutWidget column = AddColumn(card.Part("Face"), "Column", 6).At(ui::kTop, {0, -18});
+            view._offerIcon = AddIcon(column, "ticket", 96);
+            view._offerNameTxt = AddText(column, "Name", "", kInkHeading);
+            view._offerNameTxt->maxWidth(width - kGap);
+            view._offerDisplayDescription = AddText(column, "About", "", kInkBody);
+            view._offerDisplayDescription->maxWidth(width - kGap);
+            const Widget slot = AddBox(card.Part("Face"), "PriceSlot").Size({width - 2 * kGap, 76});
+            slot.At(ui::kBottom, {0, 20});
+            const Widget price = AddPanel(slot, "Price", kGreen, 32);
+            view._offerPriceTxt = AddText(price.Part("Face"), "Amount", "", Outlined(44));
+            view._pricePanel = price;
+            const ShortOfPrice shortOf = AddShortOfPrice(slot, "coin", 40, Outlined(44), 32);
+            view._shortOfPricePanel = shortOf.panel;
+            view._shortOfPriceIcon = shortOf.icon;
+            view._shortOfPriceTxt = shortOf.amount;
+            const Widget best =
+                AddPanel(card, "Best", kRed, ui::kFullyRound).Size({150, 64}).At(ui::kTopRight, {16, 16});
+            AddLabel(best.Part("Face"), "OFFER_BEST", kCaption);
+            best.Tilt(-12);
+            view._bestOfferStamp = best;
+          }};
 }
 
 Template TabView() {
@@ -104,6 +114,7 @@ Template TabView() {
                                             auto& layout = row.AddComponent<ui::LayoutGroup>();
                                             layout.spacing = kSmallGap;
                                             layout.fitContent = false;
+                                            layout.shareSpace = true;
                                             ui::RectOf(row).size({kRowWidth, kRowHeight});
                                           }};
             view._offerButtonPrefabs = {OfferButton(1), OfferButton(2), OfferButton(3)};
@@ -116,9 +127,9 @@ Template TabsView() {
             auto& view = root.AddComponent<InGameShopTabsView>();
             const Widget toggles = AddRow(root, "Toggles", kSmallGap).At(ui::kTop).With<ui::ToggleGroup>();
             view._tapToggleParent = toggles.object().transform();
-            view._tabsListParent = AddBox(root, "Tabs").Fill({.top = 150}).object().transform();
+            view._tabsListParent = AddBox(root, "Tabs").Fill({.top = kButton.y + kGap}).object().transform();
             view._shopTabsTogglesPrefab = {"TabToggle", [](GameObject& toggle) {
-                                             ui::RectOf(toggle).size({300, 120});
+                                             ui::RectOf(toggle).size({300, kButton.y});
                                              toggle.AddComponent<ui::Toggle>();
                                              auto& button = toggle.AddComponent<InGameShopTabButton>();
                                              const Widget face = AddPanel(toggle, "Face", kBlue, 36);
@@ -139,7 +150,7 @@ Template ShopView() {
         view._rootGameobject = shown;
         AddDim(shown);
         const Widget card =
-            AddPanel(shown, "Card", kNavy, kCardRadius).Size({kRowWidth + 2 * kGap, 1280 + kHeldHeight});
+            AddPanel(shown, "Card", kNavy, kCardRadius).Size({kRowWidth + 2 * kGap, 1320 + kHeldHeight});
         AddRibbon(card, "Title", "OFFER_TITLE", kGold).At(ui::kTop, {0, 70});
         view._exitButton = AddIconButton(card, "OfferShopClose", "close", kRed).At(ui::kTopRight, {40, 40});
         view._shopViewContentParent = AddBox(card.Part("Face"), "Content")

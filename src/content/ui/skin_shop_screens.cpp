@@ -220,14 +220,10 @@ Widget AddBuyButtons(Widget footer, const ShopLook& look, SkinType type, Ref<Scr
   payView.container = pager;
   payView.purchaseSound = purchaseSound;
   payView.priceLabel = AddText(pay.Part("Content"), "Price", "", Outlined(72));
-  // Greyed like the video's wait, so that a price beyond the wallet is not taken for a button.
-  const Widget shortOf = AddPanel(paid, "ShortOf", kSlate, 40);
-  const LayoutWidget owed = AddRow(shortOf.Part("Face"), "Row", kSmallGap);
-  AddIcon(owed, currencyIcon, 84, WithAlpha(kWhite, 0.6f));
-  payView.shortOfPriceLabel = AddText(owed, "Price", "", Outlined(72));
+  const ShortOfPrice shortOf = AddShortOfPrice(paid, currencyIcon, 84, Outlined(72), 40);
+  payView.shortOfPriceLabel = shortOf.amount;
   payView.active = pay;
-  payView.shortOf = shortOf;
-  shortOf.object().SetActive(false);
+  payView.shortOf = shortOf.panel;
 
   const Widget video = AddBox(pair, prefix + "Video").Size({300, 170});
   auto& videoView = video.Add<RVShopButton>();

@@ -77,6 +77,16 @@ ImageWidget AddIcon(Widget parent, const std::string& icon, float size, Color ti
   return AddImage(parent, icon, ui::Icon(icon), tint).Size(Vec2(size));
 }
 
+ShortOfPrice AddShortOfPrice(Widget parent, const std::string& icon, float iconSize,
+                             const ui::TextStyle& style, float radius) {
+  const Widget panel = AddPanel(parent, "ShortOf", kSlate, radius);
+  const LayoutWidget row = AddRow(panel.Part("Face"), "Row", kSmallGap);
+  const ShortOfPrice price{panel, AddIcon(row, icon, iconSize, WithAlpha(kWhite, 0.6f)),
+                           AddText(row, "Price", "", style)};
+  panel.object().SetActive(false);
+  return price;
+}
+
 ImageWidget AddDim(Widget parent, Color color) {
   const ImageWidget dim = AddImage(parent, "Dim", {}, color).Fill(ui::Insets::All(-kOverscan));
   dim->raycastTarget = true;

@@ -72,6 +72,16 @@ struct Counter {
 /// An icon at the head of a capsule with a number.
 Counter AddCounter(Widget parent, std::string name, const std::string& icon, float width = 270);
 
+struct ShortOfPrice {
+  Widget panel;
+  ImageWidget icon;
+  TextWidget amount;
+};
+/// A price that the wallet cannot pay, greyed like a video's wait, so that it is not taken for a button. It
+/// fills its parent, where it stands in for the button that would pay, and starts hidden.
+ShortOfPrice AddShortOfPrice(Widget parent, const std::string& icon, float iconSize,
+                             const ui::TextStyle& style, float radius = theme::kRadius);
+
 struct KeySlots {
   Widget root;
   /// For each slot, from the left: its key, which starts hidden, and its empty look.

@@ -1,5 +1,6 @@
 #include "content/world/goal.h"
 
+#include "content/pickups/pickup_models.h"
 #include "content/world/biomes.h"
 #include "content/world/goal_net.h"
 #include "content/world/obstacles.h"
@@ -89,6 +90,7 @@ void MakeScoringVolume(GameObject& volume, TriggerType type, const AddGoalDetect
   volume.AddComponent<GoalTrigger>().isPerfect = type == TriggerType::Perfect;
 }
 
+/// Faces +z, which the goal turns towards the field.
 std::shared_ptr<Mesh> TargetMesh() {
   MeshBuilder target;
   const Color red = Rgb(0xff3b4e);
@@ -196,7 +198,33 @@ void AddVolumes(GameObject& goal, const AddGoalDetector& addDetector) {
       .center({0, -0.1f, 0});
 }
 
+/// A board on two posts that shows the target ring beside an open chest of gold, facing -z.
+std::shared_ptr<Mesh> ChestBoardMesh() {
+  constexpr float kWidth = 7, kHeight = 3, kMiddle = 6.8f;
+  MeshBuilder board;
+  board.Rod({kWidth / 2 - 0.8f, 0, 0.1f}, {kWidth / 2 - 0.8f, kMiddle, 0.1f}, 0.13f)
+      .MirrorX()
+      .Paint(Rgb(0xdfe6f2));
+  board.RoundedBox({kWidth + 0.36f, kHeight + 0.36f, 0.2f}, 0.3f, 1)
+      .At({0, kMiddle, 0.1f})
+      .Paint(Rgb(0xffad1a));
+  board.RoundedBox({kWidth, kHeight, 0.24f}, 0.2f, 1).At({0, kMiddle, 0}).Paint(Rgb(0x222a6e), Rgb(0x3a49ad));
+  const Vec3 chest(-1.6f, kMiddle - 1.05f, -0.55f);
+  board.Add(*ChestMesh()).At(chest);
+  board.Add(*ChestLidMesh()).Rotate({-35, 0, 0}).At(chest + Vec3(0, kChestSize.y, kChestSize.z / 2));
+  board.Add(*TargetMesh()).Rotate({0, 180, 0}).Scale(1.15f).At({1.75f, kMiddle, -0.16f});
+  return board.Build();
+}
+
 }  // namespace
+
+void BuildChestBoard(GameObject& board) {
+  board
+      .AddComponent<MeshRenderer>(SharedMesh("goal/chest board", ChestBoardMesh),
+                                  MakeMaterial({.glow = 0.2f, .transparent = true}))
+      .castShadows = false;
+  board.AddComponent<ChestBoardBehaviour>();
+}
 
 void BuildGoal(GameObject& goal, const Json& settings) {
   BuildGoalWith(goal, settings, [](GameObject& volume, TriggerType type) {

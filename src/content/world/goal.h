@@ -18,6 +18,10 @@ class GoalMouth : public Component {};
 /// "backstop": false, for a level whose way leads behind the goal, where a ball is otherwise out.
 void BuildGoal(GameObject& goal, const Json& settings);
 
+/// Stands behind a goal, over its net: it fades on a plain goal, stays for a perfect one in the ring that it
+/// shows, and is back when play starts again. Nothing collides with it.
+void BuildChestBoard(GameObject& board);
+
 /// Gives one of a goal's two scoring volumes the behaviour that reports the ball.
 using AddGoalDetector = std::function<void(GameObject& volume, TriggerType type)>;
 void BuildGoalWith(GameObject& goal, const Json& settings, const AddGoalDetector& addDetector);

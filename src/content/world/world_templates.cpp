@@ -17,6 +17,7 @@ void AddWorldTemplates(LevelTemplates& templates) {
   templates.Add("Pitch", {"size"}, BuildPitch);
   templates.Add("RoundPitch", {"radius"}, BuildRoundPitch);
   templates.Add("Goal", {"target", "backstop"}, BuildGoal);
+  templates.Add("ChestBoard", BuildChestBoard);
   templates.Add("Wall", {"size"}, BuildWall);
   templates.Add("Fence", {"length", "net"}, BuildFence);
   templates.Add("Bumper", {"radius"}, BuildBumper);

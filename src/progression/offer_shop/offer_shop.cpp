@@ -52,6 +52,10 @@ void InGameOfferHeader::SetTitle(const std::string& text) {
   if (_title) _title->text(text);
 }
 
+void InGameShopOfferButton::Inject(Contexts& contexts) {
+  contexts.meta.CreateEntity(this)->AddAnyStoredResourcesListener(this);
+}
+
 void InGameShopOfferButton::Initialize(std::shared_ptr<InGameOfferDescriptor> descriptor) {
   if (!descriptor) {
     Log::Error("There's no offer descriptor to attach.");
@@ -61,6 +65,7 @@ void InGameShopOfferButton::Initialize(std::shared_ptr<InGameOfferDescriptor> de
   if (!_button) _button = GetComponent<ui::Button>();
   if (_button) _button->onClick.Add(this, [this] { OnClick(); });
   DrawButton();
+  Refresh();
 }
 
 void InGameShopOfferButton::DrawButton() {
@@ -71,12 +76,26 @@ void InGameShopOfferButton::DrawButton() {
     const PriceCore& price = *offer._priceData._price;
     _offerPriceTxt->text(fmt::format("<sprite name=\"{0}\"> {1}", price.Icon, price.Amount));
   }
+  if (offer._priceData._price) {
+    const PriceCore& price = *offer._priceData._price;
+    if (_shortOfPriceTxt) _shortOfPriceTxt->text(std::to_string(price.Amount));
+    if (_shortOfPriceIcon) _shortOfPriceIcon->sprite = ui::Icon(price.Icon);
+  }
   if (_offerIcon) _offerIcon->sprite = ui::Icon(offer._icon);
   if (_bestOfferStamp) _bestOfferStamp->SetActive(offer.useBestOfferIcon);
 }
 
 void InGameShopOfferButton::RefreshButton(bool affordable) {
   if (_button) _button->interactable = affordable;
+  if (_pricePanel && _shortOfPricePanel) {
+    _pricePanel->SetActive(affordable);
+    _shortOfPricePanel->SetActive(!affordable);
+  }
+}
+
+void InGameShopOfferButton::Refresh() {
+  if (_offerDescriptor && _offerDescriptor->_priceData._price)
+    RefreshButton(_offerDescriptor->_priceData._price->CanPay());
 }
 
 void InGameShopOfferButton::OnClick() {

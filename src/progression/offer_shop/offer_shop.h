@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
+#include "model/listeners.h"
 #include "progression/offer_shop/rewards.h"
 
 // A shop of offers in tabs, each tab rows of offer buttons, built once from one configuration.
@@ -77,8 +78,9 @@ class InGameOfferHeader : public Behaviour {
   void SetTitle(const std::string& text);
 };
 
-/// One offer: its name, words, icon and price, and what it gives once paid.
-class InGameShopOfferButton : public Behaviour {
+/// One offer: its name, words, icon and price, and what it gives once paid. While the wallet cannot pay, a
+/// greyed price stands in the place of the one to tap.
+class InGameShopOfferButton : public Behaviour, public IAnyStoredResourcesListener {
  public:
   Ref<ui::Text> _offerNameTxt;
   Ref<ui::Text> _offerPriceTxt;
@@ -86,10 +88,17 @@ class InGameShopOfferButton : public Behaviour {
   Ref<ui::Image> _offerIcon;
   Ref<GameObject> _bestOfferStamp;
   Ref<ui::Button> _button;
+  /// Optional: the price to tap, and the greyed one with its icon and amount.
+  Ref<GameObject> _pricePanel;
+  Ref<GameObject> _shortOfPricePanel;
+  Ref<ui::Image> _shortOfPriceIcon;
+  Ref<ui::Text> _shortOfPriceTxt;
 
+  void Inject(Contexts& contexts);
   void Initialize(std::shared_ptr<InGameOfferDescriptor> descriptor);
   void DrawButton();
   void RefreshButton(bool affordable);
+  void OnAnyStoredResources(MetaEntity&, const ResourceAmounts&) override { Refresh(); }
   const std::shared_ptr<InGameOfferDescriptor>& descriptor() const { return _offerDescriptor; }
 
   virtual void OnClick();
@@ -97,6 +106,10 @@ class InGameShopOfferButton : public Behaviour {
   virtual void TryBuyOffer();
 
  private:
+  void OnEnable() override { Refresh(); }
+  /// Shows whether the price can be paid now.
+  void Refresh();
+
   std::shared_ptr<InGameOfferDescriptor> _offerDescriptor;
 };
 

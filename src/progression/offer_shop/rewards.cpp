@@ -12,8 +12,12 @@ void SkipItReward::GiveReward(int value, const std::string&) {
   _resourceService->Add(ResourceType::SkipIt, value);
 }
 
+bool CurrencyPrice::CanPay() const {
+  return _resourceService && _resourceService->HasAmount(ResourceType::Coin, Amount);
+}
+
 void CurrencyPrice::Pay() {
-  transactionSuccess = _resourceService->HasAmount(ResourceType::Coin, Amount);
+  transactionSuccess = CanPay();
   if (transactionSuccess) _resourceService->Substract(ResourceType::Coin, Amount);
   CallPaySuccess();
 }

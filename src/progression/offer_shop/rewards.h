@@ -64,6 +64,8 @@ class IPrice {
   virtual ~IPrice() = default;
   virtual PaySuccess& OnPaySuccess() = 0;
   virtual void Pay() = 0;
+  /// Whether `Pay` would succeed now.
+  virtual bool CanPay() const = 0;
 };
 
 /// A price that reports the outcome of its last payment.
@@ -78,6 +80,7 @@ class PriceCore : public IPrice, public Object {
   PaySuccess& OnPaySuccess() override { return _onPaySuccess; }
   /// Reports `transactionSuccess`.
   void Pay() override { CallPaySuccess(); }
+  bool CanPay() const override { return transactionSuccess; }
 
  protected:
   void CallPaySuccess() { _onPaySuccess.Invoke(transactionSuccess); }
@@ -92,6 +95,7 @@ class PriceCore : public IPrice, public Object {
 class CurrencyPrice : public PriceCore {
  public:
   void Pay() override;
+  bool CanPay() const override;
 };
 
 class ISaveData {

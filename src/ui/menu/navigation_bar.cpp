@@ -57,6 +57,7 @@ Routine NavigationBarSelection::Slide(Ref<Transform> target, bool leftArrowEnabl
 void NavigationBar::Inject(Contexts& contexts, MarletAdService& ads) {
   _contexts = &contexts;
   _marletAds = &ads;
+  contexts.meta.CreateEntity(this)->AddAnyMainMenuV2StateListener(this);
 }
 
 void NavigationBar::Awake() {
@@ -88,16 +89,30 @@ void NavigationBar::OpenTab(int index) {
 
 void NavigationBar::OnToggleValueChanged(Ref<NavigationTab> tab, bool value) {
   if (!value || tab == _activeTab) return;
+  if (const NavigationSet* set = Mark(tab)) ShowMainMenuPanel(*_contexts, *_marletAds, set->mainMenuState);
+}
+
+void NavigationBar::OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State value) {
+  const auto set = std::ranges::find(navigationSets, value, &NavigationSet::mainMenuState);
+  const Ref<NavigationTab> tab = set == navigationSets.end() ? nullptr : set->tab;
+  // Otherwise the tab that was active would stay lit, and ignore its next tap.
+  if (tab != _activeTab) Mark(tab);
+}
+
+const NavigationSet* NavigationBar::Mark(Ref<NavigationTab> tab) {
+  if (_activeTab && !tab) _activeTab->toggle().SetIsOnWithoutNotify(false);
   _activeTab = tab;
   // A tab opened from code must be on too, or the toggle of the one before would ignore its next tap.
-  tab->toggle().SetIsOnWithoutNotify(true);
+  if (tab) tab->toggle().SetIsOnWithoutNotify(true);
+  const NavigationSet* marked = nullptr;
   for (size_t i = 0; i < navigationSets.size(); ++i) {
     const NavigationSet& set = navigationSets[i];
     set.tab->SetTabActive(set.tab == tab);
     if (set.tab != tab) continue;
     selection->Animate(tab->transform(), i > 0, i + 1 < navigationSets.size());
-    ShowMainMenuPanel(*_contexts, *_marletAds, set.mainMenuState);
+    marked = &set;
   }
+  return marked;
 }
 
 void NavigationBar::SetInteractable(bool active) {

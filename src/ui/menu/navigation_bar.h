@@ -5,6 +5,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "model/context_systems.h"
 #include "model/game_state.h"
 
 namespace toepoke {
@@ -62,8 +63,9 @@ struct NavigationSet {
   MainMenuV2State mainMenuState = MainMenuV2State::Stadium;
 };
 
-/// Chooses the main menu's panel. Its object carries a canvas, a canvas group and a toggle group.
-class NavigationBar : public Behaviour {
+/// Chooses the main menu's panel. Its object carries a canvas, a canvas group and a toggle group. A panel
+/// chosen elsewhere (the chest room, its way out, a panel button) becomes its active tab too, or none.
+class NavigationBar : public Behaviour, public IAnyMainMenuV2StateListener {
  public:
   /// From left to right.
   std::vector<NavigationSet> navigationSets;
@@ -82,10 +84,14 @@ class NavigationBar : public Behaviour {
   /// With `clean` it forgets the active tab, so that opening that one again counts as a change.
   void Hide(bool clean);
 
+  void OnAnyMainMenuV2State(MetaEntity&, MainMenuV2State value) override;
+
  private:
   void Awake() override;
   void Start() override;
   void OnToggleValueChanged(Ref<NavigationTab> tab, bool value);
+  /// Makes that tab, or none, the active one, and moves the marker under it; returns its set.
+  const NavigationSet* Mark(Ref<NavigationTab> tab);
   void SetVisible(bool visible);
   bool CheckIndex(int index) const;
 
