@@ -72,4 +72,14 @@ void EndGameWindowManager::ShowSuccessScreen(bool isShown) {
   if (gameOverSuccesUI) gameOverSuccesUI->SetActive(isShown);
 }
 
+void BonusLevelChainTurn::OnEnable() {
+  // Off first, so that the next chain finds the turn to take again.
+  gameObject().SetActive(false);
+  if (_contexts->meta.hasBonusLevel() && window) {
+    window->SetActive(true);
+  } else {
+    BusSystem::CallWindowClose();
+  }
+}
+
 }  // namespace toepoke
