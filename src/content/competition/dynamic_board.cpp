@@ -110,7 +110,7 @@ GameObject& AddBoard(Widget parent) {
   board.MultiplierClick.Add(&controller, &DynamicLeaderboardController::OnMultiplierClick);
   board.Finish.Add(&controller, &DynamicLeaderboardController::OnFinishClicked);
 
-  const Widget ribbon = AddRibbon(screen, "Ribbon", "LEADERBOARD_WORLDWIDE", kBlue).At(ui::kTop, {0, -200});
+  const Widget ribbon = AddRibbon(screen, "Ribbon", "LEADERBOARD_BONUS", kBlue).At(ui::kTop, {0, -200});
   auto& ribbonIn = Animated<MoveAnimationView>(ribbon, 0.35f);
   ribbonIn.inPosition = MoveAnimationView::Directions::Top;
 
