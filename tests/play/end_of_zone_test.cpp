@@ -245,6 +245,22 @@ TEST_F(BoardsInTheChainTest, TheWorldwideBoardClimbsAfterTheZoneAndTheDynamicOne
   EXPECT_FALSE(Shows("DynamicLeaderboardWindow"));
 }
 
+TEST_F(BoardsInTheChainTest, ABoardThatIsTheBonusLevelsOnlyWindowCountsAsShownWhereTheSecondScreenIsSkipped) {
+  SetRemoteConfig(R"({"GameOverConfig": {"skipSecondGameOverScreen": true}})");
+  Boot();
+  StartPlay();
+  Skip(2);
+  ASSERT_TRUE(meta().hasBonusLevel());
+  Score();
+  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+  TapWhenShown("DynamicNoThanks");
+  RunFrames(2);
+  EXPECT_FALSE(FindObjectOfType<EndGameWindowManager>()->gameOverSuccesUI->activeInHierarchy())
+      << "the board was the screen after the level";
+  AwaitLoad();
+  EXPECT_FALSE(meta().hasBonusLevel()) << "on to the next zone";
+}
+
 TEST_F(BoardsInTheChainTest, BesideTheOlderLeaguesARankUpHidesTheBoardAndItsNextLeadsOnToTheSuccessScreen) {
   Boot();
   Scenes::Load("LegacyLeagues", BuildLegacyLeaguesScene);
