@@ -4,7 +4,6 @@
 #include "content/competition/competition_tables.h"
 #include "content/ui/celebration.h"
 #include "engine/platform/console.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scene_views.h"
