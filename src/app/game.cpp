@@ -43,7 +43,6 @@ void StartGame() {
   });
   Scenes::Register(kDioramaScene, BuildDioramaScene);
   RegisterDemoScenes();
-  RegisterDynamicLeaderboardScene();
   RegisterLocalLeaderboardScene();
   RegisterShopPackageScene();
   Scenes::RegisterFallback(BuildLevelScene);

@@ -88,7 +88,7 @@ TEST_F(DynamicLeaderboardTest, TheBoardEntersPartByPartCountsTheRankDownAndClose
   Tap("DynamicNoThanks");
   RunFrames(3);
   EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(FindObject("DynamicLeaderboardWindow", Inactive::Include)) << "its scene has gone";
+  EXPECT_FALSE(FindObject("DynamicLeaderboardWindow")) << "its window has gone";
   EXPECT_EQ(Prefs::GetInt(kTotal), 120);
 }
 
@@ -147,7 +147,9 @@ TEST_F(DynamicLeaderboardTest, AStoredRankAtEitherEndOfTheIntegersStaysOnTheBoar
   } cases[] = {{INT_MAX, 15000}, {INT_MIN, 1500}, {-5, 1500}, {20000, 15000}};
   Boot();
   for (const auto& [stored, shown] : cases) {
+    // A player at the top is put back down the board as the game starts.
     Prefs::SetInt(DynamicLeaderboardController::CurrentRankKey, stored);
+    Restart();
     Open();
     EXPECT_EQ(PlayerRank(), "#" + std::to_string(shown)) << stored;
     const int now = DynamicLeaderboardController::GetCurrentRank();

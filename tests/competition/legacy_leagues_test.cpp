@@ -23,7 +23,8 @@ class LegacyLeaguesTest : public PlayTest {
     Scenes::Load("LegacyLeagues", BuildLegacyLeaguesScene);
     RunFrames();
   }
-  static LeaguesManager& Manager() { return *FindObjectOfType<LeaguesManager>(Inactive::Include); }
+  /// The scene's, which woke after the one beside the game's dynamic board.
+  static LeaguesManager& Manager() { return *LeaguesManager::Instance; }
   static std::string Text(std::string_view name) {
     return FindObject(name, Inactive::Include)->GetComponent<ui::Text>()->text();
   }

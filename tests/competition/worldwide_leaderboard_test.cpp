@@ -148,7 +148,7 @@ TEST_F(WorldwideBoardTest, AZoneEndsInAClimbAmongNamedPlayersThatTheSkipEndsAfte
   const int before = Closes();
   TapWhenShown("LeaderboardContinue");
   RunFrames();
-  EXPECT_EQ(Closes(), before + 1);
+  EXPECT_EQ(Closes(), before + 2) << "the board, and then the dynamic board's turn, which a zone passes";
   EXPECT_EQ(Prefs::GetInt(kRankKey), newRank) << "a skipped climb keeps its rank";
   EXPECT_FALSE(board().IsVisible());
 }
@@ -228,7 +228,7 @@ TEST_F(WorldwideBoardTest, AWatchedDoubleAddsTheRoundAgainAndReplaysFromTheSaved
   RunSeconds(1.2);
   TapWhenShown("LeaderboardContinue");
   RunFrames();
-  EXPECT_EQ(Closes(), 1);
+  EXPECT_EQ(Closes(), 2) << "the board and the dynamic board's turn after it";
 }
 
 TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) {
@@ -242,7 +242,7 @@ TEST_F(WorldwideBoardTest, WithoutTheSkipACutShowCompletesOnceAndStoresItsRank) 
   RunSeconds(0.5);
   board().Stop();
   RunSeconds(12);
-  EXPECT_EQ(Closes(), 1) << "neither the cut nor the stopped show closes again";
+  EXPECT_EQ(Closes(), 2) << "neither the cut nor the stopped show closes again; the next turn hands on";
   const int stored = Prefs::GetInt(kRankKey);
   EXPECT_LT(stored, 4000);
 }

@@ -1,9 +1,16 @@
 #include <limits>
 
+#include "competition/leaderboards/dynamic_leaderboard.h"
+#include "competition/leaderboards/leaderboard_ranks.h"
+#include "competition/leagues/legacy_leagues.h"
 #include "competition/tournament/daily_tournament.h"
+#include "content/leagues/legacy_leagues_scene.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "framework/bus/bus_system.h"
 #include "framework/managers/end_game_window_manager.h"
+#include "framework/remote_config/progression.h"
 #include "gameplay/flow/game_state_service.h"
 #include "gameplay/levels/levels_database.h"
 #include "play/wallet_fixture.h"
@@ -191,6 +198,133 @@ TEST_F(EndOfZoneTest, TheBubbleScalesWithTheZoneAndTheIncome) {
   Boot();
   EXPECT_EQ(FindObjectOfType<RandomRewardBubbleController>()->GetValue(), 83);  // ceil(1.5 x 50 x 1.1)
 }
+
+/// A zone with a bonus level, as the designers' second is, and the settings as they come.
+class BoardsInTheChainTest : public MatchTest {
+ protected:
+  BoardsInTheChainTest() {
+    SetZones(R"([{"scenes": ["a", "b"], "bonusLevel": "bonus"}, {"scenes": ["c"]}])", true);
+  }
+  /// The round's points, the goal's among them.
+  int Score() {
+    StartPlay();
+    Touch(TriggerType::Goal);
+    RunFrames(2);
+    return meta().roundScore().value;
+  }
+  static bool Shows(std::string_view name) {
+    const Ref<GameObject> object = FindObject(name);
+    return object && object->activeInHierarchy();
+  }
+};
+
+TEST_F(BoardsInTheChainTest, TheWorldwideBoardClimbsAfterTheZoneAndTheDynamicOneAfterItsBonusLevel) {
+  Boot();
+  StartPlay();
+  Skip(1);
+  const int zone = Score();
+  ASSERT_GT(zone, 0);
+  TapWhenShown("TrophyContinue");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("LeaderboardContinue"); }, 3));
+  EXPECT_EQ(Prefs::GetInt(PlayerTotalScore::kKey), zone);
+  Tap("LeaderboardContinue");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3)) << "a zone's end passes the dynamic board";
+  EXPECT_FALSE(Shows("DynamicLeaderboardWindow"));
+  TapWhenShown("Continue");
+  AwaitLoad();
+  ASSERT_TRUE(meta().hasBonusLevel());
+
+  const int bonus = Score();
+  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"))
+      << "the worldwide board has nothing to show after a bonus level";
+  EXPECT_EQ(Prefs::GetInt(PlayerTotalScore::kKey), zone + bonus) << "the round is added once";
+  EXPECT_EQ(Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardController::GetCurrentScore(),
+            zone + bonus);
+  TapWhenShown("DynamicNoThanks");
+  EXPECT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
+  EXPECT_FALSE(Shows("DynamicLeaderboardWindow"));
+}
+
+TEST_F(BoardsInTheChainTest, ABoardThatIsTheBonusLevelsOnlyWindowCountsAsShownWhereTheSecondScreenIsSkipped) {
+  SetRemoteConfig(R"({"GameOverConfig": {"skipSecondGameOverScreen": true}})");
+  Boot();
+  StartPlay();
+  Skip(2);
+  ASSERT_TRUE(meta().hasBonusLevel());
+  Score();
+  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+  TapWhenShown("DynamicNoThanks");
+  RunFrames(2);
+  EXPECT_FALSE(FindObjectOfType<EndGameWindowManager>()->gameOverSuccesUI->activeInHierarchy())
+      << "the board was the screen after the level";
+  AwaitLoad();
+  EXPECT_FALSE(meta().hasBonusLevel()) << "on to the next zone";
+}
+
+TEST_F(BoardsInTheChainTest, BesideTheOlderLeaguesARankUpHidesTheBoardAndItsNextLeadsOnToTheSuccessScreen) {
+  Boot();
+  Scenes::Load("LegacyLeagues", BuildLegacyLeaguesScene);
+  RunFrames();
+  StartPlay();
+  Skip(2);
+  ASSERT_TRUE(meta().hasBonusLevel());
+  Score();
+  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+
+  LeaguesManager::Instance->LeagueRankUp();
+  EXPECT_FALSE(FindObjectOfType<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardScreen>())
+      << "the rank-up hides the board at once";
+  TapWhenShown("RewardClaim");
+  ASSERT_TRUE(RunUntil([this] { return CanTap("RankUpNext"); }, 12));
+  EXPECT_FALSE(FindObjectOfType<EndGameWindowManager>()->gameOverSuccesUI->activeInHierarchy())
+      << "the chain waits on the board's window";
+  Tap("RankUpNext");
+  // The first rank-up shows the leagues' tab for a while, and then presses the board's next.
+  const Ref<GameObject> success = FindObjectOfType<EndGameWindowManager>()->gameOverSuccesUI;
+  EXPECT_TRUE(RunUntil([&] { return success->activeInHierarchy(); }, 4));
+  EXPECT_FALSE(Shows("DynamicLeaderboardWindow"));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("ToggleRankUpPanel", "ToggleRankUpPanel"));
+}
+
+/// The chain's windows come up the moment that the zone's last goal goes in, while the finger may still be
+/// at play; so at every shape of the screen.
+class ChainAtEveryShapeTest : public MatchTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ChainAtEveryShapeTest()
+      : MatchTest({.width = GetParam().first, .height = GetParam().second, .render = false}) {}
+
+  int Coins() const { return Resolve<ResourceService>().GetAmount(ResourceType::Coin); }
+  /// A quick touch where the button stands, or will stand once it has come in.
+  void TouchWhere(std::string_view button) {
+    const Ref<GameObject> object = FindObject(button, Inactive::Include);
+    ASSERT_TRUE(object);
+    const Vec2 at = ui::RectOf(*object).screenBounds().center() / Screen::size();
+    Press(at);
+    RunFrames(2);
+    Release();
+  }
+};
+
+TEST_P(ChainAtEveryShapeTest, ATouchAsTheZoneEndsLeavesTheZoneRewardToBeSeenAndTaken) {
+  SetRemoteConfig(R"({"ZoneRewardConfig": {"isEnabled": true}})");
+  Boot();
+  StartPlay();
+  Skip(2);
+  Touch(TriggerType::Goal);
+  RunSeconds(0.4);
+  TouchWhere("ZoneRewardCollect");
+  RunSeconds(0.5);
+  EXPECT_EQ(Coins(), 0) << "a touch meant for the pitch took the reward";
+  ASSERT_TRUE(RunUntil([this] { return CanTap("ZoneRewardCollect"); }, 2));
+  EXPECT_FALSE(CanTap("TrophyContinue")) << "the zone reward comes over the cup";
+
+  Tap("ZoneRewardCollect");
+  EXPECT_TRUE(RunUntil([this] { return Coins() == Remote<ZoneRewardConfig>().rewardAmount; }, 4));
+  EXPECT_TRUE(RunUntil([this] { return CanTap("TrophyContinue"); }, 2)) << "then the cup of the zone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChainAtEveryShapeTest,
+                         testing::Values(std::pair{540, 960}, std::pair{450, 1000}, std::pair{768, 1024}));
 
 }  // namespace
 }  // namespace toepoke

@@ -130,6 +130,9 @@ TEST_F(ResultScreensTest, ANewPlayerGetsThroughThreeZonesALossASkipAndABonusLeve
 
   EXPECT_THAT(WordsOn("ZoneHud"), ElementsAre("BONUS!"));
   score();
+  ASSERT_TRUE(RunUntil([this] { return CanTap("DynamicNoThanks"); }, 5))
+      << "the bonus round's points climb the dynamic board";
+  Tap("DynamicNoThanks");
   RunSeconds(3);
   EXPECT_THAT(State().buttons, ElementsAre("Continue")) << "without coins there is nothing to multiply";
   Leave("Continue");
@@ -462,6 +465,7 @@ TEST_F(ResultScreensTest, ADelayedButtonThatWasHiddenMeanwhileStaysHidden) {
   Skip(2);
   PickUpCoins(40);
   Touch(TriggerType::Goal);
+  PassEndOfZoneWindows();
   RunSeconds(1);
   Resolve<GameStateService>().SetGameResult(GameResult::InProgress);
   RunSeconds(2);

@@ -61,23 +61,23 @@ TEST_F(RewardsTest, TheZonesLastLevelPaysTheKeeperMissionThroughTheChainOnce) {
   int closes = 0;
   BusSystem::OnWindowClose().Add(CreateObject("Counter"), [&] { ++closes; });
   // The cup of the first zone comes first; the mission's keys follow it.
-  ASSERT_TRUE(CanTap("TrophyContinue"));
+  ASSERT_TRUE(RunUntil([this] { return CanTap("TrophyContinue"); }, 2));
   EXPECT_FALSE(CanTap("MissionContinue"));
   Tap("TrophyContinue");
-  RunSeconds(1);
-  ASSERT_TRUE(CanTap("MissionContinue"));
+  ASSERT_TRUE(RunUntil([this] { return CanTap("MissionContinue"); }, 2));
   Tap("MissionContinue");
   // A second press while it goes must not pay or hand on again.
   GameManager::Instance().singularMissionZoneRewardWindow->CloseWindowWithReward();
   RunSeconds(3);
   EXPECT_EQ(Keys(), 2);
-  // The fixed board hands on as it opens; the worldwide board comes last.
+  // The fixed board hands on as it opens; after the worldwide board the dynamic one, kept for bonus levels,
+  // hands on too.
   TapWhenShown("LeaderboardContinue");
   RunFrames(2);
-  EXPECT_EQ(closes, 6) << "each window, shown, switched off or the fixed board, hands on once";
+  EXPECT_EQ(closes, 7) << "each window, shown, switched off or the fixed board, hands on once";
   EXPECT_TRUE(RunUntil([this] { return CanTap("Continue"); }, 3));
   BusSystem::CallWindowClose();  // a stray close after the chain skips nothing and shows nothing new
-  EXPECT_EQ(closes, 7);
+  EXPECT_EQ(closes, 8);
   EXPECT_EQ(Prefs::GetInt(Manager::kRewardDeliveredKey), 0) << "the next zone drew a fresh mission";
 }
 

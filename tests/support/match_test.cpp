@@ -57,8 +57,9 @@ void MatchTest::PassEndOfZoneWindows() {
   if (!RunUntil([this] { return State().state == GameState::GameOver; }, 3)) return;
   RunUntil(
       [&] {
-        // The worldwide board offers its skip a second after it shows.
-        for (const char* button : {"TrophyContinue", "MissionContinue", "LeaderboardContinue"}) {
+        // The worldwide board offers its skip a second after it shows, the dynamic one later.
+        for (const char* button :
+             {"TrophyContinue", "MissionContinue", "LeaderboardContinue", "DynamicNoThanks"}) {
           if (CanTap(button)) Tap(button);
         }
         return chain->gameOverSuccesUI->activeInHierarchy() || State().state != GameState::GameOver;

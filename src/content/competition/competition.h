@@ -12,10 +12,10 @@ void AddCompetition(GameUi& ui);
 /// The end-of-zone window of the worldwide board. Its double pays the zone's coin tally once more too.
 GameObject& AddWorldwideLeaderboardWindow(Widget window, Ref<CoinsSummaryPanel> coinTally);
 
-inline constexpr const char* kDynamicLeaderboardScene = "DynamicLeaderboardDemo";
-/// The dynamic board in a scene of its own, with its window and a league, and the console command
-/// "ShowDynamicLeaderboard" that opens it over the game.
-void RegisterDynamicLeaderboardScene();
+/// The end-of-zone turn of the dynamic board, whose window, with its league, stands among the popups: after a
+/// bonus level, where the worldwide board has nothing to show, the player climbs this one. The console
+/// command "ShowDynamicLeaderboard" opens the window over the game.
+GameObject& AddDynamicLeaderboardWindow(GameUi& ui, Widget window);
 void AddDynamicLeaderboardCommand(GameObject& holder);
 /// A row of the dynamic board: a rank, a face with its flag, a name and a score.
 Template DynamicLeaderboardRow();

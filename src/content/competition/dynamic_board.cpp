@@ -4,11 +4,10 @@
 #include "content/competition/competition_tables.h"
 #include "content/ui/celebration.h"
 #include "engine/platform/console.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scene_views.h"
-#include "framework/bus/bus_system.h"
+#include "framework/managers/end_game_window_manager.h"
 #include "model/context_systems.h"
 #include "ui/kits/animation_views.h"
 
@@ -83,47 +82,21 @@ View& Animated(Widget widget, float seconds = 0.3f) {
   return view;
 }
 
-/// Opens the board's window when its scene starts, and takes the scene away when the window hands on. Over
-/// a round without points it shows a sample round, so that there is something to climb with.
-class DynamicLeaderboardStage : public Behaviour {
- public:
-  static constexpr int kSampleRoundScore = 120;
-  Ref<GameObject> window;
-
-  void Inject(Contexts& contexts) { _contexts = &contexts; }
-
- private:
-  void Start() override {
-    BusSystem::OnWindowClose().Add(this, [] { Scenes::UnloadAsync(kDynamicLeaderboardScene); });
-    MetaContext& meta = _contexts->meta;
-    _roundScore = meta.hasRoundScore() ? meta.roundScore().value : 0;
-    if (_roundScore == 0) meta.ReplaceRoundScore(kSampleRoundScore);
-    window->SetActive(true);
-    if (_roundScore == 0) meta.ReplaceRoundScore(_roundScore);
-  }
-
-  Contexts* _contexts = nullptr;
-  int _roundScore = 0;
-};
-
-void BuildDynamicLeaderboardScene(Scene& scene) {
-  GameObject& root = scene.Add("DynamicLeaderboard");
-  ui::RectOf(root).size(ui::kReferenceSize);
-  root.AddComponent<ui::Canvas>().sortingOrder = 20;
-  const Widget canvas = root;
-
-  // The older leagues, whose manager the board asks for its names' length; it never sets itself up.
-  auto& leagues = AddBox(canvas, "Leagues").Add<LeaguesManager>();
+/// The board, with its controller and the older leagues' manager, which it asks for its names' length and
+/// which never sets itself up. Only the window is hidden until it opens.
+GameObject& AddBoard(Widget parent) {
+  const Widget holder = AddBox(parent, "DynamicLeaderboard");
+  auto& leagues = AddBox(holder, "Leagues").Add<LeaguesManager>();
   auto league = std::make_shared<LeagueData>();
   league->leagueName = "Bronze";
   league->leaderboardSettings = Settings();
   leagues.leagues = {league};
 
-  auto& controller = AddBox(canvas, "Controller").Add<DynamicLeaderboardController>();
+  auto& controller = AddBox(holder, "Controller").Add<DynamicLeaderboardController>();
   controller.settings = league->leaderboardSettings;
   controller.countryLookup = competition::CountryLookup();
 
-  const Widget window = AddBox(canvas, "DynamicLeaderboardWindow").Hidden();
+  const Widget window = AddBox(holder, "DynamicLeaderboardWindow").Hidden();
   auto& shown = window.Add<DynamicLeaderboardWindow>();
   shown.m_DynamicLeaderboardView = controller;
   AddDim(window, kBoardBackdrop);
@@ -136,7 +109,7 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
   board.MultiplierClick.Add(&controller, &DynamicLeaderboardController::OnMultiplierClick);
   board.Finish.Add(&controller, &DynamicLeaderboardController::OnFinishClicked);
 
-  const Widget ribbon = AddRibbon(screen, "Ribbon", "LEADERBOARD_WORLDWIDE", kBlue).At(ui::kTop, {0, -200});
+  const Widget ribbon = AddRibbon(screen, "Ribbon", "LEADERBOARD_BONUS", kBlue).At(ui::kTop, {0, -200});
   auto& ribbonIn = Animated<MoveAnimationView>(ribbon, 0.35f);
   ribbonIn.inPosition = MoveAnimationView::Directions::Top;
 
@@ -194,15 +167,34 @@ void BuildDynamicLeaderboardScene(Scene& scene) {
 
   // The board's parts come in one after another.
   sequence.sequence = {ribbonIn, totalIn, panelIn};
-  root.AddComponent<DynamicLeaderboardStage>().window = window;
+  return window.object();
 }
 
-/// The developer's way to the board.
+/// The developer's way to the board, over whatever shows. Over a round without points it shows a sample
+/// round, so that there is something to climb with.
 class DynamicLeaderboardCommand : public Behaviour {
+ public:
+  static constexpr int kSampleRoundScore = 120;
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
   void Awake() override {
     Console::Register(this, "ShowDynamicLeaderboard", "Shows the dynamic leaderboard over the game",
-                      [] { Scenes::LoadAsync(kDynamicLeaderboardScene); });
+                      [this] { Show(); });
   }
+  void Show() {
+    const Ref<DynamicLeaderboardWindow> window =
+        FindObjectOfType<DynamicLeaderboardWindow>(Inactive::Include);
+    if (!window) return;
+    MetaContext& meta = _contexts->meta;
+    const int roundScore = meta.hasRoundScore() ? meta.roundScore().value : 0;
+    if (roundScore == 0) meta.ReplaceRoundScore(kSampleRoundScore);
+    window->gameObject().SetActive(true);
+    if (roundScore == 0) meta.ReplaceRoundScore(roundScore);
+  }
+
+  Contexts* _contexts = nullptr;
 };
 
 }  // namespace
@@ -211,8 +203,10 @@ Template DynamicLeaderboardRow() {
   return Template("Row", [](GameObject& row) { BuildRow<LeaderboardListItemView>(row); });
 }
 
-void RegisterDynamicLeaderboardScene() {
-  Scenes::Register(kDynamicLeaderboardScene, BuildDynamicLeaderboardScene);
+GameObject& AddDynamicLeaderboardWindow(GameUi& ui, Widget window) {
+  auto& turn = AddBox(window, "DynamicLeaderboardTurn").Hidden().Add<BonusLevelChainTurn>();
+  turn.window = AddBoard(ui.popups);
+  return turn.gameObject();
 }
 
 void AddDynamicLeaderboardCommand(GameObject& holder) { holder.AddComponent<DynamicLeaderboardCommand>(); }

@@ -3,6 +3,7 @@
 #include "content/rewards/trophies.h"
 #include "content/sound/game_sounds.h"
 #include "content/ui/celebration.h"
+#include "content/ui/game_over_screen.h"
 #include "content/ui/main_menu.h"
 #include "engine/ui/scene_views.h"
 #include "framework/managers/end_game_window_manager.h"
@@ -18,6 +19,9 @@ namespace {
 using namespace theme;
 
 const Vec2 kShelfSlot{256, 330};
+/// The chain's ways on come this long after their window, so that a touch meant for the goal, or for the
+/// window before, finds none under it.
+constexpr float kWayOnAt = 0.9f;
 /// Where the menu's cameras look at a cup of the room.
 constexpr float kCupCamera = 15;
 
@@ -113,7 +117,8 @@ GameObject& AddTrophyWinWindow(Widget window) {
   view.cupEndScale = 1;
   view.starParticle = ui::AddParticles(prize, "Stars", Sparkles(), ui::Icon("star"));
   view.zoneText = Toned(AddText(column, "Zone", "", kTitle), kGold);
-  AddButton(column, "TrophyContinue", {.label = "TROPHY_CONTINUE", .size = kLargeButton})
+  AddButton(AddSlot(column, kLargeButton, kWayOnAt), "TrophyContinue",
+            {.label = "TROPHY_CONTINUE", .size = kLargeButton})
       ->onClick.Add(&view, &TrophyWinWindow::CloseWindow);
   CueSound(prize, Sfx::Unlock, 0.3f);
   return holder;
@@ -143,7 +148,8 @@ GameObject& AddMissionRewardWindow(Widget window) {
   auto& label = next.Add<SingularMissionEndGameView>();
   static_cast<MissionLabel&>(label) = AddMissionLabelParts(next, kInkBody);
   view.endGameView = label;
-  AddButton(column, "MissionContinue", {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
+  AddButton(AddSlot(column, kLargeButton, kWayOnAt), "MissionContinue",
+            {.label = "MISSION_COLLECT", .icon = "key", .size = kLargeButton})
       ->onClick.Add(&view, &SingularZoneMissionRewardView::CloseWindowWithReward);
   return holder;
 }
@@ -164,7 +170,7 @@ void AddZoneRewardWindow(Widget window, Ref<GameObject> successScreen) {
   AddIcon(prize, "coins", 300).With<UIFloatingAnimation>(FloatAxis::Y, 14, 1.3f);
   view.confetti = ui::AddParticles(prize, "Confetti", Confetti());
   view.coinAmountText = Toned(AddText(column, "Amount", "", kTitle), kGold);
-  AddButton(column, "ZoneRewardCollect",
+  AddButton(AddSlot(column, kLargeButton, kWayOnAt), "ZoneRewardCollect",
             {.label = "ZONE_REWARD_COLLECT", .icon = "coin", .size = kLargeButton})
       ->onClick.Add(&view, &ZoneRewardView::Collect);
 }
@@ -180,6 +186,7 @@ void AddEndOfZoneWindows(GameUi& ui, Widget window, EndGameWindowManager& chain)
       AddLocalLeaderboard(window),
       AddWorldwideLeaderboardWindow(
           window, window.object().GetComponentInChildren<CoinsSummaryPanel>(Inactive::Include)),
+      AddDynamicLeaderboardWindow(ui, window),
   };
   AddZoneRewardWindow(window, chain.gameOverSuccesUI);
 }

@@ -35,8 +35,9 @@ void EndGameWindowManager::OpenNewWindow(int index) {
   }
   ShowSuccessScreen(false);
   windows[index]->SetActive(true);
-  // One that had nothing to show has handed on, and is inactive again, by now.
-  if (currentWindow == index && windows[index] && windows[index]->activeSelf()) _hasShownWindow = true;
+  // One that had nothing to show has handed on by now. One that shows may have done so elsewhere, as a turn
+  // that opens another window does.
+  if (currentWindow == index) _hasShownWindow = true;
 }
 
 void EndGameWindowManager::Start() {
@@ -70,6 +71,16 @@ void EndGameWindowManager::HandleWindowClose() {
 
 void EndGameWindowManager::ShowSuccessScreen(bool isShown) {
   if (gameOverSuccesUI) gameOverSuccesUI->SetActive(isShown);
+}
+
+void BonusLevelChainTurn::OnEnable() {
+  // Off first, so that the next chain finds the turn to take again.
+  gameObject().SetActive(false);
+  if (_contexts->meta.hasBonusLevel() && window) {
+    window->SetActive(true);
+  } else {
+    BusSystem::CallWindowClose();
+  }
 }
 
 }  // namespace toepoke

@@ -41,4 +41,19 @@ class EndGameWindowManager : public Behaviour, public IAnyGameStateListener {
   bool _hasShownWindow = false;
 };
 
+/// A turn in the chain that only a bonus level fills: there it opens `window`, which hands on when it closes;
+/// after any other level it hands on at once. A window may so stand in the chain after one that a bonus level
+/// passes over, and show where that one does not.
+class BonusLevelChainTurn : public Behaviour {
+ public:
+  Ref<GameObject> window;
+
+  void Inject(Contexts& contexts) { _contexts = &contexts; }
+
+ private:
+  void OnEnable() override;
+
+  Contexts* _contexts = nullptr;
+};
+
 }  // namespace toepoke
