@@ -19,7 +19,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+/// Effects that sound at once; a later one is dropped. Loops are never dropped: the game plays a few at most.
 constexpr size_t kMostVoices = 48;
+constexpr int kMostLoops = 8;
 /// An effect that could not start within this time, because the device was still opening, is dropped.
 constexpr auto kLatestStart = std::chrono::milliseconds(250);
 
@@ -38,8 +40,14 @@ class Speaker {
  public:
   Speaker() : _device(alcOpenDevice(nullptr)) {
     // The game sends no voice through an effect, and each send keeps buffers for every voice that the device
-    // can play at once.
-    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    // can play at once. Every clip is mono. A library may raise the number of voices asked for.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 ALC_MONO_SOURCES,
+                                 static_cast<ALCint>(kMostVoices) + kMostLoops,
+                                 ALC_STEREO_SOURCES,
+                                 0,
+                                 0};
     if (_device) _context = alcCreateContext(_device, attributes);
     if (_context) alcMakeContextCurrent(_context);
   }
@@ -87,11 +95,32 @@ class Speaker {
     ReleaseUnused();
     if (!order.settings.loop && _sources.size() >= kMostVoices) return;
 
-    ALuint source = 0;
-    alGenSources(1, &source);
+    const ALuint source = NewSource(order.settings.loop);
+    if (source == 0) return;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(order.clip)));
     Apply(source, order.settings);
     _sources[order.voice] = source;
+  }
+
+  /// 0 if the device has no source left. A loop then takes the place of the effect that started first.
+  ALuint NewSource(bool forLoop) {
+    for (;;) {
+      ALuint source = 0;
+      alGetError();
+      alGenSources(1, &source);
+      if (alGetError() == AL_NO_ERROR) return source;
+      const auto effect =
+          std::ranges::find_if(_sources, [](const auto& entry) { return !IsLooping(entry.second); });
+      if (!forLoop || effect == _sources.end()) return 0;
+      alDeleteSources(1, &effect->second);
+      _sources.erase(effect);
+    }
+  }
+
+  static bool IsLooping(ALuint source) {
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    return looping == AL_TRUE;
   }
 
   void ReleaseUnused() {

@@ -2,10 +2,6 @@
 
 #include <fmt/core.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +13,7 @@
 #include "engine/platform/app_window.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/system_clock.h"
 
 namespace toepoke {
@@ -36,18 +33,6 @@ void RunFrames(Engine& engine, AppWindow& window) {
 }
 
 }  // namespace
-
-// The rasteriser's threads allocate and free their bins every frame. With a heap of their own each, and the
-// thresholds that the allocator raises as it goes, freed memory stays with the process; this keeps one heap
-// that gives large blocks back at once.
-void KeepTheHeapSmall() {
-#ifdef __GLIBC__
-  constexpr int kLargeBlock = 128 * 1024;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
-#endif
-}
 
 int RunApplication(const std::string& title, const std::function<void()>& start) {
   CatchQuitSignals();

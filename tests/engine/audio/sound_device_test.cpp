@@ -1,0 +1,69 @@
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+#include "engine/platform/files.h"
+
+namespace toepoke {
+namespace {
+
+struct Heard {
+  int sources = 0;
+  int loops = 0;
+};
+
+/// What the library plays now. The device's context is current on every thread.
+Heard Playing() {
+  constexpr ALuint kFirstIds = 64;  // the library numbers sources from 1
+  Heard heard;
+  for (ALuint id = 1; id <= kFirstIds; ++id) {
+    if (!alIsSource(id)) continue;
+    ALint state = AL_STOPPED, looping = AL_FALSE;
+    alGetSourcei(id, AL_SOURCE_STATE, &state);
+    alGetSourcei(id, AL_LOOPING, &looping);
+    heard.sources += state == AL_PLAYING;
+    heard.loops += state == AL_PLAYING && looping == AL_TRUE;
+  }
+  return heard;
+}
+
+template <class Condition>
+bool Within(std::chrono::seconds limit, Condition condition) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+/// A device that plays into nothing, set up to have four sources: fewer than the game asks for.
+TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
+  const TemporaryFolder folder;
+  const std::string settings = folder.path() + "/alsoft.conf";
+  std::ofstream(settings) << "[general]\nsources = 4\n";
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("ALSOFT_CONF", settings.c_str(), 1);
+
+  const auto output = OpenSoundDevice();
+  const auto music = AudioClip::Create("Music", 1, nullptr);
+  output->Start(1, music, {.loop = true}, 0);
+  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 1; })) << "no device";
+
+  const auto effect = AudioClip::Create("Effect", 30, nullptr);
+  for (VoiceId voice = 2; voice <= 6; ++voice) output->Start(voice, effect, {}, 0);
+  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().sources == 4; }));
+
+  output->Start(7, music, {.loop = true}, 0);
+  EXPECT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 2; }));
+  EXPECT_EQ(Playing().sources, 4);
+}
+
+}  // namespace
+}  // namespace toepoke

@@ -1,0 +1,71 @@
+#include "engine/platform/heap.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace toepoke {
+namespace {
+
+// The sanitizer brings an allocator of its own, which keeps freed blocks aside for a while.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+double AnonymousMebibytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "RssAnon:") {
+      double kibibytes = 0;
+      status >> kibibytes;
+      return kibibytes / 1024;
+    }
+  }
+  return -1;
+}
+
+/// What a frame of the rasteriser does: takes a few blocks of 140-170 KiB, writes them and frees them.
+void DrawAFrame() {
+  constexpr size_t kSizes[] = {139'584, 145'936, 152'704, 154'016, 168'448};
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (const size_t size : kSizes) {
+    blocks.emplace_back(new char[size]);
+    std::memset(blocks.back().get(), 1, size);
+  }
+}
+
+TEST(HeapTest, BlocksThatEachFrameFreesComeBackWithoutFaults) {
+  KeepTheHeapSmall();
+  DrawAFrame();
+  const long before = MinorFaults();
+  constexpr int kFrames = 100;
+  for (int frame = 0; frame < kFrames; ++frame) DrawAFrame();
+  // Given back at each free, the blocks' pages would fault in again: about 37 a block, 18,500 in all.
+  EXPECT_LT(MinorFaults() - before, kFrames);
+}
+
+TEST(HeapTest, ALargeBlockGoesBackOnceFreedEvenWhenItRecurs) {
+  KeepTheHeapSmall();
+  constexpr size_t kTexture = 6 << 20;
+  const double before = AnonymousMebibytes();
+  // The allocator's own thresholds would rise at the first free, and keep the second block in the heap.
+  for (int time = 0; time < 2; ++time) {
+    const auto block = std::make_unique<char[]>(kTexture);
+    std::memset(block.get(), 1, kTexture);
+  }
+  EXPECT_LT(AnonymousMebibytes(), before + 1);
+}
+
+#endif
+
+}  // namespace
+}  // namespace toepoke
