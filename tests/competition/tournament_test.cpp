@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "competition/tournament/bracket_views.h"
+#include "competition/tournament/daily_tournament_service.h"
 #include "competition/tournament/player_pref_keys.h"
 #include "competition/tournament/tournament_button.h"
 #include "engine/platform/date_time.h"
@@ -310,6 +311,45 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   EXPECT_EQ(log.Count("Error in Tournamanet Time: starting again"), 1);
   EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:59:5"));
   log.TakeWarnings();
+}
+
+TEST_F(TournamentTest, AnUnknownCountryWearsTheFlagThatEveryScreenShowsForOne) {
+  const auto withFlags = [](std::vector<std::string> names) {
+    TournamentPlayersDatabase players;
+    for (std::string& name : names) players.flagSprites.push_back({std::move(name), {}});
+    return players;
+  };
+  const TournamentPlayersDatabase withUs = withFlags({"de", "fr", "us"});
+  const TournamentPlayersDatabase withoutUs = withFlags({"de", "fr", "it"});
+  const struct {
+    const TournamentPlayersDatabase& players;
+    const char* country;
+    const char* flag;
+  } cases[] = {{withUs, "FR", "fr"}, {withUs, "de", "de"},  {withUs, "", "us"},
+               {withUs, "XK", "us"}, {withoutUs, "", "de"}, {withoutUs, "it", "it"}};
+  for (const auto& [players, country, flag] : cases) {
+    Prefs::SetString(PlayerPrefKeys::PlayerCountry, country);
+    for (int draw = 0; draw < 5; ++draw) {
+      const Flag* worn = DailyTournamentService::PlayerFlag(players);
+      ASSERT_TRUE(worn);
+      EXPECT_EQ(worn->name, flag) << '"' << country << '"';
+    }
+  }
+  EXPECT_FALSE(DailyTournamentService::PlayerFlag({})) << "no flags, none to wear";
+}
+
+TEST_F(TournamentTest, AStartFarAheadIsCappedOnceAndTheCooldownRunsOnAcrossLaunches) {
+  Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, "9999-12-31T23:59:59.000Z");
+  BootInThirdZone("{}");
+  EXPECT_THAT(TextOf("CountDown"), testing::StartsWith("02:5"));
+  const std::optional<DateTime> kept =
+      DateTime::ParseIso(Prefs::GetString(PlayerPrefKeys::nextDailyTournamentTime));
+  ASSERT_TRUE(kept);
+  EXPECT_LE(*kept, DateTime::UtcNow()) << "the capped start is kept";
+  RunSeconds(60);
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(TextOf("CountDown"), testing::StartsWith("01:5")) << "the wait goes on from where it was";
 }
 
 TEST_F(TournamentTest, PuttingTheClocksBackAddsNothingToTheCooldown) {
