@@ -130,6 +130,63 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
 }
 
+TEST_F(TournamentTest, EveryMixOfTheMenusSwitchesHasOneWayIntoTheCupOnceItIsOpen) {
+  constexpr const char* kSwitches[] = {"isEnabled", "hideOldPlayButton", "newTournamentButton",
+                                       "tournamentButtonV3"};
+  for (int mix = 0; mix < 1 << std::size(kSwitches); ++mix) {
+    std::vector<std::string> fields;
+    for (size_t i = 0; i < std::size(kSwitches); ++i)
+      fields.push_back(fmt::format(R"("{}": {})", kSwitches[i], (mix >> i & 1) == 1));
+    const std::string remote = fmt::format(
+        R"({{"MainMenuV3Config": {{{}}}, "DailyTournamentConfig": {{"dailyTournamentCoolDownTimeInMinutes": 0}}}})",
+        fmt::join(fields, ", "));
+    SCOPED_TRACE(remote);
+    const bool isNew = (mix >> 2 & 1) == 1;
+    SetRemoteConfig(remote);
+    for (const int stage : {1, 2}) {
+      Prefs::SetInt(SaveKeys::stage, stage);
+      Restart();
+      RunSeconds(1);
+      EXPECT_EQ(CanTap("TournamentButton"), stage == 2 && !isNew) << "zone " << stage + 1;
+      EXPECT_EQ(CanTap("NewTournamentButton"), stage == 2 && isNew) << "zone " << stage + 1;
+    }
+    Tap(isNew ? "NewTournamentButton" : "TournamentButton");
+    RunSeconds(4);
+    EXPECT_EQ(State().mode, GameMode::Tournament);
+    EXPECT_TRUE(IsShown(manager().UI));
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(TournamentTest, BothButtonsCountDownInGreyOrInGoldAsTheSwitchSays) {
+  for (const bool isNew : {false, true}) {
+    for (const bool gold : {false, true}) {
+      SCOPED_TRACE(fmt::format("new button {}, gold while cooling {}", isNew, gold));
+      SetRemoteConfig(fmt::format(R"({{"MainMenuV3Config": {{"newTournamentButton": {}}},
+          "DailyTournamentConfig": {{"dailyTournamentCoolDownTimeInMinutes": 3, "yellowButtonOnCooldown": {}}}}})",
+                                  isNew, gold));
+      Prefs::SetInt(SaveKeys::stage, 2);
+      Restart();
+      RunSeconds(1);
+      const Ref<GameObject> button = FindObject(isNew ? "NewTournamentButton" : "TournamentButton");
+      ASSERT_TRUE(button);
+      EXPECT_THAT(TextOf(isNew ? "CupCountDown" : "CountDown"), testing::StartsWith("02:5"));
+      // The face drawn last is the one seen.
+      const Ref<GameObject> ready = button->FindChild("Ready");
+      const Ref<GameObject> cooling = button->FindChild("Cooling");
+      const Ref<GameObject> seen =
+          ready->activeSelf() && (!cooling->activeSelf() || ready->transform().GetSiblingIndex() >
+                                                                cooling->transform().GetSiblingIndex())
+              ? ready
+              : cooling;
+      EXPECT_EQ(seen, gold ? ready : cooling);
+      if (isNew) {
+        EXPECT_FALSE(button->FindChild("Label")->activeSelf()) << "the countdown takes the caption's place";
+      }
+    }
+  }
+}
+
 TEST_F(TournamentTest, AChampionWhoOwnsEveryPrizeBallIsToldOfTheCoinsPaidInstead) {
   BootInThirdZone();
   EnterTournament();
