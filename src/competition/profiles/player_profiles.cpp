@@ -20,6 +20,7 @@ namespace toepoke {
 namespace {
 
 constexpr int kPictureSize = 512;
+
 ui::Picture PictureOf(Image image) {
   return ui::Picture(Sprite{std::make_shared<Texture>([image = std::move(image)] { return image; })});
 }
