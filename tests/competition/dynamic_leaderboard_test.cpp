@@ -117,6 +117,15 @@ TEST_F(DynamicLeaderboardTest, TheFirstShowOfANewPlayerWearsTheStoredCountry) {
   EXPECT_EQ(Screen().playerListItem->flagImage->sprite.sprite.texture, us->Flag.sprite.texture);
 }
 
+TEST_F(DynamicLeaderboardTest, APlayerWhoseCountryWasLookedUpWearsItsFlag) {
+  Prefs::SetString(DynamicLeaderboardController::CountryCodeKey, "DE");
+  Boot();
+  Open();
+  const CountryData* germany = PlayerProfileGenerator::Instance()->countriesDataStorage->GetCountryData("DE");
+  EXPECT_EQ(Screen().playerListItem->flagImage->sprite.sprite.texture, germany->Flag.sprite.texture)
+      << "the profile made at the start with the United States takes the country found";
+}
+
 TEST_F(DynamicLeaderboardTest, AFailedCountryLookupIsNotStoredAndIsTriedAgainAtTheNextLaunch) {
   const LoopbackServer broken({.status = 500, .body = R"({"countryCode": "FR"})"});
   const LoopbackServer good({.body = R"({"country": "Germany", "countryCode": "DE"})"});

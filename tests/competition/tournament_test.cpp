@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "competition/tournament/bracket_views.h"
+#include "competition/tournament/daily_tournament_service.h"
 #include "competition/tournament/player_pref_keys.h"
 #include "competition/tournament/tournament_button.h"
 #include "engine/platform/date_time.h"
@@ -127,6 +128,63 @@ TEST_F(TournamentTest, ThreeWinsPayEighteenHundredCoinsAndAPrizeBallAndLeadBackT
   }
   EXPECT_EQ(cup.opponents.size(), 8u);
   EXPECT_TRUE(cup.objectsToBeDestroyedAtTournamentEnd.empty());
+}
+
+TEST_F(TournamentTest, EveryMixOfTheMenusSwitchesHasOneWayIntoTheCupOnceItIsOpen) {
+  constexpr const char* kSwitches[] = {"isEnabled", "hideOldPlayButton", "newTournamentButton",
+                                       "tournamentButtonV3"};
+  for (int mix = 0; mix < 1 << std::size(kSwitches); ++mix) {
+    std::vector<std::string> fields;
+    for (size_t i = 0; i < std::size(kSwitches); ++i)
+      fields.push_back(fmt::format(R"("{}": {})", kSwitches[i], (mix >> i & 1) == 1));
+    const std::string remote = fmt::format(
+        R"({{"MainMenuV3Config": {{{}}}, "DailyTournamentConfig": {{"dailyTournamentCoolDownTimeInMinutes": 0}}}})",
+        fmt::join(fields, ", "));
+    SCOPED_TRACE(remote);
+    const bool isNew = (mix >> 2 & 1) == 1;
+    SetRemoteConfig(remote);
+    for (const int stage : {1, 2}) {
+      Prefs::SetInt(SaveKeys::stage, stage);
+      Restart();
+      RunSeconds(1);
+      EXPECT_EQ(CanTap("TournamentButton"), stage == 2 && !isNew) << "zone " << stage + 1;
+      EXPECT_EQ(CanTap("NewTournamentButton"), stage == 2 && isNew) << "zone " << stage + 1;
+    }
+    Tap(isNew ? "NewTournamentButton" : "TournamentButton");
+    RunSeconds(4);
+    EXPECT_EQ(State().mode, GameMode::Tournament);
+    EXPECT_TRUE(IsShown(manager().UI));
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(TournamentTest, BothButtonsCountDownInGreyOrInGoldAsTheSwitchSays) {
+  for (const bool isNew : {false, true}) {
+    for (const bool gold : {false, true}) {
+      SCOPED_TRACE(fmt::format("new button {}, gold while cooling {}", isNew, gold));
+      SetRemoteConfig(fmt::format(R"({{"MainMenuV3Config": {{"newTournamentButton": {}}},
+          "DailyTournamentConfig": {{"dailyTournamentCoolDownTimeInMinutes": 3, "yellowButtonOnCooldown": {}}}}})",
+                                  isNew, gold));
+      Prefs::SetInt(SaveKeys::stage, 2);
+      Restart();
+      RunSeconds(1);
+      const Ref<GameObject> button = FindObject(isNew ? "NewTournamentButton" : "TournamentButton");
+      ASSERT_TRUE(button);
+      EXPECT_THAT(TextOf(isNew ? "CupCountDown" : "CountDown"), testing::StartsWith("02:5"));
+      // The face drawn last is the one seen.
+      const Ref<GameObject> ready = button->FindChild("Ready");
+      const Ref<GameObject> cooling = button->FindChild("Cooling");
+      const Ref<GameObject> seen =
+          ready->activeSelf() && (!cooling->activeSelf() || ready->transform().GetSiblingIndex() >
+                                                                cooling->transform().GetSiblingIndex())
+              ? ready
+              : cooling;
+      EXPECT_EQ(seen, gold ? ready : cooling);
+      if (isNew) {
+        EXPECT_FALSE(button->FindChild("Label")->activeSelf()) << "the countdown takes the caption's place";
+      }
+    }
+  }
 }
 
 TEST_F(TournamentTest, AChampionWhoOwnsEveryPrizeBallIsToldOfTheCoinsPaidInstead) {
@@ -310,6 +368,45 @@ TEST_F(TournamentTest, TheCountdownBorrowsLikeAClock) {
   EXPECT_EQ(log.Count("Error in Tournamanet Time: starting again"), 1);
   EXPECT_THAT(FindObject("CountDown")->GetComponent<ui::Text>()->text(), testing::StartsWith("01:59:5"));
   log.TakeWarnings();
+}
+
+TEST_F(TournamentTest, AnUnknownCountryWearsTheFlagThatEveryScreenShowsForOne) {
+  const auto withFlags = [](std::vector<std::string> names) {
+    TournamentPlayersDatabase players;
+    for (std::string& name : names) players.flagSprites.push_back({std::move(name), {}});
+    return players;
+  };
+  const TournamentPlayersDatabase withUs = withFlags({"de", "fr", "us"});
+  const TournamentPlayersDatabase withoutUs = withFlags({"de", "fr", "it"});
+  const struct {
+    const TournamentPlayersDatabase& players;
+    const char* country;
+    const char* flag;
+  } cases[] = {{withUs, "FR", "fr"}, {withUs, "de", "de"},  {withUs, "", "us"},
+               {withUs, "XK", "us"}, {withoutUs, "", "de"}, {withoutUs, "it", "it"}};
+  for (const auto& [players, country, flag] : cases) {
+    Prefs::SetString(PlayerPrefKeys::PlayerCountry, country);
+    for (int draw = 0; draw < 5; ++draw) {
+      const Flag* worn = DailyTournamentService::PlayerFlag(players);
+      ASSERT_TRUE(worn);
+      EXPECT_EQ(worn->name, flag) << '"' << country << '"';
+    }
+  }
+  EXPECT_FALSE(DailyTournamentService::PlayerFlag({})) << "no flags, none to wear";
+}
+
+TEST_F(TournamentTest, AStartFarAheadIsCappedOnceAndTheCooldownRunsOnAcrossLaunches) {
+  Prefs::SetString(PlayerPrefKeys::nextDailyTournamentTime, "9999-12-31T23:59:59.000Z");
+  BootInThirdZone("{}");
+  EXPECT_THAT(TextOf("CountDown"), testing::StartsWith("02:5"));
+  const std::optional<DateTime> kept =
+      DateTime::ParseIso(Prefs::GetString(PlayerPrefKeys::nextDailyTournamentTime));
+  ASSERT_TRUE(kept);
+  EXPECT_LE(*kept, DateTime::UtcNow()) << "the capped start is kept";
+  RunSeconds(60);
+  Restart();
+  RunSeconds(1);
+  EXPECT_THAT(TextOf("CountDown"), testing::StartsWith("01:5")) << "the wait goes on from where it was";
 }
 
 TEST_F(TournamentTest, PuttingTheClocksBackAddsNothingToTheCooldown) {

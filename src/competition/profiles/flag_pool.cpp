@@ -1,18 +1,11 @@
 #include "competition/profiles/flag_pool.h"
 
-#include "engine/core/ascii.h"
+#include "competition/profiles/country_codes.h"
 #include "engine/core/random.h"
 
 namespace toepoke {
 
-const Flag* FlagPool::Find(std::string_view code) const {
-  if (code.empty()) return nullptr;
-  const std::string wanted = LowerCase(code);
-  for (const Flag& flag : flags) {
-    if (LowerCase(flag.name) == wanted) return &flag;
-  }
-  return nullptr;
-}
+const Flag* FlagPool::Find(std::string_view code) const { return FindCountry(flags, code, &Flag::name); }
 
 const Flag* FlagPool::Random() const {
   if (flags.empty()) return nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ascii.h"
+#include "competition/profiles/country_codes.h"
 #include "engine/core/base64.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -20,9 +20,6 @@ namespace toepoke {
 namespace {
 
 constexpr int kPictureSize = 512;
-constexpr char kUnitedStates[] = "US";
-
-bool SameCode(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
 
 ui::Picture PictureOf(Image image) {
   return ui::Picture(Sprite{std::make_shared<Texture>([image = std::move(image)] { return image; })});
@@ -51,16 +48,9 @@ struct OwnProfile {
 }  // namespace
 
 const CountryData* CountriesDataStorage::GetCountryData(const std::string& code) const {
-  if (!code.empty()) {
-    for (const CountryData& country : Countries) {
-      if (SameCode(country.Code, code)) return &country;
-    }
-  }
+  if (const CountryData* country = FindCountry(Countries, code, &CountryData::Code)) return country;
   Log::Warning("Failed to find Country Data with code: {}", code);
-  for (const CountryData& country : Countries) {
-    if (SameCode(country.Code, kUnitedStates)) return &country;
-  }
-  return Countries.empty() ? nullptr : &Countries.front();
+  return FallbackCountry(Countries, &CountryData::Code);
 }
 
 const CountryData* CountriesDataStorage::GetRandomCountryData() {
@@ -89,7 +79,7 @@ void PlayerProfile::Update(std::string name) {
   Updated.Invoke(*this);
 }
 
-void PlayerProfileGenerator::Start() { GetProfile("You", kUnitedStates); }
+void PlayerProfileGenerator::Start() { GetProfile("You", kFallbackCountry); }
 
 std::shared_ptr<PlayerProfile> PlayerProfileGenerator::GetProfile(const std::string& name,
                                                                   const std::string& countryCode) {

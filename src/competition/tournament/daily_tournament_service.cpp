@@ -1,7 +1,7 @@
 #include "competition/tournament/daily_tournament_service.h"
 
+#include "competition/profiles/country_codes.h"
 #include "competition/tournament/player_pref_keys.h"
-#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
@@ -78,7 +78,10 @@ TimeSpan DailyTournamentService::CooldownLeft(int minutes) const {
     start = now;
   }
   const TimeSpan length = TimeSpan::FromMinutes(minutes);
-  return CappedEndOfWait(*start + length, length, now) - now;
+  const DateTime end = CappedEndOfWait(*start + length, length, now);
+  // Kept, or every launch would wait the whole cooldown again.
+  if (end != *start + length) Prefs::SetString(key, (end - length).ToIso());
+  return end - now;
 }
 
 int DailyTournamentService::RoundReward(TournamentState state) {
@@ -120,13 +123,9 @@ std::vector<Opponent> DailyTournamentService::DrawOpponents(const TournamentPlay
 }
 
 const Flag* DailyTournamentService::PlayerFlag(const TournamentPlayersDatabase& players) {
-  const std::string country = LowerCase(Prefs::GetString(PlayerPrefKeys::PlayerCountry));
-  const std::vector<Flag>& flags = players.flagSprites;
-  for (const Flag& flag : flags) {
-    if (LowerCase(flag.name) == country) return &flag;
-  }
-  if (flags.empty()) return nullptr;
-  return &flags[DrawBelowLast(static_cast<int>(flags.size()))];
+  const std::string country = Prefs::GetString(PlayerPrefKeys::PlayerCountry);
+  if (const Flag* flag = FindCountry(players.flagSprites, country, &Flag::name)) return flag;
+  return FallbackCountry(players.flagSprites, &Flag::name);
 }
 
 void DailyTournamentService::ResolvePrizes(std::vector<std::shared_ptr<SkinConfig>>& prizes) const {

@@ -63,7 +63,7 @@ class DailyTournamentService {
 
   /// Eight distinct players of the pool, or as many as it holds.
   static std::vector<Opponent> DrawOpponents(const TournamentPlayersDatabase& players);
-  /// The flag of the player's country, or a drawn one when it is not among them.
+  /// The flag of the player's country; for a country that is not among them, the fallback of every screen.
   static const Flag* PlayerFlag(const TournamentPlayersDatabase& players);
   /// Puts the skin service's own skin in place of each named prize.
   void ResolvePrizes(std::vector<std::shared_ptr<SkinConfig>>& prizes) const;

@@ -25,6 +25,7 @@
 #include "progression/resources/resource_views.h"
 #include "progression/skins/skin_database.h"
 #include "ui/activators/state_activators.h"
+#include "ui/activators/switch_activators.h"
 #include "ui/counters/counters.h"
 #include "ui/effects/looping_motion.h"
 #include "ui/sound/sound_players.h"
@@ -38,15 +39,19 @@ const Vec2 kNodeSize{440, 116};
 constexpr float kColumnGap = 520;
 constexpr float kRowGap = 124;
 const Vec2 kSideButton{168, 168};
+/// The top of the booster tile that stands over the play button, from the foot of the play buttons.
+constexpr float kOverBoosterTile = 458;
 
-/// Keeps `follower` shown exactly while `leader` is, and hidden while there is no leader yet.
+/// Keeps `follower` shown exactly while `leader` is, or with `opposite` while it is not, and hidden while
+/// there is no leader yet.
 class ShownWith : public Behaviour {
  public:
   Ref<GameObject> leader, follower;
+  bool opposite = false;
 
  private:
   void LateUpdate() override {
-    if (follower) follower->SetActive(leader && leader->activeInHierarchy());
+    if (follower) follower->SetActive(leader && leader->activeInHierarchy() != opposite);
   }
 };
 
@@ -429,8 +434,24 @@ void AddRoundSign(DailyTournamentManager& manager, GameUi& ui) {
   }
 }
 
-void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
-  const Widget strip = ui.screen(GameState::MainMenu).Part("PlayButtons");
+/// What both looks of the menu's way into the cup carry: its countdown, the faces that it switches, and the
+/// button's behaviour.
+TournamentCountDown& MakeCupButton(DailyTournamentManager& manager, ButtonWidget button, Widget container) {
+  auto& countDown = button.Add<TournamentCountDown>();
+  countDown.buttonContainer = container;
+  countDown.showHours = true;
+  // Gold over grey, so that the switch that keeps the button gold while it cools shows it gold.
+  const Widget body = button.Part("Body");
+  countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
+  countDown.activeOverlay = AddPanel(body, "Ready", kGold);
+  auto& entry = button.Add<DailyTournamentButton>();
+  entry.dailyTournamentManager = manager;
+  entry.tournamentCountDown = countDown;
+  return countDown;
+}
+
+/// The first look: a square over the booster tile, with the countdown on a pill beneath it.
+void AddMenuButton(DailyTournamentManager& manager, Widget strip) {
   // Above the booster tile that stands over the play button, with room for its countdown beneath it.
   const Widget holder =
       AddBox(strip, "TournamentHolder").Size(kSideButton).At(ui::kRight, {0, kSideButton.y + kGap + 346});
@@ -439,11 +460,7 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   const ButtonWidget button = AddBareButton(container, "TournamentButton", kSideButton);
   button.With<PopIn>(0.35f);
   const Widget body = button.Part("Body");
-  auto& countDown = button.Add<TournamentCountDown>();
-  countDown.buttonContainer = container;
-  countDown.showHours = true;
-  countDown.activeOverlay = AddPanel(body, "Ready", kGold);
-  countDown.inactiveOverlay = AddPanel(body, "Cooling", kSlate).Hidden();
+  TournamentCountDown& countDown = MakeCupButton(manager, button, container);
   AddIcon(body, "trophy", 96).At(ui::kCenter, {0, 24});
   AddLabel(body, "TOURNAMENT_BUTTON", kCaption).At(ui::kBottom, {0, 22})->maxWidth(kSideButton.x + kGap);
   // The button stands at the screen's right edge, so a countdown that shows hours grows to the left.
@@ -452,9 +469,35 @@ void AddMenuButton(DailyTournamentManager& manager, GameUi& ui) {
   AddVideoBadge(wait, 52);
   countDown.countDownText = AddText(wait, "CountDown", "", Outlined(40));
   countDown.rewardVideoIcon = wait;
-  auto& entry = button.Add<DailyTournamentButton>();
-  entry.dailyTournamentManager = manager;
-  entry.tournamentCountDown = countDown;
+}
+
+/// The newer look: a taller tile that holds its countdown, in the same place. It keeps to the column of
+/// side buttons, clear of the header and of the middle of the pitch, however wide the countdown grows.
+void AddNewMenuButton(DailyTournamentManager& manager, Widget strip) {
+  const Vec2 size{kSideButton.x + kSmallGap, 236};
+  const Widget holder =
+      AddBox(strip, "NewTournamentHolder").Size(size).At(ui::kBottomRight, {0, kOverBoosterTile + kGap});
+  ShowWhen<MainMenuV3NewTournamentButtonABTestActivator>(holder);
+  // A box of its own for the zone's test: it only listens from its start, and an object that another
+  // activator hid before the first zone was known would never start.
+  const Widget unlocked = ShowWhen<MainMenuTournamentUnlockableTestActivator>(AddBox(holder, "Unlocked"));
+  const Widget container = AddBox(unlocked, "NewTournamentContainer");
+  const ButtonWidget button = AddBareButton(container, "NewTournamentButton", size);
+  button.With<PopIn>(0.35f);
+  const Widget body = button.Part("Body");
+  TournamentCountDown& countDown = MakeCupButton(manager, button, container);
+  AddIcon(body, "trophy", 124).At(ui::kCenter, {0, 34}).With<UIScalingAnimation>(1.06f, 0.9f);
+  const TextWidget caption = AddLabel(body, "TOURNAMENT_BUTTON", kCaption).At(ui::kBottom, {0, 26});
+  caption->maxWidth(size.x - 2 * kRim);
+  const Widget wait = AddBox(body, "CupWait").Hidden();
+  AddVideoBadge(wait, 60).At(ui::kTopLeft, {kRim + 4, -kRim - 4});
+  countDown.countDownText = AddText(wait, "CupCountDown", "", Outlined(40)).At(ui::kBottom, {0, 26});
+  countDown.countDownText->maxWidth(size.x - 2 * kRim);
+  countDown.rewardVideoIcon = wait;
+  auto& swap = button.Add<ShownWith>();
+  swap.leader = wait;
+  swap.follower = caption;
+  swap.opposite = true;
 }
 
 }  // namespace
@@ -492,7 +535,10 @@ void AddDailyTournament(GameUi& ui) {
     tally->leader = cup->goalUI;
   });
   AddRoundSign(manager, ui);
-  AddMenuButton(manager, ui);
+  // The remote configuration picks one of the two looks; either is the way into the cup.
+  const Widget strip = ui.screen(GameState::MainMenu).Part("PlayButtons");
+  AddMenuButton(manager, strip);
+  AddNewMenuButton(manager, strip);
 }
 
 }  // namespace toepoke
