@@ -254,11 +254,11 @@ const Measurement warm("Launch/warm", [] { return Launch(); });
 const Measurement cold(
     "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
 const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
-const Measurement windowFrames("WindowFrames", [] { return WindowFrames(/*inPlay=*/true); });
+const Measurement windowFrames("WindowFrames", [] { return WindowFrames(/*inPlay=*/false); });
 /// The same on a first launch, whose compiles and builds come before and during play.
 const Measurement coldWindowFrames(
-    "WindowFrames/cold", [] { return WindowFrames(/*inPlay=*/true); }, ShaderCache::Cold);
-const Measurement menuFrames("WindowFrames/menu", [] { return WindowFrames(/*inPlay=*/false); });
+    "WindowFrames/cold", [] { return WindowFrames(/*inPlay=*/false); }, ShaderCache::Cold);
+const Measurement playFrames("WindowFrames/play", [] { return WindowFrames(/*inPlay=*/true); });
 const Measurement windowLevelLoads("WindowLevelLoads", WindowLevelLoads);
 
 }  // namespace

@@ -36,12 +36,12 @@ peer() {
 # The seconds that a replay lasts, from its header (in hundredths).
 replay_seconds() { echo $(($(od -An -t d4 -j 8 -N 4 "$1") / 100)); }
 
-# The peer plays its first level to the end for the replay, up to three times until the replay lasts a minute
+# The peer plays its first level to the end for the replay, up to three times until the replay lasts half a minute
 # (a run that reaches the goal early ends it sooner). It fills the peer's shader cache, as a launch of the game
 # fills the game's.
 for try in 1 2 3; do
-  "$here/measure.sh" -p -s "$work/replay.nbr" $pin "$peer" -l "$level" >/dev/null
-  [ "$(replay_seconds "$work/replay.nbr")" -lt 60 ] || break
+  $pin "$here/measure.sh" -p -s "$work/replay.nbr" "$peer" -l "$level" >/dev/null
+  [ "$(replay_seconds "$work/replay.nbr")" -lt 30 ] || break
 done
 echo "The peer's replay: $(replay_seconds "$work/replay.nbr") s of its first level" >&2
 game warmup Launch/warm
@@ -54,9 +54,9 @@ for round in $(seq "$rounds"); do
   peer peer_launch_cold 0 1 -c "$peer"
   game launch_warm Launch/warm
   peer peer_launch_warm 0 1 "$peer"
-  game play WindowFrames
+  game play WindowFrames/play
   peer level 6 480 -p "$peer" -l "$level"
-  game menu WindowFrames/menu
+  game menu WindowFrames
   peer replay 5 480 "$peer" --replay "$work/replay.nbr"
 done
 note_load
