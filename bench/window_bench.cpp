@@ -163,23 +163,24 @@ Figures WindowFrames(bool inPlay) {
   /// In play, for the kick-off's camera and the defenders' first runs.
   constexpr double kSettleSeconds = 2;
   Samples intervals;
-  std::optional<Stopwatch> sinceArrival, sincePlay, sinceLastFrame, sinceFirstFrame;
+  bool arrived = false;
+  std::optional<Stopwatch> sincePlay, sinceLastFrame, sinceFirstFrame;
   std::optional<MemoryWatch> memory;
   CirclingFinger finger;
   return RunInWindow([&]() -> std::optional<Figures> {
     const MetaContext& meta = Contexts::sharedInstance().meta;
-    if (!sinceArrival) {
+    if (!arrived) {
       if (!MenuTakesInput() || IsLevelLoading()) return {};
       if (meta.currentLevel().sceneName != kHeaviestLevel) {
         LoadHeaviestLevel();
         return {};
       }
-      sinceArrival.emplace();
+      arrived = true;
     }
     if (inPlay) {
       finger.Follow();
       if (!IsInPlay(meta)) {
-        if (sinceLastFrame) throw std::runtime_error("the level ended in play: " + Whereabouts());
+        if (sincePlay) throw std::runtime_error("the level ended in play: " + Whereabouts());
         return {};
       }
       if (!sincePlay) sincePlay.emplace();

@@ -5,7 +5,8 @@
 # ROUNDS is 5 unless given; a round takes some two minutes, and playing the peer's level once for its replay
 # two more. Both programs run on the same processors (CORES, 0-3 unless set) with 4 rasteriser threads and a
 # sound device open, under Xvfb unless there is a display. It prints medians, the least and the most of each
-# figure in brackets, and the machine's load over the run. Build build/release (bench) first.
+# figure in brackets, and the machine's load over the run. Build build/release (bench) first; it needs
+# python3 and, without a display, xvfb-run.
 set -eu
 [ -n "${DISPLAY:-}" ] || exec xvfb-run -a -s '-screen 0 1920x1200x24' "$0" "$@"
 rounds=${1:-5}
@@ -23,7 +24,8 @@ note_load() { cut -d' ' -f1 /proc/loadavg >>"$work/loads"; }
 game() {
   note_load
   $pin "$bench" --benchmark_filter="^$2/iterations" --benchmark_format=json 2>/dev/null >"$work/game.json" || true
-  printf '%s\t%s\n' "$1" "$(jq -c '.benchmarks[0] // {}' "$work/game.json" 2>/dev/null || echo '{}')" >>"$work/rows"
+  printf '%s\t%s\n' "$1" "$(python3 -c 'import json, sys; print(json.dumps(json.load(sys.stdin)["benchmarks"][0]))' \
+    <"$work/game.json" 2>/dev/null || echo '{}')" >>"$work/rows"
 }
 # ROW SETTLE FRAMES MEASURE-OPTIONS...: one of the peer.
 peer() {
