@@ -64,17 +64,19 @@ static void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
 static void Tilt(double sinceFirstFrame) {
   static int clicked;
+  static double lastTilt;
   if (sinceFirstFrame < 1) return;
   if (!clicked) {
     clicked = 1;
+    lastTilt = sinceFirstFrame;
     SDL_Event click = {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
     Push(click);
     click.button.type = SDL_MOUSEBUTTONUP;
     click.button.state = SDL_RELEASED;
-    return Push(click);
+    Push(click);
+    return;
   }
   // Each frame's step along the circle, in pixels: 3 at 60 frames a second, whatever the frame rate.
-  static double lastTilt;
   const double step = 180 * (sinceFirstFrame - lastTilt), angle = 2 * M_PI * 0.2 * sinceFirstFrame;
   const int across = (int)lround(step * cos(angle)), down = (int)lround(step * sin(angle));
   if (across == 0 && down == 0) return;
