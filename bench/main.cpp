@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "engine/core/json.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system_clock.h"
 #include "measurement.h"
+#include "process_memory.h"
 
 namespace toepoke {
 namespace {
@@ -102,13 +102,7 @@ std::string RasteriserThreads() {
   return threads ? threads : std::to_string(std::thread::hardware_concurrency());
 }
 
-double PeakMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) continue;
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes / 1024;
-}
+double PeakMebibytes() { return ProcessField("/proc/self/status", "VmHWM") / 1024; }
 
 }  // namespace toepoke
 

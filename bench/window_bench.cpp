@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
 
 #include "app/game.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/console.h"
 #include "engine/platform/files.h"
@@ -14,6 +16,7 @@
 #include "gameplay/flow/match_queries.h"
 #include "measurement.h"
 #include "model/contexts.h"
+#include "process_memory.h"
 #include "services/kit/analytics/analytics_manager.h"
 #include "timing.h"
 #include "ui/windows/transition_effect_view.h"
@@ -129,27 +132,79 @@ void LoadHeaviestLevel() {
   }
 }
 
-/// The time from frame to frame, with the swap and the frame cap, and the processor time that a frame takes:
-/// in all, the rasteriser's threads included, and on the main thread. Other programs on the machine lengthen
-/// the frames, but hardly the processor time.
-Figures WindowFrames() {
+/// What a player does in play: the finger held and going round a circle low on the screen, once every five
+/// seconds, which keeps the ball dribbling in loops about the kick-off, clear of the defenders.
+class CirclingFinger {
+ public:
+  void Follow() {
+    constexpr Vec2 kCentre{0.5f, 0.3f};
+    constexpr float kRadius = 0.12f;
+    constexpr double kTurnsASecond = 0.2;
+    if (!_sincePress) {
+      _sincePress.emplace();
+      return InputFeed::Press(kCentre * Screen::size());
+    }
+    const double angle = 2 * kPi * kTurnsASecond * _sincePress->wall() / 1000;
+    const Vec2 onCircle{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+    InputFeed::Move((kCentre + kRadius * onCircle) * Screen::size());
+  }
+
+ private:
+  std::optional<Stopwatch> _sincePress;
+};
+
+/// The frames of the heaviest level, from the first that the game draws in it: its menu, with the prompt to
+/// drag over it, or play, the finger held and moving from the menu on. They give the time from frame to
+/// frame, with the swap and the frame cap, and the processor time that a frame takes: in all, the
+/// rasteriser's threads included, and on the main thread. Other programs on the machine lengthen the frames,
+/// but hardly the processor time. Beside them, the memory of the frames counted (`process_memory.h`).
+Figures WindowFrames(bool inPlay) {
   constexpr int kFrames = 480;
+  /// In play, for the kick-off's camera and the defenders' first runs.
+  constexpr double kSettleSeconds = 2;
   Samples intervals;
-  std::optional<Stopwatch> sinceLastFrame, sinceFirstFrame;
+  bool arrived = false;
+  std::optional<Stopwatch> sincePlay, sinceLastFrame, sinceFirstFrame;
+  std::optional<MemoryWatch> memory;
+  CirclingFinger finger;
   return RunInWindow([&]() -> std::optional<Figures> {
-    if (!MenuTakesInput() || IsLevelLoading()) return {};
-    if (Contexts::sharedInstance().meta.currentLevel().sceneName != kHeaviestLevel) {
-      LoadHeaviestLevel();
-      return {};
+    const MetaContext& meta = Contexts::sharedInstance().meta;
+    if (!arrived) {
+      if (!MenuTakesInput() || IsLevelLoading()) return {};
+      if (meta.currentLevel().sceneName != kHeaviestLevel) {
+        LoadHeaviestLevel();
+        return {};
+      }
+      arrived = true;
+    }
+    if (inPlay) {
+      finger.Follow();
+      if (!IsInPlay(meta)) {
+        if (sincePlay) throw std::runtime_error("the level ended in play: " + Whereabouts());
+        return {};
+      }
+      if (!sincePlay) sincePlay.emplace();
+      if (sincePlay->wall() < kSettleSeconds * 1000) return {};
     }
     if (const auto last = std::exchange(sinceLastFrame, Stopwatch())) intervals.Add(last->wall());
-    if (!sinceFirstFrame) sinceFirstFrame.emplace();
+    if (!sinceFirstFrame) {
+      sinceFirstFrame.emplace();
+      memory = StartMemoryWatch(0);
+    }
+    const double seconds = sinceFirstFrame->wall() / 1000;
+    WatchFrame(&*memory, seconds);
     if (intervals.count() < kFrames) return {};
+    WatchReading(&*memory, seconds);
     return Figures{{{"fps", 1000 / intervals.Mean()},
                     {"frame_p99_ms", intervals.Percentile(99)},
                     {"cpu_ms", sinceFirstFrame->cpu() / kFrames},
                     {"main_thread_ms", sinceFirstFrame->thread() / kFrames},
-                    {"peak_MiB", PeakMebibytes()}}};
+                    {"peak_MiB", memory->peak.residentPeak / 1024},
+                    {"anon_MiB", memory->peak.anonymous / 1024},
+                    {"private_dirty_MiB", memory->peak.privateDirty / 1024},
+                    {"pss_MiB", memory->peak.proportional / 1024},
+                    {"minor_faults_s", memory->faultsPerSecond}},
+                   inPlay ? "in play" : "its menu"};
   });
 }
 
@@ -200,9 +255,11 @@ const Measurement warm("Launch/warm", [] { return Launch(); });
 const Measurement cold(
     "Launch/cold", [] { return Launch(); }, ShaderCache::Cold);
 const Measurement largeSave("Launch/large_save", [] { return Launch(LargeSave()); });
-const Measurement windowFrames("WindowFrames", WindowFrames);
+const Measurement windowFrames("WindowFrames", [] { return WindowFrames(/*inPlay=*/false); });
 /// The same on a first launch, whose compiles and builds come before and during play.
-const Measurement coldWindowFrames("WindowFrames/cold", WindowFrames, ShaderCache::Cold);
+const Measurement coldWindowFrames(
+    "WindowFrames/cold", [] { return WindowFrames(/*inPlay=*/false); }, ShaderCache::Cold);
+const Measurement playFrames("WindowFrames/play", [] { return WindowFrames(/*inPlay=*/true); });
 const Measurement windowLevelLoads("WindowLevelLoads", WindowLevelLoads);
 
 }  // namespace
