@@ -154,10 +154,6 @@ void AddPromotions(GameUi& ui) {
   AddCrossPromoPopup(ui);
   AddNativeSquare(ui);
   AddAudioAdPosition(ui);
-  const TextWidget status =
-      AddText(ui.overlay, "ImmersiveAdStatus", "", kCaption).At(ui::kBottomLeft, {kMargin, kSmallGap});
-  status.Add<GoogleImmersiveAdsStatusOverlay>();
-  ShowWhen<GoogleImmersiveAdsABTestActivator>(status);
 }
 
 void AddImmersiveAds(Scene& scene) {
