@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "opponents/emotes/emote_renderer.h"
 #include "opponents/emotes/emote_systems.h"
 #include "opponents/emotes/nicknames.h"
+#include "opponents/ragdoll/ragdoll_get_up.h"
 #include "support/match_test.h"
 
 namespace toepoke {
@@ -23,6 +25,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr const char* kOneDefender = R"({"template": "Defender", "at": [0, 0, 15]})";
 constexpr const char* kThreeDefenders =
@@ -244,6 +247,76 @@ TEST_F(DefenderLooksTest, ANameGivesWayToANeighboursAndToAnEmote) {
   EXPECT_EQ(namesShown(), 0);
   RunSeconds(1.5);
   EXPECT_EQ(namesShown(), 2);
+}
+
+/// The names that can be seen, each with the part of the screen that its letters take.
+std::vector<std::pair<std::string, ui::Rect>> NamesInSight() {
+  std::vector<std::pair<std::string, ui::Rect>> names;
+  const Camera& camera = *Camera::main();
+  for (const Ref<NicknameBehaviour>& name : FindObjectsOfType<NicknameBehaviour>()) {
+    const ui::Text& label = *name->label;
+    const auto fade = label.gameObject().GetComponent<ui::CanvasGroup>();
+    if (!ui::IsShown(label.gameObject()) || fade->alpha < 0.05f || label.text().empty()) continue;
+    const Vec2 corner = camera.WorldToScreenPoint(label.rectTransform().WorldPoint({0, 0}));
+    const Vec2 opposite = camera.WorldToScreenPoint(label.rectTransform().WorldPoint({1, 1}));
+    const ui::Rect box{glm::min(corner, opposite), glm::max(corner, opposite)};
+    names.emplace_back(label.text(), ui::Rect::Around(box.center(), box.size() * Vec2(0.9f, 0.7f)));
+  }
+  return names;
+}
+
+TEST_F(DefenderLooksTest, ANameShowsOnlyOverADefenderWhoStandsInThePicture) {
+  SetAsset("config/nicknames.json", R"({"nicknames": ["Ada", "Bo", "Cy"]})");
+  BootInZone(0, R"({"template": "Defender", "at": [-4, 0, 20]}, {"template": "Defender", "at": [4, 0, 26]},
+                   {"template": "Defender", "at": [-16, 0, 14]})");
+  const auto defenders = FindObjectsOfType<FootballerFigure>();
+  ASSERT_EQ(defenders.size(), 3u);
+  const auto nameOf = [](const FootballerFigure& figure) {
+    return figure.gameObject().GetComponentInChildren<NicknameBehaviour>()->label->text();
+  };
+  const auto namesInSight = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, box] : NamesInSight()) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+  };
+  const Vec3 aside = Camera::main()->WorldToScreenPoint(defenders[2]->headSlot->position());
+  ASSERT_LT(aside.x, 0) << "the third stands out of the picture";
+  EXPECT_THAT(namesInSight(), UnorderedElementsAre(nameOf(*defenders[0]), nameOf(*defenders[1])))
+      << "a name pushed onto the screen would float over nobody";
+
+  RagdollGetUp& limp = *defenders[1]->GetComponent<RagdollGetUp>();
+  limp.DoRagdoll(true);
+  RunSeconds(0.5);
+  EXPECT_THAT(namesInSight(), ElementsAre(nameOf(*defenders[0])));
+  limp.GetUp();
+  RunSeconds(3);
+  EXPECT_THAT(namesInSight(), UnorderedElementsAre(nameOf(*defenders[0]), nameOf(*defenders[1])));
+}
+
+TEST_F(DefenderLooksTest, NamesInACrowdNeverCrossEachOther) {
+  SetAsset("config/nicknames.json",
+           R"({"nicknames": ["Bartholomew", "Maximilian", "Florentino", "Christopher", "Wolfgang"]})");
+  BootInZone(0, R"({"template": "Defender", "at": [-6, 0, 24], "repeat": 9, "step": [1.5, 0, 0]},
+                   {"template": "Defender", "at": [-12, 0, 14], "repeat": 2, "step": [24, 0, 0]})");
+  StartPlay();
+  Press({0.5f, 0.2f});
+  int crowded = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    Move({0.5f + 0.3f * std::sin(frame / 40.f), 0.2f + frame / 1200.f}, 1 / 60.);
+    const auto names = NamesInSight();
+    crowded = std::max(crowded, static_cast<int>(names.size()));
+    for (auto one = names.begin(); one != names.end(); ++one) {
+      for (auto other = names.begin(); other != one; ++other) {
+        const Vec2 shared =
+            glm::min(one->second.max, other->second.max) - glm::max(one->second.min, other->second.min);
+        ASSERT_LT(std::min(shared.x, shared.y), 0.1f)
+            << one->first << " crosses " << other->first << " at frame " << frame;
+      }
+    }
+  }
+  Release();
+  EXPECT_GE(crowded, 3) << "the crowd's names take turns, and do not all give way";
 }
 
 TEST_F(DefenderLooksTest, TheBossHasAPipForEachFallThatHeTakes) {

@@ -13,6 +13,9 @@
 namespace toepoke {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class CrossPromoTest : public MatchTest {
  protected:
   CrossPromoTest() {
@@ -180,7 +183,7 @@ class ImmersiveAdsTest : public MatchTest {
   static Ref<GoogleImmersiveAdsSpawner> spawner() {
     return FindObjectOfType<GoogleImmersiveAdsSpawner>(Inactive::Include);
   }
-  static std::string Status() { return FindObject("ImmersiveAdStatus")->GetComponent<ui::Text>()->text(); }
+  static std::string Status() { return FindObjectOfType<GoogleImmersiveAdsStatusOverlay>()->status(); }
 };
 
 TEST_F(ImmersiveAdsTest, TheSquareStandsInTheWorldAndAFreshOneReplacesAnUntakenOne) {
@@ -188,6 +191,10 @@ TEST_F(ImmersiveAdsTest, TheSquareStandsInTheWorldAndAFreshOneReplacesAnUntakenO
   Boot();
   RunSeconds(1);
   EXPECT_EQ(Status(), "Ad Loaded");
+  for (const bool inPlay : {false, true}) {
+    if (inPlay) StartPlay();
+    EXPECT_THAT(WordsOn("Canvas"), Not(Contains("Ad Loaded"))) << "the status is for the developers' panel";
+  }
   const Ref<InGameAd> placed = spawner()->ad();
   ASSERT_TRUE(placed);
   EXPECT_EQ(placed->transform().parent().get(), &spawner()->transform());

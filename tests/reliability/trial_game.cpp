@@ -11,6 +11,7 @@
 #include "playtest/script.h"
 #include "reliability/trials.h"
 #include "services/kit/marlet_tune.h"
+#include "support/play_test.h"
 
 namespace toepoke {
 namespace {
@@ -115,15 +116,7 @@ Json RemoteDefaults() {
   return Module<MarletTune>().Defaults();
 }
 
-Json AllSwitchesOn() {
-  Json items = RemoteDefaults();
-  for (const auto& [item, fields] : items.Members()) {
-    for (const auto& [field, value] : fields.Members()) {
-      if (value.IsBool()) items = With(items, item, field, true);
-    }
-  }
-  return items;
-}
+Json AllSwitchesOn() { return WithEverySwitchOn(RemoteDefaults()); }
 
 Json With(Json items, const std::string& item, const std::string& field, const Json& value) {
   return items.Set(item, items[item].Set(field, value));

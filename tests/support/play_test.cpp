@@ -36,4 +36,15 @@ void PlayTest::TapWhenShown(std::string_view name) {
   Tap(name);
 }
 
+Json WithEverySwitchOn(Json items) {
+  for (const auto& [item, fields] : items.Members()) {
+    Json on = fields;
+    for (const auto& [field, value] : fields.Members()) {
+      if (value.IsBool()) on.Set(field, true);
+    }
+    items.Set(item, on);
+  }
+  return items;
+}
+
 }  // namespace toepoke

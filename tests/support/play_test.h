@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/di/container.h"
 #include "engine/platform/prefs.h"
 #include "model/contexts.h"
@@ -51,5 +52,8 @@ class PlayTest : public WatchedTest, protected Playtest {
  private:
   std::map<std::string, std::string> _assets;
 };
+
+/// The same remote items, as `remote_config.json` holds them, with every switch on.
+Json WithEverySwitchOn(Json items);
 
 }  // namespace toepoke

@@ -2,8 +2,10 @@
 
 #include "engine/platform/assets.h"
 #include "engine/render/camera.h"
+#include "framework/remote_config/ads.h"
 #include "framework/sound/sound.h"
 #include "progression/diorama/diorama.h"
+#include "services/kit/marlet_tune.h"
 #include "support/screen_checks.h"
 #include "ui/menu/zone_trail_view.h"
 #include "ui/settings/setting_toggles.h"
@@ -14,14 +16,18 @@ namespace {
 
 using testing::ElementsAre;
 
+ui::Rect BoundsOf(std::string_view name) { return ui::RectOf(*FindObject(name)).screenBounds(); }
+
 class MainMenuTest : public MatchTest {
+ public:
+  using MatchTest::RunFrames;
+
  protected:
   void BootToMenu(std::string_view remoteConfig = "{}") {
     SetRemoteConfig(remoteConfig);
     Restart();
     RunSeconds(1.5);
   }
-  static ui::Rect BoundsOf(std::string_view name) { return ui::RectOf(*FindObject(name)).screenBounds(); }
   static bool ShowsOn(std::string_view row) { return FindObject(row)->FindChild("On")->activeSelf(); }
 };
 
@@ -57,10 +63,12 @@ std::vector<std::pair<std::string, ui::Rect>> ShownControls() {
                                             "KickOff",
                                             "Prompt",
                                             "TournamentButton",
+                                            "NewTournamentButton",
                                             "Strength",
                                             "MagnetInMenu",
                                             "NavigationBar",
-                                            "PriceArea"};
+                                            "PriceArea",
+                                            "NativeAd"};
   std::vector<std::pair<std::string, ui::Rect>> shown;
   const std::function<void(Transform&)> visit = [&](Transform& node) {
     GameObject& object = node.gameObject();
@@ -74,18 +82,77 @@ std::vector<std::pair<std::string, ui::Rect>> ShownControls() {
   return shown;
 }
 
+/// At every shape: whatever the stadium panel shows stands on the screen, apart and off the thumb's spot,
+/// the side buttons close up, and the diorama's prices keep to their area.
+/// `prices` is how many of them show, if known.
+void ExpectTheStadiumPanelToFit(MainMenuTest& test, const std::string& remote,
+                                std::optional<int> prices = std::nullopt) {
+  const Vec2 shapes[] = {{540, 960}, {450, 1000}, {768, 1024}, {420, 980}};
+  for (const Vec2& shape : shapes) {
+    SCOPED_TRACE(fmt::format("{} at {}x{}", remote, shape.x, shape.y));
+    const float notch = shape.x == 420 ? 40 : 0, chin = notch / 2;
+    Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y), {.bottom = chin, .top = notch});
+    test.RunFrames(2);
+    // The menu may do without the banner.
+    const float banner = Remote<DisableAdBannerInMainMenuConfig>().isEnabled ? 0 : theme::kBannerHeight;
+    const ui::Rect room{{0, chin + banner * ui::Canvas::scaleFactor() - 0.1f}, shape - Vec2(0, notch) + 0.1f};
+    const Vec2 thumb = Vec2(0.5f, 0.3f) * shape;
+    int pricesShown = 0;
+    for (const Ref<DioramaSegment>& segment : FindObjectsOfType<DioramaSegment>()) {
+      if (!segment->costCanvas->activeInHierarchy()) continue;
+      ++pricesShown;
+      const ui::RectTransform& price = ui::RectOf(segment->costCanvas->transform().GetChild(0).gameObject());
+      const Vec3 seen = Contexts::sharedInstance().meta.dioramaCamera().value->cam->WorldToScreenPoint(
+          price.WorldPoint(ui::kCenter));
+      EXPECT_TRUE(BoundsOf("PriceArea").Contains(seen)) << segment->gameObject().name() << "'s price";
+    }
+    if (prices) {
+      EXPECT_EQ(pricesShown, *prices);
+    }
+    if (const Ref<GameObject> countdown = FindObject("Wait"); countdown && ui::IsShown(*countdown)) {
+      const ui::Rect pill = BoundsOf("Wait");
+      EXPECT_TRUE(room.Contains(pill.min) && room.Contains(pill.max))
+          << "the cup's countdown sticks out: " << TextOf("Wait");
+    }
+    const auto controls = ShownControls();
+    for (auto one = controls.begin(); one != controls.end(); ++one) {
+      const auto& [name, box] = *one;
+      EXPECT_TRUE(room.Contains(box.min) && room.Contains(box.max)) << name << " sticks out";
+      // The prompt and the prices take no touches.
+      const bool takesTouches = name != "Prompt" && name != "PriceArea";
+      EXPECT_FALSE(takesTouches && box.Contains(thumb)) << name << " covers the thumb";
+      for (auto other = controls.begin(); other != one; ++other) {
+        const Vec2 shared = glm::min(box.max, other->second.max) - glm::max(box.min, other->second.min);
+        EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << name << " overlaps " << other->first;
+      }
+    }
+    // The side buttons of the left close up over those that are hidden.
+    std::vector<float> sides;
+    for (const auto& [name, box] : controls) {
+      if (name.ends_with("RoomButton") || name == "OfferShopButton" || name == "LeaguesButton" ||
+          name == "NativeAd")
+        sides.push_back(box.min.y);
+    }
+    std::ranges::sort(sides);
+    for (size_t i = 2; i < sides.size(); ++i) {
+      EXPECT_NEAR(sides[i] - sides[i - 1], sides[1] - sides[0], 1) << "a hole in the side buttons";
+    }
+  }
+  Screen::Resize(540, 960);
+}
+
 TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSpotFree) {
   struct Switch {
     const char* config;
     const char* field;
   };
-  // The switches that add controls to the stadium panel or move them; the rest stay at their defaults.
+  // The switches that move the controls of the stadium panel, or add to its columns; the rest stay at their
+  // defaults.
   constexpr Switch kSwitches[] = {{"MetaUpgradesConfig", "isEnabled"},  {"LeaguesConfig", "isEnabled"},
                                   {"DioramaRemoteConfig", "isEnabled"}, {"SkipItsConfig", "isEnabled"},
                                   {"SkipItsConfig", "mainMenuLabelV2"}, {"MainMenuV3Config", "isEnabled"},
                                   {"MainMenuV2Config", "isEnabled"}};
   constexpr int kCount = std::size(kSwitches);
-  const Vec2 shapes[] = {{540, 960}, {450, 1000}, {768, 1024}, {420, 980}};
   for (int mix = 0; mix < 1 << kCount; ++mix) {
     std::map<std::string, std::vector<std::string>> fields;
     for (int i = 0; i < kCount; ++i) {
@@ -104,54 +171,47 @@ TEST_F(MainMenuTest, EveryMixOfTheMenuSwitchesFitsEveryShapeAndLeavesTheThumbsSp
     Prefs::SetInt("vq.stage", 12);
     Prefs::SetInt("vq.currency.SkipIt", 3);
     BootToMenu(remote);
-    for (const Vec2& shape : shapes) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", remote, shape.x, shape.y));
-      const float notch = shape.x == 420 ? 40 : 0, chin = notch / 2;
-      Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y), {.bottom = chin, .top = notch});
-      RunFrames(2);
-      const ui::Rect room{{0, chin + theme::kBannerHeight * ui::Canvas::scaleFactor() - 0.1f},
-                          shape - Vec2(0, notch) + 0.1f};
-      const Vec2 thumb = Vec2(0.5f, 0.3f) * shape;
-      int prices = 0;
-      for (const Ref<DioramaSegment>& segment : FindObjectsOfType<DioramaSegment>()) {
-        if (!segment->costCanvas->activeInHierarchy()) continue;
-        ++prices;
-        const ui::RectTransform& price =
-            ui::RectOf(segment->costCanvas->transform().GetChild(0).gameObject());
-        const Vec3 seen =
-            meta().dioramaCamera().value->cam->WorldToScreenPoint(price.WorldPoint(ui::kCenter));
-        EXPECT_TRUE(BoundsOf("PriceArea").Contains(seen)) << segment->gameObject().name() << "'s price";
-      }
-      EXPECT_EQ(prices, remote.find(R"("DioramaRemoteConfig": {"isEnabled": true})") != std::string::npos);
-      const Ref<GameObject> countdown = FindObject("Wait");
-      ASSERT_TRUE(countdown && ui::IsShown(*countdown)) << "the cup counts down";
-      const ui::Rect pill = BoundsOf("Wait");
-      EXPECT_TRUE(room.Contains(pill.min) && room.Contains(pill.max))
-          << "the cup's countdown sticks out: " << TextOf("Wait");
-      const auto controls = ShownControls();
-      for (auto one = controls.begin(); one != controls.end(); ++one) {
-        const auto& [name, box] = *one;
-        EXPECT_TRUE(room.Contains(box.min) && room.Contains(box.max)) << name << " sticks out";
-        // The prompt and the prices take no touches.
-        const bool takesTouches = name != "Prompt" && name != "PriceArea";
-        EXPECT_FALSE(takesTouches && box.Contains(thumb)) << name << " covers the thumb";
-        for (auto other = controls.begin(); other != one; ++other) {
-          const Vec2 shared = glm::min(box.max, other->second.max) - glm::max(box.min, other->second.min);
-          EXPECT_LT(std::min(shared.x, shared.y), 0.1f) << name << " overlaps " << other->first;
-        }
-      }
-      // The side buttons of the left close up over those that are hidden.
-      std::vector<float> sides;
-      for (const auto& [name, box] : controls) {
-        if (name.ends_with("RoomButton") || name == "OfferShopButton" || name == "LeaguesButton")
-          sides.push_back(box.min.y);
-      }
-      std::ranges::sort(sides);
-      for (size_t i = 2; i < sides.size(); ++i) {
-        EXPECT_NEAR(sides[i] - sides[i - 1], sides[1] - sides[0], 1) << "a hole in the side buttons";
-      }
+    const Ref<GameObject> countdown = FindObject("Wait");
+    ASSERT_TRUE(countdown && ui::IsShown(*countdown)) << "the cup counts down";
+    ExpectTheStadiumPanelToFit(
+        *this, remote, remote.find(R"("DioramaRemoteConfig": {"isEnabled": true})") != std::string::npos);
+    if (HasFailure()) return;
+  }
+}
+
+/// Whatever the switches of the remote classes add to the menu, each alone, all together, and all but one.
+TEST_F(MainMenuTest, EverySwitchAloneAllTogetherAndAllButOneFitEveryShape) {
+  BootToMenu();
+  const Json defaults = Module<MarletTune>().Defaults();
+  Json allOn = WithEverySwitchOn(defaults);
+  // Those that keep the menu away: the game starts in play, or a popup or the offline gate covers it.
+  for (const auto& [item, field] : {std::pair("SkipFirstMainMenuConfig", "isEnabled"),
+                                    std::pair("DunmoreCrossPromoConfig", "showPopupOnStart"),
+                                    std::pair("PlaneModeConfig", "PlaneModeEnabled")}) {
+    allOn.Set(item, allOn[item].Set(field, false));
+  }
+  const auto with = [](Json items, const std::string& item, const std::string& field, const Json& value) {
+    return items.Set(item, items[item].Set(field, value));
+  };
+  std::vector<std::pair<std::string, Json>> mixes = {{"every switch on", allOn}};
+  for (const auto& [item, fields] : defaults.Members()) {
+    for (const auto& [field, value] : fields.Members()) {
+      if (!value.IsBool()) continue;
+      const std::string name = item + "." + field;
+      mixes.emplace_back(name + " alone", with(defaults, item, field, !value.As<bool>()));
+      mixes.emplace_back("all but " + name, with(allOn, item, field, !allOn[item][field].As<bool>()));
     }
-    Screen::Resize(540, 960);
+  }
+  // With any number, the play buttons stay where a finger can reach them.
+  for (const float height : {2000.f, -2000.f, 3e38f, -3e38f}) {
+    mixes.emplace_back(fmt::format("every switch on, the play buttons at {}", height),
+                       with(allOn, "MainMenuV2Config", "playButtonsYPosition", height));
+  }
+  for (const auto& [name, mix] : mixes) {
+    Prefs::SetInt("vq.stage", 12);
+    Prefs::SetInt("vq.currency.SkipIt", 3);
+    BootToMenu(mix.Dump());
+    ExpectTheStadiumPanelToFit(*this, name);
     if (HasFailure()) return;
   }
 }

@@ -1,6 +1,7 @@
 #include "content/kit/promotion_ads.h"
 
 #include "content/scenes/scenes.h"
+#include "content/ui/main_menu.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
@@ -73,16 +74,16 @@ void AddAudioAdPosition(GameUi& ui) {
   position.closeButton = AddIconButton(banner, "AudioAdClose", "close", kRed).Size({88, 88});
 }
 
-/// Sits by the stadium in the main menu, clear of the play button.
+/// A tile in the column of the stadium's side buttons, which makes room for it while it is switched on.
 void AddNativeSquare(GameUi& ui) {
-  const Widget holder = AddBox(ui.screen(GameState::MainMenu), "NativeSquare").Size({260, 260});
-  holder.At(ui::kLeft, {kMargin + 130, 60});
+  const Widget holder = AddSideSlot(ui, "NativeSquare");
+  ShowWhen<WhenRemoteFlagIs<&NativeSquareConfig::IsEnabled>>(holder);
   auto& controller = holder.Add<NativeSquareController>();
-  const Widget ad = AddPanel(holder, "NativeAd", kGold).With<PopIn>();
+  const Widget ad = AddPanel(holder, "NativeAd", kGold).With<PopIn>(0.3f);
   controller._nativeAd = &ad.Add<MarletNativeAd>();
-  AddIcon(ad.Part("Face"), "ball", 130).At(ui::kCenter, {0, 16});
-  AddLabel(ad.Part("Face"), "PROMO_NATIVE", kCaption).At(ui::kBottom, {0, kGap});
+  AddIcon(ad.Part("Face"), "ball", 96).At(ui::kCenter, {0, -22});
   AddPromoTag(ad.Part("Face"));
+  ad.Part("PromoTag").At(ui::kTop, {0, -kSmallGap});
 }
 
 std::shared_ptr<Mesh> BuildBody() {
@@ -154,10 +155,6 @@ void AddPromotions(GameUi& ui) {
   AddCrossPromoPopup(ui);
   AddNativeSquare(ui);
   AddAudioAdPosition(ui);
-  const TextWidget status =
-      AddText(ui.overlay, "ImmersiveAdStatus", "", kCaption).At(ui::kBottomLeft, {kMargin, kSmallGap});
-  status.Add<GoogleImmersiveAdsStatusOverlay>();
-  ShowWhen<GoogleImmersiveAdsABTestActivator>(status);
 }
 
 void AddImmersiveAds(Scene& scene) {

@@ -1,4 +1,5 @@
 #include "content/modes/interludes.h"
+#include "content/modes/timer.h"
 #include "content/ui/celebration.h"
 #include "content/ui/game_over_screen.h"
 #include "content/ui/wallet_hud.h"
@@ -110,7 +111,7 @@ class Screens {
     AddLabel(sign.Part("Face"), _titleCode, Outlined(60))->maxWidth(460);
 
     // Clear of the level timer, which may hang under the sign.
-    const Vec2 underSign{0, Remote<LevelTimerConfig>().IsOn() ? -290 : -164};
+    const Vec2 underSign{0, -std::max(164.f, LevelTimerFoot() + kSmallGap)};
     const Widget streak = AddRow(hud, "StreakDisplay", kSmallGap).At(ui::kTop, underSign);
     AddStreak(AddPill(streak, "Goals"), kBody);
     AddPot(AddPill(streak, "Coins"), Outlined(56));

@@ -37,13 +37,23 @@ class ShownOnTimeOut : public GameResultView {
   }
 };
 
+constexpr Vec2 kPill{320, 88};
+constexpr float kTop = 222;
+/// Lower, to clear the stars over the zone's markers.
+constexpr float kTopUnderStars = 238;
+
 }  // namespace
+
+float LevelTimerFoot() {
+  if (!Remote<LevelTimerConfig>().IsOn()) return 0;
+  return (Remote<LevelStarsConfig>().isEnabled ? kTopUnderStars : kTop) + kPill.y;
+}
 
 void AddLevelTimer(GameUi& ui) {
   const Widget hud = AddBox(ui.screen(GameState::Dribble), "TimerHud").With<SlideIn>(Vec2(0, 300));
   ShowWhen<TimedLevelActivator>(hud);
-  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size({320, 88}).At(ui::kTop, {0, -222});
-  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -238;
+  const Widget pill = AddImage(hud, "Timer", ui::Rounded(), kGlass).Size(kPill).At(ui::kTop, {0, -kTop});
+  pill.Add<ChangeYPosOnLevelStarsABTest>().yPos = -kTopUnderStars;
   AddIcon(pill, "clock", 104).At(ui::kLeft, {-8, 2});
   AddText(pill, "TimeLeft", "", kHeading).At(ui::kCenter, {40, 0}).With<LevelTimerView>();
 }

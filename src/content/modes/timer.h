@@ -11,6 +11,8 @@ void AddLevelTimerTemplates(LevelTemplates& templates);
 
 /// The clock under the zone's markers.
 void AddLevelTimer(GameUi& ui);
+/// How far down from the top of the play screen the clock reaches, while levels are timed; else none.
+float LevelTimerFoot();
 /// A line for the fail screen, which appears after a time-out.
 void AddMoreTimeQuestion(Widget column, float delay);
 

@@ -90,8 +90,7 @@ FootballerParts BuildFootballer(GameObject& root, FootballerRole role) {
   GameObject& bubble = AddEmoteBubble(root, *figure.hips);
   root.AddComponent<AddNicknameComponent>();
   GameObject& holder = AddOverhead(figure, "Nickname");
-  return {figure, *figure.skin, ragdoll, holder.transform(),
-          AddNameTag(holder, *figure.headSlot, bubble.transform())};
+  return {figure, *figure.skin, ragdoll, holder.transform(), AddNameTag(holder, figure, bubble.transform())};
 }
 
 void AddCosmetics(const FootballerParts& parts) {

@@ -4,9 +4,12 @@
 
 namespace toepoke {
 
-/// Adds the label that shows a footballer's nickname over `holder`, and returns it. It fades out while it
-/// would cover a head, an emote's bubble or a nearer name, and when it is too far away to be read.
-Transform& AddNameTag(GameObject& holder, Transform& head, Transform& emoteBubble);
+class FootballerFigure;
+
+/// Adds the label that shows a footballer's nickname over `holder`, and returns it. It shows only while he
+/// stands in the picture, and fades out while it would cover a head, an emote's bubble or a nearer name, and
+/// when it is too far away to be read.
+Transform& AddNameTag(GameObject& holder, FootballerFigure& figure, Transform& emoteBubble);
 
 /// Takes over the scale of a sign above a footballer, so that it stops growing as the camera passes him.
 void KeepFromLooming(GameObject& sign);

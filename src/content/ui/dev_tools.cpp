@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "gameplay/cameras/marketing_camera.h"
 #include "model/layers.h"
+#include "services/ads/immersive_ads.h"
 #include "services/dev_tools/cheat_menu.h"
 #include "services/dev_tools/config_editor.h"
 #include "services/dev_tools/feature_panel.h"
@@ -29,6 +30,7 @@ void AddOfflinePopup(GameUi& ui) {
   controller._popUpBlocker = popup;
   controller._popupTryAgainButton = retry;
   gate.Add<AdsTestManager>();
+  gate.Add<GoogleImmersiveAdsStatusOverlay>();
 }
 
 /// A coin of the usual shape in another metal.

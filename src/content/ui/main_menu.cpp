@@ -25,6 +25,8 @@ using namespace theme;
 
 constexpr int kZonesOnTrail = 5;
 const Vec2 kSideButton{168, 168};
+/// Between the side buttons of a column, which may have to stand six high beside the header.
+constexpr float kSideGap = 8;
 
 void AddLogo(Widget header) {
   ui::TextStyle style = Outlined(144);
@@ -100,7 +102,9 @@ ButtonWidget AddSideButton(Widget parent, const std::string& name, const std::st
 void AddPlayControls(Widget panel) {
   const Widget strip =
       AddBox(panel, "PlayButtons").Dock(ui::kBottom, kLargeButton.y, ui::Insets::Sides(kMargin));
-  strip.With<PlayButtonsPositionSetter>();
+  // Up to the diorama's prices.
+  auto& position = strip.Add<PlayButtonsPositionSetter>();
+  position.highest = 80;
 
   const Widget kickOff =
       AddButton(strip, "KickOff", {.label = "MENU_KICK_OFF", .icon = "ball", .size = {580, 176}});
@@ -117,7 +121,7 @@ void AddPlayControls(Widget panel) {
   ShowWhen<MainMenuV3HideOldPlayButtonABTestActivator>(play, false);
 
   const Widget rooms = AddBox(strip, "RoomButtons").Size(kSideButton).At(ui::kLeft).With<PopIn>(0.3f);
-  rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kSmallGap);
+  rooms.Add<MainMenuButtonPositioner>().gapBetweenButtons = -(kSideButton.y + kSideGap);
 }
 
 /// The readouts under the zone's progress, side by side. The skip tickets stand at its left or right end,
@@ -151,7 +155,7 @@ void AddStadiumPanel(Widget panels) {
       AddBox(content, "PriceArea")
           .Dock(ui::kBottom, 660, {.left = besideSideButtons, .bottom = 280, .right = besideSideButtons})
           .With<DioramaPriceArea>();
-  prices.Add<RectHeightChangerInMetaUpgradesABTest>().targetHeight = 360;
+  prices.Add<RectHeightChangerInMetaUpgradesABTest>().targetHeight = 320;
 }
 
 }  // namespace
@@ -170,10 +174,13 @@ void AddMainMenu(GameUi& ui) {
   AddShopBadge(menu.Part("BallShopTab"), shops.balls);
 }
 
+Widget AddSideSlot(GameUi& ui, const std::string& name) {
+  return AddBox(ui.screen(GameState::MainMenu).Part("RoomButtons"), name);
+}
+
 ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::string& icon,
                            const std::string& code) {
-  const Widget holder = AddBox(ui.screen(GameState::MainMenu).Part("RoomButtons"), name + "Holder");
-  return AddSideButton(holder, name, icon, code, kPurple);
+  return AddSideButton(AddSideSlot(ui, name + "Holder"), name, icon, code, kPurple);
 }
 
 Widget AddMenuReadout(GameUi& ui, const std::string& name, Vec2 size) {

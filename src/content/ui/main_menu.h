@@ -7,6 +7,10 @@ namespace toepoke {
 /// What shows over a zone's first level until the player touches it.
 void AddMainMenu(GameUi& ui);
 
+/// Stacks a holder of a side button's size at the side of the main menu, over those that came before; a
+/// hidden one leaves no gap.
+Widget AddSideSlot(GameUi& ui, const std::string& name);
+
 /// Stacks a button at the side of the main menu, inside a holder for the behaviour that hides it.
 ButtonWidget AddRoomButton(GameUi& ui, const std::string& name, const std::string& icon,
                            const std::string& code);

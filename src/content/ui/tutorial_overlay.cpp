@@ -1,6 +1,7 @@
 #include "content/ui/tutorial_overlay.h"
 
 #include "content/ui/game_ui.h"
+#include "content/ui/versus_panel.h"
 #include "engine/core/enum_names.h"
 #include "gameplay/tutorial/tutorial.h"
 
@@ -66,12 +67,15 @@ class Performance : public Component {
   }
 };
 
-void AddGesture(Widget overlay, const Gesture& gesture) {
+/// `lift` keeps it above what stands at the foot of the screen.
+void AddGesture(Widget overlay, const Gesture& gesture, float lift) {
   const auto whole = AddGroup(overlay, EnumName(gesture.type));
   whole->alpha = 0;
-  AddLabel(whole, gesture.caption, theme::kHeading).At(ui::kBottom, {0, theme::kGap});
+  AddLabel(whole, gesture.caption, theme::kHeading)
+      .Named("HintCaption")
+      .At(ui::kBottom, {0, lift + theme::kGap});
 
-  const auto finger = AddGroup(whole, "Finger").Size(Vec2(0)).At(ui::kBottom, {0, 385});
+  const auto finger = AddGroup(whole, "Finger").Size(Vec2(0)).At(ui::kBottom, {0, lift + 385});
   auto& performance = whole.Add<Performance>();
   performance.path = gesture.path;
   performance.whole = whole;
@@ -102,7 +106,7 @@ void AddTutorialOverlay(GameUi& ui) {
   const auto overlay = AddGroup(ui.overlay, "Tutorial");
   overlay->blocksRaycasts = false;
   AddText(overlay, "Text", "", theme::kHeading).At(ui::kCenter, {0, 320});
-  for (const Gesture& gesture : kGestures) AddGesture(overlay, gesture);
+  for (const Gesture& gesture : kGestures) AddGesture(overlay, gesture, VersusPanelRoom());
   overlay.Add<TutorialViewBehaviour>();
 }
 

@@ -178,10 +178,8 @@ void GoogleImmersiveAdsSpawner::OnDestroy() {
 }
 
 void GoogleImmersiveAdsStatusOverlay::Awake() {
-  _text = gameObject().GetComponent<ui::Text>();
-  GoogleImmersiveAdsPreloader::AdStatusUpdated().Add(this, [this](const std::string& status) {
-    if (_text) _text->text(status);
-  });
+  GoogleImmersiveAdsPreloader::AdStatusUpdated().Add(this,
+                                                     [this](const std::string& status) { _text = status; });
 }
 
 void GoogleImmersiveAdsABTestActivator::Inject(Contexts& contexts) {

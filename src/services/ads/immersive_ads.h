@@ -136,12 +136,16 @@ class GoogleImmersiveAdsSpawner : public Behaviour {
   Ref<InGameAd> _inGameAd;
 };
 
-/// Writes the ad's status into its label.
+/// Keeps the ad's last status for the developers' ads panel: it is no reading for players.
 class GoogleImmersiveAdsStatusOverlay : public Behaviour {
+ public:
+  /// Empty until the first status comes.
+  const std::string& status() const { return _text; }
+
  private:
   void Awake() override;
 
-  Ref<ui::Text> _text;
+  std::string _text;
 };
 
 /// Shows its object while immersive ads are on, and asks for a fresh ad when it starts, if the switches say

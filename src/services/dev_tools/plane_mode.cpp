@@ -7,6 +7,8 @@
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/remote_config/ads.h"
+#include "services/ads/immersive_ads.h"
 #include "services/kit/analytics/analytics_storage.h"
 #include "services/kit/marlet_pennon.h"
 #include "ui/kits/pictures_pool.h"
@@ -177,11 +179,16 @@ void AdsTestManager::Awake() {
 
 void AdsTestManager::Draw() {
   bool open = true;
-  if (DebugPanels::Begin("Ads test", {0.1f, 0.3f}, {0.8f, 0.36f}, &open)) {
+  if (DebugPanels::Begin("Ads test", {0.04f, 0.3f}, {0.92f, 0.46f}, &open)) {
     if (gui::WideButton("Show banner")) ShowBanner();
     if (gui::WideButton("Show rewarded video")) ShowRV();
     if (gui::WideButton("Show interstitial")) ShowInterstitial();
     if (gui::WideButton("Privacy settings")) ShowGDPR();
+    const Ref<GoogleImmersiveAdsStatusOverlay> immersive = GetComponent<GoogleImmersiveAdsStatusOverlay>();
+    if (immersive && Remote<GoogleImmersiveAdsConfig>().isEnabled) {
+      gui::Separator();
+      gui::Text("Immersive ad: " + (immersive->status().empty() ? "no news yet" : immersive->status()));
+    }
   }
   DebugPanels::End();
   if (!open) DebugPanels::Hide(this);

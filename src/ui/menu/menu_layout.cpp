@@ -45,7 +45,7 @@ void OverrideTopBarHeight::Awake() {
 }
 
 void PlayButtonsPositionSetter::Start() {
-  rectTransform().SetAnchoredY(Remote<MainMenuV2Config>().playButtonsYPosition);
+  rectTransform().SetAnchoredY(Clamp(Remote<MainMenuV2Config>().playButtonsYPosition, lowest, highest));
 }
 
 void ABTestDioramaHandler::Start() {

@@ -45,7 +45,14 @@ class OverrideTopBarHeight : public ui::Element {
   void Awake() override;
 };
 
+/// Raises the play buttons as the remote configuration says, but never out of the room between `lowest` and
+/// `highest`, so that a number of any size leaves them on the screen.
 class PlayButtonsPositionSetter : public ui::Element {
+ public:
+  float lowest = 0;
+  float highest = 0;
+
+ private:
   void Start() override;
 };
 
