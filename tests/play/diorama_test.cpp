@@ -8,6 +8,7 @@
 #include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_service.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -101,6 +102,19 @@ TEST_F(DioramaTest, ABuildThatWaitsForATapGoesOnAfterItForThePlayerAndForTheBot)
     EXPECT_LT(clock.Seconds() - start, 8);
     EXPECT_EQ(Bricks(), 0);
   }
+}
+
+TEST_F(DioramaTest, TheMenusBrickCountFollowsWhatTheBuildingSpends) {
+  SetRemoteConfig(kOn);
+  Prefs::SetInt("vq.currency.Diorama", 24);
+  Boot();
+  AwaitMenu();
+  EXPECT_EQ(Bricks(), 0);
+  EXPECT_EQ(TextOf("DioramaBricks"), "0");
+  Play("console AddDioramaCurrency 3");
+  ASSERT_TRUE(RunUntil([this] { return State().state == GameState::DioramaUpgrade; }, 3));
+  AwaitMenu();
+  EXPECT_EQ(TextOf("DioramaBricks"), "0");
 }
 
 TEST_F(DioramaTest, OneDioramaLoadsAtATimeAndLeavingTheMenuUnloadsIt) {
