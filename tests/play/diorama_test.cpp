@@ -2,10 +2,13 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/match_queries.h"
+#include "playtest/autoplay.h"
 #include "progression/diorama/diorama.h"
 #include "progression/diorama/diorama_views.h"
 #include "progression/resources/resource_service.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -74,6 +77,44 @@ TEST_F(DioramaTest, BricksBuildSegmentsInOrderAndTheBuildingOutlivesARestart) {
   EXPECT_FALSE(rebuilt->segments[4]->gameObject().activeSelf());
   EXPECT_EQ(rebuilt->segments[3]->costLabel->text(),
             std::to_string(rebuilt->Config.segmentConfigs[3].cost - 15));
+}
+
+TEST_F(DioramaTest, ABuildThatWaitsForATapGoesOnAfterItForThePlayerAndForTheBot) {
+  SetRemoteConfig(R"({"DioramaRemoteConfig": {"isEnabled": true, "upgradeRequiresUserInput": true}})");
+  Boot();
+  AwaitMenu();
+  for (const bool isBot : {false, true}) {
+    Play("console AddDioramaCurrency 5");
+    ASSERT_TRUE(RunUntil([this] { return State().state == GameState::DioramaUpgrade; }, 3));
+    RunSeconds(1);
+    EXPECT_EQ(Bricks(), 5) << "nothing is poured before the tap";
+    if (!isBot) {
+      TapWhenShown("DioramaBuild");
+      AwaitMenu();
+      EXPECT_EQ(Bricks(), 0);
+      continue;
+    }
+    // Well within the time after which the bot tries buttons that it does not know.
+    Autoplay bot(*this);
+    const double start = clock.Seconds();
+    while (!IsInPlay(meta()) && clock.Seconds() - start < 10) bot.Step();
+    EXPECT_TRUE(IsInPlay(meta()));
+    EXPECT_LT(clock.Seconds() - start, 8);
+    EXPECT_EQ(Bricks(), 0);
+  }
+}
+
+TEST_F(DioramaTest, TheMenusBrickCountFollowsWhatTheBuildingSpends) {
+  SetRemoteConfig(kOn);
+  Prefs::SetInt("vq.currency.Diorama", 24);
+  Boot();
+  AwaitMenu();
+  EXPECT_EQ(Bricks(), 0);
+  EXPECT_EQ(TextOf("DioramaBricks"), "0");
+  Play("console AddDioramaCurrency 3");
+  ASSERT_TRUE(RunUntil([this] { return State().state == GameState::DioramaUpgrade; }, 3));
+  AwaitMenu();
+  EXPECT_EQ(TextOf("DioramaBricks"), "0");
 }
 
 TEST_F(DioramaTest, OneDioramaLoadsAtATimeAndLeavingTheMenuUnloadsIt) {

@@ -32,8 +32,8 @@ constexpr double kPatienceSeconds = 15;
 
 /// Parts of the names of the buttons that lead on, best first.
 constexpr std::string_view kWaysOn[] = {
-    "ConsentAcceptAll", "Close",   "OpenPresent", "BonusCollect", "Continue", "Next", "TryAgain",
-    "Revive",           "Restart", "Stadium",     "KickOff",      "NoThanks", "Back"};
+    "ConsentAcceptAll", "Close",   "OpenPresent", "BonusCollect", "Continue", "Next",     "TryAgain",
+    "Revive",           "Restart", "Build",       "Stadium",      "KickOff",  "NoThanks", "Back"};
 /// These cheat, throw away a reward or leave the game. Each is a whole word of the name: the gift of a skip
 /// ticket, say, is tapped like any other.
 constexpr std::string_view kNeverTapped[] = {"Skip", "RewardedClose", "PrivacyPolicy",

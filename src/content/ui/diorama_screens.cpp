@@ -146,10 +146,9 @@ void AddDioramaScreens(GameUi& ui) {
   AddUpgradeWindow(ui);
   AddRewardWindow(ui);
   const Widget holder = AddMenuReadout(ui, "DioramaWallet", {240, 110}).With<ui::CanvasGroup>();
-  const Counter bricks = AddCounter(holder, "DioramaBricks", "brick", holder.rect().size().x);
-  auto& currency = holder.Add<DioramaCurrencyView>();
-  currency.canvasGroup = holder;
-  currency.label = bricks.amount;
+  // The currency view hears of pickups only; this readout has to follow what the building spends too.
+  AddCounter(holder, "DioramaBricks", "brick", holder.rect().size().x)
+      .amount.With<ResourceLabel>(ResourceType::Diorama);
   ui.screen(GameState::MainMenu).Part("Readouts").Add<DioramaABTestObjectSelector>().dioramaObjects = {
       holder};
 }
