@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "content/ui/theme.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
@@ -105,6 +108,21 @@ void ExpectToFitEveryScreen(Playtest& game, std::string_view name, float reserve
     ExpectApartWithin(MeasureButtons(), room);
     ExpectReadable(name);
   }
+}
+
+std::vector<std::pair<std::string, ui::Rect>> ShownAmong(Transform& root,
+                                                         std::span<const std::string_view> names) {
+  std::vector<std::pair<std::string, ui::Rect>> shown;
+  const std::function<void(Transform&)> visit = [&](Transform& node) {
+    GameObject& object = node.gameObject();
+    if (!object.activeSelf()) return;
+    if (std::ranges::find(names, object.name()) != names.end() && ui::IsShown(object)) {
+      shown.emplace_back(object.name(), ui::RectOf(object).screenBounds());
+    }
+    for (Transform* child : node.children()) visit(*child);
+  };
+  visit(root);
+  return shown;
 }
 
 }  // namespace toepoke

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/ui/rect_transform.h"
 
 namespace toepoke {
 
 class Playtest;
+class Transform;
 
 /// Of the first label on or under the object of that name.
 std::string TextOf(std::string_view name);
@@ -23,5 +28,10 @@ void ExpectReadable(std::string_view name);
 /// buttons are large enough for a finger, and the words are readable as above. The screen ends at its usual
 /// size.
 void ExpectToFitEveryScreen(Playtest& game, std::string_view name, float reserved = 0);
+
+/// The screen bounds of every object at or under `root` that has one of those names and is showing, in the
+/// hierarchy's order; an inactive object hides what is under it.
+std::vector<std::pair<std::string, ui::Rect>> ShownAmong(Transform& root,
+                                                         std::span<const std::string_view> names);
 
 }  // namespace toepoke

@@ -69,17 +69,7 @@ std::vector<std::pair<std::string, ui::Rect>> ShownControls() {
                                             "NavigationBar",
                                             "PriceArea",
                                             "NativeAd"};
-  std::vector<std::pair<std::string, ui::Rect>> shown;
-  const std::function<void(Transform&)> visit = [&](Transform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
-    if (std::ranges::find(kControls, object.name()) != std::end(kControls) && ui::IsShown(object)) {
-      shown.emplace_back(object.name(), ui::RectOf(object).screenBounds());
-    }
-    for (Transform* child : node.children()) visit(*child);
-  };
-  visit(FindObject("MainMenu")->transform().root());
-  return shown;
+  return ShownAmong(FindObject("MainMenu")->transform().root(), kControls);
 }
 
 /// At every shape: whatever the stadium panel shows stands on the screen, apart and off the thumb's spot,

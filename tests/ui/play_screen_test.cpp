@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <iterator>
 
 #include "content/ui/theme.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "services/kit/marlet_tune.h"
 #include "support/match_test.h"
+#include "support/screen_checks.h"
 
 namespace toepoke {
 namespace {
@@ -17,15 +19,9 @@ constexpr std::string_view kParts[] = {
 
 std::vector<std::pair<std::string, ui::Rect>> ShownParts() {
   std::vector<std::pair<std::string, ui::Rect>> shown;
-  const std::function<void(Transform&)> visit = [&](Transform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
-    if (std::ranges::find(kParts, object.name()) != std::end(kParts) && ui::IsShown(object)) {
-      shown.emplace_back(object.name(), ui::RectOf(object).screenBounds());
-    }
-    for (Transform* child : node.children()) visit(*child);
-  };
-  for (const char* layer : {"DribbleScreen", "Overlay"}) visit(FindObject(layer)->transform());
+  for (const char* layer : {"DribbleScreen", "Overlay"}) {
+    std::ranges::move(ShownAmong(FindObject(layer)->transform(), kParts), std::back_inserter(shown));
+  }
   return shown;
 }
 
