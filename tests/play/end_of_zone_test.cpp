@@ -216,6 +216,14 @@ class BoardsInTheChainTest : public MatchTest {
     const Ref<GameObject> object = FindObject(name);
     return object && object->activeInHierarchy();
   }
+  /// Plays through the zone to its bonus level and scores there, which brings the dynamic board.
+  void ScoreTheBonusLevel() {
+    StartPlay();
+    Skip(2);
+    ASSERT_TRUE(meta().hasBonusLevel());
+    Score();
+    ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+  }
 };
 
 TEST_F(BoardsInTheChainTest, TheWorldwideBoardClimbsAfterTheZoneAndTheDynamicOneAfterItsBonusLevel) {
@@ -248,11 +256,7 @@ TEST_F(BoardsInTheChainTest, TheWorldwideBoardClimbsAfterTheZoneAndTheDynamicOne
 TEST_F(BoardsInTheChainTest, ABoardThatIsTheBonusLevelsOnlyWindowCountsAsShownWhereTheSecondScreenIsSkipped) {
   SetRemoteConfig(R"({"GameOverConfig": {"skipSecondGameOverScreen": true}})");
   Boot();
-  StartPlay();
-  Skip(2);
-  ASSERT_TRUE(meta().hasBonusLevel());
-  Score();
-  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+  ASSERT_NO_FATAL_FAILURE(ScoreTheBonusLevel());
   TapWhenShown("DynamicNoThanks");
   RunFrames(2);
   EXPECT_FALSE(FindObjectOfType<EndGameWindowManager>()->gameOverSuccesUI->activeInHierarchy())
@@ -265,11 +269,7 @@ TEST_F(BoardsInTheChainTest, BesideTheOlderLeaguesARankUpHidesTheBoardAndItsNext
   Boot();
   Scenes::Load("LegacyLeagues", BuildLegacyLeaguesScene);
   RunFrames();
-  StartPlay();
-  Skip(2);
-  ASSERT_TRUE(meta().hasBonusLevel());
-  Score();
-  ASSERT_TRUE(Shows("DynamicLeaderboardWindow"));
+  ASSERT_NO_FATAL_FAILURE(ScoreTheBonusLevel());
 
   LeaguesManager::Instance->LeagueRankUp();
   EXPECT_FALSE(FindObjectOfType<Marlet::Optimisation::DynamicLeaderboard::DynamicLeaderboardScreen>())

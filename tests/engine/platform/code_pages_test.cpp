@@ -60,6 +60,17 @@ uint64_t PagemapWord(const void* at) {
   return word;
 }
 
+/// A file of two pages of 'c', as a library's code would be read from.
+int CodeFile(size_t page) {
+  const int file = memfd_create("code", MFD_CLOEXEC);
+  const std::string text(2 * page, 'c');
+  if (file >= 0 && write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    close(file);
+    return -1;
+  }
+  return file;
+}
+
 /// Whether each page of [start, start + size) is in the process's memory.
 bool AnyPageResident(const void* start, size_t size) {
   const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
@@ -78,10 +89,9 @@ bool AnyPageResident(const void* start, size_t size) {
 
 TEST(CodePagesTest, CleanCodeGoesAndAPageWrittenInPlaceStays) {
   const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  const int file = memfd_create("code", MFD_CLOEXEC);
+  const int file = CodeFile(page);
   ASSERT_GE(file, 0);
   const std::string text(2 * page, 'c');
-  ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 
   // The same file twice: once only read, once with a byte changed before it was made code, as a relocation
   // of a library's code in place would be.
@@ -111,10 +121,9 @@ TEST(CodePagesTest, CleanCodeGoesAndAPageWrittenInPlaceStays) {
 
 TEST(CodePagesTest, AWrittenPageOutInSwapKeepsWhatWasWritten) {
   const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  const int file = memfd_create("code", MFD_CLOEXEC);
+  const int file = CodeFile(page);
   ASSERT_GE(file, 0);
   const std::string text(2 * page, 'c');
-  ASSERT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   auto* code = static_cast<char*>(mmap(nullptr, text.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE, file, 0));
   ASSERT_NE(code, MAP_FAILED);
   code[1] = 'w';
