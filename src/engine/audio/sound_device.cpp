@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 
 #include <algorithm>
@@ -7,11 +8,13 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/platform/code_pages.h"
 #include "engine/platform/quiet_libraries.h"
 
 namespace toepoke {
@@ -24,6 +27,55 @@ constexpr size_t kMostVoices = 48;
 constexpr int kMostLoops = 8;
 /// An effect that could not start within this time, because the device was still opening, is dropped.
 constexpr auto kLatestStart = std::chrono::milliseconds(250);
+
+/// Where `block` holds a pool that begins with a table of pointers to its entries, one stride apart, as many
+/// as a library that keeps a pool of its own makes for it: the range from the block's start to the end of the
+/// last entry. Nothing if the block begins otherwise.
+std::optional<CodeMapping> PoolWithItsTable(const CodeMapping& block) {
+  constexpr size_t kFewestEntries = 64;
+  // The allocator's own words come first.
+  constexpr size_t kFirstWordsLookedAt = 8;
+  const auto* words = reinterpret_cast<const uintptr_t*>(block.start);
+  const size_t count = (block.end - block.start) / sizeof(uintptr_t);
+  for (size_t first = 0; first < kFirstWordsLookedAt && first + kFewestEntries < count; ++first) {
+    const uintptr_t at = words[first];
+    if (at <= block.start || at >= block.end || words[first + 1] <= at) continue;
+    const uintptr_t stride = words[first + 1] - at;
+    size_t entries = 2;
+    while (first + entries < count && words[first + entries] == at + entries * stride) ++entries;
+    if (entries >= kFewestEntries && at + entries * stride <= block.end) {
+      return CodeMapping{block.start, at + entries * stride};
+    }
+  }
+  return std::nullopt;
+}
+
+/// The library makes its voices when the context is made, as many as it might ever play (256 in some
+/// versions) whatever it is asked for, in one block that it zeroes at once: 7 MiB, of which the game plays
+/// at most a few dozen. The voices that it never plays are pages of zeros. With the device paused nothing
+/// writes to them, so they can go back to the system, which maps a zero page again where a voice is used.
+int64_t ReleaseUnplayedVoices(ALCdevice* device, const std::vector<CodeMapping>& before) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator keeps its own guard bytes among the blocks; reading them is an error.
+  return 0;
+#endif
+  if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return 0;
+  const auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+  const auto resume =
+      reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+  if (!pause || !resume) return 0;
+  int64_t released = 0;
+  pause(device);
+  for (const CodeMapping& mapping : AnonymousMappings()) {
+    // Only a block that the context made, and only the voices in it: another thread may have mapped a block
+    // meanwhile, which the system may have joined to this one, and be writing it.
+    if (std::ranges::find(before, mapping) != before.end()) continue;
+    if (const std::optional<CodeMapping> voices = PoolWithItsTable(mapping))
+      released += ReleaseZeroPages(*voices);
+  }
+  resume(device);
+  return released;
+}
 
 struct Order {
   enum class Kind { Start, Change, Stop };
@@ -48,8 +100,12 @@ class Speaker {
                                  ALC_STEREO_SOURCES,
                                  0,
                                  0};
-    if (_device) _context = alcCreateContext(_device, attributes);
-    if (_context) alcMakeContextCurrent(_context);
+    if (!_device) return;
+    const std::vector<CodeMapping> before = AnonymousMappings();
+    _context = alcCreateContext(_device, attributes);
+    if (!_context) return;
+    alcMakeContextCurrent(_context);
+    ReleaseUnplayedVoices(_device, before);
   }
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;

@@ -34,6 +34,45 @@ std::optional<int64_t> ResidentFilePages(int pagemap, const CodeMapping& mapping
   return resident;
 }
 
+/// A line of /proc/self/maps: "55d0c1a2e000-55d0c1a4f000 r-xp 00002000 08:01 1234   /usr/bin/thing".
+struct MapsLine {
+  CodeMapping range;
+  std::string permissions;
+  uint64_t inode = 0;
+  std::string name;
+};
+
+std::optional<MapsLine> ReadMapsLine(const std::string& text) {
+  std::istringstream words(text);
+  std::string range, offset, device;
+  MapsLine line;
+  if (!(words >> range >> line.permissions >> offset >> device >> line.inode)) return std::nullopt;
+  words >> line.name;
+  const size_t dash = range.find('-');
+  if (line.permissions.size() != 4 || dash == std::string::npos) return std::nullopt;
+  try {
+    size_t used = 0;
+    line.range.start = std::stoull(range.substr(0, dash), &used, 16);
+    if (used != dash) return std::nullopt;
+    line.range.end = std::stoull(range.substr(dash + 1), &used, 16);
+    if (used != range.size() - dash - 1) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (line.range.end <= line.range.start) return std::nullopt;
+  return line;
+}
+
+template <class Wanted>
+std::vector<CodeMapping> MappingsWhere(std::istream& maps, Wanted wanted) {
+  std::vector<CodeMapping> mappings;
+  for (std::string text; std::getline(maps, text);) {
+    const std::optional<MapsLine> line = ReadMapsLine(text);
+    if (line && wanted(*line)) mappings.push_back(line->range);
+  }
+  return mappings;
+}
+
 }  // namespace
 
 PageHolder WhosePage(uint64_t pagemapWord) {
@@ -49,28 +88,44 @@ PageHolder WhosePage(uint64_t pagemapWord) {
 }
 
 std::vector<CodeMapping> FileCodeMappings(std::istream& maps) {
-  // "55d0c1a2e000-55d0c1a4f000 r-xp 00002000 08:01 1234   /usr/bin/thing"
-  std::vector<CodeMapping> mappings;
-  for (std::string line; std::getline(maps, line);) {
-    std::istringstream words(line);
-    std::string range, permissions, offset, device;
-    uint64_t inode = 0;
-    if (!(words >> range >> permissions >> offset >> device >> inode)) continue;
-    const size_t dash = range.find('-');
-    if (inode == 0 || permissions.size() != 4 || permissions[2] != 'x' || dash == std::string::npos) continue;
-    CodeMapping mapping;
-    try {
-      size_t used = 0;
-      mapping.start = std::stoull(range.substr(0, dash), &used, 16);
-      if (used != dash) continue;
-      mapping.end = std::stoull(range.substr(dash + 1), &used, 16);
-      if (used != range.size() - dash - 1) continue;
-    } catch (const std::exception&) {
+  return MappingsWhere(maps,
+                       [](const MapsLine& line) { return line.inode != 0 && line.permissions[2] == 'x'; });
+}
+
+std::vector<CodeMapping> AnonymousMappings(std::istream& maps) {
+  return MappingsWhere(maps, [](const MapsLine& line) {
+    // The main thread's stack and the heap are named, but the heap's blocks and other threads' stacks are
+    // not.
+    return line.inode == 0 && line.permissions == "rw-p" && (line.name.empty() || line.name == "[heap]");
+  });
+}
+
+std::vector<CodeMapping> AnonymousMappings() {
+  std::ifstream maps("/proc/self/maps");
+  return AnonymousMappings(maps);
+}
+
+int64_t ReleaseZeroPages(const CodeMapping& range) {
+  const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pagemap < 0) return 0;
+  int64_t released = 0;
+  for (uintptr_t page = range.start / pageSize * pageSize; page + pageSize <= range.end; page += pageSize) {
+    // Reading a page that is not there would map one.
+    uint64_t word = 0;
+    if (pread(pagemap, &word, sizeof word, static_cast<off_t>(page / pageSize * sizeof word)) !=
+            sizeof word ||
+        WhosePage(word) != PageHolder::Process || (word & (uint64_t{1} << 62))) {
       continue;
     }
-    if (mapping.end > mapping.start) mappings.push_back(mapping);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(page);
+    if (std::any_of(bytes, bytes + pageSize, [](unsigned char byte) { return byte != 0; })) continue;
+    if (madvise(reinterpret_cast<void*>(page), pageSize, MADV_DONTNEED) == 0) {
+      released += static_cast<int64_t>(pageSize) / 1024;
+    }
   }
-  return mappings;
+  close(pagemap);
+  return released;
 }
 
 int64_t ReleaseCodePages() {

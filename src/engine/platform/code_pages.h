@@ -28,6 +28,15 @@ PageHolder WhosePage(uint64_t pagemapWord);
 
 /// The mappings of `maps` (the text of /proc/self/maps) that hold code read from a file.
 std::vector<CodeMapping> FileCodeMappings(std::istream& maps);
+/// Its private writable mappings that no file backs: the heap, blocks mapped on their own, stacks.
+std::vector<CodeMapping> AnonymousMappings(std::istream& maps);
+/// `AnonymousMappings` of the process as it stands.
+std::vector<CodeMapping> AnonymousMappings();
+
+/// Hands back the resident pages of `range`, which must be anonymous, that hold only zeros. Each still reads
+/// as zeros: the system maps a fresh page at its next touch. Nothing may write to the range meanwhile.
+/// Returns the kibibytes handed back.
+int64_t ReleaseZeroPages(const CodeMapping& range);
 
 /// Unmaps the resident code pages of the program and its libraries. They stay in the system's page cache: a
 /// page that runs again is mapped back at its first call, for the cost of a fault. A mapping that holds a

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
@@ -64,6 +65,36 @@ TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
   EXPECT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 2; }));
   EXPECT_EQ(Playing().sources, 4);
 }
+
+// The sanitizer's allocator keeps freed blocks aside, and its own memory counts as the process's.
+#if !defined(__SANITIZE_ADDRESS__)
+double AnonymousMebibytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "RssAnon:") {
+      double kibibytes = 0;
+      status >> kibibytes;
+      return kibibytes / 1024;
+    }
+  }
+  return -1;
+}
+
+/// The library makes room for hundreds of voices when the device opens; the game plays a few dozen.
+TEST(SoundDeviceTest, TheVoicesThatNeverPlayKeepNoMemory) {
+  if (std::getenv("EMULATOR_SLOWDOWN")) GTEST_SKIP() << "the emulator keeps the pages that are handed back";
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  const double before = AnonymousMebibytes();
+  const auto output = OpenSoundDevice();
+  const auto music = AudioClip::Create("Music", 1, nullptr);
+  const auto effect = AudioClip::Create("Effect", 30, nullptr);
+  output->Start(1, music, {.loop = true}, 0);
+  for (VoiceId voice = 2; voice <= 9; ++voice) output->Start(voice, effect, {}, 0);
+  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().sources == 9; })) << "no device";
+  // All of them made at once and kept would be more than 7 MiB.
+  EXPECT_LT(AnonymousMebibytes() - before, 4);
+}
+#endif
 
 }  // namespace
 }  // namespace toepoke

@@ -29,6 +29,20 @@ TEST(CodePagesTest, OnlyCodeReadFromAFileIsReleasable) {
             (std::vector<CodeMapping>{{0x55d0c1a2e000, 0x55d0c1a4f000}, {0x7f1000000000, 0x7f1000004000}}));
 }
 
+TEST(CodePagesTest, AnonymousMappingsAreThePrivateWritableOnesOfNoFile) {
+  std::istringstream maps(
+      "55d0c1a4f000-55d0c1a50000 rw-p 0004f000 08:01 1234                       /usr/games/toepoke\n"
+      "55d0c2000000-55d0c3c4d000 rw-p 00000000 00:00 0                          [heap]\n"
+      "7f0000000000-7f0000741000 rw-p 00000000 00:00 0 \n"
+      "7f0000741000-7f0000742000 ---p 00000000 00:00 0 \n"
+      "7f0000800000-7f0000900000 rw-s 00000000 00:01 77                         /dev/zero (deleted)\n"
+      "7f0000900000-7f0000a00000 rw-p 00000000 00:00 0                          [anon:shared]\n"
+      "7ffd8b300000-7ffd8b321000 rw-p 00000000 00:00 0                          [stack]\n"
+      "7f0000a00000 rw-p 00000000 00:00 0\n");
+  EXPECT_EQ(AnonymousMappings(maps),
+            (std::vector<CodeMapping>{{0x55d0c2000000, 0x55d0c3c4d000}, {0x7f0000000000, 0x7f0000741000}}));
+}
+
 TEST(CodePagesTest, APageOutInSwapIsTheProcesssOwn) {
   constexpr uint64_t kPresent = uint64_t{1} << 63, kSwapped = uint64_t{1} << 62, kFile = uint64_t{1} << 61;
   constexpr uint64_t kExclusive = uint64_t{1} << 56, kSoftDirty = uint64_t{1} << 55;
@@ -117,6 +131,36 @@ TEST(CodePagesTest, CleanCodeGoesAndAPageWrittenInPlaceStays) {
   munmap(clean, text.size());
   munmap(written, text.size());
   close(file);
+}
+
+TEST(CodePagesTest, OnlyPagesOfZerosAreHandedBack) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  constexpr size_t kPages = 4;
+  auto* block = static_cast<char*>(
+      mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(block, MAP_FAILED);
+  // Page 0 written back to zeros, page 1 with a byte at its very end, page 2 with one at its start, page 3
+  // never touched.
+  block[0] = 1;
+  block[0] = 0;
+  block[2 * page - 1] = 'e';
+  block[2 * page] = 's';
+  const auto start = reinterpret_cast<uintptr_t>(block);
+
+  const int64_t released = ReleaseZeroPages({start, start + kPages * page});
+  if (!std::getenv("EMULATOR_SLOWDOWN")) {
+    EXPECT_EQ(released, static_cast<int64_t>(page / 1024));
+    EXPECT_FALSE(AnyPageResident(block, page));
+    EXPECT_FALSE(AnyPageResident(block + 3 * page, page));
+  }
+  EXPECT_TRUE(AnyPageResident(block + page, page));
+  EXPECT_TRUE(AnyPageResident(block + 2 * page, page));
+  EXPECT_EQ(block[2 * page - 1], 'e');
+  EXPECT_EQ(block[2 * page], 's');
+  EXPECT_EQ(block[0], 0);
+  block[0] = 2;  // the page handed back is the process's again at its next write
+  EXPECT_EQ(block[0], 2);
+  munmap(block, kPages * page);
 }
 
 TEST(CodePagesTest, AWrittenPageOutInSwapKeepsWhatWasWritten) {
