@@ -110,7 +110,8 @@ int64_t ReleaseZeroPages(const CodeMapping& range) {
   const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
   if (pagemap < 0) return 0;
   int64_t released = 0;
-  for (uintptr_t page = range.start / pageSize * pageSize; page + pageSize <= range.end; page += pageSize) {
+  for (uintptr_t page = (range.start + pageSize - 1) / pageSize * pageSize; page + pageSize <= range.end;
+       page += pageSize) {
     // Reading a page that is not there would map one.
     uint64_t word = 0;
     if (pread(pagemap, &word, sizeof word, static_cast<off_t>(page / pageSize * sizeof word)) !=

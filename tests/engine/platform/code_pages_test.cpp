@@ -147,6 +147,10 @@ TEST(CodePagesTest, OnlyPagesOfZerosAreHandedBack) {
   block[2 * page] = 's';
   const auto start = reinterpret_cast<uintptr_t>(block);
 
+  // Only whole pages within the range.
+  if (!std::getenv("EMULATOR_SLOWDOWN")) {
+    EXPECT_EQ(ReleaseZeroPages({start + 1, start + page + 1}), 0);
+  }
   const int64_t released = ReleaseZeroPages({start, start + kPages * page});
   if (!std::getenv("EMULATOR_SLOWDOWN")) {
     EXPECT_EQ(released, static_cast<int64_t>(page / 1024));
