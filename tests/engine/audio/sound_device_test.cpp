@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/platform/files.h"
+#include "support/engine_process_memory.h"
 
 namespace toepoke {
 namespace {
@@ -68,18 +69,6 @@ TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
 
 // The sanitizer's allocator keeps freed blocks aside, and its own memory counts as the process's.
 #if !defined(__SANITIZE_ADDRESS__)
-double AnonymousMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word == "RssAnon:") {
-      double kibibytes = 0;
-      status >> kibibytes;
-      return kibibytes / 1024;
-    }
-  }
-  return -1;
-}
-
 /// The library makes room for hundreds of voices when the device opens; the game plays a few dozen.
 TEST(SoundDeviceTest, TheVoicesThatNeverPlayKeepNoMemory) {
   if (std::getenv("EMULATOR_SLOWDOWN")) GTEST_SKIP() << "the emulator keeps the pages that are handed back";

@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "support/engine_process_memory.h"
 
 namespace toepoke {
 namespace {
@@ -19,18 +19,6 @@ long MinorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
-}
-
-double AnonymousMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (word == "RssAnon:") {
-      double kibibytes = 0;
-      status >> kibibytes;
-      return kibibytes / 1024;
-    }
-  }
-  return -1;
 }
 
 /// What a frame of the rasteriser does: takes a few blocks of 140-170 KiB, writes them and frees them.
