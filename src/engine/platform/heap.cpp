@@ -13,6 +13,7 @@ void KeepTheHeapSmall() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlockLimit));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeapKeptTop));
+  mallopt(M_TOP_PAD, static_cast<int>(kHeapTopPad));
 #endif
 }
 

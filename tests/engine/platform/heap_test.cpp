@@ -1,6 +1,7 @@
 #include "engine/platform/heap.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <cstring>
@@ -38,6 +39,37 @@ TEST(HeapTest, BlocksThatEachFrameFreesComeBackWithoutFaults) {
   constexpr int kFrames = 100;
   for (int frame = 0; frame < kFrames; ++frame) DrawAFrame();
   // Given back at each free, the blocks' pages would fault in again: about 37 a block, 18,500 in all.
+  EXPECT_LT(MinorFaults() - before, kFrames);
+}
+
+/// A frame of play's busier kind: beside the small blocks, the rasteriser's aligned block of just over 1 MiB,
+/// and 3 MiB more of blocks that the frame before did not need.
+void DrawABusyFrame() {
+  constexpr size_t kLargest = 1'048'624, kExtra = 24, kExtraSize = 128 << 10;
+  void* largest = nullptr;
+  ASSERT_EQ(posix_memalign(&largest, 64, kLargest), 0);
+  std::memset(largest, 1, kLargest);
+  std::vector<std::unique_ptr<char[]>> extra;
+  for (size_t block = 0; block < kExtra; ++block) {
+    extra.emplace_back(new char[kExtraSize]);
+    std::memset(extra.back().get(), 1, kExtraSize);
+  }
+  DrawAFrame();
+  free(largest);
+}
+
+TEST(HeapTest, FramesWhoseBlocksRiseAndFallComeBackWithoutFaults) {
+  KeepTheHeapSmall();
+  constexpr int kFrames = 100;
+  const auto draw = [](int frames) {
+    for (int frame = 0; frame < frames; ++frame) frame % 2 ? DrawABusyFrame() : DrawAFrame();
+  };
+  // Until the heap's free blocks have settled, a frame may take pages that none took before.
+  draw(kFrames / 2);
+  const long before = MinorFaults();
+  draw(kFrames);
+  // Mapped on its own, the largest block alone would fault 257 times a busy frame; the top given back after
+  // each, the extra blocks 768 more.
   EXPECT_LT(MinorFaults() - before, kFrames);
 }
 
