@@ -17,4 +17,17 @@ void KeepTheHeapSmall() {
 #endif
 }
 
+void GiveBackTheFreeHeap() {
+#ifdef __GLIBC__
+  // Only the top: the free blocks within are what the next frames take again, and given back they would come
+  // back as faults. The allocator gives its top back at the free of a block this large, once the top is over
+  // the threshold; `volatile` keeps the pair from being taken out as doing nothing.
+  constexpr size_t kTrimmingBlock = 128 << 10;
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeapTopPad));
+  void* volatile block = malloc(kTrimmingBlock);
+  free(block);
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kHeapKeptTop));
+#endif
+}
+
 }  // namespace toepoke

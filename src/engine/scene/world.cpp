@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scheduler.h"
 #include "engine/di/container.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/behaviour.h"
 
 namespace toepoke {
@@ -226,6 +227,7 @@ void World::Unload(Scene& scene) {
   const auto place = std::ranges::find(_scenes, &scene, &std::unique_ptr<Scene>::get);
   _graveyard.push_back(std::move(*place));
   _scenes.erase(place);
+  _sceneUnloaded = true;
 }
 
 Scene& World::ActiveScene() { return chosenScene ? *chosenScene : *_scenes.back(); }
@@ -294,6 +296,8 @@ void World::Cleanup() {
     // In the order of their death, so that objects go before their scene's services.
     for (std::unique_ptr<Object>& dead : std::exchange(_graveyard, {})) dead.reset();
   }
+  // What the scene held would otherwise stay in the heap's kept top, beside what the next one maps.
+  if (std::exchange(_sceneUnloaded, false)) GiveBackTheFreeHeap();
 }
 
 void World::Shutdown() {

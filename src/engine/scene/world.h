@@ -80,6 +80,8 @@ class World : public Object {
   uint32_t _updatedVersion = 0;
   /// Destroyed, but perhaps still on the call stack.
   std::vector<std::unique_ptr<Object>> _graveyard;
+  /// Set when a scene unloads, for its memory to go back to the system once its objects are gone.
+  bool _sceneUnloaded = false;
 };
 
 }  // namespace toepoke

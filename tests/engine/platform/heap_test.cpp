@@ -1,6 +1,7 @@
 #include "engine/platform/heap.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
@@ -75,6 +76,8 @@ TEST(HeapTest, FramesWhoseBlocksRiseAndFallComeBackWithoutFaults) {
 
 TEST(HeapTest, ALargeBlockGoesBackOnceFreedEvenWhenItRecurs) {
   KeepTheHeapSmall();
+  // A top kept from before could hold it.
+  GiveBackTheFreeHeap();
   constexpr size_t kTexture = 6 << 20;
   const double before = AnonymousMebibytes();
   // The allocator's own thresholds would rise at the first free, and keep the second block in the heap.
@@ -83,6 +86,21 @@ TEST(HeapTest, ALargeBlockGoesBackOnceFreedEvenWhenItRecurs) {
     std::memset(block.get(), 1, kTexture);
   }
   EXPECT_LT(AnonymousMebibytes(), before + 1);
+}
+
+TEST(HeapTest, TheKeptTopGoesBackWhenAskedFor) {
+  KeepTheHeapSmall();
+  {
+    // What a scene's objects hold: blocks small enough to come from the heap, 8 MiB in all, written.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.reserve(64);
+    for (int block = 0; block < 64; ++block) {
+      blocks.emplace_back(new char[128 << 10]);
+      std::memset(blocks.back().get(), 1, 128 << 10);
+    }
+  }
+  GiveBackTheFreeHeap();
+  EXPECT_LE(mallinfo2().keepcost, kHeapTopPad + (128 << 10));
 }
 
 #endif
