@@ -12,7 +12,8 @@ namespace toepoke {
 /// before the first thread starts; `RunApplication` does.
 void KeepTheHeapSmall();
 /// Gives the free top of the heap beyond `kHeapTopPad` back to the system: for when what a scene took is
-/// gone, which the kept top would otherwise hold on to. Called as each scene unloads.
+/// gone, which the kept top would otherwise hold on to. Called as each scene unloads; does nothing unless
+/// `KeepTheHeapSmall` was called.
 void GiveBackTheFreeHeap();
 
 inline constexpr size_t kHeapBlockLimit = size_t{3} << 19;
