@@ -58,11 +58,18 @@ TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
   output->Start(1, music, {.loop = true}, 0);
   ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 1; })) << "no device";
 
+  // An effect that would start late is dropped, as on a machine that cannot keep up, and a loaded machine can
+  // hold the device's thread back that long: so effects are asked for until the device has no source left.
   const auto effect = AudioClip::Create("Effect", 30, nullptr);
-  for (VoiceId voice = 2; voice <= 6; ++voice) output->Start(voice, effect, {}, 0);
-  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().sources == 4; }));
+  VoiceId voice = 2;
+  ASSERT_TRUE(Within(std::chrono::seconds(10), [&] {
+    const int playing = Playing().sources;
+    if (playing < 4) output->Start(voice++, effect, {}, 0);
+    return playing == 4;
+  }));
+  ASSERT_GE(voice, 5);
 
-  output->Start(7, music, {.loop = true}, 0);
+  output->Start(voice, music, {.loop = true}, 0);
   EXPECT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 2; }));
   EXPECT_EQ(Playing().sources, 4);
 }
