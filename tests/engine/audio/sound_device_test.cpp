@@ -1,7 +1,9 @@
 #include <AL/al.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -45,8 +47,9 @@ bool Within(std::chrono::seconds limit, Condition condition) {
   return true;
 }
 
-/// A device that plays into nothing, set up to have four sources: fewer than the game asks for.
-TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
+/// Plays into a device that plays into nothing, set up to have four sources: fewer than the game asks for.
+/// Gives what went wrong, or nothing.
+std::string PlayIntoFourSources() {
   const TemporaryFolder folder;
   const std::string settings = folder.path() + "/alsoft.conf";
   std::ofstream(settings) << "[general]\nsources = 4\n";
@@ -56,22 +59,39 @@ TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
   const auto output = OpenSoundDevice();
   const auto music = AudioClip::Create("Music", 1, nullptr);
   output->Start(1, music, {.loop = true}, 0);
-  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 1; })) << "no device";
+  if (!Within(std::chrono::seconds(5), [] { return Playing().loops == 1; })) return "no device";
 
   // An effect that would start late is dropped, as on a machine that cannot keep up, and a loaded machine can
   // hold the device's thread back that long: so effects are asked for until the device has no source left.
   const auto effect = AudioClip::Create("Effect", 30, nullptr);
   VoiceId voice = 2;
-  ASSERT_TRUE(Within(std::chrono::seconds(10), [&] {
+  const bool isFull = Within(std::chrono::seconds(10), [&] {
     const int playing = Playing().sources;
     if (playing < 4) output->Start(voice++, effect, {}, 0);
     return playing == 4;
-  }));
-  ASSERT_GE(voice, 5);
+  });
+  if (!isFull || voice < 5)
+    return fmt::format("{} sources play after {} effects", Playing().sources, voice - 2);
 
   output->Start(voice, music, {.loop = true}, 0);
-  EXPECT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().loops == 2; }));
-  EXPECT_EQ(Playing().sources, 4);
+  if (!Within(std::chrono::seconds(5), [] { return Playing().loops == 2; }))
+    return "the second loop is silent";
+  if (const int playing = Playing().sources; playing != 4) return fmt::format("{} sources play", playing);
+  return "";
+}
+
+TEST(SoundDeviceTest, ALoopStillPlaysWhenTheDeviceHasNoSourceLeft) {
+  // The library reads its settings once in a process, so the device with four sources is opened in a child,
+  // and the other tests of this process keep the library's own. An emulated program cannot start itself
+  // again, so there the child is a plain fork.
+  GTEST_FLAG_SET(death_test_style, std::getenv("EMULATOR_SLOWDOWN") ? "fast" : "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string fault = PlayIntoFourSources();
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        std::_Exit(fault.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+      },
+      testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // The sanitizer's allocator keeps freed blocks aside, and its own memory counts as the process's.
