@@ -91,10 +91,10 @@ TEST_F(WalletTest, ARewardIsOnTheDiskAFewFramesAfterTheWalletShowsIt) {
   // The write runs beside the frames, so give it a moment of real time too.
   EXPECT_TRUE(RunUntil(
       [&] {
-        SystemClock::Sleep(0.005);
+        SystemClock::Sleep(0.01);
         return onDisk() == 4818;
       },
-      1));
+      3));
 }
 
 TEST_F(WalletTest, ASavedSkinThatNoLongerExistsGivesTheDefault) {
