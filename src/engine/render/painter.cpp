@@ -15,6 +15,8 @@ using Kind = gl::Handle::Kind;
 
 constexpr int kShadowUnit = 1;
 constexpr size_t kTrianglesPerFlush = 4000;
+/// In nanoseconds. A batch takes a few milliseconds; past this the frame goes on rather than wait for good.
+constexpr GLuint64 kLongestFlushWait = 1'000'000'000;
 
 struct SharedSpriteProgram {
   gl::Program program = SpriteProgram();
@@ -132,6 +134,7 @@ void Painter::End() {
   glBindFramebuffer(GL_FRAMEBUFFER, _destination);
   glViewport(0, 0, _size.x, _size.y);
   gl::RenderState{}.Apply();
+  ForgetFlush();
   if (_destination != 0) return;
   // A camera that draws into a texture does so every frame while its picture is shown. Once a frame has gone
   // by with none of them, their canvas (as large as four pictures of that size) is of no use.
@@ -243,9 +246,24 @@ void Painter::DrawOpaque(const DrawList& list) {
     DrawBatch(list, batch);
     waiting += batch.mesh->triangleCount() * batch.instances.size() / DrawList::kInstanceVectors;
     if (!_isSoftware || waiting < kTrianglesPerFlush) continue;
-    glFlush();
+    Flush();
     waiting = 0;
   }
+}
+
+void Painter::Flush() {
+  // The fence closes the batch and hands it to the threads.
+  GLsync flushed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (_lastFlush) {
+    glClientWaitSync(_lastFlush, 0, kLongestFlushWait);
+    glDeleteSync(_lastFlush);
+  }
+  _lastFlush = flushed;
+}
+
+void Painter::ForgetFlush() {
+  if (_lastFlush) glDeleteSync(std::exchange(_lastFlush, nullptr));
 }
 
 void Painter::DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch) {

@@ -5,12 +5,17 @@
 
 #include "engine/render/draw_list.h"
 
+struct __GLsync;
+
 namespace toepoke {
 
 /// Turns draw lists into GL calls. It exists only while there is a context.
 class Painter {
  public:
   explicit Painter(bool isSoftware) : _isSoftware(isSoftware) {}
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter() { ForgetFlush(); }
 
   /// Cameras draw between these two. `End` puts the picture into `destination` and leaves that bound.
   void Begin(unsigned destination, Vec2 size, const QualityPreset& preset);
@@ -43,12 +48,20 @@ class Painter {
   void BindShadowMap();
   void DrawShadows(const DrawList& list);
   void DrawOpaque(const DrawList& list);
+  /// Hands the triangles set up so far to the software rasteriser's threads, once they have drawn the batch
+  /// before. They keep a batch's triangles until it is drawn, and this thread, left to run ahead, would have
+  /// a frame's batches waiting at once (some 6 MiB in the heaviest level); so two at most are in memory, one
+  /// drawn while the next is set up.
+  void Flush();
+  /// The last batch, once nothing waits for it.
+  void ForgetFlush();
   void DrawBatch(const DrawList& list, const DrawList::MeshBatch& batch);
   void DrawLayers(const DrawList& list);
   gl::Program& UseSurfaceProgram(const DrawList& list, const Material& material);
   void SetEnvironment(gl::Program& program, const DrawList& list) const;
 
   bool _isSoftware;
+  __GLsync* _lastFlush = nullptr;  // until the rasteriser has drawn it
   QualityPreset _preset{};
   unsigned _destination = 0;
   glm::ivec2 _size{0};

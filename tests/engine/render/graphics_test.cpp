@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/platform/app_window.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scene_views.h"
 #include "engine/ui/text.h"
+#include "support/engine_process_memory.h"
 #include "support/engine_test.h"
 
 namespace toepoke {
@@ -199,6 +202,36 @@ TEST_F(PictureTest, ASwayingMeshSwingsAndAStillOneStaysAtAnyNumberOfVertices) {
     DestroyImmediate(cube.gameObject());
   }
 }
+
+// The sanitizer's allocator keeps freed blocks aside, and its own memory counts as the process's.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(PictureTest, TheSoftwareRasteriserHoldsAFrameTwoBatchesAtATime) {
+  if (!Device::info().graphicsDeviceName.starts_with("llvmpipe")) GTEST_SKIP() << "drawn by a GPU";
+  if (std::getenv("EMULATOR_SLOWDOWN")) GTEST_SKIP() << "too slow to draw under the emulator";
+  // Thirty-two batches of 4,000 triangles over the whole view, whose pixels take the rasteriser's threads far
+  // longer than this one takes to set them up: 6 MiB more than two batches if it ran on ahead of them.
+  for (int i = 0; i < 32; ++i) {
+    MeshBuilder builder;
+    builder.Box(Vec3(1));
+    const auto sheet = builder.Build();
+    sheet->vertices = {{.position = {-50, -50, 0}}, {.position = {0, 50, 0}}, {.position = {50, -50, 0}}};
+    sheet->indices.clear();
+    for (int triangle = 0; triangle < 4000; ++triangle)
+      sheet->indices.insert(sheet->indices.end(), {0, 1, 2});
+    sheet->Changed();
+    auto& renderer = CreateObject("Sheet").AddComponent<MeshRenderer>(
+        sheet, MakeMaterial({.color = kRed, .glow = 1, .twoSided = true}));
+    renderer.transform().position({0, 0, i});
+  }
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+  // What the first frame took goes back, so that the second takes its memory afresh.
+  malloc_trim(0);
+  const double before = ResidentMebibytes();
+  if (!RestartResidentPeak()) GTEST_SKIP() << "the system keeps no resident peak that can be restarted";
+  EXPECT_PRED2(Near, Seen({0, 0, 0}), kRed);
+  EXPECT_LT(ResidentPeakMebibytes() - before, 5);
+}
+#endif
 
 TEST_F(PictureTest, OnlyASpriteOnTopShowsThroughWhatStandsBeforeIt) {
   Cube({0, 0, 0}, {.color = kRed, .glow = 1});
