@@ -1,6 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 
 namespace toepoke::ui {
@@ -10,22 +11,55 @@ constexpr int kLargestPicture = 512;
 /// Clear pixels between neighbours.
 constexpr int kGap = 2;
 constexpr int kColumnWidth = 4;
-/// The rows that it starts with, in 32nds of its columns: the heaviest level and its menu fill less than 640
-/// of 1000. Neither side may be a power of two, which would take the rasteriser another shader.
-constexpr int kFirstRows = 22;
+/// The rows that it has as it grows, in 32nds of its columns: play's pictures take less than half of the
+/// first, and the heaviest level's menu fills less than 640 of 1000. A texture between the first two would
+/// come from the heap and leave a hole there. Neither side may be a power of two, which would take the
+/// rasteriser another shader.
+constexpr int kRows[] = {5, 22, 32};
+/// How often it looks at what was drawn, in frames.
+constexpr int kTidyFrames = 60;
 
 int Quarters(float pixels) { return Clamp(RoundToInt(pixels * 4), 0, 1023); }
+
+int FirstRows(int columns) { return columns * kRows[0] / 32; }
+
+/// The first step with more than `rows` rows, or a square.
+int MoreRows(int rows, int columns) {
+  for (const int step : kRows) {
+    if (columns * step / 32 > rows) return columns * step / 32;
+  }
+  return columns;
+}
 
 }  // namespace
 
 template <class Make>
 Region Atlas::Find(Kind kind, uint32_t what, int size, int detail, Make make) {
   if (_texture->isLost()) Reset();
+  if (Time::frameCount() >= _nextTidy) LetGoOfWhatIsUnused();
   const uint64_t key =
       static_cast<uint64_t>(kind) << 60 | uint64_t{what} << 32 | uint64_t(size) << 22 | detail;
-  if (const auto found = _regions.find(key); found != _regions.end()) return InTexture(found->second);
+  if (const auto found = _regions.find(key); found != _regions.end()) {
+    found->second.drawnFrame = Time::frameCount();
+    return InTexture(found->second.inPixels);
+  }
   const Region region = Pack(make());
-  return InTexture(_regions[key] = region);
+  _regions[key] = {region, Time::frameCount()};
+  return InTexture(region);
+}
+
+void Atlas::LetGoOfWhatIsUnused() {
+  const int64_t now = Time::frameCount();
+  _nextTidy = now + kTidyFrames;
+  const glm::ivec2 first(Smallest(), FirstRows(Smallest()));
+  if (_size == first) return;
+  int64_t drawn = 0;
+  for (const auto& [key, placed] : _regions) {
+    if (now - placed.drawnFrame > kTidyFrames) continue;
+    const Vec2 size = placed.inPixels.size + Vec2(kGap);
+    drawn += static_cast<int64_t>(size.x * size.y);
+  }
+  if (drawn * 2 < int64_t{first.x} * first.y) Reset(Start::First);
 }
 
 Region Atlas::InTexture(Region inPixels) const {
@@ -91,11 +125,11 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
   if (y + height > _size.y) {
     if (_size.y < _size.x) {
       // Copied on the GPU: what it holds stays where it is, but every region's place in it changes.
-      _size.y = _size.x;
+      _size.y = MoreRows(std::max(_size.y, std::min(y + height, _size.x) - 1), _size.x);
       _texture->GrowTo(_size.y);
       ++_generation;
     } else {
-      Reset(/*grow=*/true);
+      Reset(Start::Larger);
     }
     return Pack(bitmap);
   }
@@ -107,12 +141,15 @@ Region Atlas::Pack(const GlyphBitmap& bitmap) {
   return {{corner + Vec2(0, size.y), corner + Vec2(size.x, 0)}, size, bitmap.topLeft};
 }
 
-void Atlas::Reset(bool grow) {
+int Atlas::Largest() { return Canvas::scaleFactor() > 0.6f ? 2048 : 1280; }
+int Atlas::Smallest() { return Largest() * 25 / 32; }
+
+void Atlas::Reset(Start start) {
   // Most screens fill less than half of the largest side, so it starts smaller and grows once it has filled.
-  const int largest = Canvas::scaleFactor() > 0.6f ? 2048 : 1280;
-  const int smallest = largest * 25 / 32;
-  const int side = Clamp(grow ? largest : _size.x, smallest, largest);
-  _size = {side, side == smallest ? side * kFirstRows / 32 : side};
+  const int side = start == Start::First    ? Smallest()
+                   : start == Start::Larger ? Largest()
+                                            : Clamp(_size.x, Smallest(), Largest());
+  _size = {side, side == Smallest() ? FirstRows(side) : side};
   // Twice in one frame means that the frame needs more than one texture holds, so the full one is kept.
   const bool isAgain = std::exchange(_resetFrame, Time::frameCount()) == Time::frameCount();
   if (_texture && _texture->width() == _size.x && _texture->height() == _size.y && !_texture->isLost() &&

@@ -15,11 +15,13 @@ struct Region {
 };
 
 /// The one texture that holds every glyph, icon and shape in use, each at the size at which it is shown, so
-/// that a whole screen is one draw with a trivial shader. It starts with fewer rows than columns; when they
-/// fill it grows to a square, keeping what it holds, and when that fills it starts afresh.
+/// that a whole screen is one draw with a trivial shader. It starts with few rows; when they fill it takes a
+/// quarter more, keeping what it holds, up to a square, and when that fills it starts afresh. Once what the
+/// last second drew would fit into half of its first rows, as when play follows a menu, it starts afresh at
+/// its first size, so that a screen with few pictures keeps a small texture.
 class Atlas {
  public:
-  Atlas() { Reset(); }
+  Atlas() { Reset(Start::First); }
 
   /// It can change with any call below: read it after the region.
   const std::shared_ptr<Texture>& texture() const { return _texture; }
@@ -41,19 +43,32 @@ class Atlas {
   };
   enum class Kind : uint64_t { White, Disc, Icon, Emoji, Glyph };
 
+  struct Placed {
+    Region inPixels;
+    int64_t drawnFrame = 0;  // the last frame that asked for it
+  };
+
   template <class Make>
   Region Find(Kind kind, uint32_t what, int size, int detail, Make make);
+  /// Starts afresh at the first size if what the last second asked for takes little room.
+  void LetGoOfWhatIsUnused();
   const IconInfo& Info(const std::string& name);
+  /// Its sides, in pixels.
+  static int Largest();
+  static int Smallest();
   Region Pack(const GlyphBitmap& bitmap);
   Region InTexture(Region inPixels) const;
-  void Reset(bool grow = false);
+  /// Afresh, at the first size, as large again if it had filled, or as wide as it is.
+  enum class Start { First, Larger, AsWide };
+  void Reset(Start start = Start::AsWide);
 
   int _generation = 0;
   int64_t _resetFrame = -1;
+  int64_t _nextTidy = 0;  // the frame at which it next looks at what is drawn
   glm::ivec2 _size{0};
   std::shared_ptr<Texture> _texture;
-  std::vector<int> _skyline;                      // for each narrow column, the first free row
-  std::unordered_map<uint64_t, Region> _regions;  // their corners in pixels
+  std::vector<int> _skyline;  // for each narrow column, the first free row
+  std::unordered_map<uint64_t, Placed> _regions;
   std::unordered_map<std::string, IconInfo> _icons;
 };
 

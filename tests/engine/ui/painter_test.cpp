@@ -77,6 +77,24 @@ TEST_F(PainterTest, ShapesIconsAndTextShareOneDrawAlsoAfterTheAtlasOverflows) {
   EXPECT_GT(Module<Atlas>().generation(), 0);
 }
 
+TEST_F(PainterTest, AScreenOfFewPicturesAfterOneOfManyKeepsASmallAtlas) {
+  Add<Text>(root, "Score", {0, 400}, {}, "12", TextStyle{});
+  const auto texture = [&] { return Paint().batches().at(0).texture; };
+  const int firstRows = texture()->height();
+  Image& large = Add<Image>(root, "Large", {}, {600, 600}, Icon("coin"));
+  const int grown = texture()->height();
+  ASSERT_GT(grown, firstRows) << "the larger picture takes more rows";
+  // While it is drawn, nothing is let go.
+  for (int frame = 0; frame < 130; ++frame) ASSERT_EQ(texture()->height(), grown) << frame;
+  // Within two seconds after it has gone, what is still drawn takes the first size again.
+  large.gameObject().SetActive(false);
+  for (int frame = 0; frame < 121; ++frame) Paint();
+  EXPECT_EQ(texture()->height(), firstRows);
+  const auto score = Paint().vertices();
+  EXPECT_FALSE(score.empty());
+  EXPECT_TRUE(std::ranges::equal(score, Paint().vertices(), {}, &Painter::Vertex::uv, &Painter::Vertex::uv));
+}
+
 TEST_F(PainterTest, LabelsThatShareAFontMaterialChangeTogether) {
   const std::shared_ptr<FontMaterial> material = MakeFontMaterial({.outline = 0.1f, .outlineColor = kBlack});
   Add<Text>(root, "First", {-200, 0}, {}, "Go", TextStyle{}).fontMaterial(material);
