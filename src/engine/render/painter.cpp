@@ -14,7 +14,9 @@ namespace {
 using Kind = gl::Handle::Kind;
 
 constexpr int kShadowUnit = 1;
-constexpr size_t kTrianglesPerFlush = 4000;
+/// The triangles that the software rasteriser's threads are handed at a time, at most two such batches being
+/// in memory at once. Twice as many cost no less time a frame, and 0.6 MiB more in the heaviest level.
+constexpr size_t kTrianglesPerFlush = 2000;
 /// In nanoseconds. A batch takes a few milliseconds; past this the frame goes on rather than wait for good.
 constexpr GLuint64 kLongestFlushWait = 1'000'000'000;
 
