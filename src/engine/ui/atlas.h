@@ -15,10 +15,10 @@ struct Region {
 };
 
 /// The one texture that holds every glyph, icon and shape in use, each at the size at which it is shown, so
-/// that a whole screen is one draw with a trivial shader. It starts with few rows; when they fill it takes a
-/// quarter more, keeping what it holds, up to a square, and when that fills it starts afresh. Once what the
-/// last second drew would fit into half of its first rows, as when play follows a menu, it starts afresh at
-/// its first size, so that a screen with few pictures keeps a small texture.
+/// that a whole screen is one draw with a trivial shader. It starts with few rows; when they fill it grows in
+/// steps to a square, keeping what it holds, and when that fills it starts afresh. Once what the last second
+/// drew would fit into half of its first rows, as when play follows a menu, it starts afresh at its first
+/// size, so that a screen with few pictures keeps a small texture.
 class Atlas {
  public:
   Atlas() { Reset(Start::First); }
