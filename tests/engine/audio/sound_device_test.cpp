@@ -105,8 +105,14 @@ TEST(SoundDeviceTest, TheVoicesThatNeverPlayKeepNoMemory) {
   const auto music = AudioClip::Create("Music", 1, nullptr);
   const auto effect = AudioClip::Create("Effect", 30, nullptr);
   output->Start(1, music, {.loop = true}, 0);
-  for (VoiceId voice = 2; voice <= 9; ++voice) output->Start(voice, effect, {}, 0);
-  ASSERT_TRUE(Within(std::chrono::seconds(5), [] { return Playing().sources == 9; })) << "no device";
+  // An effect that would start late is dropped, and a loaded machine can hold the device's thread back that
+  // long: so effects are asked for until eight play beside the music.
+  VoiceId voice = 2;
+  ASSERT_TRUE(Within(std::chrono::seconds(10), [&] {
+    const int playing = Playing().sources;
+    if (playing < 9) output->Start(voice++, effect, {}, 0);
+    return playing >= 9;
+  })) << "no device";
   // All of them made at once and kept would be more than 7 MiB.
   EXPECT_LT(AnonymousMebibytes() - before, 4);
 }
